@@ -1,0 +1,94 @@
+#pragma once
+
+#include "art/palette.h"
+#include "platform/ui/button.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/graphics.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/scroll_list.h"
+#include "platform/ui/slide_panel.h"
+
+// The widgets that every screen is made of. Each function adds one to `parent`.
+namespace chaman::art {
+
+/// assets/icons/NAME.svg. Glyphs are white, to be tinted; things such as "coin" and "gem" have their own colours.
+Picture icon(std::string_view name);
+
+namespace style {
+inline constexpr TextStyle title{
+    .size = 40, .color = palette::cream, .weight = Weight::black, .outline = 3, .outlineColor = palette::night};
+inline constexpr TextStyle heading{.size = 28, .color = palette::cream, .weight = Weight::black};
+inline constexpr TextStyle body{.size = 24, .color = palette::cream, .wraps = true};
+inline constexpr TextStyle caption{.size = 20, .color = palette::mist, .wraps = true};
+} // namespace style
+
+constexpr TextStyle aligned(TextStyle style, Align align) {
+    style.align = align;
+    return style;
+}
+constexpr TextStyle colored(TextStyle style, Color color) {
+    style.color = color;
+    return style;
+}
+constexpr TextStyle sized(TextStyle style, float size) {
+    style.size = size;
+    return style;
+}
+
+ui::Label& label(Object& parent, ui::Box box, std::string_view text, TextStyle style = style::body);
+ui::Image& image(Object& parent, ui::Box box, Picture picture, Color tint = white);
+/// A flat rounded rectangle.
+Object& plate(Object& parent, ui::Box box, Color color, float radius = 16);
+/// A raised surface with a rim of light and a darker lip.
+Object& card(Object& parent, ui::Box box, Color color = palette::lapis);
+/// A sunken, darker area within a card or a page.
+Object& well(Object& parent, ui::Box box);
+/// A dark pill with an icon at its right and a number: a balance, a price, a prize.
+ui::Label& amount(Object& parent, ui::Box box, std::string_view iconName, std::string_view text);
+/// A bar that fills from the right; set the image's fillAmount.
+ui::Image& progressBar(Object& parent, ui::Box box, Color color = palette::saffron);
+/// A small picture of a key, to show what it does: `keyCap(parent, box, "Z")`.
+Object& keyCap(Object& parent, ui::Box box, std::string_view key);
+
+enum class Tone {
+    main,   ///< Saffron: the one main action of a screen.
+    normal, ///< Turquoise.
+    quiet,  ///< Blue: going back, tabs, tiles.
+    giveUp, ///< Pomegranate.
+};
+
+struct ButtonLook {
+    std::string_view text;
+    std::string_view icon;
+    Tone tone = Tone::normal;
+};
+
+/// Makes no sound of its own: the handlers click. Give it `.then(click(...))` if none of them does.
+ui::Button& button(Object& parent, std::string name, ui::Box box, ButtonLook look);
+
+/// A button with an empty face, for a picture and a name of the caller's own.
+struct Tile {
+    ui::Button& button;
+    Object& face;
+};
+Tile tile(Object& parent, std::string name, ui::Box box, Color color = palette::azure);
+
+/// "back", top right, which Escape presses too.
+ui::Button& backButton(Object& parent, std::string name = "back");
+
+/// With a thin bar that shows where it stands. The items go into content().
+ui::ScrollList& scrollList(Object& parent, ui::Box box, Vec2 contentSize);
+ui::InputField& inputField(Object& parent, ui::Box box, std::string_view placeholder);
+
+/// A card with a title ribbon that slides in over a shade. It starts closed.
+struct Dialog {
+    ui::SlidePanel& panel;
+    Object& body; ///< The card; its top 56 units lie under the ribbon.
+    ui::Label& title;
+};
+Dialog dialog(Object& parent, std::string_view title, Vec2 size, Color ribbon = palette::turquoise);
+
+/// The whole screen: the stadium at night under the tile star, which every menu stands on.
+Object& backdrop(Object& parent);
+
+} // namespace chaman::art

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/ui/button.h"
+#include "platform/ui/frame.h"
+
+#include <map>
+
+namespace chaman::ui {
+
+class InputField;
+
+/// An active frame as it lies on the screen, with all that its ancestors do to it.
+struct Placed {
+    Object* object = nullptr;
+    Rect rect;
+    Rect clip;
+    float scale = 1;
+    float opacity = 1;
+    bool pressable = true;
+};
+
+/// A scene's user interface: it lays the frames out, and hands pointers and keys to the controls.
+class Canvas {
+public:
+    explicit Canvas(Scene& scene);
+
+    Object& root() const { return root_; }
+
+    /// Back to front. Frames that are scrolled out of sight are listed too.
+    std::vector<Placed> layout() const;
+
+    Vec2 toUnits(Vec2 pixel) const;
+    Vec2 toPixels(Vec2 point) const;
+
+    /// Whether a control or a cover lies at that pixel, so that a press there is not for the world behind.
+    bool blocks(Vec2 pixel) const;
+    /// Whether a control took this pointer when it came down.
+    bool holds(int pointerId) const { return grips_.contains(pointerId); }
+
+    /// The interactable buttons that a finger could press now, if need be after scrolling.
+    std::vector<Button*> reachableButtons() const;
+    /// Scrolls the button into view and gives a point at which it would take a press.
+    std::optional<Vec2> bringWithinReach(Button& button);
+    InputField* fieldWithKeyboard() const;
+
+    /// The arrow keys move a focus between the buttons and Enter presses it.
+    /// A scene that plays with those keys turns this off until one of its panels is up.
+    void setKeysNavigate(bool navigate) { keysNavigate_ = navigate; }
+    /// Null until a key has asked for one, and again once the mouse or a finger is used.
+    Button* focus() const { return focus_.get(); }
+
+    void handleInput();
+    /// Takes the frame's one press; false if it is gone.
+    bool claimPress();
+
+private:
+    struct Grip {
+        Ref<Control> control;
+        Vec2 start{0};
+    };
+
+    void handlePointer(const Touch& touch);
+    void handleMouse();
+    void handleKeys();
+    void moveFocus(Vec2 direction);
+
+    Scene& scene_;
+    Object& root_;
+    std::map<int, Grip> grips_;
+    Ref<Button> hovered_;
+    Ref<Button> focus_;
+    Vec2 lastMouse_{0};
+    bool keysNavigate_ = true;
+    bool pressClaimed_ = false;
+};
+
+} // namespace chaman::ui

@@ -1,0 +1,14 @@
+#include "scenes/scenes.h"
+
+#include "platform/scene/scene.h"
+#include "shared/scene_names.h"
+
+namespace chaman {
+
+std::vector<SceneRecipe> allScenes() {
+    return {
+        {scene_name::menu, [](Scene&) {}},
+    };
+}
+
+} // namespace chaman

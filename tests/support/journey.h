@@ -1,0 +1,25 @@
+#pragma once
+
+#include "playtest/driver.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace chaman {
+
+/// The real game, played as a player would. A logged fault fails the test.
+class Journey : public Driver {
+public:
+    using Driver::Driver;
+    ~Journey() { EXPECT_THAT(game().log().faults(), testing::IsEmpty()); }
+
+    void restart() {
+        EXPECT_THAT(game().log().faults(), testing::IsEmpty());
+        Driver::restart();
+    }
+
+    int get(std::string_view key) { return store().getInt(key); }
+    void set(std::string_view key, int value) { store().setInt(key, value); }
+};
+
+} // namespace chaman

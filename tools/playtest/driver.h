@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/input/input.h"
+#include "platform/scene/game.h"
+#include "platform/scene/scene.h"
+#include "platform/store/store.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace chaman {
+
+class OffscreenPainter;
+
+/// The driver was asked for something that a player could not do.
+class PlaytestError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Plays the real game with no display, as fast as it can. The playtest tool and the journeys both drive it.
+class Driver {
+public:
+    struct Settings {
+        std::filesystem::path save; ///< With none, the store is in memory.
+        std::uint64_t seed = 1;
+        int width = 1280;
+        int height = 720;
+    };
+
+    struct Timing {
+        double updateMicroseconds = 0;
+        double drawMilliseconds = 0;
+        double drawCalls = 0;
+    };
+
+    Driver();
+    explicit Driver(Settings settings);
+    ~Driver();
+
+    Game& game() { return *game_; }
+    Store& store() { return game_->store(); }
+    /// Throws before the first load.
+    Scene& scene();
+
+    /// Loads it and runs one frame.
+    void load(std::string_view sceneName);
+    /// Quits and starts the game again with what it had saved. No scene runs until the next load.
+    void restart();
+    void runFrames(int count);
+    void wait(float seconds);
+
+    /// The names of all that a finger could press now, if need be after scrolling.
+    std::vector<std::string> buttons();
+    bool canPress(std::string_view name);
+    /// Taps it through the real hit test, then runs half a second.
+    void press(std::string_view name);
+    /// Every text that is visible, from the top right.
+    std::vector<std::string> labels();
+    /// Whether some visible text contains this one.
+    bool shows(std::string_view text);
+
+    /// The first object of that name or tag, an active one if there is any.
+    Object& find(std::string_view nameOrTag);
+    /// Puts it there, at rest.
+    void place(std::string_view nameOrTag, Vec3 position);
+
+    void key(Key key, bool down) { game_->input().reportKey(key, down); }
+    void touch(int id, Touch::Phase phase, Vec2 pixel) { game_->input().reportTouch(id, phase, pixel); }
+    void type(std::string_view text);
+
+    /// Those opened since last asked.
+    std::vector<std::string> links();
+
+    void shot(const std::filesystem::path& file);
+    Timing bench(int frames);
+
+private:
+    void start();
+    void tap(Vec2 pixel);
+    OffscreenPainter& painter();
+
+    Settings settings_;
+    std::unique_ptr<Game> game_;
+    std::unique_ptr<OffscreenPainter> painter_;
+};
+
+} // namespace chaman
