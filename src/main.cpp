@@ -18,20 +18,16 @@ const char* troubleNotice(chaman::Store::Trouble trouble) {
         return "فایل ذخیره آسیب دیده بود و از نسخهٔ پشتیبان بازگردانده شد.\n"
                "The save file was damaged; the last backup has been restored.";
     case Trouble::startedAfresh:
-        return "فایل ذخیره آسیب دیده بود و کنار گذاشته شد؛ بازی از نو شروع "
-               "می‌شود.\n"
+        return "فایل ذخیره آسیب دیده بود و کنار گذاشته شد؛ بازی از نو شروع می‌شود.\n"
                "The save file was damaged and has been set aside; the game starts afresh.";
     case Trouble::cannotWrite:
-        return "پیشرفت بازی ذخیره نمی‌شود: دیسک پر است یا اجازهٔ نوشتن "
-               "نیست.\n"
+        return "پیشرفت بازی ذخیره نمی‌شود: دیسک پر است یا اجازهٔ نوشتن نیست.\n"
                "Progress cannot be saved: the disk is full or read-only. The game keeps trying.";
     case Trouble::newerVersion:
-        return "این فایل ذخیره از نسخهٔ تازه‌تر بازی است و دست نخورده می‌ماند؛ این بار چیزی ذخیره "
-               "نمی‌شود.\n"
-               "This save comes from a newer version of the game and is left untouched; nothing is saved this time.";
+        return "این فایل ذخیره از نسخهٔ تازه‌تر بازی است و دست نخورده می‌ماند؛ این بار چیزی ذخیره نمی‌شود.\n"
+               "This save comes from a newer version of the game and is left untouched; nothing is saved.";
     case Trouble::inUse:
-        return "بازی دیگری همین فایل ذخیره را باز کرده است؛ این بار چیزی ذخیره "
-               "نمی‌شود.\n"
+        return "بازی دیگری همین فایل ذخیره را باز کرده است؛ این بار چیزی ذخیره نمی‌شود.\n"
                "Another copy of the game has the save file open; nothing is saved this time.";
     case Trouble::none:
         break;
