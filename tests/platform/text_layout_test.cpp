@@ -50,6 +50,7 @@ TEST_F(TextLayoutTest, LongTextWrapsWithinTheWidthAtFullSize) {
 
 TEST_F(TextLayoutTest, ShrinksRatherThanCutsWhatCannotFit) {
     const auto unlimited = layouter->layout(sentence, oneLine, {});
+    const std::string unbroken(400, 'x');
     struct Case {
         const char* what;
         const char* text;
@@ -61,7 +62,7 @@ TEST_F(TextLayoutTest, ShrinksRatherThanCutsWhatCannotFit) {
         {"a word wider than the box", "فوق‌العاده‌ترین‌بازیکن", body, {120, 200}, 1},
         {"a line that may not wrap", sentence, oneLine, {300, 200}, 1},
         {"more lines than the box is high", sentence, body, {300, 60}, 0},
-        {"a paste with no spaces", std::string(400, 'x').c_str(), body, {200, 200}, 1},
+        {"a paste with no spaces", unbroken.c_str(), body, {200, 200}, 1},
     };
     for (const Case& c : cases) {
         const auto whole = layouter->layout(c.text, c.style, {});

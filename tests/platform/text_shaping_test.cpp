@@ -18,27 +18,29 @@ std::string codes(std::u32string_view text) {
 
 struct ShapingCase {
     const char* what;
-    const char* reading; ///< UTF-8 in reading order.
+    const char* reading;       ///< UTF-8 in reading order.
     std::u32string_view drawn; ///< Left to right.
 };
 
 const ShapingCase shapingCases[] = {
     // ک ت ا ب: initial, medial, final, then an isolated beh, since alef never joins what follows it.
+    // The Persian yeh has forms of its own, apart from the Arabic one.
     {"joined word", "کتاب", U"\uFE8F\uFE8E\uFE98\uFB90"},
     {"lam and alef make one ligature", "سلام", U"\uFEE1\uFEFC\uFEB3"},
     {"without a non-joiner beh and heh join", "کتابها", U"\uFE8E\uFEEC\uFE91\uFE8E\uFE98\uFB90"},
     {"a non-joiner parts them and is not drawn", "کتاب\u200Cها", U"\uFE8E\uFEEB\uFE8F\uFE8E\uFE98\uFB90"},
     {"a byte order mark is not drawn", "\uFEFFب", U"\uFE8F"},
-    {"digits in Persian text are Persian, first digit leftmost", "سال 1404", U"\u06F1\u06F4\u06F0\u06F4 \uFEDD\uFE8E\uFEB3"},
+    {"digits in Persian text are Persian, first digit leftmost", "سال 1404",
+     U"\u06F1\u06F4\u06F0\u06F4 \uFEDD\uFE8E\uFEB3"},
     {"a number before a word", "3 گل", U"\uFEDE\uFB94 \u06F3"},
     {"a number alone", "250", U"\u06F2\u06F5\u06F0"},
     {"a Latin word keeps its order on the left", "گل Messi", U"Messi \uFEDE\uFB94"},
-    {"digits in a Latin word stay Latin", "تیم U21", U"U21 \uFEE2\uFEF4\uFE97"},
+    {"digits in a Latin word stay Latin", "تیم U21", U"U21 \uFEE2\uFBFF\uFE97"},
     {"a number after a Latin word runs on with it", "جام FIFA 2026",
      U"FIFA \u06F2\u06F0\u06F2\u06F6 \uFEE1\uFE8E\uFE9F"},
     {"brackets mirror in right-to-left text", "(گل)", U"(\uFEDE\uFB94)"},
     {"brackets keep their side around Latin", "(FIFA)", U"(FIFA)"},
-    {"a sign stays left of its number", "امتیاز -5", U"-\u06F5 \uFEAF\uFE8E\uFEF4\uFE98\uFEE3\uFE8D"},
+    {"a sign stays left of its number", "امتیاز -5", U"-\u06F5 \uFEAF\uFE8E\uFBFF\uFE98\uFEE3\uFE8D"},
     {"Latin alone is untouched", "Hello, world", U"Hello, world"},
     {"control characters are not drawn", "a\u0007b\u001B", U"ab"},
     {"empty", "", U""},
@@ -78,7 +80,7 @@ TEST(Utf8, DecodesAndReplacesWhatIsBroken) {
 TEST(Utf8, EncodesWhatItDecodes) {
     const std::string text = "چمن FIFA \xF0\x9F\x8F\x86";
     EXPECT_EQ(encodeUtf8(decodeUtf8(text)), text);
-    EXPECT_EQ(encodeUtf8(U"\U00110000"), "\xEF\xBF\xBD");
+    EXPECT_EQ(encodeUtf8(std::u32string(1, char32_t{0x110000})), "\xEF\xBF\xBD");
 }
 
 } // namespace

@@ -55,7 +55,14 @@ void transform(std::vector<float>& values, int width, int height) {
     std::vector<int> v(longest);
     std::vector<float> z(longest + 1);
     for (int x = 0; x < width; ++x) {
-        transformLine(values, height, width, x, f, v, z);
+        // A column that is all one value stays so, and the glyph's margins are mostly such columns.
+        bool even = true;
+        for (int y = 1; y < height && even; ++y) {
+            even = values[y * width + x] == values[x];
+        }
+        if (!even) {
+            transformLine(values, height, width, x, f, v, z);
+        }
     }
     for (int y = 0; y < height; ++y) {
         transformLine(values, width, 1, y * width, f, v, z);

@@ -15,8 +15,9 @@ namespace chaman {
 
 namespace {
 
-/// The glyph is drawn this many times finer than the field, whose edge is then placed to a quarter texel.
-constexpr int oversampling = 4;
+/// The glyph is drawn this many times finer than the field, whose edge is then placed to a third of a texel:
+/// finer costs more than it shows.
+constexpr int oversampling = 3;
 
 constexpr std::array fontFiles{"third_party/vazirmatn/Vazirmatn-Bold.ttf", "third_party/vazirmatn/Vazirmatn-Black.ttf"};
 
