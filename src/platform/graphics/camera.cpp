@@ -1,5 +1,6 @@
 #include "platform/graphics/camera.h"
 
+#include "platform/graphics/letterbox.h"
 #include "platform/graphics/view.h"
 #include "platform/input/input.h"
 #include "platform/scene/scene.h"
@@ -20,7 +21,8 @@ View viewOf(const Camera& camera) {
 }
 
 Vec2 toPicture(const Camera& camera, Vec2 pixel) {
-    return pixel / camera.input().screenSize() * 2.0F - 1.0F;
+    const Letterbox picture = Letterbox::in(camera.input().screenSize());
+    return (pixel - picture.origin) / picture.size * 2.0F - 1.0F;
 }
 
 } // namespace
@@ -50,7 +52,8 @@ Vec3 Camera::toWorld(Vec2 pixel, float depth) const {
 
 Vec3 Camera::toScreen(Vec3 point) const {
     const Vec3 onPicture = viewOf(*this).toPicture(point);
-    return {(Vec2{onPicture} + 1.0F) / 2.0F * input().screenSize(), onPicture.z};
+    const Letterbox picture = Letterbox::in(input().screenSize());
+    return {picture.origin + (Vec2{onPicture} + 1.0F) / 2.0F * picture.size, onPicture.z};
 }
 
 } // namespace chaman
