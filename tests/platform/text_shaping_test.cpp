@@ -1,4 +1,5 @@
 #include "platform/text/shaping.h"
+#include "platform/text/utf8.h"
 
 #include <gtest/gtest.h>
 

@@ -11,6 +11,10 @@ namespace chaman {
 /// falling by 0.5 over `spread` texels. One rasterisation then serves every size on every screen, a shader
 /// draws a sharp edge with a smoothstep over the screen-space derivative, and the outline is the same lookup
 /// with a lower threshold. The bitmap only grows, and it never moves a glyph, so a layout stays valid.
+///
+/// In a fragment shader, with `d` the texel sampled with linear filtering and `w = fwidth(d)`:
+/// fill = smoothstep(0.5 - w, 0.5 + w, d), and the outline, under the fill, is
+/// smoothstep(edge - w, edge + w, d) with `edge` from TextLayout::outlineEdge.
 class FontAtlas {
 public:
     /// The glyph's em in the bitmap, in texels.

@@ -1,6 +1,6 @@
 #include "platform/text/text.h"
 
-#include "platform/text/shaping.h"
+#include "platform/text/utf8.h"
 
 #include <string>
 

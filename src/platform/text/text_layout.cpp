@@ -3,6 +3,7 @@
 #include "platform/text/fonts.h"
 #include "platform/text/line_breaking.h"
 #include "platform/text/shaping.h"
+#include "platform/text/utf8.h"
 
 #include <algorithm>
 #include <cstring>

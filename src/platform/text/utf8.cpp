@@ -1,4 +1,4 @@
-#include "platform/text/shaping.h"
+#include "platform/text/utf8.h"
 
 namespace chaman {
 
