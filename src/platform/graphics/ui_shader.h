@@ -66,7 +66,7 @@ void main() {
         fragment = texture(image, texturePoint) * fill;
     } else {
         float field = texture(image, texturePoint).r;
-        float soft = max(fwidth(field) * 0.75, 1e-3);
+        float soft = max(fwidth(field), 1e-3);
         float body = smoothstep(0.5 - soft, 0.5 + soft, field);
         float outline = form.y < 0.5 ? smoothstep(form.y - soft, form.y + soft, field) : body;
         fragment = fill * body + edge * (outline - body);

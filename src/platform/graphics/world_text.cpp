@@ -30,7 +30,7 @@ in vec2 texturePoint;
 out vec4 fragment;
 void main() {
     float field = texture(atlas, texturePoint).r;
-    float soft = max(fwidth(field) * 0.75, 1e-3);
+    float soft = max(fwidth(field), 1e-3);
     float body = smoothstep(0.5 - soft, 0.5 + soft, field);
     float outline = outlineEdge < 0.5 ? smoothstep(outlineEdge - soft, outlineEdge + soft, field) : body;
     vec4 c = color * body + outlineColor * (outline - body);
