@@ -241,11 +241,13 @@ MeshBuilder& MeshBuilder::roundedBox(Vec3 size, float radius) {
     };
     // Side faces stand upright as seen from outside; the top's upper edge is at +z and the bottom's at -z.
     constexpr std::array faces{
-        Face{{0, 0, -1}, {1, 0, 0}, {0, -1, 0}},  Face{{1, 0, 0}, {0, 0, 1}, {0, -1, 0}},
-        Face{{0, 0, 1}, {-1, 0, 0}, {0, -1, 0}},  Face{{-1, 0, 0}, {0, 0, -1}, {0, -1, 0}},
-        Face{{0, 1, 0}, {1, 0, 0}, {0, 0, -1}},   Face{{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
+        Face{{0, 0, -1}, {1, 0, 0}, {0, -1, 0}}, Face{{1, 0, 0}, {0, 0, 1}, {0, -1, 0}},
+        Face{{0, 0, 1}, {-1, 0, 0}, {0, -1, 0}}, Face{{-1, 0, 0}, {0, 0, -1}, {0, -1, 0}},
+        Face{{0, 1, 0}, {1, 0, 0}, {0, 0, -1}},  Face{{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
     };
-    const auto axisOf = [](Vec3 direction) { return std::abs(direction.x) > 0 ? 0 : (std::abs(direction.y) > 0 ? 1 : 2); };
+    const auto axisOf = [](Vec3 direction) {
+        return std::abs(direction.x) > 0 ? 0 : (std::abs(direction.y) > 0 ? 1 : 2);
+    };
     for (const Face& face : faces) {
         const auto& across = axisStops[static_cast<std::size_t>(axisOf(face.right))];
         const auto& downwards = axisStops[static_cast<std::size_t>(axisOf(face.down))];
@@ -265,8 +267,8 @@ MeshBuilder& MeshBuilder::sphere(float radius) {
     const int rows = std::max(2, sides_ / 2);
     grid(sides_, rows, [&](int column, int row) {
         const float down = pi * static_cast<float>(row) / static_cast<float>(rows);
-        const Vec3 normal =
-            around(static_cast<float>(column) / static_cast<float>(sides_)) * std::sin(down) + axis::up * std::cos(down);
+        const Vec3 normal = around(static_cast<float>(column) / static_cast<float>(sides_)) * std::sin(down) +
+                            axis::up * std::cos(down);
         return GridPoint{normal * radius, normal};
     });
     return *this;

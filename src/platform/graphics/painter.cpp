@@ -42,8 +42,8 @@ Vec2 rotated(Vec2 point, Vec2 centre, float degrees) {
     // With y down, a positive turn is clockwise on the screen.
     const float radians = glm::radians(degrees);
     const Vec2 d = point - centre;
-    return centre + Vec2{d.x * std::cos(radians) - d.y * std::sin(radians),
-                         d.x * std::sin(radians) + d.y * std::cos(radians)};
+    return centre +
+           Vec2{d.x * std::cos(radians) - d.y * std::sin(radians), d.x * std::sin(radians) + d.y * std::cos(radians)};
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "platform/scene/object.h"
 
-
 namespace chaman {
 
 Renderer::Renderer(MeshPtr mesh, MaterialPtr material) : mesh_(std::move(mesh)), material_(std::move(material)) {}

@@ -38,7 +38,8 @@ void upload(GLuint texture, const Pixels& pixels, bool forWorld) {
 
 } // namespace
 
-Textures::Textures(std::function<void(const std::string&)> fault) : fault_(std::move(fault)), white_(gl::makeTexture()) {
+Textures::Textures(std::function<void(const std::string&)> fault)
+    : fault_(std::move(fault)), white_(gl::makeTexture()) {
     const Pixels one{.size = {1, 1}, .rgba = {255, 255, 255, 255}};
     upload(white_.get(), one, true);
 }

@@ -30,7 +30,8 @@ public:
 
     /// For the world: at the picture's own size, repeating, with mipmaps. Zero if it cannot be read.
     GLuint material(const Picture& picture);
-    /// For the screen: sharp at `pixels`, whether the picture keeps its proportions inside them or is stretched to fill them.
+    /// For the screen: sharp at `pixels`, whether the picture keeps its proportions inside them or is stretched to fill
+    /// them.
     Shown shown(const Picture& picture, glm::vec2 pixels, bool stretched);
     /// One opaque white texel, for what has no texture.
     GLuint white() const { return white_.get(); }

@@ -142,7 +142,8 @@ int UiPass::flush() {
         const Vec2 low{std::floor(clip_->topLeft.x), std::floor(picture_.y - clip_->topLeft.y - clip_->size.y)};
         const Vec2 high{std::ceil(clip_->topLeft.x + clip_->size.x), std::ceil(picture_.y - clip_->topLeft.y)};
         glScissor(origin_.x + static_cast<GLint>(low.x), origin_.y + static_cast<GLint>(low.y),
-                  static_cast<GLsizei>(std::max(high.x - low.x, 0.0F)), static_cast<GLsizei>(std::max(high.y - low.y, 0.0F)));
+                  static_cast<GLsizei>(std::max(high.x - low.x, 0.0F)),
+                  static_cast<GLsizei>(std::max(high.y - low.y, 0.0F)));
     }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
     glDisable(GL_SCISSOR_TEST);

@@ -43,8 +43,8 @@ public:
     /// Corners in pixels and the matching texture coordinates.
     void picture(GLuint texture, const Corners& at, const Corners& uv, Color tint);
     /// One glyph of a distance-field atlas; `outlineEdge` is the field's value where the outline ends.
-    void glyph(GLuint atlas, const PixelRect& rect, Vec2 uvTopLeft, Vec2 uvBottomRight, Color color,
-               Color outlineColor, float outlineEdge);
+    void glyph(GLuint atlas, const PixelRect& rect, Vec2 uvTopLeft, Vec2 uvBottomRight, Color color, Color outlineColor,
+               float outlineEdge);
     /// Draws what has been gathered; returns the draw calls.
     int flush();
 

@@ -21,9 +21,9 @@ namespace {
 
 /// Whether two materials look alike but for their colour.
 bool sameLook(const Material& a, const Material& b) {
-    return &a == &b || (a.texture == b.texture && a.textureOffset == b.textureOffset &&
-                        a.textureScale == b.textureScale && a.lit == b.lit && a.blend == b.blend &&
-                        a.twoSided == b.twoSided);
+    return &a == &b ||
+           (a.texture == b.texture && a.textureOffset == b.textureOffset && a.textureScale == b.textureScale &&
+            a.lit == b.lit && a.blend == b.blend && a.twoSided == b.twoSided);
 }
 
 /// The six planes of what the eye sees, each pointing inwards.
@@ -49,9 +49,9 @@ WorldPass::WorldPass(GpuMeshes& meshes, Textures& textures)
       stream_(gl::makeBuffer()) {
     const GLuint p = program_.get();
     const auto at = [p](const char* name) { return glGetUniformLocation(p, name); };
-    uniforms_ = {at("parent"), at("toClip"),      at("eye"),  at("materialColor"), at("uvTransform"),
-                 at("bounce"), at("picture"),     at("lit"),  at("cutout"),        at("sunDirection"),
-                 at("sun"),    at("ambient"),     at("rim")};
+    uniforms_ = {at("parent"), at("toClip"),  at("eye"), at("materialColor"), at("uvTransform"),
+                 at("bounce"), at("picture"), at("lit"), at("cutout"),        at("sunDirection"),
+                 at("sun"),    at("ambient"), at("rim")};
 }
 
 std::vector<WorldPass::Prepared> WorldPass::prepare(const View& view, std::span<const WorldItem> items) const {
@@ -73,8 +73,7 @@ std::vector<WorldPass::Prepared> WorldPass::prepare(const View& view, std::span<
         } else if (item.instanced->instances()->empty()) {
             continue;
         }
-        prepared.push_back({&item, (toEye * glm::vec4{centre, 1}).z,
-                            glm::determinant(glm::mat3(item.place)) < 0});
+        prepared.push_back({&item, (toEye * glm::vec4{centre, 1}).z, glm::determinant(glm::mat3(item.place)) < 0});
     }
     return prepared;
 }
@@ -252,8 +251,9 @@ GLsizei WorldPass::ownInstances(const Renderer& renderer) {
         found = ownInstances_.end();
     }
     if (found == ownInstances_.end()) {
-        found = ownInstances_.emplace(&renderer, OwnInstances{.buffer = gl::makeBuffer(), .lifetime = renderer.lifetime()})
-                    .first;
+        found =
+            ownInstances_.emplace(&renderer, OwnInstances{.buffer = gl::makeBuffer(), .lifetime = renderer.lifetime()})
+                .first;
         found->second.revision = renderer.instancesRevision() - 1;
     }
     OwnInstances& own = found->second;

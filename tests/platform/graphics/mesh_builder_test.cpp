@@ -56,9 +56,21 @@ TEST(MeshBuilder, ClosedShapesFaceOutwardAndHaveTheirSize) {
         Vec3 size;
     };
     const std::vector<Case> cases{
-        {"box", [](MeshBuilder& b) { b.box({2, 1, 0.5F}); }, {2, 1, 0.5F}},
-        {"rounded box", [](MeshBuilder& b) { b.roundedBox({2, 1, 0.6F}, 0.2F); }, {2, 1, 0.6F}},
-        {"fully rounded box", [](MeshBuilder& b) { b.roundedBox({1, 1, 1}, 0.5F); }, {1, 1, 1}},
+        {"box",
+         [](MeshBuilder& b) {
+             b.box({2, 1, 0.5F});
+         },
+         {2, 1, 0.5F}},
+        {"rounded box",
+         [](MeshBuilder& b) {
+             b.roundedBox({2, 1, 0.6F}, 0.2F);
+         },
+         {2, 1, 0.6F}},
+        {"fully rounded box",
+         [](MeshBuilder& b) {
+             b.roundedBox({1, 1, 1}, 0.5F);
+         },
+         {1, 1, 1}},
         {"sphere", [](MeshBuilder& b) { b.sphere(0.5F); }, {1, 1, 1}},
         {"capsule", [](MeshBuilder& b) { b.capsule(0.25F, 2); }, {0.5F, 2, 0.5F}},
         {"round capsule", [](MeshBuilder& b) { b.capsule(0.5F, 1); }, {1, 1, 1}},
@@ -66,7 +78,11 @@ TEST(MeshBuilder, ClosedShapesFaceOutwardAndHaveTheirSize) {
         {"cone", [](MeshBuilder& b) { b.detail(32).cone(1, 0, 2); }, {2, 2, 2}},
         {"frustum", [](MeshBuilder& b) { b.detail(32).cone(1, 0.5F, 2); }, {2, 2, 2}},
         {"prism", [&](MeshBuilder& b) { b.prism(pentagon, 0.4F); }, {1.9F, 1.81F, 0.4F}},
-        {"rod", [](MeshBuilder& b) { b.detail(32).rod({0, 0, 0}, {0, 0, 4}, 1); }, {2, 2, 4}},
+        {"rod",
+         [](MeshBuilder& b) {
+             b.detail(32).rod({0, 0, 0}, {0, 0, 4}, 1);
+         },
+         {2, 2, 4}},
     };
     for (const Case& c : cases) {
         MeshBuilder builder;
@@ -109,10 +125,14 @@ TEST(MeshBuilder, FlatShapesRunClockwiseFromTheirFront) {
     const std::vector<Case> cases{
         {"disc", MeshBuilder().disc(1).build(), {0, 0, -1}},
         {"triangle", MeshBuilder().triangle({0, 1, 0}, {1, 0, 0}, {-1, 0, 0}).build(), {0, 0, -1}},
-        {"quad on the ground",
-         MeshBuilder().quad({-1, 0, 1}, {1, 0, 1}, {1, 0, -1}, {-1, 0, -1}).build(),
-         {0, 1, 0}},
-        {"surface", MeshBuilder().surface(4, 3, [](float u, float v) { return Vec3{u, -v, 0}; }).build(),
+        {"quad on the ground", MeshBuilder().quad({-1, 0, 1}, {1, 0, 1}, {1, 0, -1}, {-1, 0, -1}).build(), {0, 1, 0}},
+        {"surface",
+         MeshBuilder()
+             .surface(4, 3,
+                      [](float u, float v) {
+                          return Vec3{u, -v, 0};
+                      })
+             .build(),
          {0, 0, -1}},
     };
     for (const Case& c : cases) {

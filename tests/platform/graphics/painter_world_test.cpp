@@ -86,8 +86,8 @@ TEST_F(PainterWorld, RenderersOfOneMeshThatDifferOnlyInColourTakeOneCall) {
 
 TEST_F(PainterWorld, InstancesDrawTheMeshAtEachPlaceInOneCall) {
     addCamera();
-    auto& crowd = game_.add("Crowd", {0, 0, 6})
-                      .add<Renderer>(MeshBuilder().box(Vec3{0.6F}).mesh(), Material{.lit = false});
+    auto& crowd =
+        game_.add("Crowd", {0, 0, 6}).add<Renderer>(MeshBuilder().box(Vec3{0.6F}).mesh(), Material{.lit = false});
     for (const float x : {-2.0F, 0.0F, 2.0F}) {
         crowd.editInstances().push_back({.place = transformation({x, 0, 0}), .color = {0, 0, 1, 1}});
     }
