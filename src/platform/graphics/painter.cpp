@@ -146,11 +146,13 @@ int Painter::paint(Scene& scene, glm::ivec2 size) {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClearDepthf(1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     const glm::ivec2 origin{std::lround(s.picture.origin.x), std::lround(s.picture.origin.y)};
     const glm::ivec2 shown{std::lround(s.picture.size.x), std::lround(s.picture.size.y)};
+    // Bars are cleared to black; the picture is cleared to the sky, once, with the world.
+    const bool bars = shown != size;
+    glClearColor(0, 0, 0, 1);
+    glClearDepthf(1);
+    glClear(GL_DEPTH_BUFFER_BIT | (bars ? GL_COLOR_BUFFER_BIT : 0));
     glViewport(origin.x, origin.y, shown.x, shown.y);
 
     s.drawWorld(scene);

@@ -54,7 +54,38 @@ WorldPass::WorldPass(GpuMeshes& meshes, Textures& textures)
                  at("sun"),    at("ambient"), at("rim")};
 }
 
-std::vector<WorldPass::Prepared> WorldPass::prepare(const View& view, std::span<const WorldItem> items) const {
+Bounds WorldPass::instanceBounds(const Renderer& renderer) {
+    auto& known = instanceBounds_[&renderer];
+    const Mesh& mesh = *renderer.mesh();
+    const bool same = !known.lifetime.expired() && known.revision == renderer.instancesRevision() &&
+                      known.mesh == &mesh && known.meshRevision == mesh.revision() &&
+                      known.bounceHeight == renderer.bounce.height;
+    if (same) {
+        return known.bounds;
+    }
+    const Bounds local = mesh.bounds();
+    bool first = true;
+    for (const Renderer::Instance& instance : *renderer.instances()) {
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 pick{corner & 1 ? local.max.x : local.min.x, corner & 2 ? local.max.y : local.min.y,
+                            corner & 4 ? local.max.z : local.min.z};
+            const Vec3 p{instance.place * glm::vec4{pick, 1}};
+            known.bounds = first ? Bounds{p, p} : Bounds{glm::min(known.bounds.min, p), glm::max(known.bounds.max, p)};
+            first = false;
+        }
+    }
+    // The bounce lifts them in the world; this is near enough for telling what is out of sight.
+    known.bounds.max.y += std::abs(renderer.bounce.height);
+    known = {.bounds = known.bounds,
+             .revision = renderer.instancesRevision(),
+             .mesh = &mesh,
+             .meshRevision = mesh.revision(),
+             .bounceHeight = renderer.bounce.height,
+             .lifetime = renderer.lifetime()};
+    return known.bounds;
+}
+
+std::vector<WorldPass::Prepared> WorldPass::prepare(const View& view, std::span<const WorldItem> items) {
     const Mat4 toEye = view.toEye();
     const auto planes = frustum(view.toClip());
     std::vector<Prepared> prepared;
@@ -70,8 +101,13 @@ std::vector<WorldPass::Prepared> WorldPass::prepare(const View& view, std::span<
                 outside(planes, centre, glm::length(bounds.size()) / 2 * largestScale(item.place))) {
                 continue;
             }
-        } else if (item.instanced->instances()->empty()) {
-            continue;
+        } else {
+            const Bounds crowd = instanceBounds(*item.instanced);
+            const Vec3 middle{item.place * glm::vec4{crowd.centre(), 1}};
+            if (item.instanced->instances()->empty() ||
+                outside(planes, middle, glm::length(crowd.size()) / 2 * largestScale(item.place))) {
+                continue;
+            }
         }
         prepared.push_back({&item, (toEye * glm::vec4{centre, 1}).z, glm::determinant(glm::mat3(item.place)) < 0});
     }
@@ -275,6 +311,7 @@ GLsizei WorldPass::ownInstances(const Renderer& renderer) {
 
 void WorldPass::endFrame() {
     std::erase_if(ownInstances_, [](const auto& entry) { return entry.second.lifetime.expired(); });
+    std::erase_if(instanceBounds_, [](const auto& entry) { return entry.second.lifetime.expired(); });
 }
 
 } // namespace chaman

@@ -52,7 +52,9 @@ private:
         std::weak_ptr<const void> lifetime;
     };
 
-    std::vector<Prepared> prepare(const View& view, std::span<const WorldItem> items) const;
+    std::vector<Prepared> prepare(const View& view, std::span<const WorldItem> items);
+    /// Of all a renderer's instances, relative to its object; worked out again only when they change.
+    Bounds instanceBounds(const Renderer& renderer);
     static std::vector<Batch> gather(std::vector<const Prepared*> items, bool keepOrder);
     int drawBatches(std::vector<Batch>& batches, float time);
     void setLook(const Prepared& first);
@@ -64,6 +66,15 @@ private:
     gl::Program program_;
     gl::Buffer stream_;
     std::unordered_map<const Renderer*, OwnInstances> ownInstances_;
+    struct InstanceBounds {
+        Bounds bounds;
+        unsigned revision = 0;
+        const Mesh* mesh = nullptr;
+        unsigned meshRevision = 0;
+        float bounceHeight = 0;
+        std::weak_ptr<const void> lifetime;
+    };
+    std::unordered_map<const Renderer*, InstanceBounds> instanceBounds_;
 
     struct Uniforms {
         GLint parent, toClip, eye, materialColor, uvTransform, bounce;

@@ -99,6 +99,12 @@ TEST_F(PainterWorld, InstancesDrawTheMeshAtEachPlaceInOneCall) {
         expectColor(at(picture, px, height / 2), {0, 0, 1, 1}, 0.02F, "instance at " + std::to_string(x));
     }
     expectColor(at(picture, width / 2 + 30, height / 2), sky, 0.02F, "between instances");
+
+    // Out of sight, the whole crowd costs no call.
+    crowd.object().setLocalPosition({0, 0, -6});
+    EXPECT_EQ(painter_->draw(scene()), 0);
+    crowd.editInstances().push_back({.place = transformation({0, 0, 12})});
+    EXPECT_EQ(painter_->draw(scene()), 1) << "one of them came into sight";
 }
 
 TEST_F(PainterWorld, HiddenObjectsAndTheLastCameraAddedCount) {
