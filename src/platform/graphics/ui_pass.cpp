@@ -58,10 +58,11 @@ void UiPass::clip(const PixelRect& rect) {
 }
 
 void UiPass::use(GLuint texture) {
-    if (texture != texture_) {
+    // Plates sample nothing, so those gathered so far go with whatever texture comes next.
+    if (texture != texture_ && texture_ != 0) {
         flush();
-        texture_ = texture;
     }
+    texture_ = texture;
 }
 
 void UiPass::plate(const PixelRect& rect, const PlateLook& look, float opacity) {
