@@ -59,7 +59,8 @@ struct Painter::State {
     WorldPass world{meshes, textures};
     WorldText worldText;
     UiPass screen;
-    TextLayouter text;
+    /// Made when the first text is drawn, since it reads the fonts.
+    std::unique_ptr<TextLayouter> layouter;
     gl::Texture atlas = gl::makeTexture();
     std::uint64_t atlasRevision = 0;
     bool atlasSent = false;
@@ -69,8 +70,14 @@ struct Painter::State {
     int calls = 0;
 
     void gather(const Object& object, const Object* skip, WorldContents& into);
+    TextLayouter& text() {
+        if (!layouter) {
+            layouter = std::make_unique<TextLayouter>();
+        }
+        return *layouter;
+    }
     void sendAtlas();
-    Vec2 atlasSize() const { return {FontAtlas::width, std::max(text.atlas().height(), 1)}; }
+    Vec2 atlasSize() const { return {FontAtlas::width, layouter ? std::max(layouter->atlas().height(), 1) : 1}; }
     void drawWorld(Scene& scene);
     void drawScreen(Scene& scene);
     void drawPlate(const ui::Placed& placed, const ui::Plate& plate);
@@ -99,7 +106,7 @@ void Painter::State::gather(const Object& object, const Object* skip, WorldConte
                                       .instanced = renderer->instances() ? renderer : nullptr});
             }
         } else if (const auto* words = dynamic_cast<const TextMesh*>(component.get())) {
-            auto layout = text.layout(words->text(), words->style, {words->maxWidth, 0});
+            auto layout = text().layout(words->text(), words->style, {words->maxWidth, 0});
             into.texts.push_back({.layout = std::move(layout),
                                   .place = object.drawnMatrix(),
                                   .shift = {-words->maxWidth / 2, 0},
@@ -116,7 +123,10 @@ void Painter::State::gather(const Object& object, const Object* skip, WorldConte
 }
 
 void Painter::State::sendAtlas() {
-    const FontAtlas& glyphs = text.atlas();
+    if (!layouter) {
+        return;
+    }
+    const FontAtlas& glyphs = layouter->atlas();
     if (atlasSent && glyphs.revision() == atlasRevision) {
         return;
     }
@@ -197,7 +207,7 @@ void Painter::State::drawScreen(Scene& scene) {
         }
         for (const auto& component : frame.object->components()) {
             if (const auto* label = dynamic_cast<const ui::Label*>(component.get()); label && label->running()) {
-                layouts.push_back(text.layout(label->text(), label->style, frame.rect.size / frame.scale));
+                layouts.push_back(text().layout(label->text(), label->style, frame.rect.size / frame.scale));
             }
         }
     }
