@@ -24,6 +24,7 @@ public:
     const Clip& clip() const { return settings_.clip; }
     /// Stops the source.
     void setClip(Clip clip);
+    /// Takes effect at the next play.
     void setLoop(bool loop);
     float volume() const { return settings_.volume; }
     void setVolume(float volume);

@@ -15,7 +15,7 @@ namespace chaman {
 namespace {
 
 constexpr int deviceRate = 44100; // the rate of every clip, so nothing is resampled
-constexpr int deviceChannels = 2;
+constexpr int deviceChannels = 1; // every clip is mono and nothing is panned, so decoded clips take half the memory
 constexpr int deviceBuffer = 1024;
 /// Crowd, music, commentary and a burst of clicks together stay well under it.
 constexpr int mixingChannels = 32;
