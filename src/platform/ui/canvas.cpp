@@ -62,9 +62,8 @@ bool readsBefore(const Placed& a, const Placed& b) {
 
 } // namespace
 
-Canvas::Canvas(Scene& scene) : scene_(scene), root_(scene.add("screen")) {
-    root_.add<Frame>(wholeScreen);
-}
+// The root has no frame, so it is as large as the screen. It takes no component here: the scene is still being made.
+Canvas::Canvas(Scene& scene) : scene_(scene), root_(scene.root().addChild("Screen")) {}
 
 Input& Canvas::input() const {
     return scene_.game().input();

@@ -45,7 +45,7 @@ void ScrollList::reveal(const Object& item) {
     if (span.start < offset_) {
         scrollTo(span.start);
     } else if (span.end > offset_ + windowLength()) {
-        scrollTo(std::max(span.end - windowLength(), span.start));
+        scrollTo(std::min(span.end - windowLength(), span.start));
     }
 }
 
