@@ -202,8 +202,7 @@ std::optional<Vec2> Canvas::bringWithinReach(Button& button) {
     if (!button.interactable()) {
         return std::nullopt;
     }
-    const std::optional<Vec2> point = reach(button, true);
-    return point ? std::optional{toPixels(*point)} : std::nullopt;
+    return reach(button, true);
 }
 
 InputField* Canvas::fieldWithKeyboard() const {

@@ -40,8 +40,7 @@ public:
 
     /// The interactable buttons that a finger could press now, if need be after scrolling.
     std::vector<Button*> reachableButtons() const;
-    /// Scrolls the button into view and gives a pixel, from the bottom left as a finger reports it, at which it
-    /// would take a press; nothing if no finger could press it.
+    /// Scrolls the button into view and gives a point at which it would take a press.
     std::optional<Vec2> bringWithinReach(Button& button);
     InputField* fieldWithKeyboard() const;
 

@@ -106,13 +106,10 @@ TEST_F(ScrollListTest, AButtonClippedAwayByAFrameThatDoesNotScrollIsOutOfReach) 
 }
 
 TEST_F(ScrollListTest, BringingAButtonWithinReachScrollsToItAndItCanBeTapped) {
-    const std::optional<Vec2> pixel = canvas().bringWithinReach(*items[8]);
-    ASSERT_TRUE(pixel);
+    const std::optional<Vec2> point = canvas().bringWithinReach(*items[8]);
+    ASSERT_TRUE(point);
     EXPECT_EQ(list->offset(), 9 * itemHeight - 200);
-    game.input().reportTouch(1, Touch::Phase::began, *pixel);
-    game.runFrame();
-    game.input().reportTouch(1, Touch::Phase::ended, *pixel);
-    game.runFrame();
+    tap(*point);
     EXPECT_THAT(pressed, ElementsAre("item.8"));
 
     list->centreOn(items[4]->object());
