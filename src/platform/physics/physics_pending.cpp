@@ -25,3 +25,16 @@ void Physics::step(float /*seconds*/) {}
 void Physics::interpolate(float /*progress*/) {}
 
 } // namespace chaman
+
+#include "platform/physics/body.h"
+
+namespace chaman {
+
+Body::Body(Settings settings) : settings_(settings) {}
+Body::~Body() = default;
+void Body::onAttach() {}
+void Body::onRunningChanged() {}
+void Body::setVelocity(Vec3 /*velocity*/) {}
+void Body::setAngularVelocity(Vec3 /*velocity*/) {}
+
+} // namespace chaman
