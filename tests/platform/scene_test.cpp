@@ -25,8 +25,8 @@ private:
 };
 
 TEST(Scene, CreatesEverythingBeforeStartingAndRunsComponentsInTheOrderAdded) {
+    std::vector<std::string> lines; // outlives the game, whose last scene writes to it as it ends
     TestGame game;
-    std::vector<std::string> lines;
     struct Maker : Component {
         std::vector<std::string>* lines;
         void onCreate() override { lines->push_back("maker:create"); }
@@ -50,8 +50,8 @@ TEST(Scene, CreatesEverythingBeforeStartingAndRunsComponentsInTheOrderAdded) {
 }
 
 TEST(Scene, InactiveObjectsGetNoUpdatesButKeepTheirState) {
+    std::vector<std::string> lines; // outlives the game, whose last scene writes to it as it ends
     TestGame game;
-    std::vector<std::string> lines;
     Object& parent = game.add("parent");
     Object& child = parent.addChild("child");
     child.add<Diary>(lines);
@@ -65,8 +65,8 @@ TEST(Scene, InactiveObjectsGetNoUpdatesButKeepTheirState) {
 }
 
 TEST(Scene, DestroyHidesAtOnceAndDestroysAtTheEndOfTheFrame) {
+    std::vector<std::string> lines; // outlives the game, whose last scene writes to it as it ends
     TestGame game;
-    std::vector<std::string> lines;
     Object& doomed = game.add("doomed");
     doomed.addChild("child").add<Diary>(lines);
     Ref<Object> ref = doomed;
@@ -82,12 +82,12 @@ TEST(Scene, DestroyHidesAtOnceAndDestroysAtTheEndOfTheFrame) {
 }
 
 TEST(Scene, AThrowingComponentIsLoggedOnceAndTheOthersGoOn) {
+    std::vector<std::string> lines;
     TestGame game;
     game.expectFaults(1);
     struct Faulty : Component {
         void onUpdate() override { throw std::runtime_error("broken"); }
     };
-    std::vector<std::string> lines;
     game.add("bad").add<Faulty>();
     game.add("good").add<Diary>(lines);
     game.runFrames(3);
@@ -96,8 +96,8 @@ TEST(Scene, AThrowingComponentIsLoggedOnceAndTheOthersGoOn) {
 }
 
 TEST(Scene, ObjectsMayBeMadeAndDestroyedFromInsideCallbacks) {
+    std::vector<std::string> lines; // outlives the game, whose last scene writes to it as it ends
     TestGame game;
-    std::vector<std::string> lines;
     struct Spawner : Component {
         std::vector<std::string>* lines;
         int frames = 0;
