@@ -1,53 +1,17 @@
 #include "platform/ui/input_field.h"
 
 #include "platform/scene/object.h"
+#include "platform/text/utf8.h"
 
 #include <cstdint>
+#include <string>
 
 namespace chaman::ui {
 
 namespace {
 
-/// One code point read from the front of `text`, and how many bytes it took; a length of 0 for bytes
-/// that are not UTF-8, of which the first should be skipped.
-struct Decoded {
-    char32_t letter = 0;
-    std::size_t length = 0;
-};
-
-Decoded decode(std::string_view text) {
-    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
-    const std::uint8_t lead = byte(0);
-    if (lead < 0x80) {
-        return {lead, 1};
-    }
-    std::size_t length = 0;
-    char32_t letter = 0;
-    char32_t smallest = 0;
-    if ((lead & 0xE0U) == 0xC0) {
-        length = 2, letter = lead & 0x1FU, smallest = 0x80;
-    } else if ((lead & 0xF0U) == 0xE0) {
-        length = 3, letter = lead & 0x0FU, smallest = 0x800;
-    } else if ((lead & 0xF8U) == 0xF0) {
-        length = 4, letter = lead & 0x07U, smallest = 0x10000;
-    } else {
-        return {};
-    }
-    if (text.size() < length) {
-        return {};
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0U) != 0x80) {
-            return {};
-        }
-        letter = (letter << 6U) | (byte(i) & 0x3FU);
-    }
-    const bool surrogate = letter >= 0xD800 && letter <= 0xDFFF;
-    if (letter < smallest || surrogate || letter > 0x10FFFF) {
-        return {};
-    }
-    return {letter, length};
-}
+/// What a decoder makes of bytes that are not UTF-8.
+constexpr char32_t replacement = U'\uFFFD';
 
 bool isControl(char32_t letter) {
     return letter < 0x20 || (letter >= 0x7F && letter < 0xA0);
@@ -79,20 +43,18 @@ void InputField::setText(std::string_view text) {
 
 void InputField::type(std::string_view text) {
     std::size_t letters = countLetters(text_);
-    const std::size_t before = text_.size();
-    while (!text.empty() && letters < settings_.maxLetters) {
-        const Decoded decoded = decode(text);
-        if (decoded.length == 0) {
-            text.remove_prefix(1);
-            continue;
+    std::u32string kept;
+    for (const char32_t letter : decodeUtf8(text)) {
+        if (letters >= settings_.maxLetters) {
+            break;
         }
-        if (!isControl(decoded.letter)) {
-            text_.append(text.substr(0, decoded.length));
+        if (letter != replacement && !isControl(letter)) {
+            kept += letter;
             ++letters;
         }
-        text.remove_prefix(decoded.length);
     }
-    if (text_.size() != before) {
+    if (!kept.empty()) {
+        text_ += encodeUtf8(kept);
         showText();
     }
 }
