@@ -113,7 +113,7 @@ ui::Label& priceTag(Object& parent, ui::Box box, std::string_view iconName, std:
 Object& lockVeil(Object& parent, std::string_view reason) {
     Object& veil = ui::addFrame(parent, ui::fill(), "locked");
     const Vec2 size = ui::sizeOf(veil);
-    veil.add<ui::Plate>({.color = palette::night.withAlpha(0.72F), .radius = std::min(cardRadius, size.y / 2)});
+    veil.add<ui::Plate>({.color = palette::night.withAlpha(0.88F), .radius = std::min(cardRadius, size.y / 2)});
     const float lockSize = std::clamp(std::min(size.x, size.y) * 0.3F, 28.0F, 64.0F);
     image(veil, ui::top(0, size.y * 0.12F, {lockSize, lockSize}), icon("lock"), palette::saffron);
     const float textTop = size.y * 0.12F + lockSize + 4;

@@ -16,7 +16,7 @@ Dialog dialog(Object& parent, std::string_view title, Vec2 size, Color ribbon) {
     Object& root = ui::addFrame(parent, ui::fill(), "dialog");
     Object& shade = ui::addFrame(root, ui::fill(), "shade");
     shade.add<ui::Cover>();
-    shade.add<ui::Plate>({.color = palette::night.withAlpha(0.55F), .bottomColor = black.withAlpha(0.8F)});
+    shade.add<ui::Plate>({.color = palette::night.withAlpha(0.8F), .bottomColor = black.withAlpha(0.85F)});
     Object& body = card(root, ui::centre(0, ribbonRise / 2, size));
 
     Object& band = ui::addFrame(body, ui::topStrip(-ribbonRise, ribbonHeight, ribbonInset), "ribbon");
@@ -37,7 +37,7 @@ Confirmation confirmation(Object& parent, std::string_view title, std::string_vi
                           ButtonLook no) {
     Dialog asked = dialog(parent, title, confirmationSize, palette::pomegranate);
     auto& text = label(asked.body, ui::inset(80, 40, answerSize.y + answerMargin + 16, 40), question,
-                       aligned(style::body, Align::centre));
+                       aligned(sized(style::body, 26), Align::centre));
     ui::SlidePanel& panel = asked.panel;
     const auto close = [&panel] { panel.close(); };
     // Read from the right: yes first.

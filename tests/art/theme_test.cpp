@@ -170,7 +170,8 @@ TEST(ThemePictures, TheOnesDrawnInCodeAreDrawableAndTheirKeysTellThemApart) {
     EXPECT_EQ(svg::hex(palette::saffron), "#FFB81C");
 }
 
-/// Draws the page, and the page under its confirmation, into build/screenshots for a person to look at.
+/// Draws the page as it opens, as it is used, and under its confirmation, into build/screenshots for a person to
+/// look at.
 TEST_F(Theme, CanBeDrawn) {
     std::unique_ptr<OffscreenPainter> painter;
     try {
@@ -180,12 +181,24 @@ TEST_F(Theme, CanBeDrawn) {
     }
     const std::filesystem::path folder = std::filesystem::current_path() / "screenshots";
     std::filesystem::create_directories(folder);
-    painter->shoot(scene(), folder / "widgets.png");
+    const std::vector<std::filesystem::path> shots{folder / "widgets.png", folder / "widgets_in_use.png",
+                                                   folder / "widgets_confirmation.png"};
+    painter->shoot(scene(), shots[0]);
+
+    page.name.type("سارا");
+    press(page.music.button());
+    press(*page.tabs.tabs()[2]);
+    game.input().reportMouseMove(canvas().toPixels(placed(page.back.object()).rect.centre()));
+    game.input().reportTouch(1, Touch::Phase::began, canvas().toPixels(placed(page.play.object()).rect.centre()));
+    game.wait(0.5F);
+    painter->shoot(scene(), shots[1]);
+
     page.leave.dialog.panel.open();
     game.wait(0.5F);
-    painter->shoot(scene(), folder / "widgets_confirmation.png");
-    EXPECT_GT(std::filesystem::file_size(folder / "widgets.png"), 10'000U);
-    EXPECT_GT(std::filesystem::file_size(folder / "widgets_confirmation.png"), 10'000U);
+    painter->shoot(scene(), shots[2]);
+    for (const auto& shot : shots) {
+        EXPECT_GT(std::filesystem::file_size(shot), 10'000U) << shot;
+    }
 }
 
 } // namespace
