@@ -14,6 +14,8 @@ constexpr float iconShare = 0.62F; ///< Of the face's height.
 constexpr float backWidth = 80;
 constexpr float backHeight = 72;
 constexpr float screenMargin = 16;
+constexpr float restingRim = 2;
+constexpr float hoveredRim = 3;
 
 struct Built {
     ui::Button& button;
@@ -30,7 +32,7 @@ Built build(Object& parent, std::string name, ui::Box box, ButtonSkin::Settings 
     skin.lip = ui::addFrame(object, ui::fill(), "lip").add<ui::Plate>({.radius = radius});
     Object& face = ui::addFrame(object, ui::inset(0, 0, lipHeight, 0), "face");
     skin.face = face.get<ui::Frame>();
-    skin.facePlate = face.add<ui::Plate>({.radius = radius, .border = 2});
+    skin.facePlate = face.add<ui::Plate>({.radius = radius, .border = restingRim});
     const float faceHeight = ui::sizeOf(face).y;
     ui::addFrame(face, ui::topStrip(3, faceHeight * 0.45F, radius / 2), "sheen")
         .add<ui::Plate>({.color = white.withAlpha(0.22F), .bottomColor = white.withAlpha(0), .radius = radius - 3});
@@ -94,7 +96,9 @@ void ButtonSkin::apply(ui::Button::State state) {
     if (ui::Plate* plate = settings_.facePlate.get()) {
         plate->look.color = colors.face.lighter(light);
         plate->look.bottomColor = state == State::down ? colors.face.darker(0.08F) : colors.face;
-        plate->look.borderColor = colors.rim;
+        // A hovered or focused button wears a bright rim, so that the keyboard's place can be seen.
+        plate->look.borderColor = state == State::hovered ? palette::cream : colors.rim;
+        plate->look.border = state == State::hovered ? hoveredRim : restingRim;
     }
     if (ui::Plate* lip = settings_.lip.get()) {
         lip->look.color = colors.lip;
