@@ -9,6 +9,7 @@
 namespace chaman {
 
 class Body;
+struct ColliderState;
 
 struct BoxShape {
     Vec3 size{1};
@@ -68,6 +69,8 @@ public:
     void onRunningChanged() override;
 
 private:
+    ColliderState& state() const;
+
     Settings settings_;
 };
 
