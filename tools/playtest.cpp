@@ -1,1 +1,299 @@
-int main() {}
+// The playtest tool: the real game with no display, driven one command a line. See the design notes for the commands.
+#include "playtest/driver.h"
+
+#include "platform/audio/audio.h"
+#include "platform/physics/body.h"
+#include "platform/scene/clock.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+namespace chaman {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Words = std::vector<std::string>;
+
+int toInt(const std::string& word) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc{} || end != word.data() + word.size()) {
+        throw PlaytestError("\"" + word + "\" is not a whole number");
+    }
+    return value;
+}
+
+float toFloat(const std::string& word) {
+    try {
+        std::size_t used = 0;
+        const float value = std::stof(word, &used);
+        if (used == word.size() && std::isfinite(value)) {
+            return value;
+        }
+    } catch (const std::exception&) {
+    }
+    throw PlaytestError("\"" + word + "\" is not a number");
+}
+
+void expectWords(const Words& words, std::size_t count, const char* usage) {
+    if (words.size() != count + 1) {
+        throw PlaytestError(std::string("usage: ") + usage);
+    }
+}
+
+Json valueOf(const Store::Value& value) {
+    return std::visit([](const auto& each) { return Json(each); }, value);
+}
+
+Touch::Phase phaseNamed(const std::string& word) {
+    static const std::map<std::string, Touch::Phase, std::less<>> phases{
+        {"down", Touch::Phase::began}, {"move", Touch::Phase::moved}, {"up", Touch::Phase::ended}};
+    const auto found = phases.find(word);
+    if (found == phases.end()) {
+        throw PlaytestError("a touch goes down, move or up");
+    }
+    return found->second;
+}
+
+class Tool {
+public:
+    explicit Tool(Driver::Settings settings) : driver_(std::move(settings)) {}
+
+    Json run(const Words& words) {
+        const auto command = commands().find(words.front());
+        if (command == commands().end()) {
+            throw PlaytestError("unknown command \"" + words.front() + "\"");
+        }
+        return command->second(*this, words);
+    }
+
+private:
+    using Command = std::function<Json(Tool&, const Words&)>;
+
+    static const std::map<std::string, Command, std::less<>>& commands() {
+        static const std::map<std::string, Command, std::less<>> all{
+            {"set", &Tool::set},       {"get", &Tool::get},   {"keys", &Tool::keys},       {"load", &Tool::load},
+            {"scene", &Tool::scene},   {"wait", &Tool::wait}, {"buttons", &Tool::buttons}, {"press", &Tool::press},
+            {"labels", &Tool::labels}, {"find", &Tool::find}, {"place", &Tool::place},     {"key", &Tool::key},
+            {"touch", &Tool::touch},   {"type", &Tool::type}, {"log", &Tool::log},         {"sounds", &Tool::sounds},
+            {"links", &Tool::links},   {"time", &Tool::time}, {"shot", &Tool::shot},       {"bench", &Tool::bench},
+        };
+        return all;
+    }
+
+    Json set(const Words& words) {
+        if (words.size() < 3) {
+            throw PlaytestError("usage: set KEY VALUE");
+        }
+        std::string value = words[2];
+        for (std::size_t i = 3; i < words.size(); ++i) {
+            value += " " + words[i];
+        }
+        int number = 0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+        if (error == std::errc{} && end == value.data() + value.size()) {
+            driver_.store().setInt(words[1], number);
+        } else {
+            driver_.store().setString(words[1], value);
+        }
+        return nullptr;
+    }
+
+    Json get(const Words& words) {
+        expectWords(words, 1, "get KEY");
+        const auto entries = driver_.store().entries();
+        const auto found = entries.find(words[1]);
+        return found == entries.end() ? Json(0) : valueOf(found->second);
+    }
+
+    Json keys(const Words& words) {
+        expectWords(words, 0, "keys");
+        Json all = Json::object();
+        for (const auto& [key, value] : driver_.store().entries()) {
+            all[key] = valueOf(value);
+        }
+        return all;
+    }
+
+    Json load(const Words& words) {
+        expectWords(words, 1, "load SCENE");
+        driver_.load(words[1]);
+        return nullptr;
+    }
+
+    Json scene(const Words& words) {
+        expectWords(words, 0, "scene");
+        return driver_.scene().name();
+    }
+
+    Json wait(const Words& words) {
+        expectWords(words, 1, "wait SECONDS");
+        driver_.wait(toFloat(words[1]));
+        return nullptr;
+    }
+
+    Json buttons(const Words& words) {
+        expectWords(words, 0, "buttons");
+        return driver_.buttons();
+    }
+
+    Json press(const Words& words) {
+        expectWords(words, 1, "press NAME");
+        driver_.press(words[1]);
+        return nullptr;
+    }
+
+    Json labels(const Words& words) {
+        expectWords(words, 0, "labels");
+        return driver_.labels();
+    }
+
+    Json find(const Words& words) {
+        expectWords(words, 1, "find NAME");
+        const Object& object = driver_.find(words[1]);
+        const Vec3 at = object.position();
+        return {{"visible", object.active()}, {"position", {at.x, at.y, at.z}}};
+    }
+
+    Json place(const Words& words) {
+        expectWords(words, 4, "place NAME X Y Z");
+        driver_.place(words[1], {toFloat(words[2]), toFloat(words[3]), toFloat(words[4])});
+        return nullptr;
+    }
+
+    Json key(const Words& words) {
+        expectWords(words, 2, "key NAME down|up");
+        const std::optional<Key> named = keyNamed(words[1]);
+        if (!named || (words[2] != "down" && words[2] != "up")) {
+            throw PlaytestError("usage: key NAME down|up, with an SDL key name such as Left, Space or P");
+        }
+        driver_.key(*named, words[2] == "down");
+        return nullptr;
+    }
+
+    Json touch(const Words& words) {
+        expectWords(words, 4, "touch ID down|move|up X Y");
+        driver_.touch(toInt(words[1]), phaseNamed(words[2]), {toFloat(words[3]), toFloat(words[4])});
+        return nullptr;
+    }
+
+    Json type(const Words& words) {
+        if (words.size() < 2) {
+            throw PlaytestError("usage: type TEXT");
+        }
+        std::string text = words[1];
+        for (std::size_t i = 2; i < words.size(); ++i) {
+            text += " " + words[i];
+        }
+        driver_.type(text);
+        return nullptr;
+    }
+
+    Json log(const Words& words) {
+        expectWords(words, 0, "log");
+        return driver_.game().log().take();
+    }
+
+    Json sounds(const Words& words) {
+        expectWords(words, 0, "sounds");
+        return driver_.game().audio().takeStarted();
+    }
+
+    Json links(const Words& words) {
+        expectWords(words, 0, "links");
+        return driver_.links();
+    }
+
+    Json time(const Words& words) {
+        expectWords(words, 0, "time");
+        Clock& clock = driver_.scene().clock();
+        return {{"scale", clock.scale()}, {"step", clock.step()}};
+    }
+
+    Json shot(const Words& words) {
+        expectWords(words, 1, "shot FILE");
+        driver_.shot(words[1]);
+        return nullptr;
+    }
+
+    Json bench(const Words& words) {
+        expectWords(words, 1, "bench FRAMES");
+        const Driver::Timing timing = driver_.bench(toInt(words[1]));
+        return {{"update_us", timing.updateMicroseconds},
+                {"draw_ms", timing.drawMilliseconds},
+                {"draw_calls", timing.drawCalls}};
+    }
+
+    Driver driver_;
+};
+
+Words split(const std::string& line) {
+    Words words;
+    std::istringstream stream(line);
+    for (std::string word; stream >> word;) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+Driver::Settings parseArguments(int count, char** arguments) {
+    Driver::Settings settings;
+    for (int i = 1; i < count; ++i) {
+        const std::string flag = arguments[i];
+        if (i + 1 >= count) {
+            throw PlaytestError(flag + " needs a value");
+        }
+        const std::string value = arguments[++i];
+        if (flag == "--save") {
+            settings.save = value;
+        } else if (flag == "--seed") {
+            settings.seed = static_cast<std::uint64_t>(std::stoull(value));
+        } else if (flag == "--size") {
+            const auto x = value.find('x');
+            if (x == std::string::npos) {
+                throw PlaytestError("--size takes WIDTHxHEIGHT, such as 1280x720");
+            }
+            settings.width = toInt(value.substr(0, x));
+            settings.height = toInt(value.substr(x + 1));
+            if (settings.width < 16 || settings.height < 16 || settings.width > 8192 || settings.height > 8192) {
+                throw PlaytestError("--size must be between 16x16 and 8192x8192");
+            }
+        } else {
+            throw PlaytestError("usage: playtest [--save FILE] [--seed N] [--size 1280x720]");
+        }
+    }
+    return settings;
+}
+
+} // namespace
+} // namespace chaman
+
+int main(int count, char** arguments) {
+    using namespace chaman;
+    std::unique_ptr<Tool> tool;
+    try {
+        tool = std::make_unique<Tool>(parseArguments(count, arguments));
+    } catch (const std::exception& error) {
+        std::cerr << "playtest: " << error.what() << '\n';
+        return 2;
+    }
+    for (std::string line; std::getline(std::cin, line);) {
+        const Words words = split(line);
+        if (words.empty()) {
+            continue;
+        }
+        Json answer;
+        try {
+            answer = {{"ok", true}, {"value", tool->run(words)}};
+        } catch (const std::exception& error) {
+            answer = {{"ok", false}, {"error", error.what()}};
+        }
+        std::cout << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+    }
+    return 0;
+}

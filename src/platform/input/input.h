@@ -79,7 +79,7 @@ public:
     // The frame's own calls.
 
     void beginFrame();
-    void beginStep() { stepping_ = true; }
+    void beginStep() { stepping_ = stepped_ = true; }
     void endSteps();
 
 private:
@@ -96,15 +96,18 @@ private:
 
     void takeKeyReports();
     void takePointerReports();
+    /// False if it must wait for the next frame: a finger that lifts in the frame in which it landed.
     bool takePointerReport(const Touch& report);
     int countTap(Vec2 position);
-    const Touch* mouse() const;
 
     Keys held_;
     Keys pressed_;
     Keys released_;
     Keys unseenByStep_;
     bool stepping_ = false;
+    bool stepped_ = false; ///< This frame has had a physics step.
+    std::vector<Touch> fingers_;
+    std::optional<Touch> mouse_;
     std::vector<Touch> pointers_;
     Vec2 mousePosition_{0};
     float wheel_ = 0;

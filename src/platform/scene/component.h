@@ -3,6 +3,7 @@
 #include "platform/scene/ref.h"
 #include "platform/scene/sequence.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace chaman {
@@ -83,6 +84,7 @@ private:
     void refreshRunning();
 
     Object* object_ = nullptr;
+    std::uint64_t order_ = 0; ///< When it was added: the scene calls components in this order.
     bool enabled_ = true;
     bool running_ = false;
     bool created_ = false;

@@ -69,8 +69,8 @@ public:
     /// Carries out a request now. Only between frames.
     void changeScene();
 
-    /// A sixtieth of a second.
-    void runFrame();
+    /// A sixtieth of a second. `draw`, if given, shows the scene at the point of the frame where drawing belongs.
+    void runFrame(const std::function<void(Scene&)>& draw = {});
 
 private:
     std::vector<SceneRecipe> recipes_;

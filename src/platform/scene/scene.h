@@ -41,7 +41,9 @@ public:
 
     /// Runs the callbacks of creation and start that are due.
     void wake();
-    void runFrame();
+    /// One frame, as ARCHITECTURE's frame order has it. `draw` runs after the late updates and before
+    /// the end-of-frame waits.
+    void runFrame(const std::function<void()>& draw = {});
     void notifyApplicationPause(bool paused);
 
     /// Calls each running component of the object, as the scene does: what one throws is logged and the rest go on.
@@ -53,6 +55,11 @@ private:
     friend class Component;
     friend class Object;
 
+    struct Pending {
+        Component* component;
+        Object::Callbacks callbacks;
+    };
+
     struct Task {
         Component* owner;
         Sequence sequence;
@@ -62,11 +69,17 @@ private:
     };
 
     void enrol(Component& component, Object::Callbacks callbacks);
+    void begin(const Pending& pending);
+    /// Keeps the per-frame lists in the order in which the components were added.
+    static void insertInOrder(std::vector<Component*>& list, Component* component);
+    void forget(const Component& component);
+    void sweepTasks();
     void call(Component& component, void (Component::*callback)());
     void callAll(const std::vector<Component*>& components, void (Component::*callback)());
     void start(Component& owner, Sequence sequence);
     void resume(Task& task);
     void resumeAll(Wait::Until until);
+    void steps();
     void announceDestruction(Object& object);
     void destroyDoomed();
 
@@ -78,8 +91,9 @@ private:
     std::unique_ptr<Object> root_;
     std::unique_ptr<ui::Canvas> canvas_;
 
-    std::vector<Component*> unstarted_;
-    bool wakeDue_ = false;
+    std::vector<Pending> unstarted_;
+    std::uint64_t added_ = 0;
+    bool wakeDue_ = false; ///< Something may have become ready to be created or started.
     std::vector<Component*> stepping_;
     std::vector<Component*> updating_;
     std::vector<Component*> animating_;

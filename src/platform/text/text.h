@@ -33,7 +33,7 @@ public:
     TextStyle style;
 
 protected:
-    Text(std::string_view text, TextStyle textStyle) : style(textStyle), text_(text) {}
+    Text(std::string_view text, TextStyle textStyle) : style(textStyle) { setText(text); }
 
 private:
     std::string text_;

@@ -1,0 +1,237 @@
+#include "platform/host/window.h"
+
+#include "platform/input/input.h"
+#include "platform/scene/clock.h"
+#include "platform/scene/game.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/canvas.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace chaman {
+
+namespace {
+
+/// However long the machine stalls, the game catches up with at most this many updates before it draws.
+constexpr int mostFramesToCatchUp = 8;
+
+class DesktopHost : public Host {
+public:
+    void openUrl(const std::string& url) override {
+        // The desktop's handler is started directly, never through a shell.
+        if (SDL_OpenURL(url.c_str()) != 0) {
+            SDL_Log("could not open a link: %s", SDL_GetError());
+        }
+    }
+    void keepAwake() override { SDL_DisableScreenSaver(); }
+};
+
+std::optional<Key> keyOf(SDL_Keycode code) {
+    if (code >= SDLK_a && code <= SDLK_z) {
+        return static_cast<Key>(code - SDLK_a);
+    }
+    switch (code) {
+    case SDLK_LEFT:
+        return Key::left;
+    case SDLK_RIGHT:
+        return Key::right;
+    case SDLK_UP:
+        return Key::up;
+    case SDLK_DOWN:
+        return Key::down;
+    case SDLK_SPACE:
+        return Key::space;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return Key::enter;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+        return Key::escape;
+    case SDLK_BACKSPACE:
+        return Key::backspace;
+    case SDLK_TAB:
+        return Key::tab;
+    default:
+        return Key::other;
+    }
+}
+
+} // namespace
+
+struct Window::State {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    Vec2 pixels{0};
+    Vec2 points{0};
+
+    /// A position in the window's points, from the top left, as pixels from the bottom left.
+    Vec2 fromTop(float x, float y) const {
+        const Vec2 scale = points.x > 0 ? pixels / points : Vec2{1};
+        return {x * scale.x, pixels.y - y * scale.y};
+    }
+};
+
+Window::Window(Settings settings) : state_(std::make_unique<State>()) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        throw std::runtime_error(std::string("There is no display to open a window on: ") + SDL_GetError());
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    state_->window =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                         settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (state_->window == nullptr) {
+        const std::string why = SDL_GetError();
+        SDL_Quit();
+        throw std::runtime_error("The game's window could not be opened: " + why);
+    }
+    state_->context = SDL_GL_CreateContext(state_->window);
+    if (state_->context == nullptr) {
+        const std::string why = SDL_GetError();
+        SDL_DestroyWindow(state_->window);
+        SDL_Quit();
+        throw std::runtime_error("This machine cannot draw the game: it needs OpenGL ES 3.0 (" + why + ")");
+    }
+    SDL_GL_SetSwapInterval(1);
+}
+
+Window::~Window() {
+    SDL_GL_DeleteContext(state_->context);
+    SDL_DestroyWindow(state_->window);
+    SDL_Quit();
+}
+
+std::filesystem::path Window::saveFolder() {
+    char* path = SDL_GetPrefPath("", "chaman");
+    if (path == nullptr) {
+        return std::filesystem::current_path();
+    }
+    std::filesystem::path folder = path;
+    SDL_free(path);
+    return folder;
+}
+
+std::unique_ptr<Host> Window::makeHost() {
+    return std::make_unique<DesktopHost>();
+}
+
+void Window::notify(const std::string& title, const std::string& message) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), message.c_str(), nullptr) != 0) {
+        SDL_Log("%s: %s", title.c_str(), message.c_str());
+    }
+}
+
+void Window::run(Game& game) {
+    Input& input = game.input();
+    State& state = *state_;
+    const auto measure = [&state, &input] {
+        int width = 0;
+        int height = 0;
+        SDL_GL_GetDrawableSize(state.window, &width, &height);
+        state.pixels = {static_cast<float>(width), static_cast<float>(height)};
+        SDL_GetWindowSize(state.window, &width, &height);
+        state.points = {static_cast<float>(width), static_cast<float>(height)};
+        input.setScreenSize(state.pixels);
+    };
+    measure();
+    const auto draw = [&state](Scene& /*scene*/) {
+        glViewport(0, 0, static_cast<GLsizei>(state.pixels.x), static_cast<GLsizei>(state.pixels.y));
+        glClearColor(0.04F, 0.12F, 0.23F, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    };
+
+    const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
+    Uint64 previous = SDL_GetPerformanceCounter();
+    double owed = 0;
+    bool typing = false;
+    while (!game.host().quitRequested()) {
+        for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+            switch (event.type) {
+            case SDL_QUIT:
+                game.host().quit();
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                if (event.key.repeat == 0) {
+                    input.reportKey(*keyOf(event.key.keysym.sym), event.type == SDL_KEYDOWN);
+                }
+                break;
+            case SDL_TEXTINPUT:
+                input.reportText(event.text.text);
+                break;
+            case SDL_MOUSEMOTION:
+                input.reportMouseMove(
+                    state.fromTop(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT) {
+                    input.reportMouseMove(
+                        state.fromTop(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+                    input.reportMouseButton(event.type == SDL_MOUSEBUTTONDOWN);
+                }
+                break;
+            case SDL_MOUSEWHEEL:
+                input.reportWheel(static_cast<float>(event.wheel.y));
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                const Vec2 at{event.tfinger.x * state.pixels.x, (1 - event.tfinger.y) * state.pixels.y};
+                const Touch::Phase phase = event.type == SDL_FINGERDOWN ? Touch::Phase::began
+                                           : event.type == SDL_FINGERUP ? Touch::Phase::ended
+                                                                        : Touch::Phase::moved;
+                input.reportTouch(static_cast<int>(event.tfinger.fingerId % 1000000), phase, at);
+                break;
+            }
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    measure();
+                } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                           event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                    const bool lost = event.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
+                    if (lost) {
+                        input.reportAllReleased();
+                    }
+                    if (Scene* scene = game.scene()) {
+                        scene->notifyApplicationPause(lost);
+                    }
+                }
+                break;
+            default:
+                break;
+            }
+        }
+
+        const Uint64 now = SDL_GetPerformanceCounter();
+        owed = std::min(owed + static_cast<double>(now - previous) / static_cast<double>(ticksPerSecond),
+                        static_cast<double>(mostFramesToCatchUp) / Clock::framesPerSecond);
+        previous = now;
+        const int due = static_cast<int>(owed * Clock::framesPerSecond);
+        if (due == 0) {
+            SDL_Delay(1);
+            continue;
+        }
+        for (int i = 0; i < due; ++i) {
+            game.runFrame(i + 1 == due ? std::function<void(Scene&)>(draw) : std::function<void(Scene&)>{});
+        }
+        owed -= static_cast<double>(due) / Clock::framesPerSecond;
+
+        const bool wantsTyping = game.scene() != nullptr && game.scene()->canvas().fieldWithKeyboard() != nullptr;
+        if (wantsTyping != typing) {
+            typing = wantsTyping;
+            typing ? SDL_StartTextInput() : SDL_StopTextInput();
+        }
+        SDL_GL_SwapWindow(state.window);
+    }
+}
+
+} // namespace chaman

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/host/host.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace chaman {
+
+class Game;
+
+/// The game's window on a desktop: it turns the machine's events into input, keeps sixty updates a second and
+/// draws the running scene, letterboxed to 16:9, until the game quits.
+class Window {
+public:
+    struct Settings {
+        std::string title = "Chaman";
+        int width = 1280;
+        int height = 720;
+    };
+
+    /// Throws std::runtime_error with a message for the player if there is no display or no GL ES 3.0.
+    explicit Window(Settings settings);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    /// Where the game keeps its save; made if need be.
+    static std::filesystem::path saveFolder();
+    /// Opens links with the desktop's own handler and keeps the screen awake.
+    static std::unique_ptr<Host> makeHost();
+    /// Tells the player something that matters before the game goes on, in a box of the desktop's own.
+    static void notify(const std::string& title, const std::string& message);
+
+    /// Runs frames until the game or the player quits.
+    void run(Game& game);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace chaman

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace chaman {
+
+/// One line in reading order as the code points to draw from left to right: right-to-left runs reversed,
+/// letters joined into their presentation forms, brackets mirrored, digits in Persian shapes unless they
+/// belong to a Latin word, and invisible characters (the zero-width non-joiner, controls, direction marks)
+/// gone once they have had their effect. The paragraph reads right to left.
+std::u32string shapeLine(std::u32string_view line);
+
+} // namespace chaman

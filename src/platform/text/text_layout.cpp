@@ -1,0 +1,187 @@
+#include "platform/text/text_layout.h"
+
+#include "platform/text/fonts.h"
+#include "platform/text/line_breaking.h"
+#include "platform/text/shaping.h"
+#include "platform/text/utf8.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <list>
+#include <unordered_map>
+
+namespace chaman {
+
+namespace {
+
+/// From one baseline to the next, in ems: Persian needs more room than Latin for the dots above and below.
+constexpr float lineSpacing = 1.4F;
+/// Halving the range of sizes this many times finds the largest that fits to within a 4000th of the style's.
+constexpr int fittingSteps = 12;
+/// Layouts kept for reuse: more than the labels of the busiest page.
+constexpr std::size_t cachedLayouts = 1024;
+
+struct Fit {
+    float size = 0;
+    std::vector<Line> lines;
+};
+
+bool fits(const std::vector<Line>& lines, float size, Vec2 box) {
+    float widest = 0;
+    for (const Line& line : lines) {
+        widest = std::max(widest, line.width);
+    }
+    const bool narrowEnough = box.x <= 0 || widest * size <= box.x;
+    const bool lowEnough = box.y <= 0 || static_cast<float>(lines.size()) * lineSpacing * size <= box.y;
+    return narrowEnough && lowEnough;
+}
+
+std::vector<Line> linesAt(const std::vector<Paragraph>& paragraphs, float size, Vec2 box, bool wraps) {
+    const float maxWidth = wraps && box.x > 0 ? box.x / size : std::numeric_limits<float>::infinity();
+    return breakLines(paragraphs, maxWidth);
+}
+
+/// The largest size up to the style's at which the text fits, wrapping first if it may. Smaller text never
+/// needs more lines, so the sizes that fit are all those below some bound, which halving finds.
+Fit fit(const std::vector<Paragraph>& paragraphs, float size, Vec2 box, bool wraps) {
+    Fit best{size, linesAt(paragraphs, size, box, wraps)};
+    if (fits(best.lines, size, box)) {
+        return best;
+    }
+    float low = 0;
+    float high = size;
+    best.lines = linesAt(paragraphs, 1, {}, false);
+    best.size = 0;
+    for (int step = 0; step < fittingSteps; ++step) {
+        const float middle = (low + high) / 2;
+        std::vector<Line> lines = linesAt(paragraphs, middle, box, wraps);
+        if (fits(lines, middle, box)) {
+            low = middle;
+            best = {middle, std::move(lines)};
+        } else {
+            high = middle;
+        }
+    }
+    return best;
+}
+
+float horizontalStart(Align align, float boxWidth, float lineWidth) {
+    const float width = std::max(boxWidth, 0.0F);
+    switch (align) {
+    case Align::right:
+        return boxWidth > 0 ? width - lineWidth : -lineWidth;
+    case Align::left:
+        return 0;
+    case Align::centre:
+        break;
+    }
+    return (width - lineWidth) / 2;
+}
+
+std::string cacheKey(std::string_view text, const TextStyle& style, Vec2 box) {
+    std::string key(text);
+    const auto append = [&key](const auto& value) {
+        char bytes[sizeof(value)];
+        std::memcpy(bytes, &value, sizeof(value));
+        key.append(bytes, sizeof(value));
+    };
+    append(style.size);
+    append(style.weight);
+    append(style.align);
+    append(style.wraps);
+    append(box.x);
+    append(box.y);
+    return key;
+}
+
+} // namespace
+
+float TextLayout::outlineEdge(float thickness) const {
+    if (unitsPerTexel <= 0) {
+        return 0.5F;
+    }
+    const float texels = std::min(thickness / unitsPerTexel, static_cast<float>(FontAtlas::spread));
+    return 0.5F - texels / (2.0F * FontAtlas::spread);
+}
+
+struct TextLayouter::Impl {
+    Fonts fonts;
+    FontAtlas atlas;
+    using Entry = std::pair<std::string, std::shared_ptr<const TextLayout>>;
+    std::list<Entry> recent; ///< The most recently used first.
+    std::unordered_map<std::string_view, std::list<Entry>::iterator> byKey;
+
+    float width(Weight weight, std::u32string_view shaped) {
+        float sum = 0;
+        for (char32_t c : shaped) {
+            sum += fonts.advance(weight, c);
+        }
+        return sum;
+    }
+
+    TextLayout make(std::string_view text, const TextStyle& style, Vec2 box) {
+        const auto measure = [this, &style](std::u32string_view word) { return width(style.weight, shapeLine(word)); };
+        const std::vector<Paragraph> paragraphs =
+            splitParagraphs(decodeUtf8(text), fonts.advance(style.weight, U' '), measure);
+        const Fit fitted = fit(paragraphs, std::max(style.size, 0.0F), box, style.wraps);
+
+        TextLayout layout;
+        layout.size = fitted.size;
+        layout.lines = static_cast<int>(fitted.lines.size());
+        layout.unitsPerTexel = fitted.size / FontAtlas::emTexels;
+        const float pitch = lineSpacing * fitted.size;
+        const float height = pitch * static_cast<float>(fitted.lines.size());
+        const float top = (std::max(box.y, 0.0F) - height) / 2;
+        // The font's ascender and descender centred in each line's pitch.
+        const float baselineInLine = (pitch + (fonts.ascender() - fonts.descender()) * fitted.size) / 2;
+        float widest = 0;
+        for (std::size_t i = 0; i < fitted.lines.size(); ++i) {
+            const Line& line = fitted.lines[i];
+            const std::u32string& source = paragraphs[line.paragraph].text;
+            const std::u32string shaped =
+                shapeLine(std::u32string_view(source).substr(line.begin, line.end - line.begin));
+            const float lineWidth = width(style.weight, shaped) * fitted.size;
+            widest = std::max(widest, lineWidth);
+            Vec2 pen{horizontalStart(style.align, box.x, lineWidth),
+                     top + pitch * static_cast<float>(i) + baselineInLine};
+            for (char32_t c : shaped) {
+                const Fonts::Glyph& glyph = fonts.glyph(style.weight, c, atlas);
+                if (glyph.visible) {
+                    layout.glyphs.push_back({pen + glyph.offset * fitted.size, glyph.size * fitted.size,
+                                             Vec2(glyph.place.x, glyph.place.y), glyph.texels});
+                }
+                pen.x += fonts.advance(style.weight, c) * fitted.size;
+            }
+        }
+        layout.inkSize = {widest, height};
+        layout.inkTopLeft = {horizontalStart(style.align, box.x, widest), top};
+        return layout;
+    }
+};
+
+TextLayouter::TextLayouter() : impl_(std::make_unique<Impl>()) {}
+TextLayouter::~TextLayouter() = default;
+
+std::shared_ptr<const TextLayout> TextLayouter::layout(std::string_view text, const TextStyle& style, Vec2 box) {
+    std::string key = cacheKey(text, style, box);
+    const auto known = impl_->byKey.find(key);
+    if (known != impl_->byKey.end()) {
+        impl_->recent.splice(impl_->recent.begin(), impl_->recent, known->second);
+        return known->second->second;
+    }
+    auto made = std::make_shared<const TextLayout>(impl_->make(text, style, box));
+    impl_->recent.emplace_front(std::move(key), made);
+    impl_->byKey.emplace(impl_->recent.front().first, impl_->recent.begin());
+    if (impl_->recent.size() > cachedLayouts) {
+        impl_->byKey.erase(impl_->recent.back().first);
+        impl_->recent.pop_back();
+    }
+    return made;
+}
+
+const FontAtlas& TextLayouter::atlas() const {
+    return impl_->atlas;
+}
+
+} // namespace chaman
