@@ -23,6 +23,11 @@ btVector3 withInertia(const btRigidBody& rigid, const btVector3& turn) {
     return basis.scaled(rigid.getLocalInertia()) * basis.transpose() * turn;
 }
 
+/// What the speed limit leaves of a velocity.
+btVector3 capped(const btVector3& velocity, float most) {
+    return most > 0 && velocity.length() > most ? velocity * (most / velocity.length()) : velocity;
+}
+
 } // namespace
 
 Body::Body(Settings settings) : settings_(settings) {}
@@ -52,7 +57,7 @@ void Body::setVelocity(Vec3 velocity) {
     BodyState& state = this->state();
     state.velocity = velocity;
     if (state.rigid && !kinematic()) {
-        state.rigid->setLinearVelocity(toBullet(velocity) * state.rigid->getLinearFactor());
+        state.rigid->setLinearVelocity(capped(toBullet(velocity) * state.rigid->getLinearFactor(), settings_.maxSpeed));
         state.rigid->activate();
     }
 }
@@ -92,6 +97,7 @@ void Body::push(Vec3 amount, Push kind) {
         rigid.applyCentralImpulse(push * settings_.mass);
         break;
     }
+    rigid.setLinearVelocity(capped(rigid.getLinearVelocity(), settings_.maxSpeed));
     rigid.activate();
 }
 
