@@ -123,9 +123,11 @@ TEST(PhysicsContacts, ACallbackMayTeleportDestroyHideOrChangeWhatTouches) {
     struct Touched : Component {
         std::function<void(Object& ball, Object& ground)> act;
         Object* ground = nullptr;
+        bool* acted = nullptr; ///< Outlives a ball that destroys itself.
         void onContact(const Contact&) override {
-            if (auto once = std::exchange(act, nullptr)) {
-                once(object(), *ground);
+            if (!*acted) {
+                *acted = true;
+                act(object(), *ground);
             }
         }
     };
@@ -137,7 +139,10 @@ TEST(PhysicsContacts, ACallbackMayTeleportDestroyHideOrChangeWhatTouches) {
     const float rest = groundTop + ballRadius;
     static constexpr float after = 0.5F;
     const std::vector<Case> cases{
-        {"teleport", [](Object& ball, Object&) { ball.setPosition({0, 5, 0}); },
+        {"teleport",
+         [](Object& ball, Object&) {
+             ball.setPosition({0, 5, 0});
+         },
          [](const Object& ball, const Object&) { EXPECT_NEAR(ball.position().y, 5 - 9.81F * after * after / 2, 0.2); }},
         {"become kinematic", [](Object& ball, Object&) { ball.get<Body>().setKinematic(true); },
          [&](const Object& ball, const Object&) {
@@ -150,7 +155,10 @@ TEST(PhysicsContacts, ACallbackMayTeleportDestroyHideOrChangeWhatTouches) {
              EXPECT_LT(ball.position().y, rest - 1);
              EXPECT_LT(witness.position().y, rest - 1);
          }},
-        {"grow a collider", [](Object& ball, Object&) { ball.addChild().add<Collider>({.shape = BoxShape{{3, 3, 3}}}); },
+        {"grow a collider",
+         [](Object& ball, Object&) {
+             ball.addChild().add<Collider>({.shape = BoxShape{{3, 3, 3}}});
+         },
          [&](const Object& ball, const Object&) { EXPECT_NEAR(ball.position().y, groundTop + 1.5F, 0.1); }},
     };
     for (const Case& c : cases) {
@@ -158,14 +166,16 @@ TEST(PhysicsContacts, ACallbackMayTeleportDestroyHideOrChangeWhatTouches) {
         TestGame game;
         Object& ground = addGround(game, {.shape = BoxShape{{60, groundThickness, 10}}});
         Object& ball = addBall(game, {0, rest + 0.5F, 0}, ballBody, deadBall);
+        bool acted = false;
         Touched& touched = ball.add<Touched>();
         touched.act = c.act;
         touched.ground = &ground;
+        touched.acted = &acted;
         const Object& witness = addBall(game, {3, rest + 0.5F, 0}, ballBody, deadBall);
-        for (int frame = 0; touched.act && frame < Clock::framesPerSecond; ++frame) {
+        for (int frame = 0; !acted && frame < Clock::framesPerSecond; ++frame) {
             game.runFrame();
         }
-        ASSERT_EQ(touched.act, nullptr);
+        ASSERT_TRUE(acted);
         game.wait(after);
         if (c.check) {
             c.check(ball, witness);

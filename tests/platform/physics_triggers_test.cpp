@@ -48,7 +48,10 @@ TEST(PhysicsTriggers, ReportEnterStayAndExitWithTheCollidersOwnTagToBothSides) {
     };
     const auto slide = [](Object& object, int frame) { object.setPosition({-3 + 0.1F * frame, 0, 0}); };
     const std::vector<Case> cases{
-        {"a kinematic mover", "mover", [](TestGame& game) -> Object& { return addMover(game, "mover", {-3, 0, 0}); },
+        {"a kinematic mover", "mover",
+         [](TestGame& game) -> Object& {
+             return addMover(game, "mover", {-3, 0, 0});
+         },
          slide, true},
         {"a child collider of a body", "foot",
          [](TestGame& game) -> Object& {
@@ -59,7 +62,9 @@ TEST(PhysicsTriggers, ReportEnterStayAndExitWithTheCollidersOwnTagToBothSides) {
          },
          [](Object&, int) {}, true},
         {"a collider shown inside and hidden", "shown",
-         [](TestGame& game) -> Object& { return addMover(game, "shown", {0, 0, 0}).hide(); },
+         [](TestGame& game) -> Object& {
+             return addMover(game, "shown", {0, 0, 0}).hide();
+         },
          [](Object& object, int frame) { object.setShown(frame >= 10 && frame < 40); }, false},
         {"a collider made inside", "made", [](TestGame& game) -> Object& { return game.add("made").setTag("made"); },
          [](Object& object, int frame) {
@@ -70,7 +75,10 @@ TEST(PhysicsTriggers, ReportEnterStayAndExitWithTheCollidersOwnTagToBothSides) {
              object.setShown(frame < 40);
          },
          false},
-        {"a trigger", "sensor", [](TestGame& game) -> Object& { return addMover(game, "sensor", {-3, 0, 0}, true); },
+        {"a trigger", "sensor",
+         [](TestGame& game) -> Object& {
+             return addMover(game, "sensor", {-3, 0, 0}, true);
+         },
          slide, true},
     };
     for (const Case& c : cases) {

@@ -212,9 +212,9 @@ void Physics::World::placeObjects() {
 
 void Physics::World::interpolate(float progress) {
     for (BodyState* body : bodies) {
-        const bool moving = body->inWorld && body->dynamic() &&
-                            (body->drawnFrom.position != body->drawnTo.position ||
-                             body->drawnFrom.rotation != body->drawnTo.rotation);
+        const bool moving =
+            body->inWorld && body->dynamic() &&
+            (body->drawnFrom.position != body->drawnTo.position || body->drawnFrom.rotation != body->drawnTo.rotation);
         if (moving) {
             const Pose& from = body->drawnFrom;
             const Pose& to = body->drawnTo;

@@ -197,9 +197,9 @@ void Physics::World::regroup() {
     for (ColliderState* collider : colliders) {
         using Place = ColliderState::Place;
         BodyState* carrier = collider->running ? carrierOf(*collider) : nullptr;
-        const Place wanted = !collider->running                     ? Place::none
-                             : carrier && !collider->trigger()      ? Place::part
-                                                                    : Place::alone;
+        const Place wanted = !collider->running                ? Place::none
+                             : carrier && !collider->trigger() ? Place::part
+                                                               : Place::alone;
         const Vec3 scale = scaleOf(collider->collider.object());
         const bool stale = !collider->shape || glm::any(glm::greaterThan(glm::abs(scale - collider->scale),
                                                                          Vec3{sameScale} * glm::max(scale, 1.0F)));

@@ -134,8 +134,8 @@ struct Physics::World {
     btEmptyShape nothing; ///< The shape of a body without solid colliders.
     std::unordered_map<const Body*, std::unique_ptr<BodyState>> bodyStates;
     std::unordered_map<const Collider*, std::unique_ptr<ColliderState>> colliderStates;
-    std::vector<BodyState*> bodies;         ///< In the order they came.
-    std::vector<ColliderState*> colliders;  ///< In the order they came.
+    std::vector<BodyState*> bodies;                         ///< In the order they came.
+    std::vector<ColliderState*> colliders;                  ///< In the order they came.
     std::vector<std::unique_ptr<btCollisionShape>> retired; ///< Kept until nothing in Bullet points at them.
     std::uint64_t serials = 0;
     bool regroupDue = false;
