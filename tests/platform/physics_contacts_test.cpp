@@ -102,6 +102,20 @@ TEST(PhysicsContacts, ABodyOfSeveralCollidersMeetsPartByPartAndItsObjectHearsOfE
     EXPECT_THAT(shoeDiary.calls(), IsEmpty());
 }
 
+TEST(PhysicsContacts, AColliderGivenANewParentBelongsToTheBodyAboveIt) {
+    TestGame game;
+    addGround(game);
+    Object& ball = addBall(game, {0, 3, 0}, {.gravity = false, .freeRotation{0, 0, 0}}, deadBall);
+    Object& foot = game.add("foot", {2, 2, 0});
+    foot.add<Collider>({.shape = BoxShape{}});
+    game.runFrames(2);
+    foot.setParent(ball);
+    ball.get<Body>().setGravity(true);
+    game.wait(1.5F);
+    // The ball stands on its foot, a metre below it.
+    EXPECT_NEAR(ball.position().y, groundTop + 0.5F + 1, 0.05);
+}
+
 TEST(PhysicsContacts, OnlyAPairWithADynamicBodyTouches) {
     TestGame game;
     addGround(game);

@@ -22,10 +22,6 @@ void Collider::onRunningChanged() {
     scene().physics().world_->refresh(*this);
 }
 
-ColliderState& Collider::state() const {
-    return scene().physics().world_->state(*this);
-}
-
 void Collider::setShape(Shape shape) {
     settings_.shape = shape;
     scene().physics().world_->reshape(*this);

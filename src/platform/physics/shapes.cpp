@@ -5,7 +5,6 @@
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
 #include <algorithm>
-#include <array>
 
 namespace chaman::bullet {
 

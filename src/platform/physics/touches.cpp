@@ -44,7 +44,7 @@ void Touches::overlap(const ColliderState& trigger, const ColliderState& other) 
 }
 
 void Touches::report(Scene& scene) {
-    // Callbacks may step nothing, but they may cast rays and change colliders: the record is settled first.
+    // Callbacks may cast rays and change colliders, so the record is settled before the first of them.
     const Found touching = std::exchange(touching_, {});
     const Found overlapping = std::exchange(overlapping_, {});
     reportContacts(scene, touching);

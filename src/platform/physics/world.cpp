@@ -470,6 +470,11 @@ void Physics::World::follow(ColliderState& collider) {
         return;
     }
     collider.revision = revision;
+    // Given a new parent, it may belong to another body now.
+    if (carrierOf(collider) != collider.body) {
+        regroupDue = true;
+        return;
+    }
     if (glm::any(glm::greaterThan(glm::abs(scaleOf(object) - collider.scale),
                                   Vec3{sameScale} * glm::max(collider.scale, 1.0F)))) {
         collider.scale = Vec3{0};
