@@ -41,6 +41,10 @@ struct Damage {
     Store::Trouble withoutBackup = Store::Trouble::startedAfresh;
 };
 
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
 const Damage damages[] = {
     {"not a database", [](const std::string&) { return std::string(9000, 'x'); }},
     {"cut to nothing", [](const std::string&) { return std::string(); }, Store::Trouble::none},
