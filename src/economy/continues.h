@@ -21,7 +21,11 @@ public:
         std::array<Ref<ui::Button>, modeCount> buttons; ///< re, ta, gh, jb, jh
     };
 
+    MoneyInGame() = default;
     explicit MoneyInGame(Settings settings) : settings_(std::move(settings)) {}
+
+    /// A builder may fill these in before the scene starts.
+    Settings& settings() { return settings_; }
 
     void onUpdate() override;
 
@@ -47,7 +51,11 @@ public:
         Ref<Object> openMark;   ///< Bt2: shown while it is open.
     };
 
+    TokenInGame() = default;
     explicit TokenInGame(Settings settings) : settings_(std::move(settings)) {}
+
+    /// A builder may fill these in before the scene starts.
+    Settings& settings() { return settings_; }
 
     void onUpdate() override;
 

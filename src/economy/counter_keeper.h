@@ -16,7 +16,11 @@ public:
         Ref<Object> unavailablePanel; ///<
     };
 
+    CounterKeeper() = default;
     explicit CounterKeeper(Settings settings) : settings_(std::move(settings)) {}
+
+    /// A builder may fill these in before the scene starts.
+    Settings& settings() { return settings_; }
 
     void onCreate() override;
     void onUpdate() override;
@@ -30,8 +34,6 @@ public:
 
 protected:
     virtual StoredCounter& counter() = 0;
-
-    const Settings& settings() const { return settings_; }
 
 private:
     Settings settings_;

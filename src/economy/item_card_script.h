@@ -23,6 +23,9 @@ public:
     GameItemCardScript() = default;
     explicit GameItemCardScript(Settings settings) : settings_(std::move(settings)) {}
 
+    /// A builder may fill these in before the scene starts.
+    Settings& settings() { return settings_; }
+
     void onCreate() override;
     void onUpdate() override;
 
@@ -49,7 +52,11 @@ public:
     static constexpr int unlocked = 1;
     static constexpr int locked = 2;
 
+    ItemCardScript() = default;
     explicit ItemCardScript(Settings settings) : settings_(std::move(settings)) {}
+
+    /// A builder may fill these in before the scene starts.
+    Settings& settings() { return settings_; }
 
 protected:
     void refresh() override;

@@ -36,7 +36,11 @@ public:
         Ref<Object> panel;
     };
 
+    LevUpControlScript() = default;
     explicit LevUpControlScript(Settings settings) : settings_(std::move(settings)) {}
+
+    /// A builder may fill these in before the scene starts.
+    Settings& settings() { return settings_; }
 
     /// Spends ten stored points, then clicks. Only the panel, shown from ten points on, guards it.
     void LevUpButten();
@@ -58,7 +62,11 @@ public:
         Ref<Object> lockPanel;
     };
 
+    LevUpUpdateControlScript() = default;
     explicit LevUpUpdateControlScript(Settings settings) : settings_(std::move(settings)) {}
+
+    /// A builder may fill these in before the scene starts.
+    Settings& settings() { return settings_; }
 
 protected:
     void refresh() override;
@@ -79,7 +87,11 @@ public:
         Ref<Object> buttonPanel;
     };
 
+    LevUpBar() = default;
     explicit LevUpBar(Settings settings) : settings_(std::move(settings)) {}
+
+    /// A builder may fill these in before the scene starts.
+    Settings& settings() { return settings_; }
 
     /// LevUpBars1 .. LevUpBars11. Silent.
     void LevUpBars(int value);

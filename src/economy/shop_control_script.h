@@ -40,7 +40,11 @@ public:
         std::array<int, bagCount> bagHolds{};
     };
 
+    ShopControlScript() = default;
     explicit ShopControlScript(Settings settings) : settings_(std::move(settings)) {}
+
+    /// A builder may fill these in before the scene starts.
+    Settings& settings() { return settings_; }
 
     /// Friendly, Winner, Jamhazfi, Afc, National, AsiaNational: pays, marks the ticket bought and opens its list.
     void Buy(Ticket ticket);
@@ -82,7 +86,11 @@ public:
         std::array<int, bagCount> bagHolds{};
     };
 
+    NotToken() = default;
     explicit NotToken(Settings settings) : settings_(std::move(settings)) {}
+
+    /// A builder may fill these in before the scene starts.
+    Settings& settings() { return settings_; }
 
     void CoinWarningRun();
     void CoinWarningBack();
@@ -102,7 +110,11 @@ public:
         Ref<Object> panel;
     };
 
+    BaginGame() = default;
     explicit BaginGame(Settings settings) : settings_(std::move(settings)) {}
+
+    /// A builder may fill these in before the scene starts.
+    Settings& settings() { return settings_; }
 
     /// Bag1 .. Bag60: offers bag n in the gem shop, then clicks.
     void Bag(int bag);

@@ -19,6 +19,9 @@ public:
     AdStartup() = default;
     explicit AdStartup(Settings settings) : settings_(std::move(settings)) {}
 
+    /// A builder may fill these in before the scene starts.
+    Settings& settings() { return settings_; }
+
     void onCreate() override;
     void ChangeScenes(std::string_view name);
 
@@ -43,7 +46,11 @@ public:
         std::string zone;
     };
 
+    Interstitial() = default;
     explicit Interstitial(Settings settings) : settings_(std::move(settings)) {}
+
+    /// A builder may fill these in before the scene starts.
+    Settings& settings() { return settings_; }
 
     /// Silent, as is Show.
     void Request();
@@ -103,9 +110,11 @@ public:
     void NoCompleteVideoClose();
     virtual void RewardPanelClose() = 0;
 
+    /// A builder may fill these in before the scene starts.
+    Panels& panels() { return panels_; }
+
 protected:
     virtual void payReward() {}
-    const Panels& panels() const { return panels_; }
 
 private:
     void finished(const AdvertResult& result);
@@ -120,6 +129,7 @@ class filmjayeze : public RewardedVideo {
 public:
     static constexpr int gemsPaid = 20;
 
+    filmjayeze() : filmjayeze(Panels{}) {}
     explicit filmjayeze(Panels panels) : RewardedVideo({AdvertSettings{}.gemVideoZone}, std::move(panels)) {}
 
     void RewardPanelClose() override;
@@ -132,6 +142,7 @@ protected:
 /// The match's video that pays a continue: its reward panel's button goes to the continued match.
 class filmjayeze1 : public RewardedVideo {
 public:
+    filmjayeze1() : filmjayeze1(Panels{}) {}
     explicit filmjayeze1(Panels panels) : RewardedVideo({AdvertSettings{}.continueVideoZone}, std::move(panels)) {}
 
     void RewardPanelClose() override;

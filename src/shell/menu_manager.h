@@ -42,7 +42,11 @@ public:
         LinkSettings links;
     };
 
+    MenuManager() = default;
     explicit MenuManager(Settings settings) : settings_(std::move(settings)) {}
+
+    /// A builder may fill these in before the scene starts.
+    Settings& settings() { return settings_; }
 
     void SettingsRun();
     void SettingsBack();

@@ -15,7 +15,11 @@ public:
         Ref<Object> panel; ///< Stays hidden for good once closed.
     };
 
+    NameTransfer() = default;
     explicit NameTransfer(Settings settings) : settings_(std::move(settings)) {}
+
+    /// A builder may fill these in before the scene starts.
+    Settings& settings() { return settings_; }
 
     /// Stores what the field holds and asks for the save file to be written at once.
     void Create();
@@ -36,7 +40,11 @@ public:
         Ref<Object> start;
     };
 
+    OnceAddRewardBlock() = default;
     explicit OnceAddRewardBlock(Settings settings) : settings_(std::move(settings)) {}
+
+    /// A builder may fill these in before the scene starts.
+    Settings& settings() { return settings_; }
 
 protected:
     void refresh() override;
@@ -53,7 +61,11 @@ public:
         Ref<Object> offIcon; ///< Shown while it is muted.
     };
 
+    Sound() = default;
     explicit Sound(Settings settings) : settings_(std::move(settings)) {}
+
+    /// A builder may fill these in before the scene starts.
+    Settings& settings() { return settings_; }
 
     void onCreate() override { sounds_ = true; }
 

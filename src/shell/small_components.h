@@ -15,6 +15,9 @@ public:
     Coment() = default;
     explicit Coment(Settings settings) : settings_(std::move(settings)) {}
 
+    /// A builder may fill these in before the scene starts.
+    Settings& settings() { return settings_; }
+
     /// Silent.
     void PrimaryStoreComment();
 
