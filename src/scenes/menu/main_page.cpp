@@ -81,10 +81,10 @@ void addPlay(MenuContext& context, Object& content) {
     bigTile(middle, "menu.eleven", grid.at(1), "eleven", "یازده نفره", azure).then(openComing(context, "یازده نفره"));
     bigTile(middle, "menu.shop", grid.at(2), "shop", "فروشگاه", azure).then(openComing(context, "فروشگاه"));
     bigTile(middle, "menu.bags", grid.at(3), "bag", "کیسه‌ها", azure)
-        .then(MenuContext::show(context.pages.bags))
+        .then(context.open(&MenuPages::bags))
         .then(context.click());
     bigTile(middle, "menu.cards", grid.at(4), "cards", "کارت‌ها", azure)
-        .then(MenuContext::show(context.pages.cards))
+        .then(context.open(&MenuPages::cards))
         .then(context.click());
     bigTile(middle, "menu.statistics", grid.at(5), "statistics", "آمار", azure)
         .then(*parts.menu, &MenuManager::GameAnalyzeRun);

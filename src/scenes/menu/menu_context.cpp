@@ -46,3 +46,11 @@ Action MenuContext::show(Ref<Object> object, bool shown) {
 }
 
 } // namespace chaman::menu
+
+namespace chaman::menu {
+
+Action MenuContext::open(Ref<Object> MenuPages::*page) const {
+    return [&pages = pages, page] { setShown(pages.*page, true); };
+}
+
+} // namespace chaman::menu

@@ -87,6 +87,8 @@ public:
     Action click() const;
     /// Shows or hides an object that may not be built.
     static Action show(Ref<Object> object, bool shown = true);
+    /// Shows one of the pages, which may be built after the button that opens it.
+    Action open(Ref<Object> MenuPages::*page) const;
 
     /// Every top bar, filled each frame.
     std::vector<art::TopBar> topBars;
