@@ -39,7 +39,11 @@ void addBag(MenuContext& context, Object& column, int bag) {
     art::image(chosen.face, ui::top(0, 24, {120, 120}), art::icon("bag"));
     art::label(chosen.face, ui::topStrip(152, 48, 8), title, art::style::heading);
     art::priceTag(chosen.face, ui::top(0, 208, {120, 48}), "gem", std::to_string(bagPrice(bag)));
-    art::label(chosen.face, ui::bottomStrip(24, 96, 12), "ببین در آن چیست", art::style::caption);
+    const Grant& money = bagMoneyGrant(bagPrice(bag));
+    art::label(chosen.face, ui::bottomStrip(24, 120, 12),
+               fmt::format("در آن: {} کارت {}، {} سکه و {} الماس", cardsInABag, itemName(bag - 1), money.coins,
+                           money.gems),
+               art::colored(art::style::caption, cream));
     chosen.button.then(*parts.bagChain, &BaginGame::Bag, bag);
     chosen.button.object().setShown(placeInPack(bag) == 1);
     parts.bagChain->settings().buttons[at] = chosen.button.object();
@@ -47,7 +51,8 @@ void addBag(MenuContext& context, Object& column, int bag) {
     // On offer: it can be bought whenever the gems allow, and waits here until then.
     Object& offer = ui::addFrame(column, ui::inset(64, 12, 12, 12), "offer");
     art::label(offer, ui::topStrip(8, 40), title, art::style::heading);
-    addContents(offer, ui::topStrip(56, 172, 4), bag);
+    art::image(offer, ui::top(0, 56, {112, 112}), art::icon("bag"), saffron);
+    addContents(offer, ui::topStrip(184, 172, 4), bag);
     Object& buy = ui::addFrame(offer, ui::bottomStrip(12, 80, 4), "buy");
     art::button(buy, "bag.buy." + number, ui::fill(),
                 {.text = fmt::format("{} الماس", bagPrice(bag)), .icon = "gem", .tone = Tone::main})
@@ -62,7 +67,8 @@ void addBag(MenuContext& context, Object& column, int bag) {
     // Opened: one press takes everything and lets the pack offer its next bag.
     Object& opened = ui::addFrame(column, ui::inset(64, 12, 12, 12), "opened");
     art::label(opened, ui::topStrip(8, 40), "کیسه باز شد!", art::colored(art::style::heading, saffron));
-    addContents(opened, ui::topStrip(56, 172, 4), bag);
+    art::image(opened, ui::top(0, 56, {112, 112}), art::icon("gift"), saffron);
+    addContents(opened, ui::topStrip(184, 172, 4), bag);
     art::button(opened, "bag.collect." + number, ui::bottomStrip(12, 80, 4),
                 {.text = "بردار", .icon = "gift", .tone = Tone::main})
         .then(context.pay(bagCards(bag)))

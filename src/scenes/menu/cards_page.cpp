@@ -16,22 +16,25 @@ constexpr Vec2 tileSize{184, 168};
 void addItem(Object& parent, ui::Box box, int card, ItemCardScript::Settings& settings) {
     const ItemCard& item = itemCards()[static_cast<std::size_t>(card)];
     Object& tile = art::card(parent, box, azure);
-    art::image(tile, ui::top(0, 12, {64, 64}), art::icon(itemIcon(card)));
-    art::label(tile, ui::topStrip(80, 32, 8), itemName(card), art::sized(art::style::heading, 24));
-    art::image(tile, ui::topLeft(10, 10, {36, 36}), art::icon("tick"), turquoise);
-
-    // The veil says what opens the item; the rule hides as many lock objects as the item has.
-    auto& locks = settings.locks[static_cast<std::size_t>(card)];
-    locks.emplace_back(art::lockVeil(tile, fmt::format("{} کارت لازم است", item.threshold)));
-
-    // Over the veil, so that the count shows either way.
-    Object& count = ui::addFrame(tile, ui::bottomStrip(12, 36, 16), "count");
-    auto& have = art::label(count, ui::inset(0, 0, 0, 80), "0", art::aligned(art::style::heading, Align::left));
-    art::label(count, ui::topLeft(0, 0, {80, 36}), fmt::format("/ {}", item.threshold),
+    Object& picture = ui::addFrame(tile, ui::top(0, 10, {104, 80}), "picture");
+    art::image(picture, ui::centre(0, 0, {68, 68}), art::icon(itemIcon(card)));
+    art::image(tile, ui::topLeft(12, 12, {36, 36}), art::icon("tick"), turquoise);
+    art::label(tile, ui::topStrip(92, 32, 8), itemName(card), art::sized(art::style::heading, 24));
+    Object& count = ui::addFrame(tile, ui::bottomStrip(14, 36, 12), "count");
+    auto& have = art::label(count, ui::inset(0, 0, 0, 88), "0", art::aligned(art::style::heading, Align::left));
+    art::label(count, ui::topLeft(0, 0, {84, 36}), fmt::format("از {}", item.threshold),
                art::aligned(art::colored(art::style::heading, mist), Align::right));
     settings.labels[static_cast<std::size_t>(card)] = have;
-    for (int k = 1; k < item.lockObjects; ++k) {
-        locks.emplace_back(ui::addFrame(tile, ui::fill(), "lock"));
+
+    // The rule hides as many lock objects as the item has: a shade over its picture, a lock over its tick, then
+    // markers.
+    auto& locks = settings.locks[static_cast<std::size_t>(card)];
+    locks.emplace_back(art::plate(picture, ui::fill(), night.withAlpha(0.72F), 16));
+    Object& badge = art::plate(tile, ui::topLeft(8, 8, {44, 44}), azure.lighter(0.12F), 22);
+    art::image(badge, ui::fill(6), art::icon("lock"), saffron);
+    locks.emplace_back(badge);
+    for (int k = 2; k < item.lockObjects; ++k) {
+        locks.emplace_back(ui::addFrame(picture, ui::fill(), "lock"));
     }
 }
 
@@ -41,7 +44,7 @@ void addCardsPage(MenuContext& context) {
     Page page = context.addPage("cards", "کارت‌ها");
     context.pages.cards = page.root;
     page.back->then(MenuContext::show(page.root, false)).then(context.click());
-    art::label(page.content, ui::topStrip(8, 40, 32), "هر کالا با جمع شدن کارت‌هایش باز می‌شود. کارت‌ها را از کیسه‌ها و بسته‌های جایزه بگیر.",
+    art::label(page.content, ui::topStrip(8, 40, 32), "هر کالا وقتی کارت‌هایش کامل شود باز می‌شود. کارت‌ها را از کیسه‌ها و جایزهٔ قهرمانی بگیر.",
                art::aligned(art::style::caption, Align::right));
 
     const ui::Grid grid{.columns = columns, .cell = tileSize, .gap = {16, 16}, .top = 8};

@@ -39,7 +39,7 @@ ui::Button& offer(Object& parent, std::string name, ui::Box box, std::string_vie
 
 void addOffers(MenuContext& context, Object& content) {
     MenuParts& parts = context.parts;
-    constexpr Vec2 offerSize{300, 96};
+    constexpr Vec2 offerSize{264, 96};
     constexpr float left = 32;
     offer(content, "menu.video", ui::topLeft(left, 40, offerSize), "video", "ویدیو ببین", "+20")
         .then(*parts.video, &filmjayeze::Request);
@@ -73,8 +73,8 @@ void addPlay(MenuContext& context, Object& content) {
         quick.then(openComing(context, "بازی سریع"));
     }
 
-    const ui::Grid grid{.columns = 3, .cell = {184, 148}, .gap = {16, 16}, .top = 24};
-    Object& middle = ui::addFrame(content, ui::topRight(424, 0, {584, 520}), "middle");
+    const ui::Grid grid{.columns = 3, .cell = {168, 148}, .gap = {16, 16}, .top = 24};
+    Object& middle = ui::addFrame(content, ui::topRight(424, 0, {536, 520}), "middle");
     bigTile(middle, "menu.training", grid.at(0), "training", "تمرین پنالتی", azure)
         .then(*parts.menu, &MenuManager::ShopPanel)
         .then(*parts.shop, &ShopControlScript::Normal, TeamListPage::Traning);

@@ -80,7 +80,7 @@ void addLevelUpPrompt(MenuContext& context) {
     art::amount(body, ui::top(130, 128, {220, 64}), "gem", std::to_string(grants::AddLevUpReward.gems));
     auto& points = art::amount(body, ui::top(0, 216, {200, 48}), "star", "0");
 
-    LevUpBar::Settings bar{.bar = art::progressBar(body, ui::topStrip(280, 24, 120))};
+    LevUpBar::Settings bar;
     Object& marks = ui::addFrame(body, ui::topStrip(274, 36, 120), "milestones");
     const ui::Grid row{.columns = LevUpBar::milestones, .cell = {36, 36}, .gap = {16, 0}};
     for (int i = 0; i < LevUpBar::milestones; ++i) {

@@ -38,12 +38,12 @@ void addStatisticsPanel(MenuContext& context) {
     auto& settings = parts.menu->settings();
     art::Dialog panel = art::dialog(context.dialogLayer, "آمار", {1040, 600});
     settings.statisticsPanel = panel.panel;
-    art::button(panel.body, "back", ui::topLeft(16, 16, {72, 72}), {.icon = "close", .tone = art::Tone::quiet})
+    art::button(panel.body, "back", ui::topLeft(-24, -36, {72, 72}), {.icon = "close", .tone = art::Tone::quiet})
         .then(*parts.menu, &MenuManager::GameAnalyzeBack)
         .setShortcut(Key::escape);
 
-    auto& strip = art::tabStrip(panel.body, ui::topStrip(80, 72, 24), "statistics.tab.", tabs);
-    const ui::Grid grid{.columns = 3, .cell = {296, 160}, .gap = {24, 24}, .top = 176};
+    auto& strip = art::tabStrip(panel.body, ui::topStrip(88, 72, 32), "statistics.tab.", tabs);
+    const ui::Grid grid{.columns = 3, .cell = {296, 160}, .gap = {24, 24}, .top = 184};
     for (int i = 0; i < competitionCount; ++i) {
         const auto competition = static_cast<Competition>(i);
         const auto at = static_cast<std::size_t>(i);

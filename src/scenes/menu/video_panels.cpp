@@ -125,7 +125,7 @@ void addFirstRun(MenuContext& context) {
     art::image(card, ui::top(0, 28, {96, 96}), art::icon("user"), saffron);
     art::label(card, ui::topStrip(132, 56, 32), "نامت چیست؟", art::style::title);
     ui::InputField& field = art::inputField(card, ui::topStrip(200, 80, 80), "نام بازیکن");
-    auto& ok = art::button(card, "name.ok", ui::bottom(0, 28, {280, 80}), {.text = "ثبت نام", .icon = "tick", .tone = Tone::main})
+    auto& ok = art::button(card, "name.ok", ui::bottom(0, 28, {280, 80}), {.text = "تأیید", .icon = "tick", .tone = Tone::main})
                    .then(*parts.name, &NameTransfer::Create)
                    .then(*parts.name, &NameTransfer::CreatePanelClose);
     parts.name->settings() = {.nameLabel = {}, .field = field, .panel = naming};
