@@ -11,7 +11,7 @@ namespace chaman {
 class CounterKeeper : public Component {
 public:
     struct Settings {
-        Ref<Text> label; ///< Optional.
+        Ref<Text> label;              ///< Optional.
         Ref<Object> rewardPanel;      ///< The wallet's ClosePanel hides these two.
         Ref<Object> unavailablePanel; ///<
     };

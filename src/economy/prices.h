@@ -25,6 +25,7 @@ struct TicketRow {
     std::string_view button; ///< Its buttons are "C.buy" and "C.enter".
 };
 
+// clang-format off
 inline constexpr std::array<TicketRow, ticketCount> tickets{{
     //                      key             gems  button
     {Ticket::Friendly,     "friendly",     10,   "friendly"},
@@ -34,6 +35,7 @@ inline constexpr std::array<TicketRow, ticketCount> tickets{{
     {Ticket::National,     "national",     100,  "national"},
     {Ticket::AsiaNational, "asianational", 60,   "asianational"},
 }};
+// clang-format on
 
 constexpr const TicketRow& ticketRow(Ticket ticket) {
     return tickets[static_cast<std::size_t>(ticket)];
@@ -71,9 +73,9 @@ constexpr int placeInPack(int bag) {
 }
 
 inline constexpr std::array<std::string_view, bagPacks> bagStateKeys{"BagPack1", "BagPack2", "BagPack3", "BagPack4",
-                                                                   "BagPack5"};
+                                                                     "BagPack5"};
 inline constexpr std::array<std::string_view, bagPacks> bagMenuKeys{"BagPack1Block", "BagPack2Block", "BagPack3Block",
-                                                                  "BagPack4Block", "BagPack5Block"};
+                                                                    "BagPack4Block", "BagPack5Block"};
 
 /// The values that a pack's two keys go through for its bag j: "BagPack1" and "BagPack1Block".
 namespace bag_step {

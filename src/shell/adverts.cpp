@@ -107,8 +107,8 @@ void RewardedVideo::closed() {
 }
 
 void RewardedVideo::finished(const AdvertResult& result) {
-    log().write("adId:" + result.advert.id + ", zoneId:" + result.advert.zone + ", completed:" +
-                yesNo(result.completed) + ", rewarded:" + yesNo(result.rewarded));
+    log().write("adId:" + result.advert.id + ", zoneId:" + result.advert.zone +
+                ", completed:" + yesNo(result.completed) + ", rewarded:" + yesNo(result.rewarded));
     if (!result.completed || !result.rewarded) {
         return;
     }

@@ -18,7 +18,14 @@ public:
     static constexpr int revealStates = 6;
 
     /// The endings of the reveal handlers' names: PackPanel1ChangeCollect2 and so on.
-    enum class Reveal { ChangeCollect1, ChangeCollect2, ChangeCollect3, ChangeCollect1P2, ChangeCollect2P2, ChangeCollect3P2 };
+    enum class Reveal {
+        ChangeCollect1,
+        ChangeCollect2,
+        ChangeCollect3,
+        ChangeCollect1P2,
+        ChangeCollect2P2,
+        ChangeCollect3P2
+    };
 
     struct Settings {
         Ref<Object> shopPanel;

@@ -20,7 +20,9 @@ struct Collection {
         game.add("rules").add<ItemCardScript>(settings);
     }
 
-    void setCards(int card, int count) { game.store().setInt(itemCards()[static_cast<std::size_t>(card)].counterKey, count); }
+    void setCards(int card, int count) {
+        game.store().setInt(itemCards()[static_cast<std::size_t>(card)].counterKey, count);
+    }
     int locksShown(int card) {
         int shown = 0;
         for (const Ref<Object>& lock : settings.locks[static_cast<std::size_t>(card)]) {
@@ -51,9 +53,11 @@ TEST(ItemCards, AnItemUnlocksAtItsThresholdAndHidesOnlyItsCountedLocks) {
         CardCategory category;
         int number, threshold;
     };
-    for (const auto& [category, number, threshold] :
-         {Case{CardCategory::ball, 1, 20}, {CardCategory::net, 2, 15}, {CardCategory::hare, 9, 70},
-          {CardCategory::shoe, 10, 70}, {CardCategory::grass, 1, 30}}) {
+    for (const auto& [category, number, threshold] : {Case{CardCategory::ball, 1, 20},
+                                                      {CardCategory::net, 2, 15},
+                                                      {CardCategory::hare, 9, 70},
+                                                      {CardCategory::shoe, 10, 70},
+                                                      {CardCategory::grass, 1, 30}}) {
         const int card = cardIndex(category, number);
         const ItemCard& item = itemCards()[static_cast<std::size_t>(card)];
         for (const int count : {threshold - 1, threshold, 0}) {

@@ -57,8 +57,10 @@ TEST(MenuManager, EachRevealHandlerShowsTheStateItWrites) {
         int state, element;
     };
     Menu menu;
-    for (const auto& [panel, reveal, state, element] : {Case{1, ChangeCollect2, 1, 1}, {3, ChangeCollect1P2, 6, 0},
-                                                         {2, ChangeCollect3P2, 4, 4}, {4, ChangeCollect1, 1, 1}}) {
+    for (const auto& [panel, reveal, state, element] : {Case{1, ChangeCollect2, 1, 1},
+                                                        {3, ChangeCollect1P2, 6, 0},
+                                                        {2, ChangeCollect3P2, 4, 4},
+                                                        {4, ChangeCollect1, 1, 1}}) {
         menu.menu->PackPanelChange(panel, reveal);
         menu.game.runFrame();
         const std::string key = "ChangeAllPackPanel" + std::to_string(panel);
@@ -111,9 +113,9 @@ TEST(MenuManager, TabsShowOnePageAndTheLinksOpenWhereTheySay) {
     menu.menu->UpdateCheck();
     menu.menu->PrimaryStoreComment();
     menu.menu->SecondaryStoreComment();
-    EXPECT_THAT(host.takeLinks(), testing::ElementsAre(links.storePage + links.package,
-                                                       links.commentLink + links.package,
-                                                       links.secondStoreLink + links.package));
+    EXPECT_THAT(host.takeLinks(),
+                testing::ElementsAre(links.storePage + links.package, links.commentLink + links.package,
+                                     links.secondStoreLink + links.package));
     menu.menu->Exit();
     EXPECT_TRUE(host.quitRequested());
 }

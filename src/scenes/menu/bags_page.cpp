@@ -40,10 +40,10 @@ void addBag(MenuContext& context, Object& column, int bag) {
     art::label(chosen.face, ui::topStrip(152, 48, 8), title, art::style::heading);
     art::priceTag(chosen.face, ui::top(0, 208, {120, 48}), "gem", std::to_string(bagPrice(bag)));
     const Grant& money = bagMoneyGrant(bagPrice(bag));
-    art::label(chosen.face, ui::bottomStrip(24, 120, 12),
-               fmt::format("در آن: {} کارت {}، {} سکه و {} الماس", cardsInABag, itemName(bag - 1), money.coins,
-                           money.gems),
-               art::colored(art::style::caption, cream));
+    art::label(
+        chosen.face, ui::bottomStrip(24, 120, 12),
+        fmt::format("در آن: {} کارت {}، {} سکه و {} الماس", cardsInABag, itemName(bag - 1), money.coins, money.gems),
+        art::colored(art::style::caption, cream));
     chosen.button.then(*parts.bagChain, &BaginGame::Bag, bag);
     chosen.button.object().setShown(placeInPack(bag) == 1);
     parts.bagChain->settings().buttons[at] = chosen.button.object();

@@ -44,8 +44,10 @@ void addCardsPage(MenuContext& context) {
     Page page = context.addPage("cards", "کارت‌ها");
     context.pages.cards = page.root;
     page.back->then(MenuContext::show(page.root, false)).then(context.click());
-    art::label(page.content, ui::topStrip(8, 40, 32), "هر کالا وقتی کارت‌هایش کامل شود باز می‌شود. کارت‌ها را از کیسه‌ها و جایزهٔ قهرمانی بگیر.",
-               art::aligned(art::style::caption, Align::right));
+    art::label(
+        page.content, ui::topStrip(8, 40, 32),
+        "هر کالا وقتی کارت‌هایش کامل شود باز می‌شود. کارت‌ها را از کیسه‌ها و جایزهٔ قهرمانی بگیر.",
+        art::aligned(art::style::caption, Align::right));
 
     const ui::Grid grid{.columns = columns, .cell = tileSize, .gap = {16, 16}, .top = 8};
     const Vec2 contentSize{1216, grid.height(cardCount) + 16};

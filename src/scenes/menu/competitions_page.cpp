@@ -26,8 +26,13 @@ constexpr std::array<TicketLook, ticketCount> looks{{
     {"جام ملت‌های آسیا", "cup", grants::AsiaNationalMoneyaddd},
 }};
 
-constexpr std::array<std::string_view, teamListPageCount> listTitles{
-    "تمرین پنالتی", "دوستانه", "لیگ برتر", "جام حذفی", "جام باشگاه‌های آسیا", "جام جهانی", "جام ملت‌های آسیا"};
+constexpr std::array<std::string_view, teamListPageCount> listTitles{"تمرین پنالتی",
+                                                                     "دوستانه",
+                                                                     "لیگ برتر",
+                                                                     "جام حذفی",
+                                                                     "جام باشگاه‌های آسیا",
+                                                                     "جام جهانی",
+                                                                     "جام ملت‌های آسیا"};
 
 void addTicket(MenuContext& context, Object& parent, ui::Box box, const TicketRow& row) {
     MenuParts& parts = context.parts;
@@ -57,7 +62,8 @@ void addTicket(MenuContext& context, Object& parent, ui::Box box, const TicketRo
     Object& enterGroup = ui::addFrame(card, ui::fill(), "enter group");
     art::button(enterGroup, prefix + ".enter", actionBox, {.text = "ورود", .icon = "play", .tone = Tone::main})
         .then(*parts.shop, &ShopControlScript::Normal, pageOf(row.ticket));
-    art::label(enterGroup, ui::bottomLeft(20, 36, {128, 48}), "بلیت داری", art::colored(art::style::caption, turquoise));
+    art::label(enterGroup, ui::bottomLeft(20, 36, {128, 48}), "بلیت داری",
+               art::colored(art::style::caption, turquoise));
     enterGroup.hide();
 
     objects = {.buyGroup = buyGroup, .enterGroup = enterGroup, .buyObject = buy};
@@ -67,9 +73,10 @@ void addTicket(MenuContext& context, Object& parent, ui::Box box, const TicketRo
 void addGemWarning(MenuContext& context) {
     MenuParts& parts = context.parts;
     art::Dialog warning = art::dialog(context.dialogLayer, "الماس کافی نیست", {640, 400}, pomegranate);
-    art::label(warning.body, ui::inset(80, 40, 120, 40),
-               "با دیدن ویدیو، دنبال کردن ما و باز کردن کیسه‌ها الماس بگیر.",
-               art::aligned(art::style::body, Align::centre));
+    art::label(
+        warning.body, ui::inset(80, 40, 120, 40),
+        "با دیدن ویدیو، دنبال کردن ما و باز کردن کیسه‌ها الماس بگیر.",
+        art::aligned(art::style::body, Align::centre));
     art::button(warning.body, "warning.video", ui::bottomRight(32, 32, {264, 80}),
                 {.text = "ویدیو ببین", .icon = "video", .tone = Tone::main})
         .then(*parts.notToken, &NotToken::CoinWarningBack)
@@ -92,9 +99,11 @@ void addTeamLists(MenuContext& context, Object& shopPage) {
         const auto page = static_cast<TeamListPage>(i);
         Object& list = ui::addFrame(items, ui::inset(112, 32, 32, 32), "teams");
         Object& well = art::well(list, ui::fill());
-        art::label(well, ui::topStrip(24, 48, 24), fmt::format("{}: تیمت را انتخاب کن", listTitles[static_cast<std::size_t>(i)]),
+        art::label(well, ui::topStrip(24, 48, 24),
+                   fmt::format("{}: تیمت را انتخاب کن", listTitles[static_cast<std::size_t>(i)]),
                    art::aligned(art::style::heading, Align::right));
-        art::label(well, ui::centre(0, 0, {640, 80}), "فهرست تیم‌ها به‌زودی می‌آید.", art::style::caption);
+        art::label(well, ui::centre(0, 0, {640, 80}), "فهرست تیم‌ها به‌زودی می‌آید.",
+                   art::style::caption);
         list.hide();
         auto& back = art::backButton(items).then(*parts.shop, &ShopControlScript::Back, page);
         back.object().hide();

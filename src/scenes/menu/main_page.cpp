@@ -43,15 +43,15 @@ void addOffers(MenuContext& context, Object& content) {
     constexpr float left = 32;
     offer(content, "menu.video", ui::topLeft(left, 40, offerSize), "video", "ویدیو ببین", "+20")
         .then(*parts.video, &filmjayeze::Request);
-    auto& instagram = offer(content, "menu.instagram", ui::topLeft(left, 40 + 128, offerSize), "camera",
-                            "ما را دنبال کن", "+100")
-                          .then(*parts.menu, &MenuManager::instagram)
-                          .then(*parts.menu, &MenuManager::InstagramRewardPanel);
+    auto& instagram =
+        offer(content, "menu.instagram", ui::topLeft(left, 40 + 128, offerSize), "camera", "ما را دنبال کن", "+100")
+            .then(*parts.menu, &MenuManager::instagram)
+            .then(*parts.menu, &MenuManager::InstagramRewardPanel);
     parts.menu->settings().instagramOffer = instagram.object().parent();
-    auto& youtube = offer(content, "menu.youtube", ui::topLeft(left, 40 + 256, offerSize), "channel",
-                          "کانال ما را ببین", "+200")
-                        .then(*parts.menu, &MenuManager::youtube)
-                        .then(*parts.menu, &MenuManager::YoutubeRewardPanel);
+    auto& youtube =
+        offer(content, "menu.youtube", ui::topLeft(left, 40 + 256, offerSize), "channel", "کانال ما را ببین", "+200")
+            .then(*parts.menu, &MenuManager::youtube)
+            .then(*parts.menu, &MenuManager::YoutubeRewardPanel);
     parts.menu->settings().youtubeOffer = youtube.object().parent();
 }
 
@@ -65,8 +65,8 @@ void addPlay(MenuContext& context, Object& content) {
         .prefer();
     bigTile(content, "menu.bigprize", ui::topRight(32, 336, {180, 160}), "star", "جایزه بزرگ", lapis.lighter(0.2F))
         .then(openComing(context, "جایزه بزرگ"));
-    auto& quick = bigTile(content, "menu.quick", ui::topRight(228, 336, {180, 160}), "play", "بازی سریع",
-                          lapis.lighter(0.2F));
+    auto& quick =
+        bigTile(content, "menu.quick", ui::topRight(228, 336, {180, 160}), "play", "بازی سریع", lapis.lighter(0.2F));
     if (game.hasScene(scene_name::startMenu)) {
         quick.then([&startup = *parts.adStartup] { startup.ChangeScenes(scene_name::startMenu); });
     } else {
@@ -93,14 +93,17 @@ void addPlay(MenuContext& context, Object& content) {
 void addBottom(MenuContext& context, Object& content) {
     MenuParts& parts = context.parts;
     constexpr Vec2 size{200, 72};
-    art::button(content, "menu.settings", ui::bottomRight(32, 24, size), {.text = "تنظیمات", .icon = "settings", .tone = Tone::quiet})
+    art::button(content, "menu.settings", ui::bottomRight(32, 24, size),
+                {.text = "تنظیمات", .icon = "settings", .tone = Tone::quiet})
         .then(*parts.menu, &MenuManager::SettingsRun);
-    art::button(content, "menu.showcase", ui::bottomRight(248, 24, size), {.text = "ویترین", .icon = "cup", .tone = Tone::quiet})
+    art::button(content, "menu.showcase", ui::bottomRight(248, 24, size),
+                {.text = "ویترین", .icon = "cup", .tone = Tone::quiet})
         .then(*parts.menu, &MenuManager::ShowCasePanel);
 
     // The standard banner: our own, for the maker's other games.
     Object& banner = ui::addFrame(content, ui::bottomLeft(32, 24, {520, 72}), "banner");
-    art::button(banner, "menu.moregames", ui::fill(), {.text = "بازی‌های دیگر ما", .icon = "ball", .tone = Tone::quiet})
+    art::button(banner, "menu.moregames", ui::fill(),
+                {.text = "بازی‌های دیگر ما", .icon = "ball", .tone = Tone::quiet})
         .then(*parts.menu, &MenuManager::moregame);
     parts.menu->settings().standardAd = banner;
 }

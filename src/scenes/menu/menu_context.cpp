@@ -14,13 +14,12 @@ Object& layer(Scene& scene, std::string name) {
 } // namespace
 
 MenuContext::MenuContext(Scene& menuScene, MenuParts& menuParts, MenuPages& menuPages)
-    : scene(menuScene), parts(menuParts), pages(menuPages),
-      keepers{.coins = parts.coins,
-              .gems = parts.gems,
-              .cards = parts.cards,
-              .levelPoints = parts.levelPoints,
-              .levelUpdates = parts.levelUpdates,
-              .coinScript = parts.coinScript},
+    : scene(menuScene), parts(menuParts), pages(menuPages), keepers{.coins = parts.coins,
+                                                                    .gems = parts.gems,
+                                                                    .cards = parts.cards,
+                                                                    .levelPoints = parts.levelPoints,
+                                                                    .levelUpdates = parts.levelUpdates,
+                                                                    .coinScript = parts.coinScript},
       pageLayer(layer(scene, "pages")), dialogLayer(layer(scene, "dialogs")), promptLayer(layer(scene, "prompts")),
       firstRunLayer(layer(scene, "first run")), advertLayer(layer(scene, "advert")) {}
 

@@ -4,12 +4,12 @@
 #include "economy/continues.h"
 #include "economy/pay.h"
 #include "economy/shop_control_script.h"
+#include "scenes/menu/key_labels.h"
+#include "shared/show.h"
 #include "shell/adverts.h"
 #include "shell/menu_manager.h"
 #include "shell/name_transfer.h"
-#include "scenes/menu/key_labels.h"
 #include "shell/small_components.h"
-#include "shared/show.h"
 
 #include <vector>
 

@@ -40,7 +40,7 @@ void addPrize(Object& parent, ui::Box box, const Grant& prize) {
 }
 
 constexpr std::array<std::string_view, MenuManager::packPanels> packNames{"بستهٔ برنزی", "بستهٔ نقره‌ای",
-                                                                         "بستهٔ طلایی", "بستهٔ الماسی"};
+                                                                          "بستهٔ طلایی", "بستهٔ الماسی"};
 
 void addPackPanel(MenuContext& context, int panel) {
     MenuParts& parts = context.parts;
@@ -84,12 +84,12 @@ void addLevelUpPrompt(MenuContext& context) {
     Object& marks = ui::addFrame(body, ui::topStrip(274, 36, 120), "milestones");
     const ui::Grid row{.columns = LevUpBar::milestones, .cell = {36, 36}, .gap = {16, 0}};
     for (int i = 0; i < LevUpBar::milestones; ++i) {
-        bar.buttons[static_cast<std::size_t>(i)] =
-            art::image(marks, row.at(i), art::icon("star"), saffron).object();
+        bar.buttons[static_cast<std::size_t>(i)] = art::image(marks, row.at(i), art::icon("star"), saffron).object();
     }
     parts.levelBar->settings() = bar;
 
-    art::button(body, "levelup.collect", ui::bottom(0, 32, {280, 80}), {.text = "بگیر", .icon = "gift", .tone = Tone::main})
+    art::button(body, "levelup.collect", ui::bottom(0, 32, {280, 80}),
+                {.text = "بگیر", .icon = "gift", .tone = Tone::main})
         .then(*parts.levelUp, &LevUpControlScript::LevUpButten)
         .then(*parts.levelPoints, &GameLevUpControlScript::Reload)
         .then(context.pay(grants::AddLevUpReward))

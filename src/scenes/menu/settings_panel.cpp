@@ -10,7 +10,8 @@ namespace {
 using art::Tone;
 using namespace art::palette;
 
-constexpr std::array<std::string_view, MenuManager::soundOptions> musicNames{"آهنگ یک", "آهنگ دو", "بی‌موسیقی"};
+constexpr std::array<std::string_view, MenuManager::soundOptions> musicNames{"آهنگ یک", "آهنگ دو",
+                                                                             "بی‌موسیقی"};
 
 void addSound(MenuContext& context, Object& body) {
     MenuParts& parts = context.parts;
@@ -36,7 +37,8 @@ void addMusic(MenuContext& context, Object& body) {
         auto& option = art::button(options, fmt::format("settings.music.{}", i + 1), row.at(i),
                                    {.text = musicNames[static_cast<std::size_t>(i)], .tone = Tone::quiet})
                            .then(*parts.menu, &MenuManager::Sound, i + 1);
-        Object& tick = art::image(option.object(), ui::topLeft(-10, -10, {36, 36}), art::icon("tick"), saffron).object();
+        Object& tick =
+            art::image(option.object(), ui::topLeft(-10, -10, {36, 36}), art::icon("tick"), saffron).object();
         tick.setShown(i == 0);
         parts.menu->settings().soundTicks[static_cast<std::size_t>(i)] = tick;
     }
@@ -45,7 +47,8 @@ void addMusic(MenuContext& context, Object& body) {
 void addLinks(MenuContext& context, Object& body) {
     MenuParts& parts = context.parts;
     const ui::Grid grid{.columns = 2, .cell = {360, 80}, .gap = {24, 20}, .top = 288};
-    art::button(body, "settings.update", grid.at(0), {.text = "به‌روزرسانی", .icon = "update", .tone = Tone::normal})
+    art::button(body, "settings.update", grid.at(0),
+                {.text = "به‌روزرسانی", .icon = "update", .tone = Tone::normal})
         .then(*parts.menu, &MenuManager::UpdateCheck);
     art::button(body, "settings.rate", grid.at(1), {.text = "امتیاز بده", .icon = "rate", .tone = Tone::normal})
         .then(*parts.menu, &MenuManager::PrimaryStoreComment)
@@ -53,7 +56,8 @@ void addLinks(MenuContext& context, Object& body) {
     art::button(body, "settings.rate.second", grid.at(2), {.text = "نظر بده", .icon = "star", .tone = Tone::normal})
         .then(*parts.menu, &MenuManager::SecondaryStoreComment)
         .then(context.click());
-    art::button(body, "settings.moregames", grid.at(3), {.text = "بازی‌های دیگر ما", .icon = "ball", .tone = Tone::normal})
+    art::button(body, "settings.moregames", grid.at(3),
+                {.text = "بازی‌های دیگر ما", .icon = "ball", .tone = Tone::normal})
         .then(*parts.menu, &MenuManager::moregame);
 }
 
@@ -72,7 +76,8 @@ void addSettingsPanel(MenuContext& context) {
 
 void addExitPanel(MenuContext& context) {
     MenuParts& parts = context.parts;
-    art::Confirmation asked = art::confirmation(context.dialogLayer, "خروج", "از بازی بیرون می‌روی؟");
+    art::Confirmation asked =
+        art::confirmation(context.dialogLayer, "خروج", "از بازی بیرون می‌روی؟");
     asked.yes.then(*parts.menu, &MenuManager::Exit);
     asked.no.then(*parts.menu, &MenuManager::ExitAnimBack);
     parts.menu->settings().exitPanel = asked.dialog.panel;

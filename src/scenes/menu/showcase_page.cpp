@@ -43,7 +43,9 @@ void addShowcasePage(MenuContext& context) {
 
     Object& lock = ui::addFrame(page.content, ui::fill(), "showcase lock");
     lock.add<ui::Cover>();
-    art::lockVeil(lock, "ویترین با 5 ارتقا باز می‌شود. ارتقا را با بردن مسابقه‌ها بگیر.");
+    art::lockVeil(
+        lock,
+        "ویترین با 5 ارتقا باز می‌شود. ارتقا را با بردن مسابقه‌ها بگیر.");
     auto& updates = art::amount(lock, ui::bottom(0, 120, {200, 56}), "star", "0");
     parts.showcaseLock->settings() = {.label = updates, .lockPanel = lock};
 }

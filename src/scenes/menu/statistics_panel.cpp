@@ -49,7 +49,8 @@ void addStatisticsPanel(MenuContext& context) {
         const auto at = static_cast<std::size_t>(i);
         strip.tabs()[at]->then(*parts.menu, &MenuManager::Analyze, competition);
         Object& tab = strip.tabs()[at]->object();
-        settings.statisticsTicks[at] = art::image(tab, ui::topLeft(-8, -8, {32, 32}), art::icon("tick"), saffron).object();
+        settings.statisticsTicks[at] =
+            art::image(tab, ui::topLeft(-8, -8, {32, 32}), art::icon("tick"), saffron).object();
 
         Object& page = ui::addFrame(panel.body, ui::fill(), "statistics page");
         settings.statisticsPages[at] = page;
@@ -60,7 +61,8 @@ void addStatisticsPanel(MenuContext& context) {
             }
             Object& cell = art::well(page, grid.at(static_cast<int>(f)));
             art::image(cell, ui::topRight(20, 20, {48, 48}), art::icon(figures[f].icon));
-            art::label(cell, ui::topRight(80, 20, {196, 48}), figures[f].name, art::aligned(art::style::heading, Align::right));
+            art::label(cell, ui::topRight(80, 20, {196, 48}), figures[f].name,
+                       art::aligned(art::style::heading, Align::right));
             auto& number = art::label(cell, ui::bottomStrip(16, 64, 20), "0", art::sized(art::style::title, 48));
             parts.numbers->add(word + std::string(figures[f].ending), number);
         }

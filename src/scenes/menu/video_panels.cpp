@@ -38,7 +38,8 @@ public:
             countdown->setNumber(left);
         }
         if (ui::Label* note = settings_.closeNote.get()) {
-            note->setText(left > 0 ? "اگر زودتر ببندی، جایزه‌ای نمی‌گیری." : "تمام شد! حالا ببند و جایزه‌ات را بگیر.");
+            note->setText(left > 0 ? "اگر زودتر ببندی، جایزه‌ای نمی‌گیری."
+                                   : "تمام شد! حالا ببند و جایزه‌ات را بگیر.");
         }
     }
 
@@ -59,7 +60,8 @@ void addVideoPanels(MenuContext& context) {
     auto& panels = parts.video->panels();
 
     art::Dialog loading = videoDialog(context, "ویدیو آماده است", "یک ویدیوی کوتاه ببین و 20 الماس بگیر.");
-    art::button(loading.body, "video.watch", ui::bottom(0, 32, {280, 80}), {.text = "تماشا", .icon = "play", .tone = Tone::main})
+    art::button(loading.body, "video.watch", ui::bottom(0, 32, {280, 80}),
+                {.text = "تماشا", .icon = "play", .tone = Tone::main})
         .then(*parts.video, &filmjayeze::RewardLoadingClose)
         .then(context.sync())
         .then(*parts.video, &filmjayeze::Show);
@@ -67,17 +69,22 @@ void addVideoPanels(MenuContext& context) {
 
     art::Dialog reward = videoDialog(context, "آفرین!", "", saffron.darker(0.1F));
     art::amount(reward.body, ui::top(0, 120, {220, 64}), "gem", fmt::format("+{}", filmjayeze::gemsPaid));
-    art::button(reward.body, "video.collect", ui::bottom(0, 32, {280, 80}), {.text = "باشه", .icon = "tick", .tone = Tone::main})
+    art::button(reward.body, "video.collect", ui::bottom(0, 32, {280, 80}),
+                {.text = "باشه", .icon = "tick", .tone = Tone::main})
         .then(*parts.video, &filmjayeze::RewardPanelClose);
     panels.reward = reward.panel;
 
-    art::Dialog incomplete = videoDialog(context, "ویدیو نیمه‌کاره ماند", "برای گرفتن الماس، ویدیو را تا آخر ببین.", pomegranate);
-    art::button(incomplete.body, "video.dismiss", ui::bottom(0, 32, {280, 80}), {.text = "باشه", .icon = "tick", .tone = Tone::quiet})
+    art::Dialog incomplete = videoDialog(context, "ویدیو نیمه‌کاره ماند",
+                                         "برای گرفتن الماس، ویدیو را تا آخر ببین.", pomegranate);
+    art::button(incomplete.body, "video.dismiss", ui::bottom(0, 32, {280, 80}),
+                {.text = "باشه", .icon = "tick", .tone = Tone::quiet})
         .then(*parts.video, &filmjayeze::NoCompleteVideoClose);
     panels.incomplete = incomplete.panel;
 
-    art::Dialog offline = videoDialog(context, "اینترنت وصل نیست", "اینترنت را وصل کن و دوباره امتحان کن.", pomegranate);
-    art::button(offline.body, "video.offline", ui::bottom(0, 32, {280, 80}), {.text = "باشه", .icon = "tick", .tone = Tone::quiet})
+    art::Dialog offline =
+        videoDialog(context, "اینترنت وصل نیست", "اینترنت را وصل کن و دوباره امتحان کن.", pomegranate);
+    art::button(offline.body, "video.offline", ui::bottom(0, 32, {280, 80}),
+                {.text = "باشه", .icon = "tick", .tone = Tone::quiet})
         .then(*parts.video, &filmjayeze::NoInternetClose);
     panels.noInternet = offline.panel;
 }
@@ -93,13 +100,13 @@ void addAdvertCard(MenuContext& context) {
     auto& countdown = art::amount(card, ui::topRight(32, 32, {120, 56}), "video", "5");
     auto& note = art::label(card, ui::bottomStrip(136, 40, 40), "", art::colored(art::style::caption, cream));
     auto* house = dynamic_cast<HouseAdverts*>(&context.scene.game().adverts());
-    auto& close = art::button(card, "advert.close", ui::bottom(0, 40, {240, 80}), {.text = "بستن", .icon = "close", .tone = Tone::quiet});
+    auto& close = art::button(card, "advert.close", ui::bottom(0, 40, {240, 80}),
+                              {.text = "بستن", .icon = "close", .tone = Tone::quiet});
     if (house) {
         close.then([house] { house->close(); });
     }
     card.hide();
-    context.parts.rules->add<AdvertCard>(
-        {.card = card, .countdown = countdown, .closeNote = note});
+    context.parts.rules->add<AdvertCard>({.card = card, .countdown = countdown, .closeNote = note});
 }
 
 void addFirstRun(MenuContext& context) {
@@ -114,7 +121,8 @@ void addFirstRun(MenuContext& context) {
     art::label(gift, ui::topStrip(208, 40, 32), "هدیهٔ شروع بازی:", art::style::body);
     art::amount(gift, ui::top(-130, 260, {220, 64}), "coin", std::to_string(grants::Adddmoneyandtoken.coins));
     art::amount(gift, ui::top(130, 260, {220, 64}), "gem", std::to_string(grants::Adddmoneyandtoken.gems));
-    art::button(gift, "welcome.collect", ui::bottom(0, 28, {280, 80}), {.text = "بگیر", .icon = "gift", .tone = Tone::main})
+    art::button(gift, "welcome.collect", ui::bottom(0, 28, {280, 80}),
+                {.text = "بگیر", .icon = "gift", .tone = Tone::main})
         .then(context.pay(grants::Adddmoneyandtoken));
     parts.welcome->settings().rewardBlock = welcome;
 
@@ -125,7 +133,8 @@ void addFirstRun(MenuContext& context) {
     art::image(card, ui::top(0, 28, {96, 96}), art::icon("user"), saffron);
     art::label(card, ui::topStrip(132, 56, 32), "نامت چیست؟", art::style::title);
     ui::InputField& field = art::inputField(card, ui::topStrip(200, 80, 80), "نام بازیکن");
-    auto& ok = art::button(card, "name.ok", ui::bottom(0, 28, {280, 80}), {.text = "تأیید", .icon = "tick", .tone = Tone::main})
+    auto& ok = art::button(card, "name.ok", ui::bottom(0, 28, {280, 80}),
+                           {.text = "تأیید", .icon = "tick", .tone = Tone::main})
                    .then(*parts.name, &NameTransfer::Create)
                    .then(*parts.name, &NameTransfer::CreatePanelClose);
     parts.name->settings() = {.nameLabel = {}, .field = field, .panel = naming};
