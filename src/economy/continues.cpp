@@ -39,6 +39,7 @@ void TokenInGame::onUpdate() {
     showNumber(settings_.tokensLabel, tokens);
     if (ui::Button* button = settings_.continueButton.get()) {
         button->setInteractable(tokens >= price);
+        button->object().setShown(tokens > 0);
     }
 }
 

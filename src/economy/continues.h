@@ -37,7 +37,7 @@ private:
 };
 
 /// The continue paid in tokens, with the match's replay, back-to-menu and two slide panels.
-/// Nothing gives tokens, so its continue works only for a player who somehow holds fifty.
+/// Nothing gives tokens, so its continue shows only while some are held, and works from fifty.
 class TokenInGame : public Component {
 public:
     static constexpr int price = 50;

@@ -82,5 +82,23 @@ TEST(Continues, EachWorksOnlyWhileTheStoredCoinsCoverIt) {
     EXPECT_TRUE(game.sceneRequested());
 }
 
+TEST(Continues, TheTokenContinueShowsOnlyWhileTokensAreHeld) {
+    TestGame game;
+    Ref<ui::Button> button = game.add("continue").add<ui::Button>();
+    auto& continues = game.add("rules").add<TokenInGame>({.continueButton = button});
+    game.runFrame();
+    EXPECT_FALSE(button->object().shown());
+    game.store().setInt("TokenAmount", 49);
+    game.runFrame();
+    EXPECT_TRUE(button->object().shown());
+    EXPECT_FALSE(button->interactable());
+    game.store().setInt("TokenAmount", 50);
+    game.runFrame();
+    EXPECT_TRUE(button->interactable());
+    continues.GemGameContinue();
+    EXPECT_EQ(game.store().getInt("TokenAmount"), 0);
+    EXPECT_TRUE(game.sceneRequested());
+}
+
 } // namespace
 } // namespace chaman
