@@ -16,7 +16,7 @@ struct Shelf {
 };
 
 constexpr std::array<Shelf, 5> shelves{{
-    {Competition::league, "لیگ برتر", "league"},
+    {Competition::league, "لیگ برتر", "trophy"},
     {Competition::knockoutCup, "جام حذفی", "cup"},
     {Competition::asianClubCup, "جام باشگاه‌های آسیا", "trophy"},
     {Competition::nationsCup, "جام جهانی", "trophy"},
