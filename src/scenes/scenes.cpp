@@ -1,14 +1,14 @@
 #include "scenes/scenes.h"
 
 #include "platform/scene/scene.h"
-#include "scenes/first_light.h"
+#include "scenes/menu/menu_scene.h"
 #include "shared/scene_names.h"
 
 namespace chaman {
 
 std::vector<SceneRecipe> allScenes() {
     return {
-        {scene_name::menu, buildFirstLight},
+        {scene_name::menu, buildMenu},
     };
 }
 
