@@ -12,6 +12,8 @@ namespace {
 constexpr float kickHold = 0.12F;
 constexpr float slowestRun = 0.5F;
 constexpr float fastestRun = 1.4F;
+/// A body that moves this fast runs, whatever the booleans say: a mascot has none.
+constexpr float driftSpeed = 1.2F;
 } // namespace
 
 void FigureAnimator::hold(std::optional<PoseKind> pose) {
@@ -38,7 +40,8 @@ PoseKind FigureAnimator::choose(PoseParams& params) {
     if (body != nullptr && std::abs(velocity.y) > airborneSpeed) {
         return PoseKind::jump;
     }
-    if (getBool("ForwardRun") || getBool("BackRun")) {
+    const bool drifting = body != nullptr && std::abs(velocity.x) > driftSpeed;
+    if (getBool("ForwardRun") || getBool("BackRun") || drifting) {
         if (body != nullptr) {
             params.speed = glm::clamp(std::abs(velocity.x) / fullRunSpeed * fastestRun, slowestRun, fastestRun);
             params.direction = velocity.x * parts_.facing < 0 ? -1.0F : 1.0F;

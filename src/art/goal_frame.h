@@ -25,7 +25,7 @@ GoalFrame buildGoal(Object& parent, float side, const GoalLook& look = {});
 inline constexpr float goalMouthX = 11;
 inline constexpr float goalBackX = 12.2F;
 inline constexpr float crossbarY = 3;
-inline constexpr float goalHalfWidth = 1.8F;
+inline constexpr float goalHalfWidth = 1.2F;
 
 /// The default net: a fine white mesh on a clear ground.
 Picture netPicture();

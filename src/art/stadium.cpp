@@ -19,7 +19,7 @@ constexpr float pitchBack = 10;
 constexpr float stripeWidth = 2.4F;
 constexpr float lineWidth = 0.12F;
 constexpr float lineLift = 0.005F;
-constexpr float touchFront = -2.4F;
+constexpr float touchFront = -1.35F;
 constexpr float touchBack = 9.2F;
 constexpr float goalLineX = 11;
 constexpr float boxDepth = 3.6F;
@@ -82,8 +82,8 @@ Geometry pitchGeometry(const StadiumLook& look) {
     for (float side : {-1.0F, 1.0F}) {
         lineAlongZ(mesh, side * goalLineX, touchFront, touchBack);
         const float boxX = side * (goalLineX - boxDepth);
-        lineAlongZ(mesh, boxX, -1.2F, 5.6F);
-        lineAlongX(mesh, std::min(boxX, side * goalLineX), std::max(boxX, side * goalLineX), -1.2F);
+        lineAlongZ(mesh, boxX, -0.9F, 5.6F);
+        lineAlongX(mesh, std::min(boxX, side * goalLineX), std::max(boxX, side * goalLineX), -0.9F);
         lineAlongX(mesh, std::min(boxX, side * goalLineX), std::max(boxX, side * goalLineX), 5.6F);
         const float arcFrom = side > 0 ? pi * 0.62F : -pi * 0.38F;
         ring(mesh, {side * (goalLineX - boxDepth + 1.2F), 2.2F}, 2.2F, arcFrom, arcFrom + pi * 0.76F);

@@ -26,11 +26,11 @@ struct Stadium {
     Renderer& boards;
 };
 
-/// The pitch in the plane y = -1 running along x, with its front edge at z = -3, then boards, tiered stands full of
+/// The pitch in the plane y = -1 running along x, with its front edge at z = -1.6, then boards, tiered stands full of
 /// fans, floodlights and the sky. Play happens in z = 0; all the scenery lies behind it.
 Stadium buildStadium(Object& parent, const StadiumLook& look = {});
 
 inline constexpr float pitchTop = -1;
-inline constexpr float pitchFront = -3;
+inline constexpr float pitchFront = -1.6F;
 
 } // namespace chaman::art
