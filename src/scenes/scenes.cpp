@@ -1,6 +1,7 @@
 #include "scenes/scenes.h"
 
 #include "platform/scene/scene.h"
+#include "scenes/first_light.h"
 #include "scenes/match/match_scene.h"
 #include "shared/scene_names.h"
 
@@ -8,7 +9,7 @@ namespace chaman {
 
 std::vector<SceneRecipe> allScenes() {
     return {
-        {scene_name::menu, [](Scene&) {}},
+        {scene_name::menu, buildFirstLight},
         {scene_name::startMenu, buildStartMenu},
         {scene_name::match, buildMatch},
         {scene_name::competitionMatch, buildMatch},
