@@ -28,7 +28,7 @@ constexpr float boardZ = 9.8F;
 constexpr float boardHeight = 0.9F;
 
 constexpr float standFront = 11.5F;
-constexpr int tiers = 7;
+constexpr int tiers = 10;
 constexpr float tierDepth = 2.2F;
 constexpr float tierRise = 1.5F;
 constexpr float standHalfWidth = 48;
@@ -184,8 +184,8 @@ Geometry floodlightGeometry() {
     MeshBuilder mesh;
     const Color steel = Color::hex(0x5A6478);
     for (float side : {-1.0F, 1.0F}) {
-        const Vec3 foot{side * 30, pitchTop, 34};
-        const Vec3 head{side * 27, 26, 32};
+        const Vec3 foot{side * 30, pitchTop, 40};
+        const Vec3 head{side * 27, 30, 38};
         mesh.color(steel).rod(foot, head, 0.35F);
         mesh.color(steel.darker(0.3F)).at(head + Vec3{0, 1.4F, 0}, {0, -side * 20, 0}).box({6, 3.4F, 0.5F});
         mesh.color(Color::hex(0xFFF4D0));
@@ -215,7 +215,7 @@ Picture glowPicture() {
 Geometry glowGeometry() {
     MeshBuilder mesh;
     for (float side : {-1.0F, 1.0F}) {
-        mesh.at({side * 27, 27.5F, 31.5F}).quad({16, 16});
+        mesh.at({side * 27, 31.5F, 37.5F}).quad({18, 18});
     }
     return mesh.build();
 }

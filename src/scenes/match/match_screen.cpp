@@ -17,7 +17,7 @@ using namespace match_layout;
 namespace palette = art::palette;
 
 constexpr float boardZ = -1.2F;
-constexpr float boardY = 9.35F;
+constexpr float boardY = 8.95F;
 constexpr float controlsZ = -2.0F;
 constexpr float controlsY = -2.62F;
 /// As the control buttons show, in the play plane's units.
@@ -66,12 +66,16 @@ Scoreboard scoreboard(Scene& scene) {
 }
 
 /// A key picture beside a control, so that the keyboard's player sees it too.
-void hint(Scene& scene, float pictureX, std::string_view key) {
+/// The arrows are drawn, as the font has no glyph for them.
+void hint(Scene& scene, float pictureX, std::string_view key, std::string_view arrow) {
     const Vec2 at = toScreenUnits(pictureX, controlsY);
     const float width = key.size() > 3 ? 92 : keyCapSize.x;
     constexpr float above = 50;
-    art::keyCap(scene.screen(), ui::topLeft(at.x - width / 2, at.y - above - keyCapSize.y, {width, keyCapSize.y}),
-                key);
+    Object& cap = art::keyCap(
+        scene.screen(), ui::topLeft(at.x - width / 2, at.y - above - keyCapSize.y, {width, keyCapSize.y}), key);
+    if (!arrow.empty()) {
+        art::image(cap, ui::inset(6, 8, 11, 8), art::icon(arrow), palette::night);
+    }
 }
 
 float worldRadius(float pictureRadius, float z) {
@@ -88,8 +92,8 @@ Object& controls(Scene& scene) {
         const char* key;
     };
     const Control all[] = {
-        {"Button-Left", -10.6F, "arrow_left", palette::turquoise, "←"},
-        {"Button-Right", -8.3F, "arrow_right", palette::turquoise, "→"},
+        {"Button-Left", -10.6F, "arrow_left", palette::turquoise, ""},
+        {"Button-Right", -8.3F, "arrow_right", palette::turquoise, ""},
         {"Button-Shoot", 8.3F, "shoot", palette::pomegranate, "D"},
         {"Button-Jump", 10.6F, "jump", palette::saffron, "Space"},
     };
@@ -100,7 +104,7 @@ Object& controls(Scene& scene) {
                           .icon = art::icon(each.icon),
                           .radius = worldRadius(controlPictureRadius, controlsZ)},
                          layer::button);
-        hint(scene, each.x, each.key);
+        hint(scene, each.x, each.key, each.key[0] == 0 ? each.icon : "");
     }
     art::roundButton(block, "Button-Pause", onPicture(-11.3F, boardY, boardZ),
                      {.color = palette::lapis, .icon = art::icon("pause"), .radius = 0.62F}, layer::button);

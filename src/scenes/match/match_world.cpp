@@ -153,7 +153,7 @@ Object& buildBall(Scene& scene) {
     controller.ballShadow = art::ballShadow(scene.root());
 
     ball.add<art::ContactSounds>(std::vector<art::ContactSounds::Rule>{
-        {.layers = layer::player, .clips = {Clip{"ball/kick1"}, Clip{"ball/kick2"}, Clip{"ball/kick3"}}},
+        {.layers = layer::player, .clips = {Clip{"ball/kick"}, Clip{"ball/kick2"}, Clip{"ball/kick3"}}},
         {.layers = layer::goal, .clips = {Clip{"whistle/goal"}}, .quietestSpeed = 0},
         {.layers = layer::world, .clips = {Clip{"ball/bounce"}}, .quietestSpeed = 2.5F},
     });
