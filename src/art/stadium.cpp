@@ -147,12 +147,13 @@ Geometry standGeometry() {
     return mesh.build();
 }
 
+/// Low in triangles: a thousand of them fill the stands, and a machine without a GPU draws every one.
 Geometry fanGeometry() {
     MeshBuilder mesh;
-    mesh.detail(8);
-    mesh.tint(1).color(white).at({0, 0.45F, 0}).capsule(0.28F, 0.9F);
-    mesh.at({-0.28F, 0.85F, 0}, {0, 0, 25}).capsule(0.08F, 0.55F);
-    mesh.at({0.28F, 0.85F, 0}, {0, 0, -25}).capsule(0.08F, 0.55F);
+    mesh.detail(6);
+    mesh.tint(1).color(white).at({0, 0.45F, 0}).cylinder(0.28F, 0.9F);
+    mesh.at({-0.3F, 0.95F, 0}, {0, 0, 25}).box({0.14F, 0.55F, 0.14F});
+    mesh.at({0.3F, 0.95F, 0}, {0, 0, -25}).box({0.14F, 0.55F, 0.14F});
     mesh.tint(0).color(Color::hex(0xE0A97E)).at({0, 1.12F, 0}).sphere(0.22F);
     return mesh.build();
 }

@@ -17,13 +17,12 @@ using namespace match_layout;
 namespace palette = art::palette;
 
 constexpr float boardZ = -1.2F;
-constexpr float boardY = 8.95F;
+constexpr float boardY = 8.75F;
 constexpr float controlsZ = -2.0F;
 constexpr float controlsY = -2.62F;
 /// As the control buttons show, in the play plane's units.
 constexpr float controlPictureRadius = 0.84F;
 constexpr float pauseZ = -5;
-constexpr Vec2 keyCapSize{44, 40};
 
 TextStyle digits(float size, Color colour = palette::cream) {
     return {.size = size, .color = colour, .weight = Weight::black, .outline = 0.06F, .outlineColor = palette::night};
@@ -66,15 +65,25 @@ Scoreboard scoreboard(Scene& scene) {
 }
 
 /// A key picture beside a control, so that the keyboard's player sees it too.
-/// The arrows are drawn, as the font has no glyph for them.
-void hint(Scene& scene, float pictureX, std::string_view key, std::string_view arrow) {
-    const Vec2 at = toScreenUnits(pictureX, controlsY);
-    const float width = key.size() > 3 ? 92 : keyCapSize.x;
-    constexpr float above = 50;
-    Object& cap = art::keyCap(
-        scene.screen(), ui::topLeft(at.x - width / 2, at.y - above - keyCapSize.y, {width, keyCapSize.y}), key);
-    if (!arrow.empty()) {
-        art::image(cap, ui::inset(6, 8, 11, 8), art::icon(arrow), palette::night);
+/// A key cap under a control's top edge, so that the keyboard's player sees it too. It goes with the control.
+void hint(Object& button, float radius, std::string_view key, std::string_view arrow) {
+    const float width = key.size() > 1 ? 1.1F : 0.5F;
+    Object& cap = button.addChild("key", {0, radius + 0.16F, -0.24F});
+    cap.add<Renderer>(MeshBuilder()
+                          .color(palette::mist.darker(0.35F))
+                          .at({0, -0.05F, 0.02F})
+                          .roundedBox({width, 0.46F, 0.1F}, 0.1F)
+                          .color(palette::cream)
+                          .at(Vec3{0})
+                          .roundedBox({width - 0.04F, 0.42F, 0.1F}, 0.1F)
+                          .mesh());
+    Object& face = cap.addChild("face", {0, 0.02F, -0.07F});
+    if (arrow.empty()) {
+        face.add<TextMesh>(key, TextStyle{.size = 0.3F, .color = palette::night, .weight = Weight::black});
+    } else {
+        face.add<Renderer>(MeshBuilder().quad({0.32F, 0.32F}).mesh(),
+                           Material{.color = palette::night, .texture = art::icon(arrow), .lit = false,
+                                    .blend = Blend::transparent});
     }
 }
 
@@ -99,12 +108,10 @@ Object& controls(Scene& scene) {
     };
     for (const Control& each : all) {
         const Vec3 at = onPicture(each.x, controlsY, controlsZ);
-        art::roundButton(block, each.name, at,
-                         {.color = each.colour,
-                          .icon = art::icon(each.icon),
-                          .radius = worldRadius(controlPictureRadius, controlsZ)},
-                         layer::button);
-        hint(scene, each.x, each.key, each.key[0] == 0 ? each.icon : "");
+        const float radius = worldRadius(controlPictureRadius, controlsZ);
+        Object& button = art::roundButton(
+            block, each.name, at, {.color = each.colour, .icon = art::icon(each.icon), .radius = radius}, layer::button);
+        hint(button, radius, each.key, each.key[0] == 0 ? each.icon : "");
     }
     art::roundButton(block, "Button-Pause", onPicture(-11.3F, boardY, boardZ),
                      {.color = palette::lapis, .icon = art::icon("pause"), .radius = 0.62F}, layer::button);
@@ -140,8 +147,8 @@ Object& pausePlane(Scene& scene) {
 }
 
 Object& finishPlane(Scene& scene) {
-    Object& plane = scene.add("GameFinishPlane", onPicture(0, 6.9F, -2));
-    plane.addChild("image").add<Renderer>(MeshBuilder().quad({3, 3}).mesh(),
+    Object& plane = scene.add("GameFinishPlane", onPicture(0, 6.9F, -3.5F));
+    plane.addChild("image").add<Renderer>(MeshBuilder().quad({2.2F, 2.2F}).mesh(),
                                           Material{.lit = false, .blend = Blend::transparent});
     return plane;
 }
