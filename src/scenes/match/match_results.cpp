@@ -68,6 +68,7 @@ void returnToMenu(Scene& scene, const ResultPanel& result) {
             game.requestScene(scene_name::menu);
             playClick(game);
         })
+        .setShortcut(Key::enter)
         .prefer();
 }
 
