@@ -39,8 +39,9 @@ std::string classic() {
 std::string striped() {
     return paint::open(512, 256) + R"(<rect width="512" height="256" fill="#FFF7E6"/>)" +
            fmt::format(R"(<rect y="96" width="512" height="64" fill="{}"/>)", paint::hex(palette::pomegranate)) +
-           fmt::format(R"(<rect y="40" width="512" height="20" fill="{0}"/><rect y="196" width="512" height="20" fill="{0}"/>)",
-                       paint::hex(palette::lapis)) +
+           fmt::format(
+               R"(<rect y="40" width="512" height="20" fill="{0}"/><rect y="196" width="512" height="20" fill="{0}"/>)",
+               paint::hex(palette::lapis)) +
            paint::close;
 }
 

@@ -21,17 +21,20 @@ std::string hair(const FaceLook& look) {
     const std::string colour = paint::hex(look.hairColor);
     switch (look.hair) {
     case shortCrop:
-        return fmt::format(R"(<g fill="{0}"><rect width="512" height="50"/><rect width="150" height="124"/>)"
-                           R"(<rect x="362" width="150" height="124"/><ellipse cx="256" cy="48" rx="112" ry="16"/></g>)",
-                           colour);
+        return fmt::format(
+            R"(<g fill="{0}"><rect width="512" height="50"/><rect width="150" height="124"/>)"
+            R"(<rect x="362" width="150" height="124"/><ellipse cx="256" cy="48" rx="112" ry="16"/></g>)",
+            colour);
     case buzz:
-        return fmt::format(R"(<g fill="{0}" opacity="0.55"><rect width="512" height="44"/><rect width="140" height="104"/>)"
-                           R"(<rect x="372" width="140" height="104"/><ellipse cx="256" cy="42" rx="108" ry="10"/></g>)",
-                           colour);
+        return fmt::format(
+            R"(<g fill="{0}" opacity="0.55"><rect width="512" height="44"/><rect width="140" height="104"/>)"
+            R"(<rect x="372" width="140" height="104"/><ellipse cx="256" cy="42" rx="108" ry="10"/></g>)",
+            colour);
     case longHair:
-        return fmt::format(R"(<g fill="{0}"><rect width="512" height="62"/><rect width="178" height="214"/>)"
-                           R"(<rect x="334" width="178" height="214"/><ellipse cx="256" cy="58" rx="104" ry="22"/></g>)",
-                           colour);
+        return fmt::format(
+            R"(<g fill="{0}"><rect width="512" height="62"/><rect width="178" height="214"/>)"
+            R"(<rect x="334" width="178" height="214"/><ellipse cx="256" cy="58" rx="104" ry="22"/></g>)",
+            colour);
     case curls: {
         std::string bumps;
         for (int x = 0; x <= width; x += 28) {
@@ -45,10 +48,11 @@ std::string hair(const FaceLook& look) {
         return fmt::format(R"(<g fill="{0}"><rect width="512" height="46"/>{1}</g>)", colour, bumps);
     }
     case fringe:
-        return fmt::format(R"(<g fill="{0}"><rect width="512" height="50"/><rect width="150" height="128"/>)"
-                           R"(<rect x="362" width="150" height="128"/>)"
-                           R"(<path d="M150 40 L362 40 L340 86 L318 62 L296 90 L272 64 L250 92 L228 64 L204 88 L184 60 L164 82 Z"/></g>)",
-                           colour);
+        return fmt::format(
+            R"(<g fill="{0}"><rect width="512" height="50"/><rect width="150" height="128"/>)"
+            R"(<rect x="362" width="150" height="128"/>)"
+            R"(<path d="M150 40 L362 40 L340 86 L318 62 L296 90 L272 64 L250 92 L228 64 L204 88 L184 60 L164 82 Z"/></g>)",
+            colour);
     case mohawk:
         return fmt::format(R"(<g fill="{0}"><rect x="232" width="48" height="64"/><rect width="24" height="112"/>)"
                            R"(<rect x="488" width="24" height="112"/><rect width="512" height="14"/></g>)",
@@ -60,8 +64,9 @@ std::string hair(const FaceLook& look) {
 
 std::string beard(const FaceLook& look) {
     const std::string colour = paint::hex(look.hairColor);
-    const char* jaw = R"(<path d="M150 120 Q158 214 256 222 Q354 214 362 120 L340 120 Q330 186 256 192 Q182 186 172 120 Z"/>)"
-                      R"(<ellipse cx="256" cy="182" rx="62" ry="34"/>)";
+    const char* jaw =
+        R"(<path d="M150 120 Q158 214 256 222 Q354 214 362 120 L340 120 Q330 186 256 192 Q182 186 172 120 Z"/>)"
+        R"(<ellipse cx="256" cy="182" rx="62" ry="34"/>)";
     switch (look.beard) {
     case fullBeard:
         return fmt::format(R"(<g fill="{}">{}</g>)", colour, jaw);
@@ -78,9 +83,10 @@ std::string moustache(const FaceLook& look) {
     const std::string colour = paint::hex(look.hairColor);
     switch (look.moustache) {
     case thickMoustache:
-        return fmt::format(R"(<path d="M214 152 Q236 134 256 144 Q276 134 298 152 Q276 158 256 152 Q236 158 214 152 Z" )"
-                           R"(fill="{}"/>)",
-                           colour);
+        return fmt::format(
+            R"(<path d="M214 152 Q236 134 256 144 Q276 134 298 152 Q276 158 256 152 Q236 158 214 152 Z" )"
+            R"(fill="{}"/>)",
+            colour);
     case thinMoustache:
         return fmt::format(R"(<path d="M226 148 Q256 136 286 148" fill="none" stroke="{}" stroke-width="6" )"
                            R"(stroke-linecap="round"/>)",
@@ -102,9 +108,10 @@ std::string eyes(const FaceLook& look, FaceState state) {
             continue;
         }
         const int squint = state == FaceState::happy ? 12 : 19;
-        out += fmt::format(R"(<ellipse cx="{0}" cy="{1}" rx="16" ry="{2}" fill="#FFFFFF"/>)"
-                           R"(<circle cx="{0}" cy="{3}" r="9" fill="{4}"/><circle cx="{5}" cy="{6}" r="3" fill="#FFFFFF"/>)",
-                           x, eyeY, squint, eyeY + 2, paint::hex(look.eyes), x + 3, eyeY - 2);
+        out += fmt::format(
+            R"(<ellipse cx="{0}" cy="{1}" rx="16" ry="{2}" fill="#FFFFFF"/>)"
+            R"(<circle cx="{0}" cy="{3}" r="9" fill="{4}"/><circle cx="{5}" cy="{6}" r="3" fill="#FFFFFF"/>)",
+            x, eyeY, squint, eyeY + 2, paint::hex(look.eyes), x + 3, eyeY - 2);
     }
     return out;
 }

@@ -33,20 +33,20 @@ struct FigureLook {
     Build build = Build::bigHeaded;
     Kit kit;
     FaceLook face;
-    float facing = 1;             ///< +1 looks along +x, -1 along -x.
-    float turnToCamera = 35;      ///< Degrees of the three-quarter view towards a camera at -z.
+    float facing = 1;        ///< +1 looks along +x, -1 along -x.
+    float turnToCamera = 35; ///< Degrees of the three-quarter view towards a camera at -z.
 };
 
 /// One jointed figure of rounded parts. Its pieces are exposed so that the rules can turn the head and the shoe,
 /// and later looks can swap the hair, the boots and the face.
 struct Figure {
-    Object& root;               ///< The animated body: it carries the animator.
+    Object& root; ///< The animated body: it carries the animator.
     FigureAnimator& animator;
-    Object& head;               ///< Tilted by its hinge; its renderer's texture is the face.
+    Object& head; ///< Tilted by its hinge; its renderer's texture is the face.
     Renderer& face;
-    Object& hairSlot;           ///< Holds a hair volume, for the styles that have one.
-    Object& shoe;               ///< The kicking boot's pivot; its neutral turn is (0, 0, 180).
-    Renderer& shirt;            ///< Its texture is the kit.
+    Object& hairSlot; ///< Holds a hair volume, for the styles that have one.
+    Object& shoe;     ///< The kicking boot's pivot; its neutral turn is (0, 0, 180).
+    Renderer& shirt;  ///< Its texture is the kit.
     Renderer& bootNear;
     Renderer& bootFar;
 };

@@ -18,8 +18,7 @@ float wave(float time, float perSecond, float offset = 0) {
 
 JointAngles idle(float time) {
     const float breath = wave(time, breathsPerSecond);
-    return {.lean = 2 + breath, .rise = 0.02F * breath, .armLeft = 6 * breath, .armRight = -6 * breath,
-            .armSpread = 8};
+    return {.lean = 2 + breath, .rise = 0.02F * breath, .armLeft = 6 * breath, .armRight = -6 * breath, .armSpread = 8};
 }
 
 JointAngles run(float time, const PoseParams& params) {
@@ -39,41 +38,65 @@ JointAngles kick(float time, const PoseParams& params) {
     const float t = clamp01(time / kickSeconds) * params.amount;
     const float windUp = 1.0F / 3;
     const float leg = t < windUp ? smoothStep(0, -45, t / windUp) : smoothStep(-45, 80, (t - windUp) / (1 - windUp));
-    return {.lean = -leg * 0.12F, .armLeft = leg * 0.4F, .armRight = -leg * 0.3F, .armSpread = 30, .legLeft = -8,
+    return {.lean = -leg * 0.12F,
+            .armLeft = leg * 0.4F,
+            .armRight = -leg * 0.3F,
+            .armSpread = 30,
+            .legLeft = -8,
             .legRight = leg};
 }
 
 JointAngles jump(float time) {
     const float tuck = smoothStep(0, 1, time * 5);
-    return {.lean = -4, .rise = 0, .armLeft = 140 * tuck, .armRight = 120 * tuck, .armSpread = 20 * tuck,
-            .legLeft = 30 * tuck, .legRight = -20 * tuck};
+    return {.lean = -4,
+            .rise = 0,
+            .armLeft = 140 * tuck,
+            .armRight = 120 * tuck,
+            .armSpread = 20 * tuck,
+            .legLeft = 30 * tuck,
+            .legRight = -20 * tuck};
 }
 
 JointAngles tackle(float time, const PoseParams& params) {
     const float t = smoothStep(0, 1, time * 4) * params.amount;
-    return {.lean = -55 * t, .rise = -0.3F * t, .armLeft = -30 * t, .armRight = 40 * t, .armSpread = 40 * t,
-            .legLeft = 20 * t, .legRight = 85 * t};
+    return {.lean = -55 * t,
+            .rise = -0.3F * t,
+            .armLeft = -30 * t,
+            .armRight = 40 * t,
+            .armSpread = 40 * t,
+            .legLeft = 20 * t,
+            .legRight = 85 * t};
 }
 
 JointAngles throwIn(float time) {
     const float cycle = 1.2F;
     const float t = std::fmod(time, cycle) / cycle;
     const float arms = t < 0.6F ? smoothStep(150, 190, t / 0.6F) : smoothStep(190, 120, (t - 0.6F) / 0.4F);
-    return {.lean = (arms - 160) * 0.2F, .armLeft = arms, .armRight = arms, .armSpread = 0, .legLeft = -10,
-            .legRight = 12};
+    return {
+        .lean = (arms - 160) * 0.2F, .armLeft = arms, .armRight = arms, .armSpread = 0, .legLeft = -10, .legRight = 12};
 }
 
 JointAngles dive(float time, const PoseParams& params) {
     const float t = smoothStep(0, 1, time * 3) * params.amount;
-    return {.roll = 75 * t * params.direction, .rise = 0.4F * t, .armLeft = 170 * t, .armRight = 170 * t,
-            .armSpread = 10, .legLeft = 10 * t, .legRight = -10 * t};
+    return {.roll = 75 * t * params.direction,
+            .rise = 0.4F * t,
+            .armLeft = 170 * t,
+            .armRight = 170 * t,
+            .armSpread = 10,
+            .legLeft = 10 * t,
+            .legRight = -10 * t};
 }
 
 JointAngles cheer(float time) {
     const float hop = std::abs(wave(time, 1.4F));
     const float pump = wave(time, 2.8F);
-    return {.lean = -6, .rise = 0.35F * hop, .armLeft = 160 + 15 * pump, .armRight = 160 - 15 * pump,
-            .armSpread = 25, .legLeft = 12 * hop, .legRight = -12 * hop};
+    return {.lean = -6,
+            .rise = 0.35F * hop,
+            .armLeft = 160 + 15 * pump,
+            .armRight = 160 - 15 * pump,
+            .armSpread = 25,
+            .legLeft = 12 * hop,
+            .legRight = -12 * hop};
 }
 
 } // namespace

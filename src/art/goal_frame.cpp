@@ -55,13 +55,13 @@ MeshPtr backMesh(float side, float stretch) {
     const float back = side * goalBackX;
     return MeshBuilder()
         .textureArea({0, 0}, {netRepeats * goalHalfWidth / 2, netRepeats})
-        .surface(8, 8,
-                 [=](float u, float v) {
-                     // Pushed out most in the middle, where the ball struck.
-                     const float push = stretch * std::sin(u * pi) * std::sin(v * pi);
-                     return Vec3{back + side * push, crossbarY - v * (crossbarY - pitchTop),
-                                 (u * 2 - 1) * goalHalfWidth};
-                 })
+        .surface(
+            8, 8,
+            [=](float u, float v) {
+                // Pushed out most in the middle, where the ball struck.
+                const float push = stretch * std::sin(u * pi) * std::sin(v * pi);
+                return Vec3{back + side * push, crossbarY - v * (crossbarY - pitchTop), (u * 2 - 1) * goalHalfWidth};
+            })
         .mesh();
 }
 
@@ -80,8 +80,7 @@ MeshPtr glassMesh(float side) {
 Picture netPicture() {
     return Picture::svg("goal/net", [] {
         return paint::open(32, 32) +
-               R"(<path d="M0 0 L32 32 M32 0 L0 32" stroke="#FFFFFF" stroke-width="2.4" fill="none"/>)" +
-               paint::close;
+               R"(<path d="M0 0 L32 32 M32 0 L0 32" stroke="#FFFFFF" stroke-width="2.4" fill="none"/>)" + paint::close;
     });
 }
 

@@ -34,13 +34,14 @@ Object& facingCamera(Object& parent, const char* name) {
 std::string trophy() {
     return paint::open(256, 256) +
            fmt::format(R"(<circle cx="128" cy="128" r="124" fill="{}"/>)", svg::hex(palette::lapis)) +
-           fmt::format(R"(<g fill="{0}"><path d="M72 52 H184 V96 Q184 156 128 164 Q72 156 72 96 Z"/>)"
-                       R"(<rect x="116" y="160" width="24" height="30"/><rect x="84" y="190" width="88" height="20" rx="6"/></g>)"
-                       R"(<g fill="none" stroke="{0}" stroke-width="12"><path d="M74 66 Q36 66 44 100 Q52 124 80 126"/>)"
-                       R"(<path d="M182 66 Q220 66 212 100 Q204 124 176 126"/></g>)"
-                       R"(<path d="M100 64 V100 Q100 130 124 140" fill="none" stroke="#FFF3C4" stroke-width="8" )"
-                       R"(stroke-linecap="round"/>)",
-                       svg::hex(palette::saffron)) +
+           fmt::format(
+               R"(<g fill="{0}"><path d="M72 52 H184 V96 Q184 156 128 164 Q72 156 72 96 Z"/>)"
+               R"(<rect x="116" y="160" width="24" height="30"/><rect x="84" y="190" width="88" height="20" rx="6"/></g>)"
+               R"(<g fill="none" stroke="{0}" stroke-width="12"><path d="M74 66 Q36 66 44 100 Q52 124 80 126"/>)"
+               R"(<path d="M182 66 Q220 66 212 100 Q204 124 176 126"/></g>)"
+               R"(<path d="M100 64 V100 Q100 130 124 140" fill="none" stroke="#FFF3C4" stroke-width="8" )"
+               R"(stroke-linecap="round"/>)",
+               svg::hex(palette::saffron)) +
            paint::close;
 }
 

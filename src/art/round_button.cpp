@@ -34,9 +34,9 @@ Object& roundButton(Object& parent, std::string name, Vec3 at, const RoundButton
                              .mesh());
     if (look.icon) {
         button.addChild("icon", {0, 0, -thickness / 2 - 0.02F})
-            .add<Renderer>(MeshBuilder().quad({r * iconShare, r * iconShare}).mesh(),
-                           Material{.color = palette::cream, .texture = look.icon, .lit = false,
-                                    .blend = Blend::transparent});
+            .add<Renderer>(
+                MeshBuilder().quad({r * iconShare, r * iconShare}).mesh(),
+                Material{.color = palette::cream, .texture = look.icon, .lit = false, .blend = Blend::transparent});
     }
     button.add<Collider>({.shape = BoxShape{{2 * r, 2 * r, thickness}}, .layer = layer, .meets = 0});
     button.add<ui::WorldButton>();

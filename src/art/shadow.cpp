@@ -20,15 +20,16 @@ MeshPtr shadowMesh() {
 
 Material shadowMaterial() {
     return {.color = white,
-            .texture = Picture::svg("shadow/blob",
-                                    [] {
-                                        return paint::open(64, 64) +
-                                               R"(<defs><radialGradient id="s"><stop offset="0" stop-color="#000000" stop-opacity="0.5"/>)"
-                                               R"(<stop offset="0.6" stop-color="#000000" stop-opacity="0.32"/>)"
-                                               R"(<stop offset="1" stop-color="#000000" stop-opacity="0"/></radialGradient></defs>)"
-                                               R"svg(<rect width="64" height="64" fill="url(#s)"/>)svg" +
-                                               paint::close;
-                                    }),
+            .texture = Picture::svg(
+                "shadow/blob",
+                [] {
+                    return paint::open(64, 64) +
+                           R"(<defs><radialGradient id="s"><stop offset="0" stop-color="#000000" stop-opacity="0.5"/>)"
+                           R"(<stop offset="0.6" stop-color="#000000" stop-opacity="0.32"/>)"
+                           R"(<stop offset="1" stop-color="#000000" stop-opacity="0"/></radialGradient></defs>)"
+                           R"svg(<rect width="64" height="64" fill="url(#s)"/>)svg" +
+                           paint::close;
+                }),
             .lit = false,
             .blend = Blend::transparent};
 }

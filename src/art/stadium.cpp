@@ -192,8 +192,8 @@ Geometry floodlightGeometry() {
         mesh.color(Color::hex(0xFFF4D0));
         for (int row = 0; row < 3; ++row) {
             for (int column = 0; column < 5; ++column) {
-                mesh.at(head + Vec3{(static_cast<float>(column) - 2) * 1.1F, 0.4F + static_cast<float>(row) * 1.0F,
-                                    -0.3F},
+                mesh.at(head +
+                            Vec3{(static_cast<float>(column) - 2) * 1.1F, 0.4F + static_cast<float>(row) * 1.0F, -0.3F},
                         {0, -side * 20, 0})
                     .box({0.8F, 0.7F, 0.1F});
             }
@@ -254,8 +254,7 @@ Stadium buildStadium(Object& parent, const StadiumLook& look) {
     Renderer& crowd = root.addChild("crowd").add<Renderer>(std::make_shared<Mesh>(fanGeometry()));
     crowd.editInstances() = fans(look);
     crowd.bounce = {.height = 0.22F, .perSecond = 1.6F};
-    root.addChild("floodlights")
-        .add<Renderer>(std::make_shared<Mesh>(floodlightGeometry()), Material{.lit = false});
+    root.addChild("floodlights").add<Renderer>(std::make_shared<Mesh>(floodlightGeometry()), Material{.lit = false});
     root.addChild("glow").add<Renderer>(std::make_shared<Mesh>(glowGeometry()),
                                         Material{.texture = glowPicture(), .lit = false, .blend = Blend::additive});
     Renderer& boards = root.addChild("boards").add<Renderer>(std::make_shared<Mesh>(boardGeometry()));

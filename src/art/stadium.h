@@ -8,7 +8,7 @@ namespace chaman::art {
 
 /// What the stadium is dressed in. Later looks (pitches, stadiums, weather) change these.
 struct StadiumLook {
-    std::vector<Color> homeFans{Color::hex(0xD7263D), white};   ///< The left stands, behind the player.
+    std::vector<Color> homeFans{Color::hex(0xD7263D), white}; ///< The left stands, behind the player.
     std::vector<Color> awayFans{Color::hex(0x14407A), Color::hex(0xFFB81C)};
     Color grass = Color::hex(0x2FA84F);
     Color grassShade = Color::hex(0x279245);

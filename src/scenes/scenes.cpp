@@ -9,10 +9,8 @@ namespace chaman {
 
 std::vector<SceneRecipe> allScenes() {
     return {
-        {scene_name::menu, buildFirstLight},
-        {scene_name::startMenu, buildStartMenu},
-        {scene_name::match, buildMatch},
-        {scene_name::competitionMatch, buildMatch},
+        {scene_name::menu, buildFirstLight},      {scene_name::startMenu, buildStartMenu},
+        {scene_name::match, buildMatch},          {scene_name::competitionMatch, buildMatch},
         {scene_name::continuedMatch, buildMatch},
     };
 }

@@ -3,8 +3,8 @@
 
 #include "match/game_controller_state.h"
 #include "platform/graphics/camera.h"
-#include "platform/scene/clock.h"
 #include "platform/physics/body.h"
+#include "platform/scene/clock.h"
 
 #include <deque>
 

@@ -32,8 +32,8 @@ TEST(GameController, TheEndSlidesInThePanelOfTheResultOnceAndLogsIt) {
         const char* verdict;
         std::size_t panel;
     };
-    for (const Case& each : {Case{2, 1, "Player Wins", 0}, Case{1, 3, "CPU Wins", 1}, Case{0, 0, "Draw!", 2},
-                             Case{2, 2, "Draw!", 2}}) {
+    for (const Case& each :
+         {Case{2, 1, "Player Wins", 0}, Case{1, 3, "CPU Wins", 1}, Case{0, 0, "Draw!", 2}, Case{2, 2, "Draw!", 2}}) {
         SCOPED_TRACE(each.verdict);
         TestGame game;
         game.state<GameControllerState>().gameTime = shortMatch;

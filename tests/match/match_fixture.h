@@ -70,8 +70,12 @@ private:
     Object& makeBall() {
         Object& made = game_.add("Ball", {-3, 4, 0});
         made.setTag("Ball");
-        made.add<Body>({.mass = 0.15F, .drag = 0.1F, .continuous = true, .freeMovement = {1, 1, 0},
-                        .freeRotation = {0, 0, 1}, .maxSpeed = 15});
+        made.add<Body>({.mass = 0.15F,
+                        .drag = 0.1F,
+                        .continuous = true,
+                        .freeMovement = {1, 1, 0},
+                        .freeRotation = {0, 0, 1},
+                        .maxSpeed = 15});
         made.add<Collider>({.shape = SphereShape{0.5F}, .restitution = 1, .friction = 0.4F});
         made.add<AudioSource>();
         auto& rule = made.add<BallController>();

@@ -1,5 +1,6 @@
 #include "playtest/driver.h"
 
+#include "match/game_controller_state.h"
 #include "platform/adverts/house_adverts.h"
 #include "platform/audio/audio.h"
 #include "platform/graphics/camera.h"
@@ -10,7 +11,6 @@
 #include "platform/physics/physics.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphics.h"
-#include "match/game_controller_state.h"
 #include "scenes/scenes.h"
 
 #include <algorithm>
@@ -275,7 +275,9 @@ std::string Driver::playMatch(int userGoals, int cpuGoals) {
         throw PlaytestError("the players scored on their own: the match ended " + std::to_string(match.playerGoals) +
                             " to " + std::to_string(match.cpuGoals));
     }
-    return match.playerGoals > match.cpuGoals ? "Player Wins" : match.cpuGoals > match.playerGoals ? "CPU Wins" : "Draw!";
+    return match.playerGoals > match.cpuGoals   ? "Player Wins"
+           : match.cpuGoals > match.playerGoals ? "CPU Wins"
+                                                : "Draw!";
 }
 
 void Driver::type(std::string_view text) {

@@ -25,11 +25,8 @@ constexpr Vec3 restartSpots[] = {{-3, 4, 0}, {3, 4, 0}};
 
 Object& trigger(Scene& scene, std::string name, Vec3 centre, Vec3 size, Layers meets) {
     Object& object = scene.add(std::move(name), centre);
-    object.add<Collider>({.shape = BoxShape{size},
-                          .trigger = true,
-                          .layer = layer::trigger,
-                          .meets = meets,
-                          .catchesRays = false});
+    object.add<Collider>(
+        {.shape = BoxShape{size}, .trigger = true, .layer = layer::trigger, .meets = meets, .catchesRays = false});
     return object;
 }
 

@@ -35,8 +35,8 @@ Players buildPlayers(Scene& scene, const Sides& sides, const MatchSetup& setup);
 void buildExtras(Scene& scene, Object& ball, const Sides& sides);
 
 struct Screen {
-    Object& controls;       ///< The `block` of the controller.
-    Object& shade;          ///< Its `block2`.
+    Object& controls; ///< The `block` of the controller.
+    Object& shade;    ///< Its `block2`.
     Object& finishPlane;
     Object& finishImage;
     Object& playerGoals;

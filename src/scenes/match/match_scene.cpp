@@ -1,7 +1,7 @@
 #include "scenes/match/match_scene.h"
 
-#include "art/palette.h"
 #include "art/match_signs.h"
+#include "art/palette.h"
 #include "match/counter_controller.h"
 #include "match/game_controller.h"
 #include "platform/audio/audio_source.h"

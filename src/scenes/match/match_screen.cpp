@@ -81,9 +81,9 @@ void hint(Object& button, float radius, std::string_view key, std::string_view a
     if (arrow.empty()) {
         face.add<TextMesh>(key, TextStyle{.size = 0.3F, .color = palette::night, .weight = Weight::black});
     } else {
-        face.add<Renderer>(MeshBuilder().quad({0.32F, 0.32F}).mesh(),
-                           Material{.color = palette::night, .texture = art::icon(arrow), .lit = false,
-                                    .blend = Blend::transparent});
+        face.add<Renderer>(
+            MeshBuilder().quad({0.32F, 0.32F}).mesh(),
+            Material{.color = palette::night, .texture = art::icon(arrow), .lit = false, .blend = Blend::transparent});
     }
 }
 
@@ -109,8 +109,9 @@ Object& controls(Scene& scene) {
     for (const Control& each : all) {
         const Vec3 at = onPicture(each.x, controlsY, controlsZ);
         const float radius = worldRadius(controlPictureRadius, controlsZ);
-        Object& button = art::roundButton(
-            block, each.name, at, {.color = each.colour, .icon = art::icon(each.icon), .radius = radius}, layer::button);
+        Object& button =
+            art::roundButton(block, each.name, at,
+                             {.color = each.colour, .icon = art::icon(each.icon), .radius = radius}, layer::button);
         hint(button, radius, each.key, each.key[0] == 0 ? each.icon : "");
     }
     art::roundButton(block, "Button-Pause", onPicture(-11.3F, boardY, boardZ),

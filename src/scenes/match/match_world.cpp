@@ -60,10 +60,8 @@ Object& wall(Scene& scene, std::string name, Vec3 centre, Vec3 size, float resti
 }
 
 Ref<Body> playerBody(Object& object) {
-    auto& body = object.add<Body>({.mass = playerMass,
-                                   .drag = playerDrag,
-                                   .freeMovement = inPlane,
-                                   .freeRotation = Vec3{0}});
+    auto& body =
+        object.add<Body>({.mass = playerMass, .drag = playerDrag, .freeMovement = inPlane, .freeRotation = Vec3{0}});
     object.add<Collider>({.shape = CapsuleShape{.radius = playerRadius, .height = playerHeight},
                           .restitution = playerBounce,
                           .friction = 0,
@@ -77,7 +75,8 @@ Ref<Body> playerBody(Object& object) {
 std::vector<StatusImage> statusImages(std::span<const art::FaceLook> faces) {
     std::vector<StatusImage> images;
     for (const art::FaceLook& face : faces) {
-        images.push_back({art::facePicture(face, art::FaceState::normal), art::facePicture(face, art::FaceState::wince)});
+        images.push_back(
+            {art::facePicture(face, art::FaceState::normal), art::facePicture(face, art::FaceState::wince)});
     }
     return images;
 }
@@ -121,10 +120,7 @@ void buildPitch(Scene& scene) {
     }
     Object& pole = scene.add("MiddlePole", {0, -0.8F, 0});
     pole.setTag("MiddlePole");
-    pole.add<Collider>({.shape = SphereShape{0.25F},
-                        .layer = layer::pole,
-                        .meets = layer::ball,
-                        .catchesRays = false});
+    pole.add<Collider>({.shape = SphereShape{0.25F}, .layer = layer::pole, .meets = layer::ball, .catchesRays = false});
 }
 
 Object& buildBall(Scene& scene) {

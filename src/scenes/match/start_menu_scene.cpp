@@ -26,11 +26,11 @@ namespace palette = art::palette;
 using match_layout::layer::button;
 
 constexpr Vec3 eye{0, 1.6F, -8.5F};
-constexpr Vec3 figureAt{0, 0.2F, 0};
+constexpr Vec3 figureAt{0, 0.75F, 0};
 
 /// The stadium's big screen in the stands, with a warm-up clock that runs on.
 void bigScreen(Scene& scene) {
-    Object& screen = scene.add("BigScreen", {0, 9, 14});
+    Object& screen = scene.add("BigScreen", {9.5F, 8, 14});
     screen.add<Renderer>(MeshBuilder()
                              .color(Color::hex(0x1A2236))
                              .roundedBox({9, 3.6F, 0.4F}, 0.3F)
@@ -39,7 +39,8 @@ void bigScreen(Scene& scene) {
                              .quad({8.4F, 3})
                              .mesh());
     Object& clock = screen.addChild("clock", {0, -0.4F, -0.25F});
-    auto& digits = clock.add<TextMesh>("00:00", TextStyle{.size = 1.5F, .color = palette::saffron, .weight = Weight::black});
+    auto& digits =
+        clock.add<TextMesh>("00:00", TextStyle{.size = 1.5F, .color = palette::saffron, .weight = Weight::black});
     screen.addChild("title", {0, 1, -0.25F})
         .add<TextMesh>("گرم کردن", TextStyle{.size = 0.7F, .color = palette::cream, .weight = Weight::black});
     screen.add<CountUp>().countcownText = digits;
@@ -50,14 +51,16 @@ void bigScreen(Scene& scene) {
 void buildStartMenu(Scene& scene) {
     scene.add("Main Camera", eye).add<Camera>({.lens = {.fieldOfView = 50}, .background = Color::hex(0x06122A)});
     art::StadiumLook look;
-    art::buildStadium(scene.root(), look).root.add<AudioSource>(
-        {.clip = Clip{"crowd/bed"}, .loop = true, .playsWhenActive = true, .volume = 0.4F});
+    art::buildStadium(scene.root(), look)
+        .root.add<AudioSource>({.clip = Clip{"crowd/bed"}, .loop = true, .playsWhenActive = true, .volume = 0.4F});
     bigScreen(scene);
 
     // The player, turned towards us, wearing whichever face is chosen.
     Object& stand = scene.add("Preview", figureAt);
     art::FigureLook figureLook;
-    figureLook.kit = {.shirt = palette::pomegranate, .second = palette::cream, .shorts = palette::cream,
+    figureLook.kit = {.shirt = palette::pomegranate,
+                      .second = palette::cream,
+                      .shorts = palette::cream,
                       .socks = palette::pomegranate};
     figureLook.face = art::avatarFaces()[0];
     figureLook.turnToCamera = 70;
@@ -75,18 +78,20 @@ void buildStartMenu(Scene& scene) {
         controller.availableAvatars.push_back(art::facePicture(face, art::FaceState::normal));
     }
 
-    art::roundButton(scene.root(), "Button-Prev", {2.4F, 0.7F, -1.2F},
+    art::roundButton(scene.root(), "Button-Prev", {2.4F, 1.1F, -1.2F},
                      {.color = palette::turquoise, .icon = art::icon("arrow_right"), .radius = 0.5F}, button);
-    art::roundButton(scene.root(), "Button-Next", {-2.4F, 0.7F, -1.2F},
+    art::roundButton(scene.root(), "Button-Next", {-2.4F, 1.1F, -1.2F},
                      {.color = palette::turquoise, .icon = art::icon("arrow_left"), .radius = 0.5F}, button);
-    Object& start = art::roundButton(scene.root(), "Button-Start", {0, -1.55F, -1.6F},
+    Object& start = art::roundButton(scene.root(), "Button-Start", {0, -0.75F, -1.6F},
                                      {.color = palette::saffron, .icon = art::icon("play"), .radius = 0.62F}, button);
     start.add<HeartBeatAnimationEffect>();
 
     Object& screen = scene.screen();
     art::label(screen, ui::top(0, 28, {800, 64}), "چهره‌ات را انتخاب کن", art::style::title);
-    art::label(screen, ui::bottom(0, 20, {800, 40}), "با دکمه‌های کناری چهره را عوض کن و توپ را بزن تا بازی شروع شود",
-               art::aligned(art::style::caption, Align::centre));
+    art::label(
+        screen, ui::bottomRight(32, 24, {380, 72}),
+        "با پیکان‌ها چهره را عوض کن و دکمهٔ زرد را بزن تا بازی شروع شود",
+        art::aligned(art::style::caption, Align::right));
     art::backButton(screen).then([&game = scene.game()] {
         game.requestScene(scene_name::menu);
         playClick(game);
