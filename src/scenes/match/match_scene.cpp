@@ -4,6 +4,7 @@
 #include "art/palette.h"
 #include "match/counter_controller.h"
 #include "match/game_controller.h"
+#include "match/game_controller_state.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/body.h"
 #include "platform/scene/game.h"
@@ -42,6 +43,38 @@ Sides sidesFor(const MatchSetup& setup) {
 namespace {
 
 using namespace match_parts;
+
+/// The side that scored cheers until the restart, and the winner cheers once the match is over.
+class Celebration : public Component {
+public:
+    Celebration(Ref<art::FigureAnimator> player, Ref<art::FigureAnimator> cpu)
+        : player_(std::move(player)), cpu_(std::move(cpu)) {}
+
+    void onUpdate() override {
+        const auto& match = game().state<GameControllerState>();
+        if (match.playerGoals != playerGoals_ || match.cpuGoals != cpuGoals_) {
+            playerScoredLast_ = match.playerGoals != playerGoals_;
+            playerGoals_ = match.playerGoals;
+            cpuGoals_ = match.cpuGoals;
+        }
+        const bool goal = match.isGoalTransition;
+        cheer(player_, (goal && playerScoredLast_) || (match.gameIsFinished && match.playerGoals > match.cpuGoals));
+        cheer(cpu_, (goal && !playerScoredLast_) || (match.gameIsFinished && match.cpuGoals > match.playerGoals));
+    }
+
+private:
+    static void cheer(const Ref<art::FigureAnimator>& figure, bool cheers) {
+        if (art::FigureAnimator* animator = figure.get()) {
+            animator->hold(cheers ? std::optional{art::PoseKind::cheer} : std::nullopt);
+        }
+    }
+
+    Ref<art::FigureAnimator> player_;
+    Ref<art::FigureAnimator> cpu_;
+    int playerGoals_ = 0;
+    int cpuGoals_ = 0;
+    bool playerScoredLast_ = false;
+};
 
 void wireController(Scene& scene, Object& ball, const Screen& screen, const ResultPanels& results) {
     Object& holder = scene.add("GameController");
@@ -86,7 +119,10 @@ void buildMatch(Scene& scene) {
     buildScenery(scene, sides);
     buildPitch(scene);
     Object& ball = buildBall(scene);
-    buildPlayers(scene, sides, setup);
+    const Players players = buildPlayers(scene, sides, setup);
+    scene.add("Celebration")
+        .add<Celebration>(players.player.findBelow<art::FigureAnimator>(),
+                          players.cpu.findBelow<art::FigureAnimator>());
     buildExtras(scene, ball, sides);
     const Screen screen = buildScreen(scene);
     const ResultPanels results = buildResults(scene, setup);
