@@ -1,5 +1,6 @@
 #include "art/stadium.h"
 
+#include "art/crowd.h"
 #include "art/palette.h"
 #include "art/svg_paint.h"
 #include "platform/graphics/mesh_builder.h"
@@ -29,10 +30,13 @@ constexpr float boardHeight = 0.9F;
 
 constexpr float standFront = 11.5F;
 constexpr int tiers = 10;
+/// Tiers whose fans are cards of their own; behind them the crowd is painted.
+constexpr int nearTiers = 3;
+/// Rows on the back wall, up under the roof.
+constexpr int backRows = 3;
 constexpr float tierDepth = 2.2F;
 constexpr float tierRise = 1.5F;
 constexpr float standHalfWidth = 48;
-constexpr float fanSpacing = 0.85F;
 
 /// A flat strip on the turf, from one point to another, seen from above.
 void groundQuad(MeshBuilder& mesh, float x0, float z0, float x1, float z1, float y = pitchTop + lineLift) {
@@ -119,27 +123,27 @@ float tierFront(int tier) {
     return standFront + static_cast<float>(tier) * tierDepth;
 }
 
+const Color concrete = Color::hex(0x2A3550);
+const Color seats = palette::lapis;
+
+/// The near tiers' risers and steps, and the roof. The far tiers are their crowd's painted strips.
 Geometry standGeometry() {
     MeshBuilder mesh;
-    const Color concrete = Color::hex(0x2A3550);
-    const Color seats = palette::lapis;
-    for (int tier = 0; tier < tiers; ++tier) {
+    for (int tier = 0; tier <= nearTiers; ++tier) {
         const float y = tierFloor(tier);
         const float z = tierFront(tier);
-        // The riser, then the step on which the fans stand.
+        // The riser, then the step on which the fans stand; the first far strip stands behind the last riser.
         mesh.color(tier % 2 == 0 ? seats : seats.darker(0.15F));
         mesh.quad({-standHalfWidth, y, z}, {standHalfWidth, y, z}, {standHalfWidth, y - tierRise, z},
                   {-standHalfWidth, y - tierRise, z});
-        mesh.color(concrete.lighter(0.1F * static_cast<float>(tier % 2)));
-        mesh.quad({-standHalfWidth, y, z + tierDepth}, {standHalfWidth, y, z + tierDepth}, {standHalfWidth, y, z},
-                  {-standHalfWidth, y, z});
+        if (tier < nearTiers) {
+            mesh.color(concrete.lighter(0.1F * static_cast<float>(tier % 2)));
+            mesh.quad({-standHalfWidth, y, z + tierDepth}, {standHalfWidth, y, z + tierDepth}, {standHalfWidth, y, z},
+                      {-standHalfWidth, y, z});
+        }
     }
-    // The back wall and the roof's edge.
     const float top = tierFloor(tiers - 1);
     const float back = tierFront(tiers);
-    mesh.color(concrete.darker(0.3F));
-    mesh.quad({-standHalfWidth, top + 5, back}, {standHalfWidth, top + 5, back}, {standHalfWidth, top, back},
-              {-standHalfWidth, top, back});
     mesh.color(Color::hex(0x101A2E));
     mesh.at({0, top + 5.4F, back - 3}).box({standHalfWidth * 2, 0.6F, 8});
     mesh.color(palette::saffron.darker(0.2F));
@@ -147,38 +151,30 @@ Geometry standGeometry() {
     return mesh.build();
 }
 
-/// Low in triangles: a thousand of them fill the stands, and a machine without a GPU draws every one.
-Geometry fanGeometry() {
-    MeshBuilder mesh;
-    mesh.detail(6);
-    mesh.tint(1).color(white).at({0, 0.45F, 0}).cylinder(0.28F, 0.9F);
-    mesh.at({-0.3F, 0.95F, 0}, {0, 0, 25}).box({0.14F, 0.55F, 0.14F});
-    mesh.at({0.3F, 0.95F, 0}, {0, 0, -25}).box({0.14F, 0.55F, 0.14F});
-    mesh.tint(0).color(Color::hex(0xE0A97E)).at({0, 1.12F, 0}).sphere(0.22F);
-    return mesh.build();
+CrowdRow rowOf(int tier) {
+    return {.y = tierFloor(tier), .z = tierFront(tier) + tierDepth * 0.45F, .halfWidth = standHalfWidth};
 }
 
-std::vector<Renderer::Instance> fans(const StadiumLook& look) {
-    Random random(look.crowdSeed);
-    std::vector<Renderer::Instance> crowd;
-    const std::vector<Color> neutral{Color::hex(0xE8E8E8), Color::hex(0x3A3A48), palette::turquoise};
-    for (int tier = 0; tier < tiers - 1; ++tier) {
-        const float y = tierFloor(tier);
-        const float z = tierFront(tier) + tierDepth * 0.45F;
-        for (float x = -standHalfWidth + 1; x < standHalfWidth - 1; x += fanSpacing) {
-            if (random.chance(0.12F)) {
-                continue; // An empty seat now and then.
-            }
-            const float wobble = random.real(-0.2F, 0.2F);
-            const std::vector<Color>& side = random.chance(0.15F) ? neutral : x < 0 ? look.homeFans : look.awayFans;
-            const Color shirt = random.pick(side).mixed(black, random.real(0, 0.15F));
-            crowd.push_back({.place = transformation({x + wobble, y, z + wobble}, euler({0, random.real(-20, 20), 0}),
-                                                     Vec3{random.real(0.9F, 1.1F)}),
-                             .color = shirt,
-                             .phase = random.real(0, 1)});
-        }
+std::vector<CrowdRow> nearRows() {
+    std::vector<CrowdRow> rows;
+    for (int tier = 0; tier < nearTiers; ++tier) {
+        rows.push_back(rowOf(tier));
     }
-    return crowd;
+    return rows;
+}
+
+/// From the first far tier up to the roof, the last rows standing close behind one another on the back wall.
+std::vector<CrowdRow> farRows() {
+    std::vector<CrowdRow> rows;
+    for (int tier = nearTiers; tier < tiers; ++tier) {
+        rows.push_back(rowOf(tier));
+    }
+    for (int above = 0; above < backRows; ++above) {
+        rows.push_back({.y = tierFloor(tiers + above),
+                        .z = tierFront(tiers) + 1 + static_cast<float>(above),
+                        .halfWidth = standHalfWidth});
+    }
+    return rows;
 }
 
 Geometry floodlightGeometry() {
@@ -221,28 +217,25 @@ Geometry glowGeometry() {
     return mesh.build();
 }
 
+/// Only the strip above the stands' roof is ever seen; the camera's background, the sky's top colour, is the rest.
+/// A glow from the floodlights and the city rises from the roof into it.
 Geometry skyGeometry(const StadiumLook& look) {
-    MeshBuilder mesh;
-    constexpr float z = 90;
-    constexpr float half = 140;
-    constexpr float horizon = 4;
-    mesh.color(look.skyTop);
-    mesh.quad({-half, 90, z}, {half, 90, z}, {half, 40, z}, {-half, 40, z});
-    // A soft glow over the stands, from the floodlights and the city.
-    Geometry gradient;
-    const Color colours[] = {look.skyTop, look.skyTop.mixed(look.skyHorizon, 0.6F), look.skyHorizon};
-    const float heights[] = {40, 20, horizon - 30};
-    for (int band = 0; band < 2; ++band) {
-        const auto at = [&](float x, int row) {
-            return Vertex{.position = {x, heights[row], z}, .normal = -axis::forward, .color = colours[row]};
-        };
-        const auto base = static_cast<std::uint32_t>(gradient.vertices.size());
-        gradient.vertices.insert(gradient.vertices.end(),
-                                 {at(-half, band), at(half, band), at(half, band + 1), at(-half, band + 1)});
-        gradient.indices.insert(gradient.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    constexpr float z = 45;
+    constexpr float half = 60;
+    const std::array<float, 3> heights{38, 31, 24};
+    const std::array<Color, 3> colours{look.skyTop, look.skyTop.mixed(look.skyHorizon, 0.35F),
+                                       look.skyTop.mixed(look.skyHorizon, 0.75F)};
+    Geometry sky;
+    for (std::size_t row = 0; row < heights.size(); ++row) {
+        for (float x : {-half, half}) {
+            sky.vertices.push_back({.position = {x, heights[row], z}, .normal = -axis::forward, .color = colours[row]});
+        }
     }
-    mesh.color(white).at(Vec3{0}).add(gradient);
-    return mesh.build();
+    for (std::uint32_t band = 0; band + 1 < heights.size(); ++band) {
+        const std::uint32_t top = band * 2;
+        sky.indices.insert(sky.indices.end(), {top, top + 1, top + 3, top, top + 3, top + 2});
+    }
+    return sky;
 }
 
 } // namespace
@@ -251,9 +244,9 @@ Stadium buildStadium(Object& parent, const StadiumLook& look) {
     Object& root = parent.addChild("Stadium");
     root.addChild("sky").add<Renderer>(std::make_shared<Mesh>(skyGeometry(look)), Material{.lit = false});
     Renderer& stands = root.addChild("stands").add<Renderer>(std::make_shared<Mesh>(standGeometry()));
-    Renderer& crowd = root.addChild("crowd").add<Renderer>(std::make_shared<Mesh>(fanGeometry()));
-    crowd.editInstances() = fans(look);
-    crowd.bounce = {.height = 0.22F, .perSecond = 1.6F};
+    const CrowdLook fans{.home = look.homeFans, .away = look.awayFans, .seats = seats, .seed = look.crowdSeed};
+    Object& crowd = buildCrowd(root, nearRows(), fans);
+    buildFarCrowd(crowd, farRows(), tierRise, fans);
     root.addChild("floodlights").add<Renderer>(std::make_shared<Mesh>(floodlightGeometry()), Material{.lit = false});
     root.addChild("glow").add<Renderer>(std::make_shared<Mesh>(glowGeometry()),
                                         Material{.texture = glowPicture(), .lit = false, .blend = Blend::additive});

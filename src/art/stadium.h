@@ -21,7 +21,7 @@ struct StadiumLook {
 struct Stadium {
     Object& root;
     Renderer& pitch;
-    Renderer& crowd; ///< One instance a fan.
+    Object& crowd; ///< Its renderers hold one instance a fan.
     Renderer& stands;
     Renderer& boards;
 };

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/graphics/renderer.h"
+
+#include <span>
+
+namespace chaman::art {
+
+/// Where a row of fans stands: its floor, how deep the fans stand and its length along x.
+struct CrowdRow {
+    float y = 0;
+    float z = 0;
+    float halfWidth = 0;
+};
+
+struct CrowdLook {
+    std::span<const Color> home; ///< Shirts left of the middle.
+    std::span<const Color> away; ///< Shirts right of it.
+    Color seats;                 ///< Behind the fans of the far rows.
+    unsigned seed = 7;
+};
+
+/// Fills the near rows with fans who hop where they stand. Each fan is two flat cards, a shirt with its arms in the
+/// fan's colours and a head in front of it, so that hundreds of them cost a few thousand triangles.
+Object& buildCrowd(Object& parent, std::span<const CrowdRow> rows, const CrowdLook& look);
+
+/// The far rows as painted strips of seats and fans, in stretches that bob out of step. They are solid, so the stand
+/// behind them needs no riser, and each pixel of them is drawn once.
+Object& buildFarCrowd(Object& parent, std::span<const CrowdRow> rows, float rise, const CrowdLook& look);
+
+} // namespace chaman::art
