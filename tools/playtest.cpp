@@ -1,5 +1,6 @@
 // The playtest tool: the real game with no display, driven one command a line. See the design notes for the commands.
 #include "playtest/driver.h"
+#include "playtest/key_bot.h"
 
 #include "platform/audio/audio.h"
 #include "platform/physics/body.h"
@@ -77,12 +78,14 @@ private:
 
     static const std::map<std::string, Command, std::less<>>& commands() {
         static const std::map<std::string, Command, std::less<>> all{
-            {"set", &Tool::set},       {"get", &Tool::get},   {"keys", &Tool::keys},       {"load", &Tool::load},
-            {"scene", &Tool::scene},   {"wait", &Tool::wait}, {"buttons", &Tool::buttons}, {"press", &Tool::press},
-            {"labels", &Tool::labels}, {"find", &Tool::find}, {"place", &Tool::place},     {"key", &Tool::key},
-            {"touch", &Tool::touch},   {"type", &Tool::type}, {"log", &Tool::log},         {"sounds", &Tool::sounds},
-            {"links", &Tool::links},   {"time", &Tool::time}, {"shot", &Tool::shot},       {"bench", &Tool::bench},
-            {"match", &Tool::match},
+            {"set", &Tool::set},         {"get", &Tool::get},     {"keys", &Tool::keys},
+            {"load", &Tool::load},       {"scene", &Tool::scene}, {"wait", &Tool::wait},
+            {"buttons", &Tool::buttons}, {"press", &Tool::press}, {"labels", &Tool::labels},
+            {"find", &Tool::find},       {"place", &Tool::place}, {"key", &Tool::key},
+            {"touch", &Tool::touch},     {"type", &Tool::type},   {"log", &Tool::log},
+            {"sounds", &Tool::sounds},   {"links", &Tool::links}, {"time", &Tool::time},
+            {"shot", &Tool::shot},       {"bench", &Tool::bench}, {"match", &Tool::match},
+            {"balance", &Tool::balance},
         };
         return all;
     }
@@ -225,6 +228,35 @@ private:
     Json match(const Words& words) {
         expectWords(words, 2, "match USER CPU");
         return driver_.playMatch(toInt(words[1]), toInt(words[2]));
+    }
+
+    /// Whole matches of a seeded bot, or of an idle player, against one level of the computer, each in a game of
+    /// its own: the tool's own game is left as it was.
+    Json balance(const Words& words) {
+        if (words.size() != 3 && !(words.size() == 4 && words[3] == "idle")) {
+            throw PlaytestError("usage: balance easy|normal|hard MATCHES [idle]");
+        }
+        // The big prize's stages that the computer plays at each level.
+        static const std::map<std::string, int, std::less<>> stageOf{{"easy", 1}, {"hard", 5}, {"normal", 9}};
+        const auto stage = stageOf.find(words[1]);
+        const int matches = toInt(words[2]);
+        if (stage == stageOf.end() || matches < 1 || matches > 1000) {
+            throw PlaytestError("usage: balance easy|normal|hard MATCHES [idle], from 1 to 1000 matches");
+        }
+        MatchTally tally;
+        for (int seed = 1; seed <= matches; ++seed) {
+            Driver each({.seed = static_cast<std::uint64_t>(seed)});
+            each.store().setInt("jayzebozorgingame", stage->second);
+            each.load("Game");
+            KeyBot bot(each);
+            playOut(each, words.size() == 4 ? nullptr : &bot, tally);
+        }
+        return {{"wins", tally.wins},
+                {"draws", tally.draws},
+                {"losses", tally.losses},
+                {"goals_for", static_cast<double>(tally.goalsFor) / matches},
+                {"goals_against", static_cast<double>(tally.goalsAgainst) / matches},
+                {"stranded_seconds", tally.strandedSeconds / matches}};
     }
 
     Json bench(const Words& words) {

@@ -1,95 +1,26 @@
 // Whole matches of the real game, played through its controls.
 #include "support/journey.h"
 
+#include "playtest/key_bot.h"
+
 #include "match/game_controller_state.h"
 #include "platform/graphics/camera.h"
 #include "platform/physics/body.h"
 #include "platform/scene/clock.h"
 
-#include <deque>
-
 namespace chaman {
 namespace {
 
-constexpr int matchFrames = 300 * Clock::framesPerSecond;
-/// Half a minute more than the clock, for the whistles and the panel.
-constexpr int overtime = 30 * Clock::framesPerSecond;
-
-/// A player on the keys who sees the pitch a fifth of a second late: it keeps well to the ball's left, so that its
-/// pushes carry the ball towards the computer's goal, and jumps at balls that come in high. Over eight seeds it
-/// won seven matches against `easy` and drew one.
-class KeyBot {
-public:
-    explicit KeyBot(Journey& journey) : journey_(journey) {}
-
-    void step() {
-        seen_.push_back({journey_.find("Ball").position(), journey_.find("PlayerHead").position()});
-        if (seen_.size() <= reactionFrames) {
-            return;
-        }
-        const auto [ball, me] = seen_.front();
-        seen_.pop_front();
-        const float target = ball.x - behindBall;
-        hold(Key::right, me.x < target - slack);
-        hold(Key::left, me.x > target + slack);
-        const bool near = std::abs(ball.x - me.x) < 2.5F;
-        const bool high = ball.y > me.y + 0.8F && ball.y < me.y + 4.5F;
-        // A ball that has got behind is hopped over rather than pushed towards the bot's own goal.
-        const bool behind = ball.x < me.x - 0.3F && ball.y < me.y + 1.5F;
-        hold(Key::space, near && (high || behind) && !holding(Key::space));
-    }
-
-    void letGo() {
-        for (Key key : {Key::left, Key::right, Key::space}) {
-            hold(key, false);
-        }
-    }
-
-private:
-    static constexpr std::size_t reactionFrames = 12;
-    static constexpr float behindBall = 2.2F;
-    static constexpr float slack = 0.25F;
-
-    struct Sight {
-        Vec3 ball;
-        Vec3 me;
-    };
-
-    bool holding(Key key) const { return held_[static_cast<std::size_t>(key)]; }
-    void hold(Key key, bool down) {
-        if (holding(key) != down) {
-            held_[static_cast<std::size_t>(key)] = down;
-            journey_.key(key, down);
-        }
-    }
-
-    Journey& journey_;
-    std::deque<Sight> seen_;
-    std::array<bool, static_cast<std::size_t>(Key::other) + 1> held_{};
-};
-
 const GameControllerState& match(Journey& journey) {
     return journey.game().state<GameControllerState>();
-}
-
-void playOut(Journey& journey, KeyBot* bot) {
-    for (int frame = 0; frame < matchFrames + overtime && !match(journey).gameIsFinished; ++frame) {
-        if (bot != nullptr) {
-            bot->step();
-        }
-        journey.runFrames(1);
-    }
-    if (bot != nullptr) {
-        bot->letGo();
-    }
-    journey.wait(1);
 }
 
 TEST(MatchJourney, ASimpleBotOnTheKeysBeatsTheEasyComputer) {
     Journey journey({.seed = 3});
     journey.load("Game");
     KeyBot bot(journey);
-    playOut(journey, &bot);
+    MatchTally tally;
+    playOut(journey, &bot, tally);
     ASSERT_TRUE(match(journey).gameIsFinished);
     EXPECT_GT(match(journey).playerGoals, match(journey).cpuGoals);
     EXPECT_TRUE(journey.shows("بردی!"));
@@ -99,7 +30,8 @@ TEST(MatchJourney, ASimpleBotOnTheKeysBeatsTheEasyComputer) {
 TEST(MatchJourney, APlayerWhoDoesNothingLoses) {
     Journey journey({.seed = 3});
     journey.load("Game");
-    playOut(journey, nullptr);
+    MatchTally tally;
+    playOut(journey, nullptr, tally);
     EXPECT_GT(match(journey).cpuGoals, match(journey).playerGoals);
     EXPECT_TRUE(journey.shows("باختی"));
     // The panel's one button takes the keyboard too.

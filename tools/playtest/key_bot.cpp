@@ -1,0 +1,90 @@
+#include "playtest/key_bot.h"
+
+#include "match/game_controller_state.h"
+#include "platform/physics/body.h"
+#include "platform/scene/clock.h"
+
+#include <cmath>
+
+namespace chaman {
+
+namespace {
+
+constexpr int matchFrames = 300 * Clock::framesPerSecond;
+/// Half a minute more than the clock, for the whistles and the panel.
+constexpr int overtime = 30 * Clock::framesPerSecond;
+
+constexpr float nearBall = 2.5F;
+constexpr float highAbove = 0.8F;
+constexpr float highest = 4.5F;
+constexpr float behindMargin = 0.3F;
+constexpr float lowBall = 1.5F;
+
+/// A ball this slow, this far from both players and outside the computer's half-width lies stranded.
+constexpr float stillSpeed = 0.3F;
+constexpr float outOfReach = 2.5F;
+constexpr float computerSees = 7;
+
+} // namespace
+
+void KeyBot::step() {
+    seen_.push_back({driver_.find("Ball").position(), driver_.find("PlayerHead").position()});
+    if (seen_.size() <= reactionFrames) {
+        return;
+    }
+    const auto [ball, me] = seen_.front();
+    seen_.pop_front();
+    const float target = ball.x - behindBall;
+    hold(Key::right, me.x < target - slack);
+    hold(Key::left, me.x > target + slack);
+    const bool near = std::abs(ball.x - me.x) < nearBall;
+    const bool high = ball.y > me.y + highAbove && ball.y < me.y + highest;
+    // A ball that has got behind is hopped over rather than pushed towards the bot's own goal.
+    const bool behind = ball.x < me.x - behindMargin && ball.y < me.y + lowBall;
+    hold(Key::space, near && (high || behind) && !holding(Key::space));
+}
+
+void KeyBot::letGo() {
+    for (Key key : {Key::left, Key::right, Key::space}) {
+        hold(key, false);
+    }
+}
+
+void KeyBot::hold(Key key, bool down) {
+    if (holding(key) != down) {
+        held_[static_cast<std::size_t>(key)] = down;
+        driver_.key(key, down);
+    }
+}
+
+void playOut(Driver& driver, KeyBot* bot, MatchTally& tally) {
+    const auto& match = driver.game().state<GameControllerState>();
+    int stranded = 0;
+    for (int frame = 0; frame < matchFrames + overtime && !match.gameIsFinished; ++frame) {
+        if (bot != nullptr) {
+            bot->step();
+        }
+        driver.runFrames(1);
+        const Object& ball = driver.find("Ball");
+        const Body* body = ball.find<Body>();
+        const Vec3 at = ball.position();
+        const bool still = body != nullptr && !body->kinematic() && glm::length(body->velocity()) < stillSpeed;
+        const bool alone = glm::distance(at, driver.find("PlayerHead").position()) > outOfReach &&
+                           glm::distance(at, driver.find("CpuHead").position()) > outOfReach;
+        if (still && alone && std::abs(at.x) >= computerSees) {
+            ++stranded;
+        }
+    }
+    if (bot != nullptr) {
+        bot->letGo();
+    }
+    driver.wait(1);
+    tally.wins += match.playerGoals > match.cpuGoals ? 1 : 0;
+    tally.draws += match.playerGoals == match.cpuGoals ? 1 : 0;
+    tally.losses += match.playerGoals < match.cpuGoals ? 1 : 0;
+    tally.goalsFor += match.playerGoals;
+    tally.goalsAgainst += match.cpuGoals;
+    tally.strandedSeconds += static_cast<double>(stranded) / Clock::framesPerSecond;
+}
+
+} // namespace chaman

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/math.h"
+#include "playtest/driver.h"
+
+#include <array>
+#include <deque>
+
+namespace chaman {
+
+/// A player on the keys who sees the pitch a fifth of a second late: it keeps well to the ball's left, so that its
+/// pushes carry the ball towards the computer's goal, and jumps at balls that come in high.
+class KeyBot {
+public:
+    explicit KeyBot(Driver& driver) : driver_(driver) {}
+
+    /// Looks and presses; call it before each frame.
+    void step();
+    void letGo();
+
+private:
+    static constexpr std::size_t reactionFrames = 12;
+    static constexpr float behindBall = 2.2F;
+    static constexpr float slack = 0.25F;
+
+    struct Sight {
+        Vec3 ball;
+        Vec3 me;
+    };
+
+    bool holding(Key key) const { return held_[static_cast<std::size_t>(key)]; }
+    void hold(Key key, bool down);
+
+    Driver& driver_;
+    std::deque<Sight> seen_;
+    std::array<bool, static_cast<std::size_t>(Key::other) + 1> held_{};
+};
+
+/// How whole matches went.
+struct MatchTally {
+    int wins = 0;
+    int draws = 0;
+    int losses = 0;
+    int goalsFor = 0;
+    int goalsAgainst = 0;
+    /// Seconds in which the ball lay still out of both players' reach.
+    double strandedSeconds = 0;
+};
+
+/// Plays the running match to its end, with the bot on the keys or with nobody at all; then lets go of the keys.
+/// Adds it to the tally.
+void playOut(Driver& driver, KeyBot* bot, MatchTally& tally);
+
+} // namespace chaman
