@@ -62,7 +62,8 @@ Sequence CpuController::resetPosition() {
     body().setSleepThreshold(restingEnergy);
     body().setVelocity(Vec3{0});
     body().setAngularVelocity(Vec3{0});
-    adjustingPosition_ = random().real(smallestOffset, levelOf(cpuLevel).accuracy);
+    // At creation this runs before the level is taken, so the kick-off offset comes from an accuracy of 0.
+    adjustingPosition_ = random().real(smallestOffset, level_.accuracy);
     co_await seconds(freezeSeconds);
     canMove_ = true;
     setAnim("Idle", true);

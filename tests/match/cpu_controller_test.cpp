@@ -34,11 +34,14 @@ TEST(CpuController, ABallOutsideItsReachIsLeftAlone) {
     }
 }
 
-TEST(CpuController, EachResetFreezesItAndDrawsAnOffsetTowardsItsOwnGoal) {
+TEST(CpuController, EachResetFreezesItAndDrawsAnOffsetTowardsItsOwnGoalWithTheLevelInForce) {
     TestGame game;
     MiniMatch match(game, cpuLevels::normal);
     auto& cpu = match.cpu->get<CpuController>();
     game.runFrames(1);
+    // The first reset draws its offset before the level is taken, from an accuracy of 0: within a tenth.
+    EXPECT_GE(cpu.adjustingPosition(), 0);
+    EXPECT_LE(cpu.adjustingPosition(), 0.1F);
     for (int reset = 0; reset < 5; ++reset) {
         match.ball->get<BallController>().run(cpu.resetPosition());
         EXPECT_FALSE(cpu.canMove());
