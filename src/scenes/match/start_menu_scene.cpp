@@ -28,21 +28,25 @@ using match_layout::layer::button;
 constexpr Vec3 eye{0, 1.6F, -8.5F};
 constexpr Vec3 figureAt{0, 0.75F, 0};
 
-/// The stadium's big screen in the stands, with a warm-up clock that runs on.
+/// The stadium's big screen in the stands, with a stopwatch of seconds and hundredths that times the choice.
 void bigScreen(Scene& scene) {
-    Object& screen = scene.add("BigScreen", {9.5F, 8, 14});
+    Object& screen = scene.add("BigScreen", {10.2F, 7.3F, 14});
     screen.add<Renderer>(MeshBuilder()
                              .color(Color::hex(0x1A2236))
-                             .roundedBox({9, 3.6F, 0.4F}, 0.3F)
+                             .roundedBox({9, 4.2F, 0.4F}, 0.3F)
                              .color(Color::hex(0x071022))
                              .at({0, 0, -0.21F})
-                             .quad({8.4F, 3})
+                             .quad({8.4F, 3.6F})
                              .mesh());
-    Object& clock = screen.addChild("clock", {0, -0.4F, -0.25F});
+    Object& clock = screen.addChild("clock", {0, -0.2F, -0.25F});
     auto& digits =
         clock.add<TextMesh>("00:00", TextStyle{.size = 1.5F, .color = palette::saffron, .weight = Weight::black});
-    screen.addChild("title", {0, 1, -0.25F})
-        .add<TextMesh>("گرم کردن", TextStyle{.size = 0.7F, .color = palette::cream, .weight = Weight::black});
+    screen.addChild("title", {0, 1.25F, -0.25F})
+        .add<TextMesh>("زمان انتخاب", TextStyle{.size = 0.7F, .color = palette::cream, .weight = Weight::black});
+    // Under the digits, which pair is which: seconds on the left, hundredths on the right.
+    const TextStyle unit{.size = 0.45F, .color = palette::mist, .weight = Weight::bold};
+    screen.addChild("seconds", {-1.05F, -1.35F, -0.25F}).add<TextMesh>("ثانیه", unit);
+    screen.addChild("hundredths", {1.05F, -1.35F, -0.25F}).add<TextMesh>("صدم", unit);
     screen.add<CountUp>().countcownText = digits;
 }
 
@@ -87,11 +91,13 @@ void buildStartMenu(Scene& scene) {
     start.add<HeartBeatAnimationEffect>();
 
     Object& screen = scene.screen();
-    art::label(screen, ui::top(0, 28, {800, 64}), "چهره‌ات را انتخاب کن", art::style::title);
+    art::plate(screen, ui::top(0, 20, {460, 80}), palette::night.withAlpha(0.85F), 24);
+    art::label(screen, ui::top(0, 28, {440, 64}), "چهره‌ات را انتخاب کن", art::style::title);
+    art::plate(screen, ui::bottomRight(24, 24, {400, 88}), palette::night.withAlpha(0.85F), 16);
     art::label(
-        screen, ui::bottomRight(32, 24, {380, 72}),
+        screen, ui::bottomRight(36, 32, {376, 72}),
         "با پیکان‌ها چهره را عوض کن و دکمهٔ زرد را بزن تا بازی شروع شود",
-        art::aligned(art::style::caption, Align::right));
+        art::aligned(art::colored(art::style::caption, palette::cream), Align::right));
     art::backButton(screen).then([&game = scene.game()] {
         game.requestScene(scene_name::menu);
         playClick(game);
