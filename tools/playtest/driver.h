@@ -29,6 +29,9 @@ public:
     };
 
     struct Timing {
+        /// The rest of each frame. Where the drawing is done in software it is several times what the benchmark
+        /// measures without drawing: the drawing sweeps tens of megabytes through the processor's caches, so the
+        /// rules and the physics find their own data cold again in every frame. The game in its window pays that too.
         double updateMicroseconds = 0;
         double drawMilliseconds = 0;
         double drawCalls = 0;
