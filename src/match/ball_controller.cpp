@@ -26,8 +26,9 @@ constexpr float ballRadius = 0.5F;
 /// Beyond the goals' back walls and under the ceiling: nothing that plays fair puts the ball out there.
 constexpr float outerX = 16;
 constexpr float ceilingY = 10;
-/// How deep the ball may sink into the turf or the ceiling, as it does for a moment in a hard bounce.
-constexpr float squeeze = 0.25F;
+/// How deep the ball may sink into the turf or the ceiling before it counts as lost: a player who lands on it presses
+/// it in by up to a radius for a few steps, and the physics lifts it out again by itself.
+constexpr float squeeze = 2 * ballRadius;
 
 /// The tagged object that a collider stands for: its own, or its body's.
 Object& standsFor(Collider& collider) {
