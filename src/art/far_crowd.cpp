@@ -20,7 +20,7 @@ constexpr float stretch = 12;
 constexpr float pixelsPerMetre = 42.0F + 2.0F / 3.0F;
 constexpr int pictureWidth = 512;
 /// How far a strip reaches below its floor, behind the row in front, so that no gap opens when it bobs up.
-constexpr float below = 0.35F;
+constexpr float below = 0.22F;
 constexpr float fanSpacing = stretch / 14;
 constexpr float bob = 0.1F;
 constexpr int shifts = 3;

@@ -212,7 +212,7 @@ Picture glowPicture() {
 Geometry glowGeometry() {
     MeshBuilder mesh;
     for (float side : {-1.0F, 1.0F}) {
-        mesh.at({side * 27, 31.5F, 37.5F}).quad({18, 18});
+        mesh.at({side * 27, 31.5F, 37.5F}).quad({12, 12});
     }
     return mesh.build();
 }
