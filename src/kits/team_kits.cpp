@@ -158,7 +158,10 @@ Kit changeKit(const Kit& home) {
 }
 
 Kit keeperKit(const Kit& home) {
-    const auto score = [&home](Color c) { return std::min(distance(c, home.shirt), distance(c, home.second)); };
+    const Color change = changeKit(home).shirt;
+    const auto score = [&](Color c) {
+        return std::min({distance(c, home.shirt), distance(c, home.second), distance(c, change)});
+    };
     const Color shirt = *std::ranges::max_element(keeperShirts, {}, score);
     const Color trim = shirt.brightness() < darkBelow ? white : night;
     return {shirt, trim, shirt.darker(0.3F), shirt, KitPattern::plain};

@@ -33,7 +33,7 @@ const Kit* homeKitOf(std::string_view team);
 /// Worn by the computer's side when its home kit would look like the user's: light where the home kit is dark.
 Kit changeKit(const Kit& home);
 
-/// A keeper's kit that stands out from the outfield players' shirt and trim.
+/// A keeper's kit that stands out from the outfield players' shirt, trim and change kit.
 Kit keeperKit(const Kit& home);
 
 /// Whether two sides in these kits would be hard to tell apart on the pitch.
