@@ -1,12 +1,16 @@
 #pragma once
 
 #include "art/palette.h"
+#include "art/tab_strip.h"
+#include "art/toggle.h"
 #include "platform/ui/button.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/scroll_list.h"
 #include "platform/ui/slide_panel.h"
+
+#include <span>
 
 // The widgets that every screen is made of. Each function adds one to `parent`.
 namespace chaman::art {
@@ -49,6 +53,10 @@ ui::Label& amount(Object& parent, ui::Box box, std::string_view iconName, std::s
 ui::Image& progressBar(Object& parent, ui::Box box, Color color = palette::saffron);
 /// A small picture of a key, to show what it does: `keyCap(parent, box, "Z")`.
 Object& keyCap(Object& parent, ui::Box box, std::string_view key);
+/// A saffron tag with a coin, a gem or a token and a price, to lie on a shop tile or beside a button.
+ui::Label& priceTag(Object& parent, ui::Box box, std::string_view iconName, std::string_view price);
+/// Darkens all of `parent` and says, under a lock, why it is locked and what opens it.
+Object& lockVeil(Object& parent, std::string_view reason);
 
 enum class Tone {
     main,   ///< Saffron: the one main action of a screen.
@@ -63,8 +71,12 @@ struct ButtonLook {
     Tone tone = Tone::normal;
 };
 
+/// At least 64 units each way: a rounded face on a darker lip, with the icon at the right of the text. Pressed, the
+/// face sinks onto its lip; disabled, it loses its colour.
 /// Makes no sound of its own: the handlers click. Give it `.then(click(...))` if none of them does.
 ui::Button& button(Object& parent, std::string name, ui::Box box, ButtonLook look);
+/// Recolours a button or a tile made here.
+void setTone(ui::Button& button, Tone tone);
 
 /// A button with an empty face, for a picture and a name of the caller's own.
 struct Tile {
@@ -87,6 +99,39 @@ struct Dialog {
     ui::Label& title;
 };
 Dialog dialog(Object& parent, std::string_view title, Vec2 size, Color ribbon = palette::turquoise);
+
+/// "What gives up a run or a ticket asks first": a dialog with a question, `confirm.yes` and `confirm.no`.
+/// Both close it; the caller gives `yes` its calls.
+struct Confirmation {
+    Dialog dialog;
+    ui::Label& question;
+    ui::Button& yes;
+    ui::Button& no;
+};
+Confirmation confirmation(Object& parent, std::string_view title, std::string_view question,
+                          ButtonLook yes = {"بله", "tick", Tone::giveUp}, ButtonLook no = {"نه", "close", Tone::quiet});
+
+/// The band along the top of every menu page: the title at the right, beside the back button's place, and the
+/// player's name, coins and gems at the left. The caller fills the labels from the store.
+struct TopBar {
+    Object& bar;
+    ui::Label& title;
+    ui::Label& name;
+    ui::Label& coins;
+    ui::Label& gems;
+};
+TopBar topBar(Object& parent, std::string_view title = {});
+
+/// Tabs from the right, each a button named `prefix + key`; the chosen one stands out.
+struct TabLook {
+    std::string_view key;
+    std::string_view text;
+    std::string_view icon;
+};
+TabStrip& tabStrip(Object& parent, ui::Box box, std::string_view prefix, std::span<const TabLook> tabs);
+
+/// A switch whose press flips it before the caller's calls run.
+Toggle& toggle(Object& parent, std::string name, ui::Box box, bool on);
 
 /// The whole screen: the stadium at night under the tile star, which every menu stands on.
 Object& backdrop(Object& parent);

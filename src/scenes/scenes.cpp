@@ -1,13 +1,14 @@
 #include "scenes/scenes.h"
 
 #include "platform/scene/scene.h"
+#include "scenes/first_light.h"
 #include "shared/scene_names.h"
 
 namespace chaman {
 
 std::vector<SceneRecipe> allScenes() {
     return {
-        {scene_name::menu, [](Scene&) {}},
+        {scene_name::menu, buildFirstLight},
     };
 }
 

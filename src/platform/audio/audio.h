@@ -26,7 +26,8 @@ public:
     /// In seconds. A clip that does not exist is a fault, and 0 long.
     float length(const Clip& clip);
 
-    /// Both outlive scenes.
+    /// Both outlive scenes. Paused, nothing is heard and what plays stands still; a one-shot played meanwhile is
+    /// counted as started but never heard.
     bool paused() const;
     void setPaused(bool paused);
     float volume() const;
@@ -35,9 +36,18 @@ public:
     /// The names of the clips started since last asked. Only the latest are kept.
     std::vector<std::string> takeStarted();
 
+    /// A sixtieth of a second has passed; while paused, none has for what plays.
     void endFrame();
 
 private:
+    friend class AudioSource;
+
+    /// The book's voices, for sources: 0 is no voice, for a clip that is empty or does not exist.
+    int startVoice(const Clip& clip, bool loop, float volume);
+    void stopVoice(int voice);
+    bool voicePlaying(int voice) const;
+    void setVoiceVolume(int voice, float volume);
+
     struct State;
     std::unique_ptr<State> state_;
 };

@@ -5,6 +5,8 @@
 
 namespace chaman {
 
+class Audio;
+
 /// Plays one clip at a time. It stops when its object goes inactive or is destroyed.
 class AudioSource : public Component {
 public:
@@ -22,6 +24,7 @@ public:
     const Clip& clip() const { return settings_.clip; }
     /// Stops the source.
     void setClip(Clip clip);
+    /// Takes effect at the next play.
     void setLoop(bool loop);
     float volume() const { return settings_.volume; }
     void setVolume(float volume);
@@ -32,11 +35,19 @@ public:
     void stop();
     bool playing() const;
 
+    void onAttach() override;
     void onStart() override;
     void onRunningChanged() override;
 
 private:
+    float heardVolume() const { return muted_ ? 0 : settings_.volume; }
+
     Settings settings_;
+    /// Kept from the start, since a source may be destroyed with its scene, after the scene's services are gone.
+    Audio* audio_ = nullptr;
+    int voice_ = 0;
+    bool muted_ = false;
+    bool started_ = false;
 };
 
 } // namespace chaman

@@ -5,6 +5,8 @@
 
 namespace chaman {
 
+struct BodyState;
+
 enum class Push {
     force,        ///< For the next step.
     acceleration, ///< The same, whatever the mass.
@@ -31,6 +33,7 @@ public:
     explicit Body(Settings settings);
     ~Body() override;
 
+    const Settings& settings() const { return settings_; }
     float mass() const { return settings_.mass; }
 
     Vec3 velocity() const;
@@ -58,6 +61,8 @@ public:
     void onRunningChanged() override;
 
 private:
+    BodyState& state() const;
+
     Settings settings_;
 };
 

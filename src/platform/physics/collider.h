@@ -38,6 +38,11 @@ inline constexpr Layers allLayers = ~Layers{0};
 ///
 /// Contact and trigger callbacks go to the components of the collider's object and, if that is another, of its body's.
 /// A trigger reports other triggers too. It ignores colliders of its own body, and a pair in which neither has a body.
+///
+/// All of them come after the step. Two solid colliders of which at least one has a dynamic body bring onContact to
+/// both sides once when they begin to touch, then onContactStay after every step in which they still do. A collider
+/// inside a trigger brings onTriggerEnter to both, onTriggerStay after every later step and onTriggerExit once it is
+/// out, hidden or disabled; a side that is hidden or disabled hears nothing.
 class Collider : public Component {
 public:
     struct Settings {

@@ -3,6 +3,8 @@
 #include "platform/math.h"
 #include "platform/scene/component.h"
 
+#include <optional>
+
 namespace chaman {
 
 /// Turns its object about one of its parent's axes, pulled towards a target angle by a damped spring.
@@ -29,6 +31,7 @@ public:
 private:
     Vec3 axis_;
     Spring spring_;
+    std::optional<Quat> rest_; ///< The object's turn at an angle of 0, taken at the first step.
     float angle_ = 0;
     float speed_ = 0;
 };

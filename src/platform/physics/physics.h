@@ -41,6 +41,9 @@ public:
     void interpolate(float progress);
 
 private:
+    friend class Body;
+    friend class Collider;
+
     struct World;
     std::unique_ptr<World> world_;
 };

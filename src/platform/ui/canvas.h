@@ -2,6 +2,7 @@
 
 #include "platform/ui/button.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/scroll_list.h"
 
 #include <map>
 
@@ -55,23 +56,38 @@ public:
 
 private:
     struct Grip {
-        Ref<Control> control;
+        Ref<Control> control; ///< Empty once the press has been called off.
         Vec2 start{0};
+        Ref<ScrollList> list; ///< That takes the pointer over if it is dragged.
     };
 
+    Input& input() const;
+    void place(Object& object, const Placed& parent, const Rect& clip, std::vector<Placed>& placed) const;
+    Control* controlAt(const std::vector<Placed>& placed, Vec2 point) const;
+    std::optional<Vec2> pointOn(const Control& control, const std::vector<Placed>& placed) const;
+    /// A point at which a finger could press the control after its lists have scrolled to it; they scroll back
+    /// unless `stay`.
+    std::optional<Vec2> reach(Control& control, bool stay) const;
+    Control::Pointer pointerFor(const Control& control, Vec2 point) const;
+
     void handlePointer(const Touch& touch);
+    void handleLostPointers();
     void handleMouse();
+    void handleWheel();
     void handleKeys();
+    void handleTyping();
     void moveFocus(Vec2 direction);
+    void setFocus(Button* button);
 
     Scene& scene_;
     Object& root_;
     std::map<int, Grip> grips_;
     Ref<Button> hovered_;
     Ref<Button> focus_;
-    Vec2 lastMouse_{0};
+    std::optional<Vec2> lastMouse_;
+    bool mouseMoved_ = false;
     bool keysNavigate_ = true;
-    bool pressClaimed_ = false;
+    std::optional<long> pressFrame_;
 };
 
 } // namespace chaman::ui

@@ -22,6 +22,8 @@ public:
     void type(std::string_view text);
     void eraseLast();
 
+    void onAttach() override;
+
 private:
     void showText();
 

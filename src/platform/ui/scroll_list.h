@@ -35,6 +35,9 @@ public:
     void onPointerCancel() override;
 
 private:
+    // It scrolls a list to see what a finger could reach there, and back.
+    friend class Canvas;
+
     struct Span {
         float start;
         float end;

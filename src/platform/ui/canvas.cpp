@@ -1,0 +1,462 @@
+#include "platform/ui/canvas.h"
+
+#include "platform/input/input.h"
+#include "platform/scene/game.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/input_field.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace chaman::ui {
+
+namespace {
+
+/// How far a finger may wander on a button inside a list before the list takes it for a drag.
+constexpr float dragThreshold = 12;
+/// Units that a list scrolls for each notch of the wheel.
+constexpr float wheelNotch = 60;
+/// Points tried across a control, in each direction, to find one that nothing covers.
+constexpr int probesAcross = 5;
+
+constexpr Rect wholeScreen{{0, 0}, screenSize};
+
+Rect visiblePart(const Placed& placed) {
+    return placed.rect.intersection(placed.clip);
+}
+
+Control* runningControl(const Object& object) {
+    for (const auto& component : object.components()) {
+        auto* control = dynamic_cast<Control*>(component.get());
+        if (control && control->running()) {
+            return control;
+        }
+    }
+    return nullptr;
+}
+
+const Placed* placedOf(const Object& object, const std::vector<Placed>& placed) {
+    const auto found = std::ranges::find(placed, &object, &Placed::object);
+    return found == placed.end() ? nullptr : &*found;
+}
+
+/// The lists that the control lies in, the innermost first.
+std::vector<ScrollList*> listsAround(const Control& control) {
+    std::vector<ScrollList*> lists;
+    for (Object* each = control.object().parent(); each; each = each->parent()) {
+        if (auto* list = each->find<ScrollList>(); list && list->running()) {
+            lists.push_back(list);
+        }
+    }
+    return lists;
+}
+
+/// Reading order: rows from the top, and each row from the right.
+bool readsBefore(const Placed& a, const Placed& b) {
+    constexpr float row = 8;
+    const float rowA = std::floor(a.rect.topLeft.y / row);
+    const float rowB = std::floor(b.rect.topLeft.y / row);
+    return rowA != rowB ? rowA < rowB : a.rect.bottomRight().x > b.rect.bottomRight().x;
+}
+
+} // namespace
+
+// The root has no frame, so it is as large as the screen. It takes no component here: the scene is still being made.
+Canvas::Canvas(Scene& scene) : scene_(scene), root_(scene.root().addChild("Screen")) {}
+
+Input& Canvas::input() const {
+    return scene_.game().input();
+}
+
+// Layout.
+
+std::vector<Placed> Canvas::layout() const {
+    std::vector<Placed> placed;
+    const Placed screen{.rect = wholeScreen, .clip = wholeScreen};
+    if (root_.active()) {
+        place(root_, screen, wholeScreen, placed);
+    }
+    return placed;
+}
+
+void Canvas::place(Object& object, const Placed& parent, const Rect& clip, std::vector<Placed>& placed) const {
+    Placed own = parent;
+    own.object = &object;
+    own.clip = clip;
+    Rect childClip = clip;
+    if (const auto* frame = object.find<Frame>()) {
+        // Shifted, then scaled about its own centre, in the parent's units.
+        const Vec2 centre = frame->rect.centre() + frame->shift;
+        own.scale = parent.scale * frame->scale;
+        own.rect = {parent.rect.topLeft + parent.scale * centre - own.scale * frame->rect.size / 2.0F,
+                    frame->rect.size * own.scale};
+        own.opacity = parent.opacity * frame->opacity;
+        own.pressable = parent.pressable && frame->pressable;
+        if (frame->clips) {
+            childClip = clip.intersection(own.rect);
+        }
+    }
+    placed.push_back(own);
+    for (const auto& child : object.children()) {
+        if (child->active()) {
+            place(*child, own, childClip, placed);
+        }
+    }
+}
+
+Vec2 Canvas::toUnits(Vec2 pixel) const {
+    const Vec2 window = input().screenSize();
+    const float perUnit = std::min(window.x / screenSize.x, window.y / screenSize.y);
+    const Vec2 bars = (window - screenSize * perUnit) / 2.0F;
+    // Pixels count up from the bottom, units down from the top.
+    return Vec2{pixel.x - bars.x, window.y - pixel.y - bars.y} / perUnit;
+}
+
+Vec2 Canvas::toPixels(Vec2 point) const {
+    const Vec2 window = input().screenSize();
+    const float perUnit = std::min(window.x / screenSize.x, window.y / screenSize.y);
+    const Vec2 bars = (window - screenSize * perUnit) / 2.0F;
+    const Vec2 fromTop = bars + point * perUnit;
+    return {fromTop.x, window.y - fromTop.y};
+}
+
+// Hit testing.
+
+Control* Canvas::controlAt(const std::vector<Placed>& placed, Vec2 point) const {
+    for (auto each = placed.rbegin(); each != placed.rend(); ++each) {
+        if (each->pressable && visiblePart(*each).contains(point)) {
+            if (Control* control = runningControl(*each->object)) {
+                return control;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool Canvas::blocks(Vec2 pixel) const {
+    return controlAt(layout(), toUnits(pixel)) != nullptr;
+}
+
+std::optional<Vec2> Canvas::pointOn(const Control& control, const std::vector<Placed>& placed) const {
+    const Placed* own = placedOf(control.object(), placed);
+    if (!own || !own->pressable) {
+        return std::nullopt;
+    }
+    const Rect visible = visiblePart(*own);
+    if (visible.empty()) {
+        return std::nullopt;
+    }
+    if (controlAt(placed, visible.centre()) == &control) {
+        return visible.centre();
+    }
+    for (int row = 0; row < probesAcross; ++row) {
+        for (int column = 0; column < probesAcross; ++column) {
+            const Vec2 share = (Vec2{column, row} + 0.5F) / static_cast<float>(probesAcross);
+            const Vec2 point = visible.topLeft + share * visible.size;
+            if (controlAt(placed, point) == &control) {
+                return point;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Vec2> Canvas::reach(Control& control, bool stay) const {
+    if (!control.running()) {
+        return std::nullopt;
+    }
+    const std::vector<ScrollList*> lists = listsAround(control);
+    struct Saved {
+        float offset;
+        float speed;
+    };
+    std::vector<Saved> saved;
+    for (ScrollList* list : lists) {
+        saved.push_back({list->offset_, list->speed_});
+        list->speed_ = 0;
+        list->reveal(control.object());
+    }
+    const std::optional<Vec2> point = pointOn(control, layout());
+    if (!stay) {
+        for (std::size_t i = lists.size(); i-- > 0;) {
+            lists[i]->scrollTo(saved[i].offset);
+            lists[i]->speed_ = saved[i].speed;
+        }
+    }
+    return point;
+}
+
+std::vector<Button*> Canvas::reachableButtons() const {
+    std::vector<Button*> found;
+    for (const Placed& each : layout()) {
+        auto* button = each.object->find<Button>();
+        if (button && button->interactable() && reach(*button, false)) {
+            found.push_back(button);
+        }
+    }
+    return found;
+}
+
+std::optional<Vec2> Canvas::bringWithinReach(Button& button) {
+    if (!button.interactable()) {
+        return std::nullopt;
+    }
+    return reach(button, true);
+}
+
+InputField* Canvas::fieldWithKeyboard() const {
+    const std::vector<Placed> placed = layout();
+    for (auto each = placed.rbegin(); each != placed.rend(); ++each) {
+        auto* field = each->object->find<InputField>();
+        if (field && reach(*field, false)) {
+            return field;
+        }
+    }
+    return nullptr;
+}
+
+// Presses.
+
+bool Canvas::claimPress() {
+    const long frame = scene_.clock().frames();
+    if (pressFrame_ == frame || scene_.game().sceneRequested()) {
+        return false;
+    }
+    pressFrame_ = frame;
+    return true;
+}
+
+Control::Pointer Canvas::pointerFor(const Control& control, Vec2 point) const {
+    const std::vector<Placed> placed = layout();
+    const Placed* own = placedOf(control.object(), placed);
+    return {point, own ? visiblePart(*own) : Rect{}};
+}
+
+void Canvas::handleInput() {
+    handleMouse();
+    for (const Touch& pointer : input().pointers()) {
+        handlePointer(pointer);
+    }
+    handleLostPointers();
+    handleWheel();
+    handleKeys();
+    handleTyping();
+}
+
+void Canvas::handlePointer(const Touch& touch) {
+    const Vec2 point = toUnits(touch.position);
+    if (touch.phase == Touch::Phase::began) {
+        setFocus(nullptr);
+        if (const auto old = grips_.find(touch.id); old != grips_.end()) {
+            if (Control* control = old->second.control.get()) {
+                control->onPointerCancel();
+            }
+            grips_.erase(old);
+        }
+        if (Control* control = controlAt(layout(), point)) {
+            const std::vector<ScrollList*> lists = listsAround(*control);
+            grips_[touch.id] = {control, point, lists.empty() ? nullptr : lists.front()};
+            control->onPointerDown(pointerFor(*control, point));
+        }
+        return;
+    }
+    const auto found = grips_.find(touch.id);
+    if (found == grips_.end()) {
+        return;
+    }
+    Grip& grip = found->second;
+    Control* control = grip.control.get();
+    if (control && !control->running()) {
+        control->onPointerCancel();
+        grip.control = control = nullptr;
+    }
+    if (touch.phase == Touch::Phase::ended) {
+        if (control) {
+            control->onPointerUp(pointerFor(*control, point));
+        }
+        grips_.erase(found);
+        return;
+    }
+    ScrollList* list = grip.list.get();
+    if (control && list && control != list && list->running() && glm::distance(point, grip.start) > dragThreshold) {
+        // The finger is scrolling the list, not pressing what it began on.
+        control->onPointerCancel();
+        grip.control = control = list;
+        list->onPointerDown(pointerFor(*list, grip.start));
+    }
+    if (control) {
+        control->onPointerMove(pointerFor(*control, point));
+    }
+}
+
+void Canvas::handleLostPointers() {
+    const auto pointers = input().pointers();
+    for (auto entry = grips_.begin(); entry != grips_.end();) {
+        auto& [id, grip] = *entry;
+        Control* control = grip.control.get();
+        const bool listed = std::ranges::any_of(pointers, [id](const Touch& each) { return each.id == id; });
+        if (control && (!listed || !control->running())) {
+            control->onPointerCancel();
+            grip.control = nullptr;
+        }
+        entry = listed ? std::next(entry) : grips_.erase(entry);
+    }
+}
+
+void Canvas::handleMouse() {
+    const Vec2 mouse = input().mousePosition();
+    if (lastMouse_ != mouse) {
+        // The first position is only where the mouse starts, or where a screen without one says it is.
+        mouseMoved_ = lastMouse_.has_value();
+        if (mouseMoved_) {
+            setFocus(nullptr);
+        }
+        lastMouse_ = mouse;
+    }
+    auto* under = mouseMoved_ ? dynamic_cast<Button*>(controlAt(layout(), toUnits(mouse))) : nullptr;
+    if (hovered_ != under) {
+        if (Button* old = hovered_.get(); old && old != focus_.get()) {
+            old->setHovered(false);
+        }
+        hovered_ = under;
+        if (under) {
+            under->setHovered(true);
+        }
+    }
+}
+
+void Canvas::handleWheel() {
+    const float notches = input().wheel();
+    if (notches == 0) {
+        return;
+    }
+    if (Control* control = controlAt(layout(), toUnits(input().mousePosition()))) {
+        auto* list = dynamic_cast<ScrollList*>(control);
+        if (!list) {
+            const std::vector<ScrollList*> lists = listsAround(*control);
+            list = lists.empty() ? nullptr : lists.front();
+        }
+        if (list) {
+            // Turning away from the player goes back towards the start.
+            list->speed_ = 0;
+            list->scrollTo(list->offset() - notches * wheelNotch);
+        }
+    }
+}
+
+void Canvas::handleKeys() {
+    constexpr int keyCount = static_cast<int>(Key::other);
+    std::optional<Key> pressedKey;
+    for (int each = 0; each < keyCount && !pressedKey; ++each) {
+        if (input().pressed(static_cast<Key>(each))) {
+            pressedKey = static_cast<Key>(each);
+        }
+    }
+    if (!pressedKey) {
+        return;
+    }
+    std::vector<Button*> buttons = reachableButtons();
+    // The topmost first, so that a panel's back button wins over the page's beneath it.
+    for (auto each = buttons.rbegin(); each != buttons.rend(); ++each) {
+        const auto key = (*each)->shortcut();
+        if (key && input().pressed(*key)) {
+            (*each)->press();
+            return;
+        }
+    }
+    if (!keysNavigate_) {
+        return;
+    }
+    static constexpr std::array<std::pair<Key, Vec2>, 4> arrows{{
+        {Key::left, {-1, 0}},
+        {Key::right, {1, 0}},
+        {Key::up, {0, -1}},
+        {Key::down, {0, 1}},
+    }};
+    for (const auto& [key, direction] : arrows) {
+        if (input().pressed(key)) {
+            moveFocus(direction);
+            return;
+        }
+    }
+    if (input().pressed(Key::enter)) {
+        Button* focused = focus_.get();
+        if (focused && std::ranges::find(buttons, focused) != buttons.end()) {
+            focused->press();
+        } else {
+            moveFocus(Vec2{0});
+        }
+    }
+}
+
+void Canvas::moveFocus(Vec2 direction) {
+    const std::vector<Button*> buttons = reachableButtons();
+    const std::vector<Placed> placed = layout();
+    const auto placedOfButton = [&](const Button* button) { return placedOf(button->object(), placed); };
+    Button* current = focus_.get();
+    if (!current || std::ranges::find(buttons, current) == buttons.end() || direction == Vec2{0}) {
+        // The keyboard starts on the preferred button, or else on the first in reading order.
+        Button* start = nullptr;
+        for (Button* each : buttons) {
+            if (!start || (each->preferred() && !start->preferred()) ||
+                (each->preferred() == start->preferred() &&
+                 readsBefore(*placedOfButton(each), *placedOfButton(start)))) {
+                start = each;
+            }
+        }
+        setFocus(start);
+        return;
+    }
+    const Vec2 from = placedOfButton(current)->rect.centre();
+    Button* best = nullptr;
+    float bestScore = 0;
+    for (Button* each : buttons) {
+        const Vec2 towards = placedOfButton(each)->rect.centre() - from;
+        const float along = glm::dot(towards, direction);
+        if (each == current || along <= 0) {
+            continue;
+        }
+        // Straight ahead is nearer than the same distance off to one side.
+        const float across = std::abs(glm::dot(towards, Vec2{direction.y, -direction.x}));
+        const float score = along + 2 * across;
+        if (!best || score < bestScore) {
+            best = each;
+            bestScore = score;
+        }
+    }
+    if (best) {
+        setFocus(best);
+        reach(*best, true);
+    }
+}
+
+void Canvas::setFocus(Button* button) {
+    Button* old = focus_.get();
+    if (old == button) {
+        return;
+    }
+    if (old && old != hovered_.get()) {
+        old->setHovered(false);
+    }
+    focus_ = button;
+    if (button) {
+        button->setHovered(true);
+    }
+}
+
+void Canvas::handleTyping() {
+    const std::string& typed = input().typed();
+    const bool erasing = input().pressed(Key::backspace);
+    if (typed.empty() && !erasing) {
+        return;
+    }
+    if (InputField* field = fieldWithKeyboard()) {
+        if (erasing) {
+            field->eraseLast();
+        }
+        field->type(typed);
+    }
+}
+
+} // namespace chaman::ui

@@ -1,0 +1,88 @@
+#include "ui_fixture.h"
+
+namespace chaman::ui {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Three buttons in a row and one beneath the middle one:
+///
+///     [left] [middle] [right]
+///            [below]
+class KeyboardTest : public UiTest {
+protected:
+    KeyboardTest() {
+        const Grid row{.columns = 3, .cell = {160, 80}, .gap = {40, 40}, .top = 200};
+        right = &button(screen(), "right", row.at(0));
+        middle = &button(screen(), "middle", row.at(1));
+        left = &button(screen(), "left", row.at(2));
+        below = &button(screen(), "below", row.at(4));
+        game.runFrame();
+    }
+
+    Button* right = nullptr;
+    Button* middle = nullptr;
+    Button* left = nullptr;
+    Button* below = nullptr;
+};
+
+TEST_F(KeyboardTest, ArrowsMoveTheFocusByDirectionFromTheFirstInReadingOrderAndEnterPresses) {
+    EXPECT_EQ(canvas().focus(), nullptr);
+    tapKey(Key::down);
+    EXPECT_EQ(canvas().focus(), right);
+    EXPECT_EQ(right->state(), Button::State::hovered);
+
+    const std::vector<std::pair<Key, Button*>> moves{
+        {Key::left, middle}, {Key::down, below},   {Key::down, below},  {Key::up, middle},
+        {Key::left, left},   {Key::right, middle}, {Key::right, right},
+    };
+    for (const auto& [key, expected] : moves) {
+        tapKey(key);
+        EXPECT_EQ(canvas().focus(), expected) << "after moving to " << expected->object().name();
+    }
+    EXPECT_EQ(middle->state(), Button::State::normal);
+    tapKey(Key::enter);
+    EXPECT_THAT(pressed, ElementsAre("right"));
+
+    // A finger takes the focus away.
+    tap({10, 10});
+    EXPECT_EQ(canvas().focus(), nullptr);
+}
+
+TEST_F(KeyboardTest, TheFocusStartsOnThePreferredButton) {
+    below->prefer();
+    tapKey(Key::up);
+    EXPECT_EQ(canvas().focus(), below);
+}
+
+TEST_F(KeyboardTest, AShortcutPressesItsButtonWheneverAFingerCould) {
+    left->setShortcut(Key::escape);
+    below->setShortcut(Key::p);
+    canvas().setKeysNavigate(false);
+    tapKey(Key::p);
+    tapKey(Key::down);
+    tapKey(Key::enter);
+    EXPECT_THAT(pressed, ElementsAre("below"));
+    EXPECT_EQ(canvas().focus(), nullptr);
+
+    Object& shade = cover(screen());
+    tapKey(Key::p);
+    button(shade, "panel.back", topRight(16, 16, {64, 64})).setShortcut(Key::escape);
+    tapKey(Key::escape);
+    EXPECT_THAT(pressed, ElementsAre("below", "panel.back"));
+    shade.hide();
+    tapKey(Key::escape);
+    EXPECT_THAT(pressed, ElementsAre("below", "panel.back", "left"));
+}
+
+TEST_F(KeyboardTest, NothingIsFocusedWhenNoButtonCanBePressed) {
+    cover(screen());
+    tapKey(Key::right);
+    tapKey(Key::enter);
+    EXPECT_EQ(canvas().focus(), nullptr);
+    EXPECT_THAT(pressed, IsEmpty());
+}
+
+} // namespace
+} // namespace chaman::ui
