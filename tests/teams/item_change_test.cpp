@@ -96,9 +96,8 @@ TEST_F(ItemChangeTest, EveryTeamButtonHasANameOfItsOwn) {
     EXPECT_EQ(names.size(), 368U);
     for (const char* name : {"WinnerAlminiom", "JamhazfiMachinsazi", "CpuJamhazfiShahinbisheher", "CpuAfcAlahli",
                              "PlayerNationalFriendlyHungary", "AsiaNationalNorthKorea", "PlayerFriendlyParsjonoobi",
-                             "CpuAsiaNationalFrienldyYemen"}) {
-        EXPECT_EQ(names.count(name), std::string_view{name}.find("Frienldy") == std::string_view::npos ? 1U : 0U)
-            << name;
+                             "CpuAsiaNationalFriendlyYemen", "PlayerAfcFriendlyChiangrai"}) {
+        EXPECT_EQ(names.count(name), 1U) << name;
     }
 }
 
