@@ -4,6 +4,7 @@
 #include "platform/scene/game.h"
 #include "platform/store/store.h"
 #include "shared/click.h"
+#include "shared/counters.h"
 #include "shared/scene_names.h"
 
 #include <string>
@@ -87,6 +88,9 @@ void JayzeBozorgInMenu::NoRewardCollectPanel() {
 }
 
 void JayzeBozorgInMenu::RewardCollect() {
+    auto& wallet = game().state<WalletCounters>();
+    wallet.coins.add(prizeCoins);
+    wallet.gems.add(prizeGems);
     writeProgress(collected);
 }
 

@@ -3,9 +3,11 @@
 #include "platform/scene/game.h"
 #include "platform/store/store.h"
 #include "shared/click.h"
+#include "shared/counters.h"
 
 #include <algorithm>
-#include <limits>
+#include <optional>
+#include <vector>
 
 namespace chaman {
 
@@ -14,8 +16,44 @@ namespace {
 constexpr std::array allTallies{Tally::titles, Tally::wins,     Tally::draws,
                                 Tally::losses, Tally::goalsFor, Tally::goalsAgainst};
 
+static_assert(static_cast<int>(Tally::losses) == static_cast<int>(Outcome::loss), "a result is a grant's outcome");
+
 bool isGoals(Tally tally) {
     return tally == Tally::goalsFor || tally == Tally::goalsAgainst;
+}
+
+/// The match's copies of the goals and the big prize's titles, which no grant raises. The grants' counts are the
+/// economy's, which its grants add to.
+struct OwnStatistics {
+    OwnStatistics() {
+        for (int contest = 0; contest < contestCount; ++contest) {
+            for (const std::string_view key : statisticsOf(static_cast<Contest>(contest)).keys) {
+                counters.emplace_back(key);
+            }
+        }
+    }
+
+    std::vector<StoredCounter> counters;
+};
+
+std::optional<Competition> competitionOf(Contest contest) {
+    switch (contest) {
+    case Contest::league:
+        return Competition::league;
+    case Contest::friendly:
+        return Competition::friendly;
+    case Contest::knockoutCup:
+        return Competition::knockoutCup;
+    case Contest::asianClubCup:
+        return Competition::asianClubCup;
+    case Contest::nationsCup:
+        return Competition::nationsCup;
+    case Contest::asianNationsCup:
+        return Competition::asianNationsCup;
+    case Contest::bigPrize:
+        break;
+    }
+    return std::nullopt;
 }
 
 void show(const Ref<Text>& label, int count) {
@@ -26,17 +64,21 @@ void show(const Ref<Text>& label, int count) {
 
 } // namespace
 
-void addResult(Game& game, Contest contest, Tally tally) {
-    int& count = game.state<StatisticsCounters>().of(contest, tally);
-    count = count == std::numeric_limits<int>::max() ? count : count + 1;
+StoredCounter* statisticsCounter(Game& game, Contest contest, Tally tally) {
+    const auto index = static_cast<std::size_t>(tally);
+    if (statisticsOf(contest).keys[index].empty()) {
+        return nullptr;
+    }
+    if (const std::optional<Competition> competition = competitionOf(contest); competition && !isGoals(tally)) {
+        return game.state<ResultCounters>().of(*competition, static_cast<Outcome>(tally));
+    }
+    return &game.state<OwnStatistics>().counters[static_cast<std::size_t>(contest) * tallyCount + index];
 }
 
 void MatchStatistics::onCreate() {
-    const StatisticsRow& row = statisticsOf(contest_);
     for (const Tally tally : allTallies) {
-        if (!row.keys[static_cast<std::size_t>(tally)].empty()) {
-            game().state<StatisticsCounters>().of(contest_, tally) =
-                store().getInt(row.keys[static_cast<std::size_t>(tally)]);
+        if (StoredCounter* counter = statisticsCounter(game(), contest_, tally)) {
+            counter->load(store());
         }
     }
 }
@@ -48,7 +90,8 @@ void MatchStatistics::onUpdate() {
 }
 
 int MatchStatistics::count(Tally tally) const {
-    return game().state<StatisticsCounters>().of(contest_, tally);
+    const StoredCounter* counter = statisticsCounter(game(), contest_, tally);
+    return counter ? counter->value() : 0;
 }
 
 void MatchStatistics::Save(Tally tally) {

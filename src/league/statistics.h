@@ -7,19 +7,11 @@ namespace chaman {
 
 class Game;
 
-/// The counts that the matches hold while they run, a row a competition: class-wide, loaded by each match scene's
-/// statistics, raised by the end-of-match grants and stored only by their save buttons.
-struct StatisticsCounters {
-    std::array<std::array<int, tallyCount>, contestCount> counts{};
+class StoredCounter;
 
-    int& of(Contest contest, Tally tally) {
-        return counts[static_cast<std::size_t>(contest)][static_cast<std::size_t>(tally)];
-    }
-};
-
-/// One more title, win, draw or loss, in memory; it lasts only if the save button follows. It stops at the
-/// largest count rather than turning negative.
-void addResult(Game& game, Contest contest, Tally tally);
+/// The class-wide count that a match holds for one of its statistics while it runs: loaded by the match's
+/// statistics, raised by the end-of-match grants and stored only by the save buttons. Null where nobody counts it.
+StoredCounter* statisticsCounter(Game& game, Contest contest, Tally tally);
 
 /// A competition's statistics in the match: they show the counts and store each on its own button.
 class MatchStatistics : public Component {

@@ -3,6 +3,7 @@
 #include "league/trophy_scene.h"
 
 #include "platform/store/store.h"
+#include "shared/counters.h"
 #include "support/test_game.h"
 
 namespace chaman {
@@ -84,9 +85,13 @@ TEST(BigPrize, TheLadderOpensOneStageAfterAnother) {
     EXPECT_EQ(shownNumbers(rungs.complete), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_TRUE(shownNumbers(rungs.standby).empty());
 
+    game.state<WalletCounters>().coins.add(100);
     ladder.RewardCollect();
     game.runFrames(1);
     EXPECT_EQ(store.getInt("jayzebozorginmenu"), 13);
+    EXPECT_EQ(game.state<WalletCounters>().coins.value(), 2600);
+    EXPECT_EQ(game.state<WalletCounters>().gems.value(), 250);
+    EXPECT_EQ(store.getInt("MoneyAmount"), 0) << "only the wallet's save stores the prize";
     EXPECT_TRUE(shownNumbers(rungs.start).empty());
     EXPECT_TRUE(shownNumbers(rungs.complete).empty());
     EXPECT_EQ(shownNumbers(rungs.standby).size(), 10U);

@@ -4,6 +4,7 @@
 #include "platform/physics/collider.h"
 #include "platform/store/store.h"
 #include "platform/ui/graphics.h"
+#include "shared/counters.h"
 #include "support/test_game.h"
 
 namespace chaman {
@@ -15,9 +16,9 @@ TEST(Statistics, AResultLastsOnlyOnceItsButtonStoresIt) {
     store.setInt("AfcWinAmount", 4);
     auto& stats = game.add().add<GameAfcControlScript>();
     game.runFrames(1);
-    addResult(game, Contest::asianClubCup, Tally::wins);
-    addResult(game, Contest::asianClubCup, Tally::wins);
-    addResult(game, Contest::asianClubCup, Tally::draws);
+    // What the end-of-match grants add to.
+    game.state<ResultCounters>().of(Competition::asianClubCup, Outcome::win)->add(2);
+    game.state<ResultCounters>().of(Competition::asianClubCup, Outcome::draw)->add(1);
     stats.Save(Tally::wins);
     EXPECT_EQ(store.getInt("AfcWinAmount"), 6);
     EXPECT_EQ(store.getInt("AfcDarwAmount"), 0);
