@@ -1,5 +1,6 @@
 #include "league/league_in_game.h"
 #include "league/league_in_menu.h"
+#include "league/league_opponents.h"
 
 #include "platform/store/store.h"
 #include "support/test_game.h"
@@ -144,6 +145,21 @@ TEST_F(LeagueTest, TheMatchShowsTheButtonsOfTheRoundInPlay) {
     EXPECT_EQ(store.getInt("Winnerdress"), 17);
     match.CupShow();
     EXPECT_EQ(store.getInt("cupshow"), 1);
+}
+
+} // namespace
+} // namespace chaman
+
+namespace chaman {
+namespace {
+
+TEST(LeagueOpponents, TheOtherFifteenInTurnTwiceASeason) {
+    const std::tuple<int, int, int> cases[] = {
+        {1, 1, 2}, {1, 15, 16}, {1, 16, 2}, {5, 4, 4}, {5, 5, 6}, {16, 15, 15}, {16, 30, 15}, {17, 1, 0}, {3, 31, 0},
+    };
+    for (const auto& [club, round, opponent] : cases) {
+        EXPECT_EQ(leagueOpponent(club, round), opponent) << club << " in round " << round;
+    }
 }
 
 } // namespace
