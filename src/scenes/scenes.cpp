@@ -4,6 +4,7 @@
 #include "scenes/match/match_scene.h"
 #include "scenes/menu/menu_scene.h"
 #include "scenes/save_notice.h"
+#include "scenes/trophy/trophy_scene.h"
 #include "shared/scene_names.h"
 
 namespace chaman {
@@ -15,6 +16,7 @@ std::vector<SceneRecipe> allScenes() {
         {scene_name::match, buildMatch},
         {scene_name::competitionMatch, buildMatch},
         {scene_name::continuedMatch, buildMatch},
+        {scene_name::trophy, buildTrophy},
     };
     // Every scene tells the player when the save is in trouble.
     for (SceneRecipe& scene : scenes) {

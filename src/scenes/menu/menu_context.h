@@ -51,6 +51,10 @@ struct MenuPages {
     Ref<Object> cards;
     Ref<Object> coming;
     Ref<ui::Label> comingTitle;
+    Ref<Object> bigPrize;
+    /// The competitions' ticket buttons, which their pages give more calls.
+    std::array<Ref<ui::Button>, ticketCount> buyButtons;
+    std::array<Ref<ui::Button>, ticketCount> enterButtons;
 };
 
 /// A whole-screen page: the stadium backdrop, the top bar and, below it, the room for the page's own things.
