@@ -36,7 +36,7 @@ constexpr std::array<Figure, 6> figures{{
 void addStatisticsPanel(MenuContext& context) {
     MenuParts& parts = context.parts;
     auto& settings = parts.menu->settings();
-    art::Dialog panel = art::dialog(context.dialogLayer, "آمار", {1040, 600});
+    art::Dialog panel = art::dialog(context.dialogLayer, "آمار", {1200, 600});
     settings.statisticsPanel = panel.panel;
     art::button(panel.body, "back", ui::topLeft(-24, -36, {72, 72}), {.icon = "close", .tone = art::Tone::quiet})
         .then(*parts.menu, &MenuManager::GameAnalyzeBack)
