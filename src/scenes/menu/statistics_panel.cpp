@@ -38,7 +38,7 @@ void addStatisticsPanel(MenuContext& context) {
     auto& settings = parts.menu->settings();
     art::Dialog panel = art::dialog(context.dialogLayer, "آمار", {1200, 600});
     settings.statisticsPanel = panel.panel;
-    art::button(panel.body, "back", ui::topLeft(-24, -36, {72, 72}), {.icon = "close", .tone = art::Tone::quiet})
+    art::button(panel.body, "back", ui::topRight(-24, -36, {72, 72}), {.icon = "close", .tone = art::Tone::quiet})
         .then(*parts.menu, &MenuManager::GameAnalyzeBack)
         .setShortcut(Key::escape);
 
