@@ -55,11 +55,12 @@ void addStatisticsPanel(MenuContext& context) {
         Object& page = ui::addFrame(panel.body, ui::fill(), "statistics page");
         settings.statisticsPages[at] = page;
         const std::string word(competitionNames[at].keyWord);
+        int cellAt = 0;
         for (std::size_t f = 0; f < figures.size(); ++f) {
             if (competition == Competition::friendly && f == 0) {
-                continue; // a friendly is no title
+                continue; // a friendly is no title, and its figures close up from the right
             }
-            Object& cell = art::well(page, grid.at(static_cast<int>(f)));
+            Object& cell = art::well(page, grid.at(cellAt++));
             art::image(cell, ui::topRight(20, 20, {48, 48}), art::icon(figures[f].icon));
             art::label(cell, ui::topRight(80, 20, {196, 48}), figures[f].name,
                        art::aligned(art::style::heading, Align::right));
