@@ -60,11 +60,16 @@ void addVideoPanels(MenuContext& context) {
     auto& panels = parts.video->panels();
 
     art::Dialog loading = videoDialog(context, "ویدیو آماده است", "یک ویدیوی کوتاه ببین و 20 الماس بگیر.");
-    art::button(loading.body, "video.watch", ui::bottom(0, 32, {280, 80}),
+    art::button(loading.body, "video.watch", ui::bottomRight(32, 32, {264, 80}),
                 {.text = "تماشا", .icon = "play", .tone = Tone::main})
         .then(*parts.video, &filmjayeze::RewardLoadingClose)
         .then(context.sync())
         .then(*parts.video, &filmjayeze::Show);
+    // Asking for a video is no promise to watch it.
+    art::button(loading.body, "video.later", ui::bottomLeft(32, 32, {200, 80}),
+                {.text = "بعداً", .icon = "close", .tone = Tone::quiet})
+        .then(*parts.video, &filmjayeze::RewardLoadingClose)
+        .setShortcut(Key::escape);
     panels.loading = loading.panel;
 
     art::Dialog reward = videoDialog(context, "آفرین!", "", saffron.darker(0.1F));
