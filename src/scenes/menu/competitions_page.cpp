@@ -106,6 +106,10 @@ void addTeamLists(MenuContext& context, Object& shopPage) {
                    art::style::caption);
         list.hide();
         auto& back = art::backButton(items).then(*parts.shop, &ShopControlScript::Back, page);
+        if (page == TeamListPage::Traning) {
+            // Training opens from the main page, so its way back leads there and not to the tickets.
+            back.then(*parts.menu, &MenuManager::ShopPanelClose);
+        }
         back.object().hide();
         settings.teamLists[static_cast<std::size_t>(i)] = list;
         settings.backs[static_cast<std::size_t>(i)] = back.object();
