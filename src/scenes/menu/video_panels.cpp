@@ -73,7 +73,9 @@ void addVideoPanels(MenuContext& context) {
     panels.loading = loading.panel;
 
     art::Dialog reward = videoDialog(context, "آفرین!", "", saffron.darker(0.1F));
-    art::amount(reward.body, ui::top(0, 120, {220, 64}), "gem", fmt::format("+{}", filmjayeze::gemsPaid));
+    art::label(reward.body, ui::topStrip(96, 48, 40),
+               "ویدیو را تا آخر دیدی. هدیه‌ات:", art::style::body);
+    art::amount(reward.body, ui::top(0, 164, {220, 64}), "gem", fmt::format("+{}", filmjayeze::gemsPaid));
     art::button(reward.body, "video.collect", ui::bottom(0, 32, {280, 80}),
                 {.text = "باشه", .icon = "tick", .tone = Tone::main})
         .then(*parts.video, &filmjayeze::RewardPanelClose);
