@@ -108,6 +108,16 @@ TEST(MenuJourney, FromEveryPageAndPanelOnePressLeadsBackToTheMainPage) {
     EXPECT_EQ(game.get("GemAmount"), 20 - 10) << "the ticket alone: a bag on offer and an unwatched video cost nothing";
 }
 
+TEST(MenuJourney, ANameNeedsALetter) {
+    for (const auto& [typed, takes] : {std::pair{"", false}, {"   ", false}, {" x", true}}) {
+        Journey game;
+        game.load("Menu");
+        game.type(typed);
+        game.runFrames(1);
+        EXPECT_EQ(game.canPress("name.ok"), takes) << "\"" << typed << "\"";
+    }
+}
+
 /// Keeps the books of what the presses should have paid and cost, from their names alone.
 struct Ledger {
     int gems = 0;

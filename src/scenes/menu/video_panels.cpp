@@ -146,13 +146,13 @@ void addFirstRun(MenuContext& context) {
                    .then(*parts.name, &NameTransfer::CreatePanelClose);
     parts.name->settings() = {.nameLabel = {}, .field = field, .panel = naming};
 
-    // A name cannot be empty: the button waits for one.
+    // A name cannot be empty, nor only spaces: the button waits for a letter.
     struct NeedsName : Component {
         Ref<ui::InputField> field;
         Ref<ui::Button> ok;
         void onUpdate() override {
             if (ok && field) {
-                ok->setInteractable(!field->text().empty());
+                ok->setInteractable(field->text().find_first_not_of(' ') != std::string::npos);
             }
         }
     };
