@@ -2,9 +2,11 @@
 #include "economy/prices.h"
 #include "platform/adverts/house_adverts.h"
 #include "shared/counters.h"
+#include "shell/menu_manager.h"
 #include "support/journey.h"
 
 #include <random>
+#include <set>
 
 namespace chaman {
 namespace {
@@ -118,30 +120,48 @@ TEST(MenuJourney, ANameNeedsALetter) {
     }
 }
 
-/// Keeps the books of what the presses should have paid and cost, from their names alone.
+/// Keeps the books of what the presses should have paid and cost, from their names and what the player was shown.
 struct Ledger {
     int gems = 0;
     int coins = 0;
     std::string lastOffer;
     bool videoWatchedWhole = false;
+    int packShown = 0; ///< The reveal state of the open pack panel, as it was before the press.
+    std::set<std::string> onceTaken;
+
+    void pay(const Grant& grant) {
+        gems += grant.gems;
+        coins += grant.coins;
+    }
+
+    /// A welcome or a follow gift may be taken once in the life of a save, whatever happens between.
+    void takeOnce(const std::string& gift, const Grant& grant) {
+        EXPECT_TRUE(onceTaken.insert(gift).second) << gift << " paid twice";
+        pay(grant);
+    }
 
     void note(const std::string& pressed) {
         const auto number = [&pressed](std::string_view prefix) { return std::stoi(pressed.substr(prefix.size())); };
         if (pressed == "welcome.collect") {
-            gems += grants::Adddmoneyandtoken.gems;
-            coins += grants::Adddmoneyandtoken.coins;
+            takeOnce(pressed, grants::Adddmoneyandtoken);
         } else if (pressed == "menu.instagram" || pressed == "menu.youtube") {
             lastOffer = pressed;
         } else if (pressed == "follow.collect") {
-            gems += (lastOffer == "menu.instagram" ? grants::InstagramReward : grants::YoutubeReward).gems;
+            takeOnce(lastOffer, lastOffer == "menu.instagram" ? grants::InstagramReward : grants::YoutubeReward);
         } else if (pressed == "advert.close" && videoWatchedWhole) {
             gems += 20;
+        } else if (pressed == "levelup.collect") {
+            pay(grants::AddLevUpReward);
+        } else if (pressed == "pack.collect") {
+            // State v shows the tier's prizes 3v to 3v + 2, and state 6 (or none yet) its first three.
+            const int shown = packShown % MenuManager::revealStates;
+            for (int i = 0; i < 3; ++i) {
+                pay(packTier(1)[static_cast<std::size_t>(shown * 3 + i)]);
+            }
         } else if (pressed.starts_with("bag.buy.")) {
             gems -= bagPrice(number("bag.buy."));
         } else if (pressed.starts_with("bag.collect.")) {
-            const Grant& money = bagMoneyGrant(bagPrice(number("bag.collect.")));
-            gems += money.gems;
-            coins += money.coins;
+            pay(bagMoneyGrant(bagPrice(number("bag.collect."))));
         } else {
             for (const TicketRow& row : tickets) {
                 if (pressed == std::string(row.button) + ".buy") {
@@ -153,13 +173,16 @@ struct Ledger {
 };
 
 TEST(MenuJourney, NoOrderOfPressesPaysTwiceRefundsOrGoesBelowZero) {
-    for (const unsigned seed : {1U, 2U, 3U}) {
+    for (const unsigned seed : {1U, 2U, 3U, 4U}) {
         Journey game;
+        // A title's pack and two level-ups wait on the first visit, among everything else.
+        game.set("PackPanel1", 1);
+        game.set("LevupAmount", 25);
         game.load("Menu");
         game.type("Ali");
         std::mt19937 pick(seed);
         Ledger ledger;
-        for (int step = 0; step < 200; ++step) {
+        for (int step = 0; step < 250; ++step) {
             std::vector<std::string> choices = game.buttons();
             std::erase(choices, "confirm.yes"); // leaves the game
             ASSERT_FALSE(choices.empty()) << "stuck at step " << step;
@@ -168,6 +191,7 @@ TEST(MenuJourney, NoOrderOfPressesPaysTwiceRefundsOrGoesBelowZero) {
             if (ledger.videoWatchedWhole) {
                 game.wait(HouseAdverts::cardSeconds);
             }
+            ledger.packShown = game.get("ChangeAllPackPanel1");
             game.press(pressed);
             ledger.note(pressed);
             if (pick() % 40 == 0) {
@@ -177,6 +201,7 @@ TEST(MenuJourney, NoOrderOfPressesPaysTwiceRefundsOrGoesBelowZero) {
             const auto& wallet = game.game().state<WalletCounters>();
             ASSERT_GE(game.get("GemAmount"), 0) << "after " << pressed;
             ASSERT_GE(game.get("MoneyAmount"), 0) << "after " << pressed;
+            ASSERT_GE(game.get("LevupAmount"), 0) << "after " << pressed;
             ASSERT_EQ(wallet.gems.value(), game.get("GemAmount")) << "after " << pressed;
             ASSERT_EQ(wallet.coins.value(), game.get("MoneyAmount")) << "after " << pressed;
             ASSERT_EQ(game.get("GemAmount"), ledger.gems) << "after " << pressed << ", seed " << seed;
