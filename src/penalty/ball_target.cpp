@@ -33,8 +33,8 @@ void BallTarget::onStart() {
         _ballRigidBody = _ball->find<Body>();
     }
     Shoot::shared(game()).EventShoot.subscribe(*this, [this] { event_shoot(); });
-    GoalDetermine::shared(game()).EventFinishShoot.subscribe(*this,
-                                                             [this](bool isGoal, Area area) { shootFinish(isGoal, area); });
+    GoalDetermine::shared(game()).EventFinishShoot.subscribe(
+        *this, [this](bool isGoal, Area area) { shootFinish(isGoal, area); });
 }
 
 void BallTarget::onStep() {

@@ -75,8 +75,7 @@ void CameraManager::resetPosition() {
     const Vec3 d = normalized(-b);
     const float heading = std::atan2(d.x, d.z);
     const float behind = s.cameraMainDistanceToBall;
-    s._cameraMain->setPosition(
-        {b.x + behind * std::sin(heading), s.cameraMainY, b.z + behind * std::cos(heading)});
+    s._cameraMain->setPosition({b.x + behind * std::sin(heading), s.cameraMainY, b.z + behind * std::cos(heading)});
     s._cameraMain->setRotation(euler({pitchDown, glm::degrees(heading), 0}));
     if (s._cameraBack) {
         s._cameraBack->setPosition(
@@ -122,12 +121,13 @@ void CameraManager::introMovement(Action callback, Object& target) {
                                            place->setRotation(glm::slerp(from, to, t));
                                        }
                                    },
-                               .onComplete = [this, callback] {
-                                   if (callback) {
-                                       callback();
-                                   }
-                                   shared(game()).EventEndIntroMovement.raise();
-                               }});
+                               .onComplete =
+                                   [this, callback] {
+                                       if (callback) {
+                                           callback();
+                                       }
+                                       shared(game()).EventEndIntroMovement.raise();
+                                   }});
 }
 
 void CameraManager::turnOn() {

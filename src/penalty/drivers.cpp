@@ -261,7 +261,8 @@ void SimpleMatchLogic::NextTurn() {
         view->setIsFront(userShoots);
     }
     if (!userShoots) {
-        RunAfter::runAfter(object(), [this] { DoShootAI(); }, pause);
+        RunAfter::runAfter(
+            object(), [this] { DoShootAI(); }, pause);
     }
 }
 
@@ -304,7 +305,8 @@ void SimpleMatchLogic::EventShootFinish(bool isGoal, Area /*area*/) {
         }
     }
     ++_count;
-    RunAfter::runAfter(object(), [this] { NextTurn(); }, pause);
+    RunAfter::runAfter(
+        object(), [this] { NextTurn(); }, pause);
 }
 
 void SimpleMatchLogic::Finalize() {

@@ -191,12 +191,10 @@ void GoalDetermine::flashingHighScoreAreas() {
         }
     };
     tint(flashAlpha);
-    tweenerOf(object()).start({.from = flashAlpha,
-                               .to = 0,
-                               .duration = 1.5F,
-                               .delay = 0.5F,
-                               .onUpdate = tint,
-                               .onComplete = [this] { showEffects(false); }});
+    tweenerOf(object()).start(
+        {.from = flashAlpha, .to = 0, .duration = 1.5F, .delay = 0.5F, .onUpdate = tint, .onComplete = [this] {
+             showEffects(false);
+         }});
 }
 
 void Pole::onContact(const Contact& contact) {

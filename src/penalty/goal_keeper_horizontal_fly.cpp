@@ -37,8 +37,8 @@ void GoalKeeperHorizontalFly::onStart() {
     _animator = object().find<StateAnimator>();
     setFlyDistance(startingFlyDistance);
     Shoot::shared(game()).EventShoot.subscribe(*this, [this] { eventShoot(); });
-    GoalDetermine::shared(game()).EventFinishShoot.subscribe(*this,
-                                                             [this](bool isGoal, Area area) { finishShoot(isGoal, area); });
+    GoalDetermine::shared(game()).EventFinishShoot.subscribe(
+        *this, [this](bool isGoal, Area area) { finishShoot(isGoal, area); });
     run([](GoalKeeperHorizontalFly& self) -> Sequence {
         co_await endOfFrame();
         self.setIsAIControl(true);

@@ -34,10 +34,10 @@ Quat rotationBetween(Vec3 from, Vec3 to) {
 KeeperJoints blendJoints(const KeeperJoints& a, const KeeperJoints& b, float t) {
     KeeperJoints out;
     Vec3 KeeperJoints::*const members[] = {
-        &KeeperJoints::pelvis,   &KeeperJoints::neck,         &KeeperJoints::head,      &KeeperJoints::shoulderLeft,
-        &KeeperJoints::elbowLeft, &KeeperJoints::handLeft,    &KeeperJoints::shoulderRight, &KeeperJoints::elbowRight,
-        &KeeperJoints::handRight, &KeeperJoints::hipLeft,     &KeeperJoints::kneeLeft,  &KeeperJoints::footLeft,
-        &KeeperJoints::hipRight,  &KeeperJoints::kneeRight,   &KeeperJoints::footRight};
+        &KeeperJoints::pelvis,    &KeeperJoints::neck,      &KeeperJoints::head,          &KeeperJoints::shoulderLeft,
+        &KeeperJoints::elbowLeft, &KeeperJoints::handLeft,  &KeeperJoints::shoulderRight, &KeeperJoints::elbowRight,
+        &KeeperJoints::handRight, &KeeperJoints::hipLeft,   &KeeperJoints::kneeLeft,      &KeeperJoints::footLeft,
+        &KeeperJoints::hipRight,  &KeeperJoints::kneeRight, &KeeperJoints::footRight};
     for (auto member : members) {
         out.*member = a.*member + (b.*member - a.*member) * t;
     }
@@ -84,8 +84,8 @@ KeeperJoints build(Vec3 pelvis, Vec3 lean, Vec3 handLeft, Vec3 handRight, Vec3 f
 
 KeeperJoints standing(float bob, float spread) {
     const Vec3 pelvis{0, pelvisHeight - 0.08F - bob, 0};
-    return build(pelvis, {0, 1, -0.15F}, {0.38F, 1.05F, -0.32F}, {-0.38F, 1.05F, -0.32F},
-                 {0.2F + spread, 0.05F, 0}, {-0.2F + spread, 0.05F, 0});
+    return build(pelvis, {0, 1, -0.15F}, {0.38F, 1.05F, -0.32F}, {-0.38F, 1.05F, -0.32F}, {0.2F + spread, 0.05F, 0},
+                 {-0.2F + spread, 0.05F, 0});
 }
 
 KeeperJoints dive(float u, float direction, float distance, float height) {
@@ -96,7 +96,8 @@ KeeperJoints dive(float u, float direction, float distance, float height) {
     const float fall = ease(Ease::inQuad, (u - holdUntil) / (1 - holdUntil));
     const Vec3 hands{side * reach, std::max(0.25F, handHeight - fall * 0.5F * handHeight), -0.15F};
     const Vec3 stand{0, pelvisHeight - 0.1F, 0};
-    const Vec3 flown{side * std::max(0.0F, reach - 0.95F), lerp(0.75F, 0.45F, clamp01(reach / 1.6F)) + 0.3F * height, 0};
+    const Vec3 flown{side * std::max(0.0F, reach - 0.95F), lerp(0.75F, 0.45F, clamp01(reach / 1.6F)) + 0.3F * height,
+                     0};
     Vec3 pelvis = stand + (flown - stand) * out;
     pelvis.y = std::max(0.2F, pelvis.y - fall * 0.3F);
     const Vec3 handsNow = Vec3{0, 1.05F, -0.3F} + (hands - Vec3{0, 1.05F, -0.3F}) * out;

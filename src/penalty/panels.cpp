@@ -76,8 +76,9 @@ void ShootDebug::OnChange_SliderBallZ(float val) {
     if (!shoot) {
         return;
     }
-    const float z = val == 0 ? -shoot->_distanceMinZ
-                             : -static_cast<float>(static_cast<int>(lerp(shoot->_distanceMinZ, shoot->_distanceMaxZ, val)));
+    const float z = val == 0
+                        ? -shoot->_distanceMinZ
+                        : -static_cast<float>(static_cast<int>(lerp(shoot->_distanceMinZ, shoot->_distanceMaxZ, val)));
     shoot->setBallPositionZ(z);
     show(s._labelBallZ, metres(-z));
 }
@@ -234,8 +235,9 @@ void GKHorizontalFlyDebug::OnClick_GKMoveRight() {
 void GKDebug::onStart() {
     run([](GKDebug& self) -> Sequence {
         co_await endOfFrame();
-        GoalKeeperLevel::shared(self.game())
-            .EventChangeLevel.subscribe(self, [&self](const LevelGK& data, int level) { self.OnChangeGKLevel(data, level); });
+        GoalKeeperLevel::shared(self.game()).EventChangeLevel.subscribe(self, [&self](const LevelGK& data, int level) {
+            self.OnChangeGKLevel(data, level);
+        });
         if (self.s._sliderPredictFactor) {
             self.s._sliderPredictFactor->setValue(0);
             self.onValueChange_PredictFactor(0);

@@ -26,7 +26,8 @@ void turn(const Ref<Object>& bone, const PositionRotationData& data) {
 }
 } // namespace
 
-BoneData::BoneData(const ArmSystem& arm) : bone1(poseOf(arm.bone1)), bone2(poseOf(arm.bone2)), bone3(poseOf(arm.bone3)) {}
+BoneData::BoneData(const ArmSystem& arm)
+    : bone1(poseOf(arm.bone1)), bone2(poseOf(arm.bone2)), bone3(poseOf(arm.bone3)) {}
 
 ShootRecord::Shared& ShootRecord::shared(Game& game) {
     return game.state<Shared>();

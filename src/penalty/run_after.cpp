@@ -15,7 +15,8 @@ RunAfter::Shared& RunAfter::shared(Game& game) {
 std::vector<Ref<RunAfter>>* RunAfter::tasksOf(Object& owner) {
     auto& hash = shared(owner.scene().game()).Hash;
     std::erase_if(hash, [](const Shared::Entry& entry) { return !entry.owner; });
-    const auto found = std::ranges::find_if(hash, [&owner](const Shared::Entry& entry) { return entry.owner == &owner; });
+    const auto found =
+        std::ranges::find_if(hash, [&owner](const Shared::Entry& entry) { return entry.owner == &owner; });
     return found == hash.end() ? nullptr : &found->tasks;
 }
 

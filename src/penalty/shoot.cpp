@@ -10,9 +10,9 @@
 #include "platform/physics/physics.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/game.h"
-#include "platform/scene/random.h"
 #include "platform/scene/log.h"
 #include "platform/scene/object.h"
+#include "platform/scene/random.h"
 #include "platform/scene/scene.h"
 
 #include <fmt/format.h>
@@ -82,8 +82,8 @@ void Shoot::onStart() {
     if (GoalKeeper* keeper = GoalKeeper::shared(game()).share.get()) {
         keeper->reset();
     }
-    GoalDetermine::shared(game()).EventFinishShoot.subscribe(*this,
-                                                             [this](bool isGoal, Area area) { goalEvent(isGoal, area); });
+    GoalDetermine::shared(game()).EventFinishShoot.subscribe(
+        *this, [this](bool isGoal, Area area) { goalEvent(isGoal, area); });
 }
 
 void Shoot::reset() {

@@ -233,7 +233,8 @@ void ShootAI::steer() {
     _remainTimeToNextPointZ = velocity.z != 0 ? std::abs(target.z - ball.z) / velocity.z : 1;
     const float r = velocity.z != 0 ? _remainTimeToNextPointZ : 1;
     const Vec3 local = toShotFrame(velocity);
-    _ball->setVelocity(fromShotFrame({lerp(local.x, forward * std::tan(h), r), lerp(local.y, yVelocityTarget, r), forward}));
+    _ball->setVelocity(
+        fromShotFrame({lerp(local.x, forward * std::tan(h), r), lerp(local.y, yVelocityTarget, r), forward}));
 }
 
 } // namespace chaman

@@ -14,8 +14,8 @@ Wall::Shared& Wall::shared(Game& game) {
 }
 
 Wall::Wall(Settings settings)
-    : _bodiesEditor(std::move(settings._bodiesEditor)), _poleLeft(settings._poleLeft),
-      _poleRight(settings._poleRight), _renderers(std::move(settings._renderers)) {}
+    : _bodiesEditor(std::move(settings._bodiesEditor)), _poleLeft(settings._poleLeft), _poleRight(settings._poleRight),
+      _renderers(std::move(settings._renderers)) {}
 
 void Wall::onCreate() {
     shared(game()).share = this;

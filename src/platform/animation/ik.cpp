@@ -20,7 +20,8 @@ TwoBoneSolution solveTwoBone(Vec3 root, float upperLength, float lowerLength, Ve
         return {middle, end, false};
     }
     // The law of cosines gives how far along the line to the target the middle joint lies, and how far off it.
-    const float alongMiddle = (distance * distance + upperLength * upperLength - lowerLength * lowerLength) / (2 * distance);
+    const float alongMiddle =
+        (distance * distance + upperLength * upperLength - lowerLength * lowerLength) / (2 * distance);
     const float offLine = std::sqrt(std::max(0.0F, upperLength * upperLength - alongMiddle * alongMiddle));
     Vec3 bend = (pole - root) - along * glm::dot(pole - root, along);
     bend = normalized(bend);

@@ -36,11 +36,12 @@ TweenHandle Tweener::move(Object& target, Vec3 to, float duration, Ease ease, Ac
     const Vec3 from = target.position();
     return start({.duration = duration,
                   .ease = ease,
-                  .onUpdate = [place = Ref<Object>(target), from, to](float t) {
-                      if (place) {
-                          place->setPosition(from + (to - from) * t);
-                      }
-                  },
+                  .onUpdate =
+                      [place = Ref<Object>(target), from, to](float t) {
+                          if (place) {
+                              place->setPosition(from + (to - from) * t);
+                          }
+                      },
                   .onComplete = std::move(onComplete)});
 }
 
@@ -48,11 +49,12 @@ TweenHandle Tweener::scale(Object& target, Vec3 to, float duration, Ease ease, A
     const Vec3 from = target.localScale();
     return start({.duration = duration,
                   .ease = ease,
-                  .onUpdate = [place = Ref<Object>(target), from, to](float t) {
-                      if (place) {
-                          place->setLocalScale(from + (to - from) * t);
-                      }
-                  },
+                  .onUpdate =
+                      [place = Ref<Object>(target), from, to](float t) {
+                          if (place) {
+                              place->setLocalScale(from + (to - from) * t);
+                          }
+                      },
                   .onComplete = std::move(onComplete)});
 }
 

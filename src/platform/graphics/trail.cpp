@@ -21,7 +21,8 @@ void Trail::setLength(float seconds) {
 
 void Trail::onCreate() {
     mesh_ = std::make_shared<Mesh>(Geometry{});
-    object().add<Renderer>(mesh_, Material{.color = settings_.color, .lit = false, .blend = Blend::transparent, .twoSided = true});
+    object().add<Renderer>(
+        mesh_, Material{.color = settings_.color, .lit = false, .blend = Blend::transparent, .twoSided = true});
 }
 
 void Trail::onLateUpdate() {

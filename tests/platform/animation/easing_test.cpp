@@ -46,8 +46,7 @@ TEST(EasedBezier, GivesSlicesPlusTwoPointsFromFirstControlToLast) {
     // Each point is the quadratic curve at the eased parameter.
     for (int k = 0; k < 12; ++k) {
         const float e = ease(Ease::inOutCubic, static_cast<float>(k) / 11);
-        const Vec3 expected =
-            (1 - e) * (1 - e) * controls[0] + 2 * e * (1 - e) * controls[1] + e * e * controls[2];
+        const Vec3 expected = (1 - e) * (1 - e) * controls[0] + 2 * e * (1 - e) * controls[1] + e * e * controls[2];
         EXPECT_NEAR(glm::length(points[static_cast<std::size_t>(k)] - expected), 0, 1e-5F) << k;
     }
 }

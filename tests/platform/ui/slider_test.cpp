@@ -11,8 +11,8 @@ TEST(Slider, TellsItsListenersOncePerChangeClampsAndMovesTheKnob) {
     Object& track = ui::addFrame(game.scene()->screen(), ui::topLeft(0, 0, {200, 40}));
     Object& knob = ui::addFrame(track, ui::topLeft(0, 0, {20, 40}));
     Object& fill = ui::addFrame(track, ui::topLeft(0, 0, {0, 40}));
-    auto& slider = track.add<ui::Slider>(
-        {.fill = fill.get<ui::Frame>(), .knob = knob.get<ui::Frame>(), .value = 0.25F});
+    auto& slider =
+        track.add<ui::Slider>({.fill = fill.get<ui::Frame>(), .knob = knob.get<ui::Frame>(), .value = 0.25F});
     std::vector<float> heard;
     Object& listener = game.add("listener");
     slider.changed.subscribe(listener, [&](float value) { heard.push_back(value); });
