@@ -110,6 +110,16 @@ TEST(MenuJourney, FromEveryPageAndPanelOnePressLeadsBackToTheMainPage) {
     EXPECT_EQ(game.get("GemAmount"), 20 - 10) << "the ticket alone: a bag on offer and an unwatched video cost nothing";
 }
 
+TEST(MenuJourney, TheQuickMatchSetsUpTrainingsMatchAndGoesToTheStartMenu) {
+    Journey game;
+    game.set("CreateClose", 1);
+    game.set("oncereward", 1);
+    game.load("Menu");
+    game.press("menu.quick");
+    EXPECT_EQ(game.scene().name(), "StartMenu");
+    EXPECT_EQ(game.get("Objects"), 1);
+}
+
 TEST(MenuJourney, ANameNeedsALetter) {
     for (const auto& [typed, takes] : {std::pair{"", false}, {"   ", false}, {" x", true}}) {
         Journey game;
