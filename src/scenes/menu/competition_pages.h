@@ -66,7 +66,7 @@ ui::Button& teamTile(Object& parent, std::string name, ui::Box box, const TeamLi
 
 /// The tiles of a whole list, four to a row unless told otherwise; a long list scrolls.
 std::vector<ui::Button*> teamGrid(Object& parent, ui::Box box, std::string_view prefix, const TeamList& list,
-                                  int columns = 4);
+                                  int columns = 3);
 
 /// Asks first, then runs `yes`'s calls.
 ui::Button& askFirst(MenuContext& context, ui::Button& button, std::string_view title, std::string_view question);

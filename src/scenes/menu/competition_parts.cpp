@@ -22,7 +22,7 @@ bool isNationList(const TeamList& list) {
 }
 
 constexpr float tileGap = 8;
-constexpr float badgeShare = 0.55F;
+constexpr float badgeShare = 0.42F;
 
 } // namespace
 
@@ -69,7 +69,7 @@ ui::Button& teamTile(Object& parent, std::string name, ui::Box box, const TeamLi
     const Team* team = list.at(position);
     art::image(tile.face, {{0.5F, 0}, {0, 2}, {0, 0}, {1, badgeShare}}, teamBadge(list, position));
     art::label(tile.face, {{0.5F, 1}, {0, 0}, {0, 0}, {1, 1 - badgeShare}}, team ? team->label : "",
-               art::sized(art::style::heading, 20));
+               art::sized(art::style::body, 20));
     return tile.button;
 }
 

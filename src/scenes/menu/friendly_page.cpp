@@ -79,7 +79,7 @@ void addSide(MenuContext& context, Object& room, Side side) {
         const TeamFamily family = familyOf(side, list);
         const TeamList& teams = *teamFamily(family).list;
         Object& panel = ui::addFrame(pane, ui::inset(140, 12, 12, 12), "list");
-        const auto tiles = teamGrid(panel, ui::fill(), "friendly." + word + ".team.", teams, 5);
+        const auto tiles = teamGrid(panel, ui::fill(), "friendly." + word + ".team.", teams, 4);
         for (std::size_t i = 0; i < tiles.size(); ++i) {
             tiles[i]->then(*competitionParts(context).teams, &ItemChange::Pick, family, static_cast<int>(i) + 1);
         }

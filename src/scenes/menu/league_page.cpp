@@ -67,8 +67,8 @@ void addRung(MenuContext& context, Object& ladder, ui::Box box, int round, Ghahr
         })
         .then(league, &GhahremaniInMenu::ContinueClose)
         .then(league, &GhahremaniInMenu::Game, round);
-    opponents.emplace_back(art::image(rung.face, ui::right(4, 0, {48, 48}), {}));
-    art::label(rung.face, ui::left(4, 0, {52, 40}), std::to_string(round), art::sized(art::style::heading, 26));
+    opponents.emplace_back(art::image(rung.face, ui::right(2, 0, {44, 44}), {}));
+    art::label(rung.face, ui::left(2, 0, {44, 40}), std::to_string(round), art::sized(art::style::heading, 24));
     view.drawn.push_back(hiddenMark(rung.face, ui::topLeft(2, 2, markSize), "friendly", turquoise));
     view.lost.push_back(hiddenMark(rung.face, ui::bottomLeft(2, 2, markSize), "close", pomegranate));
 
@@ -107,7 +107,7 @@ void addLadder(MenuContext& context, Object& room, GhahremaniInMenu::Settings& v
 void addTeams(MenuContext& context, Object& room, GhahremaniInMenu::Settings& view) {
     CompetitionParts& parts = competitionParts(context);
     Object& pane = ui::addFrame(room, ui::topRight(0, 0, teamPane), "team choice");
-    const auto tiles = teamGrid(pane, ui::topStrip(0, teamPane.x, 0), "league.team.", DomesticClubNames);
+    const auto tiles = teamGrid(pane, ui::fill(), "league.team.", DomesticClubNames);
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         tiles[i]->then(*parts.teams, &ItemChange::Pick, TeamFamily::winner, static_cast<int>(i) + 1);
     }
