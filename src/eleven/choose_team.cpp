@@ -19,12 +19,12 @@ void ChooseTeam::onStart() {
 
 void ChooseTeam::pick(ShieldMenu& shield) {
     for (const Ref<ShieldMenu>& each : shields) {
-        if (each && each->picture) {
-            each->picture->setMaterial(normalMaterial);
+        if (each && each->rim) {
+            each->rim->look.borderColor = normalMaterial.color;
         }
     }
-    if (shield.picture) {
-        shield.picture->setMaterial(selectMaterial);
+    if (shield.rim) {
+        shield.rim->look.borderColor = selectMaterial.color;
     }
     Selected = shield.nameTeam;
 }

@@ -11,14 +11,14 @@
 namespace chaman {
 
 namespace ui {
-class Image;
+class Plate;
 }
 
-/// One pickable shield of the team picker: it holds its team's name, and the picture that shows it.
+/// One pickable shield of the team picker: it holds its team's name, and the rim that shows it picked.
 class ShieldMenu : public Component {
 public:
     std::string nameTeam;
-    Ref<ui::Image> picture;
+    Ref<ui::Plate> rim;
 };
 
 /// One side's picker: it highlights the picked shield and, at the play button, stores the picked name under its key.

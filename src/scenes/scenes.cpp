@@ -1,6 +1,7 @@
 #include "scenes/scenes.h"
 
 #include "platform/scene/scene.h"
+#include "scenes/eleven/eleven_scenes.h"
 #include "shared/scene_names.h"
 
 namespace chaman {
@@ -8,6 +9,8 @@ namespace chaman {
 std::vector<SceneRecipe> allScenes() {
     return {
         {scene_name::menu, [](Scene&) {}},
+        {scene_name::teamPicker, buildTeamPicker},
+        {scene_name::elevenMatch, buildFootballMatch},
     };
 }
 
