@@ -45,6 +45,8 @@ public:
 private:
     mutable Geometry geometry_;
     mutable Recipe recipe_;
+    mutable Bounds bounds_;
+    mutable bool boundsKnown_ = false;
     unsigned revision_ = 0;
 };
 

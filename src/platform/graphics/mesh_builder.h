@@ -2,6 +2,8 @@
 
 #include "platform/graphics/mesh.h"
 
+#include <glm/mat3x3.hpp>
+
 #include <span>
 
 namespace chaman {
@@ -56,10 +58,25 @@ public:
     MeshPtr mesh() { return std::make_shared<Mesh>(build()); }
 
 private:
+    struct GridPoint {
+        Vec3 position;
+        Vec3 normal;
+    };
+
+    void setPlace(const Mat4& place);
+    std::uint32_t vertex(Vec3 position, Vec3 normal, Vec2 uv);
+    /// Leaves out triangles without area, such as those that meet at a pole.
+    void triangleOf(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+    /// (columns + 1) x (rows + 1) points, as seen from outside with columns to the right and rows down.
+    void grid(int columns, int rows, const std::function<GridPoint(int column, int row)>& point);
+    void latheRun(std::span<const Vec2> run);
+
     Geometry geometry_;
     Color color_ = white;
     float tint_ = 1;
     Mat4 place_{1};
+    glm::mat3 normalPlace_{1};
+    bool mirrors_ = false;
     int sides_ = 16;
     Vec2 textureFrom_{0};
     Vec2 textureTo_{1};

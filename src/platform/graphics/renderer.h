@@ -39,7 +39,7 @@ public:
     std::vector<Instance>& editInstances();
     unsigned instancesRevision() const { return instancesRevision_; }
 
-    /// In the world, without the instances.
+    /// In the world, without the instances, where the rules have put the object.
     Bounds bounds() const;
 
     Bounce bounce;
@@ -50,6 +50,7 @@ private:
     std::vector<Instance> instances_;
     unsigned instancesRevision_ = 0;
     bool instanced_ = false;
+    bool ownsMaterial_ = false;
 };
 
 } // namespace chaman

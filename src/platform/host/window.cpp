@@ -1,5 +1,6 @@
 #include "platform/host/window.h"
 
+#include "platform/graphics/painter.h"
 #include "platform/input/input.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/game.h"
@@ -18,6 +19,7 @@ namespace {
 
 /// However long the machine stalls, the game catches up with at most this many updates before it draws.
 constexpr int mostFramesToCatchUp = 8;
+constexpr int smoothEdgeSamples = 4;
 
 class DesktopHost : public Host {
 public:
@@ -65,6 +67,7 @@ std::optional<Key> keyOf(SDL_Keycode code) {
 struct Window::State {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
+    std::unique_ptr<Painter> painter;
     Vec2 pixels{0};
     Vec2 points{0};
 
@@ -75,37 +78,79 @@ struct Window::State {
     }
 };
 
-Window::Window(Settings settings) : state_(std::make_unique<State>()) {
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        throw std::runtime_error(std::string("There is no display to open a window on: ") + SDL_GetError());
-    }
+namespace {
+
+/// A software rasteriser draws every sample, so smooth edges would cost more than they give.
+bool drawsInSoftware() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string name = renderer == nullptr ? "" : renderer;
+    return name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
+           name.find("SwiftShader") != std::string::npos;
+}
+
+} // namespace
+
+void Window::open(const Settings& settings, int samples) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 1 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 1 ? samples : 0);
     state_->window =
         SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
                          settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (state_->window == nullptr) {
-        const std::string why = SDL_GetError();
-        SDL_Quit();
-        throw std::runtime_error("The game's window could not be opened: " + why);
+        throw std::runtime_error(std::string("The game's window could not be opened: ") + SDL_GetError());
     }
     state_->context = SDL_GL_CreateContext(state_->window);
     if (state_->context == nullptr) {
-        const std::string why = SDL_GetError();
-        SDL_DestroyWindow(state_->window);
-        SDL_Quit();
-        throw std::runtime_error("This machine cannot draw the game: it needs OpenGL ES 3.0 (" + why + ")");
+        throw std::runtime_error(std::string("This machine cannot draw the game: it needs OpenGL ES 3.0 (") +
+                                 SDL_GetError() + ")");
     }
-    SDL_GL_SetSwapInterval(1);
+}
+
+void Window::close() {
+    state_->painter.reset();
+    if (state_->context != nullptr) {
+        SDL_GL_DeleteContext(state_->context);
+        state_->context = nullptr;
+    }
+    if (state_->window != nullptr) {
+        SDL_DestroyWindow(state_->window);
+        state_->window = nullptr;
+    }
+}
+
+Window::Window(Settings settings) : state_(std::make_unique<State>()) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        throw std::runtime_error(std::string("There is no display to open a window on: ") + SDL_GetError());
+    }
+    try {
+        open(settings, 1);
+        // A GPU draws smooth edges almost for free; it needs a window made for them.
+        if (!drawsInSoftware()) {
+            close();
+            try {
+                open(settings, smoothEdgeSamples);
+            } catch (const std::runtime_error&) {
+                close();
+                open(settings, 1);
+            }
+        }
+        SDL_GL_SetSwapInterval(1);
+        state_->painter = std::make_unique<Painter>();
+    } catch (const std::exception&) {
+        close();
+        SDL_Quit();
+        throw;
+    }
 }
 
 Window::~Window() {
-    SDL_GL_DeleteContext(state_->context);
-    SDL_DestroyWindow(state_->window);
+    close();
     SDL_Quit();
 }
 
@@ -142,10 +187,9 @@ void Window::run(Game& game) {
         input.setScreenSize(state.pixels);
     };
     measure();
-    const auto draw = [&state](Scene& /*scene*/) {
-        glViewport(0, 0, static_cast<GLsizei>(state.pixels.x), static_cast<GLsizei>(state.pixels.y));
-        glClearColor(0.04F, 0.12F, 0.23F, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const auto draw = [&state](Scene& scene) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        state.painter->paint(scene, glm::ivec2{state.pixels});
     };
 
     const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();

@@ -37,6 +37,9 @@ public:
     void run(Game& game);
 
 private:
+    void open(const Settings& settings, int samples);
+    void close();
+
     struct State;
     std::unique_ptr<State> state_;
 };

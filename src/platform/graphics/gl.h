@@ -1,0 +1,77 @@
+#pragma once
+
+// For the painter's own files alone: nothing outside graphics/ includes this.
+#include <GLES3/gl3.h>
+
+#include <string>
+#include <utility>
+
+namespace chaman::gl {
+
+/// Owns one GL name and deletes it with `Delete`.
+template <void (*Delete)(GLuint)> class Handle {
+public:
+    Handle() = default;
+    explicit Handle(GLuint name) : name_(name) {}
+    Handle(Handle&& other) noexcept : name_(std::exchange(other.name_, 0)) {}
+    Handle& operator=(Handle&& other) noexcept {
+        if (this != &other) {
+            reset();
+            name_ = std::exchange(other.name_, 0);
+        }
+        return *this;
+    }
+    ~Handle() { reset(); }
+
+    GLuint get() const { return name_; }
+    explicit operator bool() const { return name_ != 0; }
+    void reset() {
+        if (name_ != 0) {
+            Delete(name_);
+            name_ = 0;
+        }
+    }
+
+private:
+    GLuint name_ = 0;
+};
+
+inline void deleteBuffer(GLuint name) {
+    glDeleteBuffers(1, &name);
+}
+inline void deleteVertexArray(GLuint name) {
+    glDeleteVertexArrays(1, &name);
+}
+inline void deleteTexture(GLuint name) {
+    glDeleteTextures(1, &name);
+}
+inline void deleteFramebuffer(GLuint name) {
+    glDeleteFramebuffers(1, &name);
+}
+inline void deleteRenderbuffer(GLuint name) {
+    glDeleteRenderbuffers(1, &name);
+}
+inline void deleteProgram(GLuint name) {
+    glDeleteProgram(name);
+}
+
+using Buffer = Handle<deleteBuffer>;
+using VertexArray = Handle<deleteVertexArray>;
+using Texture = Handle<deleteTexture>;
+using Framebuffer = Handle<deleteFramebuffer>;
+using Renderbuffer = Handle<deleteRenderbuffer>;
+using Program = Handle<deleteProgram>;
+
+Buffer makeBuffer();
+VertexArray makeVertexArray();
+Texture makeTexture();
+Framebuffer makeFramebuffer();
+Renderbuffer makeRenderbuffer();
+
+/// Compiles and links; throws std::runtime_error with the driver's log if that fails.
+Program makeProgram(const std::string& vertexSource, const std::string& fragmentSource);
+
+/// Throws std::runtime_error unless the current context is OpenGL ES 3.0 or newer.
+void requireEs3();
+
+} // namespace chaman::gl

@@ -1,0 +1,77 @@
+#pragma once
+
+// The screen's one shader. A rounded rectangle is drawn from its signed distance, so that its edge and border are
+// smooth at any size; a picture is sampled; a glyph is read from a distance field, with an outline below its edge.
+namespace chaman::shader {
+
+namespace ui {
+inline constexpr float plate = 0;
+inline constexpr float picture = 1;
+inline constexpr float glyph = 2;
+} // namespace ui
+
+inline constexpr const char* uiVertex = R"(#version 300 es
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 local;
+layout(location = 2) in vec2 halfSize;
+layout(location = 3) in vec2 uv;
+layout(location = 4) in vec4 color;
+layout(location = 5) in vec4 edgeColor;
+layout(location = 6) in vec4 shape; // radius, border or outline edge, kind
+
+uniform vec2 picture;
+
+out vec2 fromCentre;
+out vec2 reach;
+out vec2 texturePoint;
+out vec4 fill;
+out vec4 edge;
+out vec3 form;
+
+void main() {
+    fromCentre = local;
+    reach = halfSize;
+    texturePoint = uv;
+    fill = color;
+    edge = edgeColor;
+    form = shape.xyz;
+    // Pixels from the picture's top left, with y down.
+    gl_Position = vec4(position.x / picture.x * 2.0 - 1.0, 1.0 - position.y / picture.y * 2.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* uiFragment = R"(#version 300 es
+precision highp float;
+
+uniform sampler2D image;
+
+in vec2 fromCentre;
+in vec2 reach;
+in vec2 texturePoint;
+in vec4 fill;
+in vec4 edge;
+in vec3 form;
+
+out vec4 fragment;
+
+void main() {
+    if (form.z < 0.5) {
+        float radius = form.x;
+        vec2 q = abs(fromCentre) - (reach - radius);
+        float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+        float inside = clamp(0.5 - distance, 0.0, 1.0);
+        float border = form.y > 0.0 ? clamp(distance + form.y + 0.5, 0.0, 1.0) : 0.0;
+        fragment = mix(fill, edge, border) * inside;
+    } else if (form.z < 1.5) {
+        fragment = texture(image, texturePoint) * fill;
+    } else {
+        float field = texture(image, texturePoint).r;
+        float soft = max(fwidth(field), 1e-3);
+        float body = smoothstep(0.5 - soft, 0.5 + soft, field);
+        float outline = form.y < 0.5 ? smoothstep(form.y - soft, form.y + soft, field) : body;
+        fragment = fill * body + edge * (outline - body);
+    }
+}
+)";
+
+} // namespace chaman::shader

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/graphics/gl.h"
+#include "platform/graphics/gpu_meshes.h"
+#include "platform/graphics/material.h"
+#include "platform/graphics/renderer.h"
+#include "platform/graphics/textures.h"
+#include "platform/graphics/view.h"
+
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+namespace chaman {
+
+/// A mesh to draw somewhere in the world.
+struct WorldItem {
+    MeshPtr mesh;
+    const Material* material = nullptr;
+    Mat4 place{1};
+    /// Draws the renderer's instances, placed relative to `place`, instead of the mesh once.
+    const Renderer* instanced = nullptr;
+};
+
+/// Draws meshes as one eye sees them: opaque and cutout front to back, then transparent far to near, then light.
+/// Items of one mesh and one look that differ only in colour are drawn with one call.
+class WorldPass {
+public:
+    WorldPass(GpuMeshes& meshes, Textures& textures);
+
+    /// Into the current viewport, over what is there, with a cleared depth buffer. `time` moves the bounces.
+    /// Returns the number of draw calls.
+    int draw(const View& view, const Lighting& lighting, float time, std::span<const WorldItem> items);
+    void endFrame();
+
+private:
+    struct Prepared {
+        const WorldItem* item;
+        float depth;
+        bool mirrored;
+    };
+    struct Batch {
+        std::vector<const Prepared*> members;
+        float depth = 0;
+        std::size_t firstInstance = 0;
+    };
+    struct InstanceData;
+    struct OwnInstances {
+        gl::Buffer buffer;
+        unsigned revision = 0;
+        GLsizei count = 0;
+        std::weak_ptr<const void> lifetime;
+    };
+
+    std::vector<Prepared> prepare(const View& view, std::span<const WorldItem> items);
+    /// Of all a renderer's instances, relative to its object; worked out again only when they change.
+    Bounds instanceBounds(const Renderer& renderer);
+    static std::vector<Batch> gather(std::vector<const Prepared*> items, bool keepOrder);
+    int drawBatches(std::vector<Batch>& batches, float time);
+    void setLook(const Prepared& first);
+    void pointInstancesAt(GLuint buffer, std::size_t offset);
+    GLsizei ownInstances(const Renderer& renderer);
+
+    GpuMeshes& meshes_;
+    Textures& textures_;
+    gl::Program program_;
+    gl::Buffer stream_;
+    std::unordered_map<const Renderer*, OwnInstances> ownInstances_;
+    struct InstanceBounds {
+        Bounds bounds;
+        unsigned revision = 0;
+        const Mesh* mesh = nullptr;
+        unsigned meshRevision = 0;
+        float bounceHeight = 0;
+        std::weak_ptr<const void> lifetime;
+    };
+    std::unordered_map<const Renderer*, InstanceBounds> instanceBounds_;
+
+    struct Uniforms {
+        GLint parent, toClip, eye, materialColor, uvTransform, bounce;
+        GLint picture, lit, cutout, sunDirection, sun, ambient, rim;
+    } uniforms_;
+};
+
+} // namespace chaman

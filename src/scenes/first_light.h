@@ -1,0 +1,9 @@
+#pragma once
+
+namespace chaman {
+
+class Scene;
+
+void buildFirstLight(Scene& scene);
+
+} // namespace chaman
