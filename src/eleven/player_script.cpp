@@ -61,15 +61,13 @@ std::vector<Ref<Object>> tagged(Scene& scene, std::string_view tag) {
 
 } // namespace
 
-bool Player_Script::isHome() const {
-    return object().hasTag(eleven_tag::homePlayer);
-}
-
 ClipPlayer& Player_Script::clips() const {
-    return object().get<ClipPlayer>();
+    return clips_ ? *clips_ : object().get<ClipPlayer>();
 }
 
 void Player_Script::onCreate() {
+    clips_ = &object().get<ClipPlayer>();
+    home_ = object().hasTag(eleven_tag::homePlayer);
     clips().stop();
     state = Player_State::PREPARE_TO_KICK_OFF;
 }

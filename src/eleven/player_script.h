@@ -73,7 +73,7 @@ public:
     Quat initialRotation = noRotation;
     float stamina = 64;
 
-    bool isHome() const;
+    bool isHome() const { return home_; }
     ClipPlayer& clips() const;
     /// Whether anybody of the list stands ahead of him.
     bool NoOneInFront(const std::vector<Ref<Object>>& team_players) const;
@@ -116,6 +116,8 @@ private:
 
     Ref<Collider> shape_;
     bool shapeOff_ = false;
+    ClipPlayer* clips_ = nullptr; ///< On his own object, so it lives as long as he does.
+    bool home_ = false;
 };
 
 } // namespace chaman

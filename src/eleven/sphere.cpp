@@ -47,6 +47,12 @@ void Sphere::consumePass() {
 void Sphere::onStart() {
     players = tagged(scene(), eleven_tag::homePlayer);
     oponents = tagged(scene(), eleven_tag::awayPlayer);
+    for (const auto& [list, scripts] : {std::pair{&players, &homeScripts_}, std::pair{&oponents, &awayScripts_}}) {
+        scripts->clear();
+        for (const Ref<Object>& player : *list) {
+            scripts->push_back(&player->get<Player_Script>());
+        }
+    }
     if (Object* found = scene().findByTag(eleven_tag::joystick)) {
         joystick = found->find<ui::Joystick>();
     }
@@ -110,13 +116,13 @@ float Sphere::distanceTo(const Object& player) const {
 void Sphere::ActivateNearestPlayer() {
     Ref<Object> candidate;
     float best = homeSearch;
-    for (const Ref<Object>& player : players) {
-        if (!player || player->get<Player_Script>().temporallyUnselectable) {
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        if (!players[i] || homeScripts_[i]->temporallyUnselectable) {
             continue;
         }
-        if (const float distance = distanceTo(*player); distance < best) {
+        if (const float distance = distanceTo(*players[i]); distance < best) {
             best = distance;
-            candidate = player;
+            candidate = players[i];
         }
     }
     timeToSelectAgain += clock().delta();
@@ -144,13 +150,13 @@ void Sphere::ActivateNearestPlayer() {
 void Sphere::ActivateNearestOponent() {
     Player_Script* chaser = nullptr;
     float best = awaySearch;
-    for (const Ref<Object>& player : oponents) {
-        auto* script = player ? &player->get<Player_Script>() : nullptr;
+    for (std::size_t i = 0; i < oponents.size(); ++i) {
+        Player_Script* script = oponents[i] ? awayScripts_[i] : nullptr;
         if (!script || script->temporallyUnselectable) {
             continue;
         }
         script->state = Player_State::MOVE_AUTOMATIC;
-        if (const float distance = distanceTo(*player); distance < best) {
+        if (const float distance = distanceTo(*oponents[i]); distance < best) {
             best = distance;
             chaser = script;
         }

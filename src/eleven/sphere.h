@@ -8,6 +8,7 @@ namespace chaman {
 
 class Body;
 class InGameState_Script;
+class Player_Script;
 namespace ui {
 class Joystick;
 class ScreenPicture;
@@ -62,6 +63,8 @@ private:
     float distanceTo(const Object& player) const;
 
     bool passKeyDown_ = false; ///< A press of the pass key not yet used.
+    std::vector<Player_Script*> homeScripts_; ///< Of `players` and `oponents`, which live as long as the scene.
+    std::vector<Player_Script*> awayScripts_;
 };
 
 /// Runs the ball's gathering of input first in the frame.

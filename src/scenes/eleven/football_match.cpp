@@ -58,10 +58,13 @@ struct Dive {
 constexpr std::array dives{Dive{eleven_tag::diveLeft, -1, true}, Dive{eleven_tag::diveRight, 1, true},
                            Dive{eleven_tag::diveLeft, -1, false}, Dive{eleven_tag::diveRight, 1, false}};
 
-Collider& addCapsule(Object& figure) {
+Collider& addCapsule(Object& figure, bool keeper) {
     figure.add<Body>(Body::Settings{.gravity = false, .kinematic = true});
-    return figure.add<Collider>(Collider::Settings{
-        .shape = CapsuleShape{.radius = playerRadius, .height = playerHeight}, .centre = {0, playerHeight / 2, 0}});
+    return figure.add<Collider>(
+        Collider::Settings{.shape = CapsuleShape{.radius = playerRadius, .height = playerHeight},
+                           .centre = {0, playerHeight / 2, 0},
+                           .layer = keeper ? layer::keeper : layer::player,
+                           .meets = layer::ball | (keeper ? layer::area : layer::lines)});
 }
 
 struct Match {
@@ -81,7 +84,7 @@ Player_Script& addPlayer(Match& match, int side, const Slot& slot, int number) {
                                      {s * slot.place.x, 0, s * slot.place.y});
     figure.setTag(side == 0 ? eleven_tag::homePlayer : eleven_tag::awayPlayer);
     figure.setRotation(lookRotation({0, 0, s}));
-    addCapsule(figure);
+    addCapsule(figure, false);
     figure.add<ClipPlayer>(outfieldClips());
     auto& player = figure.add<Player_Script>();
     player.Name = figure.name();
@@ -99,7 +102,7 @@ GoalKeeper_Script& addKeeper(Match& match, int side) {
     Object& figure = match.scene.add(side == 0 ? "home keeper" : "away keeper", {keeperAside, 0, s * keeperAhead});
     figure.setTag(side == 0 ? eleven_tag::homeKeeper : eleven_tag::awayKeeper);
     figure.setRotation(lookRotation({0, 0, -s}));
-    Collider& capsule = addCapsule(figure);
+    Collider& capsule = addCapsule(figure, true);
     figure.add<ClipPlayer>(keeperClips());
     auto& keeper = figure.add<GoalKeeper_Script>();
     keeper.centro_campo = match.pitch.centre;
@@ -110,7 +113,10 @@ GoalKeeper_Script& addKeeper(Match& match, int side) {
         const float y = dive.low ? 0.45F : 1.75F;
         Object& zone = figure.addChild("dive", {dive.side * 2.05F, y, 4.5F});
         zone.setTag(dive.tag);
-        zone.add<Collider>(Collider::Settings{.shape = BoxShape{{2.9F, height, 3}}, .trigger = true});
+        zone.add<Collider>(Collider::Settings{.shape = BoxShape{{2.9F, height, 3}},
+                                              .trigger = true,
+                                              .layer = layer::ballOnly,
+                                              .meets = layer::ball});
         auto& jump = dive.low ? zone.add<GoalKeeperJump_Down>() : zone.add<GoalKeeperJump>();
         jump.goalKeeper = keeper;
     }
@@ -121,7 +127,10 @@ void addBall(Match& match) {
     Object& ball = *match.ball;
     ball.add<Body>(Body::Settings{.mass = ballMass.x, .drag = ballMass.y, .angularDrag = 0.5F, .continuous = true});
     ball.add<Collider>(
-        Collider::Settings{.shape = SphereShape{Sphere::radius}, .restitution = 0.5F, .friction = 0.5F});
+        Collider::Settings{.shape = SphereShape{Sphere::radius},
+                           .restitution = 0.5F,
+                           .friction = 0.5F,
+                           .layer = layer::ball});
     auto& sphere = ball.add<Sphere>();
     match.sphere = sphere;
     Object& shadow = match.scene.add("ball shadow");

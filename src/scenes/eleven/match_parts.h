@@ -2,6 +2,7 @@
 
 #include "platform/graphics/mesh.h"
 #include "platform/graphics/picture.h"
+#include "platform/physics/collider.h"
 #include "platform/scene/object.h"
 
 #include <array>
@@ -15,6 +16,18 @@ inline constexpr float halfLength = 52;
 inline constexpr float goalHalfWidth = 3.66F;
 inline constexpr float goalHeight = 2.44F;
 inline constexpr float goalDepth = 2;
+
+// Who meets whom: the ball meets everything, the figures only the ball and the triggers that are about them,
+// so that standing on the turf or inside a zone costs nothing.
+namespace layer {
+inline constexpr Layers world = 1U << 0U;
+inline constexpr Layers ball = 1U << 1U;
+inline constexpr Layers player = 1U << 2U;
+inline constexpr Layers keeper = 1U << 3U;
+inline constexpr Layers lines = 1U << 4U;
+inline constexpr Layers ballOnly = 1U << 5U;
+inline constexpr Layers area = 1U << 6U;
+} // namespace layer
 
 /// What the rules of one end of the pitch refer to. Side -1 is the home side's end, +1 the away side's.
 struct End {

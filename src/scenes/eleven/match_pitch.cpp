@@ -20,19 +20,32 @@ constexpr float goalTriggerBack = 54;
 constexpr Vec3 cornerPoint{33.5F, 0.2F, 51.5F};
 constexpr Vec3 goalKickPoint{5, 0.2F, 46.5F};
 
-Object& box(Object& root, std::string name, Vec3 from, Vec3 to, bool trigger) {
+struct Kind {
+    bool trigger;
+    Layers layer;
+    Layers meets;
+};
+constexpr Kind solid{false, layer::world, layer::ball};
+constexpr Kind goalZone{true, layer::ballOnly, layer::ball};
+constexpr Kind lineZone{true, layer::lines, layer::ball | layer::player};
+constexpr Kind areaZone{true, layer::area, layer::keeper};
+
+Object& box(Object& root, std::string name, Vec3 from, Vec3 to, Kind kind) {
     Object& object = root.addChild(std::move(name), (from + to) / 2.0F);
-    object.add<Collider>(Collider::Settings{.shape = BoxShape{glm::abs(to - from)}, .trigger = trigger});
+    object.add<Collider>(Collider::Settings{.shape = BoxShape{glm::abs(to - from)},
+                                            .trigger = kind.trigger,
+                                            .layer = kind.layer,
+                                            .meets = kind.meets});
     return object;
 }
 
 void addGround(Object& root) {
     const float x = outerEdge + wallThickness;
     const float z = behindGoals + wallThickness;
-    box(root, "ground", {-x, -groundThickness, -z}, {x, 0, z}, false);
+    box(root, "ground", {-x, -groundThickness, -z}, {x, 0, z}, solid);
     for (const float s : {-1.0F, 1.0F}) {
-        box(root, "wall", {s * outerEdge, 0, -z}, {s * (outerEdge + wallThickness), roof, z}, false);
-        box(root, "wall", {-x, 0, s * behindGoals}, {x, roof, s * (behindGoals + wallThickness)}, false);
+        box(root, "wall", {s * outerEdge, 0, -z}, {s * (outerEdge + wallThickness), roof, z}, solid);
+        box(root, "wall", {-x, 0, s * behindGoals}, {x, roof, s * (behindGoals + wallThickness)}, solid);
     }
 }
 
@@ -67,29 +80,34 @@ void addGoal(Object& root, End& end, float s) {
     for (const float x : {-goalHalfWidth, goalHalfWidth}) {
         Object& post = goal.addChild("post", {x, goalHeight / 2, 0});
         post.add<Collider>(Collider::Settings{.shape = BoxShape{{2 * postRadius, goalHeight, 2 * postRadius}},
-                                              .restitution = 0.6F});
+                                              .restitution = 0.6F,
+                                              .layer = layer::world,
+                                              .meets = layer::ball});
     }
     Object& bar = goal.addChild("crossbar", {0, goalHeight, 0});
     bar.add<Collider>(Collider::Settings{.shape = BoxShape{{2 * goalHalfWidth, 2 * postRadius, 2 * postRadius}},
-                                         .restitution = 0.6F});
+                                         .restitution = 0.6F,
+                                         .layer = layer::world,
+                                         .meets = layer::ball});
     Object& back = goal.addChild("net back", {0, goalHeight / 2, s * (goalDepth + 0.3F)});
-    back.add<Collider>(Collider::Settings{.shape = BoxShape{{2 * goalHalfWidth, goalHeight, 0.2F}}});
+    back.add<Collider>(Collider::Settings{
+        .shape = BoxShape{{2 * goalHalfWidth, goalHeight, 0.2F}}, .layer = layer::world, .meets = layer::ball});
     end.net = netMesh(s);
     end.netObject = goal;
     end.goalTrigger = box(root, "goal trigger", {-goalTriggerHalfWidth, 0, s * (halfLength + lineGap)},
-                          {goalTriggerHalfWidth, goalTriggerHeight, s * goalTriggerBack}, true);
+                          {goalTriggerHalfWidth, goalTriggerHeight, s * goalTriggerBack}, goalZone);
 }
 
 void addEndLines(Object& root, End& end, float s) {
     const float near = s * (halfLength + lineGap);
     const float far = s * behindGoals;
     // Beside the goal on both sides, above it, and behind its net.
-    end.endLines.emplace_back(box(root, "end line", {-outerEdge, 0, near}, {-goalHalfWidth, roof, far}, true));
-    end.endLines.emplace_back(box(root, "end line", {goalHalfWidth, 0, near}, {outerEdge, roof, far}, true));
+    end.endLines.emplace_back(box(root, "end line", {-outerEdge, 0, near}, {-goalHalfWidth, roof, far}, lineZone));
+    end.endLines.emplace_back(box(root, "end line", {goalHalfWidth, 0, near}, {outerEdge, roof, far}, lineZone));
     end.endLines.emplace_back(box(root, "end line", {-goalHalfWidth, goalHeight + 0.1F, near},
-                                  {goalHalfWidth, roof, far}, true));
+                                  {goalHalfWidth, roof, far}, lineZone));
     end.endLines.emplace_back(box(root, "end line", {-goalHalfWidth, 0, s * (goalTriggerBack + 0.6F)},
-                                  {goalHalfWidth, goalHeight + 0.1F, far}, true));
+                                  {goalHalfWidth, goalHeight + 0.1F, far}, lineZone));
 }
 
 void addPoints(Object& root, End& end, float s) {
@@ -99,7 +117,7 @@ void addPoints(Object& root, End& end, float s) {
     spot.setRotation(lookRotation({0, 0, -s}));
     end.goalKickSpot = spot;
     end.area = box(root, "penalty area", {-areaHalfWidth, 0, s * (halfLength - areaDepth)},
-                   {areaHalfWidth, goalHeight + 1, s * halfLength}, true);
+                   {areaHalfWidth, goalHeight + 1, s * halfLength}, areaZone);
 }
 
 } // namespace
@@ -117,7 +135,7 @@ Pitch buildPitch(Object& root) {
     }
     for (const float s : {-1.0F, 1.0F}) {
         box(root, "sideline", {s * (halfWidth + lineGap), 0, -(halfLength + lineGap)},
-            {s * outerEdge, roof, halfLength + lineGap}, true);
+            {s * outerEdge, roof, halfLength + lineGap}, lineZone);
     }
     return pitch;
 }
