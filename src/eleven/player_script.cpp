@@ -282,8 +282,11 @@ void Player_Script::drawBars(ui::ScreenOverlay& overlay) {
 }
 
 bool Player_Script::NoOneInFront(const std::vector<Ref<Object>>& team_players) const {
-    return std::any_of(team_players.begin(), team_players.end(),
-                       [this](const Ref<Object>& mate) { return mate && object().toLocal(mate->position()).z > 0; });
+    // He may be on the list; his own place must not count as ahead through a rounding error.
+    constexpr float ahead = 1e-4F;
+    return std::any_of(team_players.begin(), team_players.end(), [this](const Ref<Object>& mate) {
+        return mate && object().toLocal(mate->position()).z > ahead;
+    });
 }
 
 } // namespace chaman

@@ -31,10 +31,11 @@ public:
         for (const Key arrow : {Key::left, Key::right, Key::up, Key::down}) {
             journey.key(arrow, false);
         }
-        journey.key(random_.chance(0.75F) ? Key::right : Key::left, random_.chance(0.6F));
-        journey.key(random_.chance(0.5F) ? Key::up : Key::down, random_.chance(0.5F));
-        journey.key(Key::z, random_.chance(0.3F));
-        journey.key(Key::x, random_.chance(0.35F));
+        // Mostly towards the goal that the home side attacks, which lies to the right of the screen.
+        journey.key(random_.chance(0.85F) ? Key::right : Key::left, random_.chance(0.7F));
+        journey.key(random_.chance(0.5F) ? Key::up : Key::down, random_.chance(0.4F));
+        journey.key(Key::z, random_.chance(0.15F));
+        journey.key(Key::x, random_.chance(0.25F));
     }
 
 private:

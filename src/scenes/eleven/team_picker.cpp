@@ -32,8 +32,8 @@ void addShield(Object& row, ChooseTeam& chooser, const ElevenTeam& team, int ind
     shield.nameTeam = std::string(team.name);
     Object& rim = addFrame(shieldTile.face, ui::fill(0));
     shield.rim = rim.add<ui::Plate>(ui::Plate::Settings{.color = transparent, .radius = 16, .border = 6, .borderColor = transparent});
-    image(shieldTile.face, ui::top(0, 10, {84, 100}), shieldPicture(team.name));
-    label(shieldTile.face, ui::bottom(0, 8, {120, 32}), team.label, sized(style::heading, 22));
+    image(shieldTile.face, ui::top(0, 8, {70, 84}), shieldPicture(team.name));
+    label(shieldTile.face, ui::bottom(0, 6, {120, 34}), team.label, sized(style::heading, 22));
     chooser.shields.emplace_back(shield);
     shieldTile.button.then([&chooser, &shield] { chooser.pick(shield); });
 }
@@ -77,12 +77,12 @@ void buildTeamPicker(Scene& scene) {
     auto& leave = screen.add<main>();
     label(screen, ui::top(0, 24, {640, 64}), "بازی یازده نفره", style::title);
     backButton(screen).then(leave, &main::BackMenu);
-    auto& picks = screen.add<FirstPicks>();
     std::vector<Ref<ChooseTeam>> choosers;
     for (const Side& side : sides) {
         choosers.emplace_back(addSide(screen, side));
     }
-    picks.choosers = choosers;
+    // After the pickers, so that they have made their first choice when it starts.
+    screen.add<FirstPicks>().choosers = choosers;
     button(screen, "eleven.play", ui::bottom(0, 24, {320, 88}), {"شروع بازی", "play", Tone::main})
         .then([choosers] {
             for (const Ref<ChooseTeam>& chooser : choosers) {
