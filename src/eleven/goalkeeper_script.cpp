@@ -44,7 +44,7 @@ bool holding(GoalKeeper_State state) {
 } // namespace
 
 ClipPlayer& GoalKeeper_Script::clips() const {
-    return object().get<ClipPlayer>();
+    return clips_ ? *clips_ : object().get<ClipPlayer>();
 }
 
 bool GoalKeeper_Script::holds() const {
@@ -66,6 +66,7 @@ void GoalKeeper_Script::setCapsuleAxis(int axis) {
 }
 
 void GoalKeeper_Script::onCreate() {
+    clips_ = &object().get<ClipPlayer>();
     initial_Position = object().position();
     state = GoalKeeper_State::RESTING;
     for (const std::string_view name : clipsAtSpeedOne) {

@@ -69,6 +69,7 @@ private:
     void letGoIfHoldEnded();
 
     int capsuleAxis_ = 1;
+    ClipPlayer* clips_ = nullptr; ///< On his own object, so it lives as long as he does.
     bool held_ = false; ///< In the latest frame.
 };
 

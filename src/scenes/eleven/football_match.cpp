@@ -10,7 +10,9 @@
 #include "platform/graphics/camera.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "platform/scene/game.h"
 #include "platform/scene/scene.h"
+#include "platform/store/store.h"
 #include "platform/ui/joystick.h"
 #include "scenes/eleven/eleven_scenes.h"
 #include "scenes/eleven/eleven_teams.h"
@@ -226,7 +228,14 @@ void buildFootballMatch(Scene& scene) {
     follow.target = ball;
     follow.targetOffsetPos = cameraOffset;
     camera.lookAt(ball.position());
-    dressMatch(scene, {match.kits[0], match.kits[1]});
+    const auto sideLook = [&scene](int side) {
+        const ElevenTeam* team = elevenTeam(scene.game().store().getString(side == 0 ? "Local" : "Visit"));
+        return SideLook{.kit = nullptr, .shirt = team ? team->shirt : white, .socks = team ? team->shorts : white};
+    };
+    std::array<SideLook, 2> looks{sideLook(0), sideLook(1)};
+    looks[0].kit = match.kits[0];
+    looks[1].kit = match.kits[1];
+    dressMatch(scene, looks, {match.pitch.ends[0].net, match.pitch.ends[1].net});
 }
 
 } // namespace chaman

@@ -100,8 +100,8 @@ void addControls(Scene& scene, Object& screen, Hud& hud) {
     const float pad = padSize * unit;
     const float knob = knobSize * unit;
     const Vec2 padAt = padCorner * unit;
-    addScreenPicture(screen, "joystick base", disc("eleven-pad", palette::night.withAlpha(0.45F), palette::cream, 6),
-                     {padAt, {pad, pad}});
+    addScreenPicture(screen, "joystick base", disc("eleven-pad", palette::night, palette::cream, 6), {padAt, {pad, pad}},
+                     white.withAlpha(0.55F));
     auto& knobPicture = addScreenPicture(screen, "joystick",
                                          disc("eleven-knob", palette::cream.withAlpha(0.9F), palette::azure, 10),
                                          {padAt + Vec2{(pad - knob) / 2}, {knob, knob}});
