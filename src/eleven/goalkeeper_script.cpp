@@ -92,17 +92,28 @@ void GoalKeeper_Script::letGoIfHoldEnded() {
 void GoalKeeper_Script::onUpdate() {
     letGoIfHoldEnded();
     switch (state) {
-    case GoalKeeper_State::RESTING: return resting();
-    case GoalKeeper_State::GO_ORIGIN: return goOrigin();
-    case GoalKeeper_State::STOLE_BALL: return stoleBall();
-    case GoalKeeper_State::GET_BALL_DOWN: return getBallDown();
-    case GoalKeeper_State::UP_WITH_BALL: return upWithBall();
-    case GoalKeeper_State::PASS_HAND: return passHand();
-    case GoalKeeper_State::GOAL_KICK: return;
-    case GoalKeeper_State::JUMP_LEFT: return dive(highDive, -1);
-    case GoalKeeper_State::JUMP_RIGHT: return dive(highDive, 1);
-    case GoalKeeper_State::JUMP_LEFT_DOWN: return dive(lowDive, -1);
-    case GoalKeeper_State::JUMP_RIGHT_DOWN: return dive(lowDive, 1);
+    case GoalKeeper_State::RESTING:
+        return resting();
+    case GoalKeeper_State::GO_ORIGIN:
+        return goOrigin();
+    case GoalKeeper_State::STOLE_BALL:
+        return stoleBall();
+    case GoalKeeper_State::GET_BALL_DOWN:
+        return getBallDown();
+    case GoalKeeper_State::UP_WITH_BALL:
+        return upWithBall();
+    case GoalKeeper_State::PASS_HAND:
+        return passHand();
+    case GoalKeeper_State::GOAL_KICK:
+        return;
+    case GoalKeeper_State::JUMP_LEFT:
+        return dive(highDive, -1);
+    case GoalKeeper_State::JUMP_RIGHT:
+        return dive(highDive, 1);
+    case GoalKeeper_State::JUMP_LEFT_DOWN:
+        return dive(lowDive, -1);
+    case GoalKeeper_State::JUMP_RIGHT_DOWN:
+        return dive(lowDive, 1);
     }
 }
 

@@ -70,7 +70,7 @@ private:
 
     int capsuleAxis_ = 1;
     ClipPlayer* clips_ = nullptr; ///< On his own object, so it lives as long as he does.
-    bool held_ = false; ///< In the latest frame.
+    bool held_ = false;           ///< In the latest frame.
 };
 
 /// A trigger beside a keeper that throws him into a high dive at a fast ball coming at him.

@@ -83,22 +83,37 @@ void InGameState_Script::onUpdate() {
         return;
     }
     switch (state) {
-    case InGameState::PLAYING: return playing();
-    case InGameState::PREPARE_TO_KICK_OFF: return prepareKickOff();
-    case InGameState::KICK_OFF: return;
-    case InGameState::GOAL: return goal();
-    case InGameState::THROW_IN: return throwIn();
-    case InGameState::THROW_IN_CHASING: return throwInChasing();
-    case InGameState::THROW_IN_DOING: return throwInDoing();
+    case InGameState::PLAYING:
+        return playing();
+    case InGameState::PREPARE_TO_KICK_OFF:
+        return prepareKickOff();
+    case InGameState::KICK_OFF:
+        return;
+    case InGameState::GOAL:
+        return goal();
+    case InGameState::THROW_IN:
+        return throwIn();
+    case InGameState::THROW_IN_CHASING:
+        return throwInChasing();
+    case InGameState::THROW_IN_DOING:
+        return throwInDoing();
     case InGameState::THROW_IN_DONE:
-    case InGameState::CORNER_DONE: return restartDone();
-    case InGameState::CORNER: return corner();
-    case InGameState::CORNER_CHASING: return cornerChasing();
-    case InGameState::CORNER_DOING: return cornerDoing();
-    case InGameState::CORNER_DOING_2: return cornerDoing2();
-    case InGameState::GOAL_KICK: return goalKick();
-    case InGameState::GOAL_KICK_RUNNING: return goalKickRunning();
-    case InGameState::GOAL_KICK_KICKING: return goalKickKicking();
+    case InGameState::CORNER_DONE:
+        return restartDone();
+    case InGameState::CORNER:
+        return corner();
+    case InGameState::CORNER_CHASING:
+        return cornerChasing();
+    case InGameState::CORNER_DOING:
+        return cornerDoing();
+    case InGameState::CORNER_DOING_2:
+        return cornerDoing2();
+    case InGameState::GOAL_KICK:
+        return goalKick();
+    case InGameState::GOAL_KICK_RUNNING:
+        return goalKickRunning();
+    case InGameState::GOAL_KICK_KICKING:
+        return goalKickKicking();
     }
 }
 

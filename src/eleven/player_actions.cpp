@@ -147,8 +147,8 @@ Object* Player_Script::chooseReceiver() const {
         const Vec3 local = object().toLocal(mate->position());
         const float aside = std::abs(local.x);
         const float distance = glm::length(local);
-        const bool fits = isHome() ? aside < homeReceiverAside && distance < homeReceiverRange
-                                   : aside < awayReceiverAside;
+        const bool fits =
+            isHome() ? aside < homeReceiverAside && distance < homeReceiverRange : aside < awayReceiverAside;
         const float score = isHome() ? aside : distance + aside;
         if (local.z > 0 && fits && score < best) {
             best = score;

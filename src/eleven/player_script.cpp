@@ -45,9 +45,9 @@ struct ClipSpeed {
     float speed;
 };
 constexpr std::array clipSpeeds{
-    ClipSpeed{clip::rest, 1},    ClipSpeed{clip::starting, 1}, ClipSpeed{clip::startingBall, 1},
+    ClipSpeed{clip::rest, 1},       ClipSpeed{clip::starting, 1},    ClipSpeed{clip::startingBall, 1},
     ClipSpeed{clip::running, 1.2F}, ClipSpeed{clip::runningBall, 1}, ClipSpeed{clip::pass, 1.8F},
-    ClipSpeed{clip::turn, 1.3F},  ClipSpeed{clip::tackle, 2},  ClipSpeed{clip::stepBack, 1.5F},
+    ClipSpeed{clip::turn, 1.3F},    ClipSpeed{clip::tackle, 2},      ClipSpeed{clip::stepBack, 1.5F},
     ClipSpeed{clip::fight, 1.2F},
 };
 
@@ -76,7 +76,7 @@ void Player_Script::onStart() {
     players = tagged(scene(), eleven_tag::homePlayer);
     oponents = tagged(scene(), eleven_tag::awayPlayer);
     resetPosition = object().position();
-    const float displacement = isHome()                                   ? initialDisplacement
+    const float displacement = isHome()                                  ? initialDisplacement
                                : object().hasTag(eleven_tag::awayPlayer) ? -initialDisplacement
                                                                          : 0;
     initialPosition = object().hasTag(eleven_tag::homePlayer) || object().hasTag(eleven_tag::awayPlayer)
@@ -130,24 +130,38 @@ void Player_Script::onUpdate() {
 
 void Player_Script::dispatch() {
     switch (state) {
-    case Player_State::PREPARE_TO_KICK_OFF: return faceBall();
-    case Player_State::KICK_OFFER: return kickOffer();
+    case Player_State::PREPARE_TO_KICK_OFF:
+        return faceBall();
+    case Player_State::KICK_OFFER:
+        return kickOffer();
     case Player_State::RESTING:
         faceBall();
         return clips().play(clip::rest);
-    case Player_State::GO_ORIGIN: return goOrigin();
-    case Player_State::CONTROLLING: return Case_Controlling();
-    case Player_State::PASSING: return passing();
-    case Player_State::SHOOTING: return shooting();
-    case Player_State::MOVE_AUTOMATIC: return moveAutomatic();
-    case Player_State::ONE_STEP_BACK: return oneStepBack();
-    case Player_State::STOLE_BALL: return stoleBall();
-    case Player_State::OPONENT_ATTACK: return Case_Oponent_Attack();
-    case Player_State::PICK_BALL: return pickBall();
-    case Player_State::CHANGE_DIRECTION: return changeDirection();
-    case Player_State::TACKLE: return tackle();
+    case Player_State::GO_ORIGIN:
+        return goOrigin();
+    case Player_State::CONTROLLING:
+        return Case_Controlling();
+    case Player_State::PASSING:
+        return passing();
+    case Player_State::SHOOTING:
+        return shooting();
+    case Player_State::MOVE_AUTOMATIC:
+        return moveAutomatic();
+    case Player_State::ONE_STEP_BACK:
+        return oneStepBack();
+    case Player_State::STOLE_BALL:
+        return stoleBall();
+    case Player_State::OPONENT_ATTACK:
+        return Case_Oponent_Attack();
+    case Player_State::PICK_BALL:
+        return pickBall();
+    case Player_State::CHANGE_DIRECTION:
+        return changeDirection();
+    case Player_State::TACKLE:
+        return tackle();
     case Player_State::THROW_IN:
-    case Player_State::CORNER_KICK: return;
+    case Player_State::CORNER_KICK:
+        return;
     }
 }
 

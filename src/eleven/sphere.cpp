@@ -185,7 +185,8 @@ void Pass_Script::onUpdate() {
     if (!sphere || !picture) {
         return;
     }
-    for (const Touch& touch : input().touches()) {
+    // The mouse too, so that the pictures answer a click on a computer.
+    for (const Touch& touch : input().pointers()) {
         sphere->pressTouchPassButton = touch.phase == Touch::Phase::ended && picture->hitTest(touch.position);
     }
 }
@@ -195,7 +196,7 @@ void Shoot_Script::onUpdate() {
     if (!sphere || !picture) {
         return;
     }
-    for (const Touch& touch : input().touches()) {
+    for (const Touch& touch : input().pointers()) {
         const bool over = picture->hitTest(touch.position);
         sphere->pressTouchShootButton = touch.phase == Touch::Phase::stationary && over;
         sphere->pressTouchShootButtonEnded = touch.phase == Touch::Phase::ended && over;

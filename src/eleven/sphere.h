@@ -62,7 +62,7 @@ private:
     void ActivateNearestOponent();
     float distanceTo(const Object& player) const;
 
-    bool passKeyDown_ = false; ///< A press of the pass key not yet used.
+    bool passKeyDown_ = false;                ///< A press of the pass key not yet used.
     std::vector<Player_Script*> homeScripts_; ///< Of `players` and `oponents`, which live as long as the scene.
     std::vector<Player_Script*> awayScripts_;
 };

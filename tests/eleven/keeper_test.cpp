@@ -18,8 +18,8 @@ TEST_F(KeeperTest, AFastBallComingAtHimThrowsHimIntoADive) {
         bool dives;
     };
     // The keeper at z 50.5 faces -z: a ball coming at him moves along +z.
-    for (const Case& c : {Case{{0, 0, 0}, false, false}, Case{{0, 0, 12}, false, true},
-                         Case{{0, 0, -12}, false, false}, Case{{0, 0, 12}, true, false}}) {
+    for (const Case& c : {Case{{0, 0, 0}, false, false}, Case{{0, 0, 12}, false, true}, Case{{0, 0, -12}, false, false},
+                          Case{{0, 0, 12}, true, false}}) {
         awayKeeper->state = GoalKeeper_State::RESTING;
         ball->setPosition({2, 0.45F, 30});
         ballBody().setKinematic(c.kinematic);
@@ -31,7 +31,8 @@ TEST_F(KeeperTest, AFastBallComingAtHimThrowsHimIntoADive) {
         game.runFrames(2);
         EXPECT_EQ(awayKeeper->state == GoalKeeper_State::JUMP_LEFT_DOWN, c.dives) << c.velocity.z;
         const auto lines = game.log().take();
-        ASSERT_FALSE(lines.empty()) << "every ball that enters is noted " << ball->position().z << " " << zone.position().z;
+        ASSERT_FALSE(lines.empty()) << "every ball that enters is noted " << ball->position().z << " "
+                                    << zone.position().z;
         EXPECT_TRUE(lines.front().starts_with("det "));
     }
 }

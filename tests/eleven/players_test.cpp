@@ -69,8 +69,7 @@ TEST_F(PlayerTest, StaminaStaysInItsRangeAndHalvesTheSpeedAtThirtyTwo) {
         const Vec3 from = runner.object().position();
         game.runFrame();
         EXPECT_NEAR(runner.stamina, std::clamp(c.kept + 2 * Clock::frameLength, 1.0F, 64.0F), 1e-3F) << c.stamina;
-        EXPECT_NEAR(glm::length(runner.object().position() - from), c.speed * Clock::frameLength, 1e-3F)
-            << c.stamina;
+        EXPECT_NEAR(glm::length(runner.object().position() - from), c.speed * Clock::frameLength, 1e-3F) << c.stamina;
     }
 }
 

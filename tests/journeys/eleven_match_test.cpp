@@ -14,8 +14,8 @@ constexpr int seeds = 20;
 constexpr float pitchBound = 47;
 constexpr float endBound = 65;
 constexpr int framesPerCheck = 60;
-constexpr int stuckChecks = 40;    // seconds with the ball in one place during play
-constexpr int restartChecks = 30;  // seconds out of play
+constexpr int stuckChecks = 40;   // seconds with the ball in one place during play
+constexpr int restartChecks = 30; // seconds out of play
 constexpr int matchFrameLimit = 60 * 60 * 9;
 
 /// A player who pushes the stick, taps pass and holds and lets go of shoot at random, as a child might.
@@ -87,8 +87,8 @@ void playToFullTime(std::uint64_t seed, Seen& seen) {
         still = playing && glm::length(at - ballWas) < 0.5F ? still + 1 : 0;
         outOfPlay = playing ? 0 : outOfPlay + 1;
         ASSERT_LT(still, stuckChecks) << "seed " << seed << " ball stuck at " << at.x << ", " << at.z;
-        ASSERT_LT(outOfPlay, restartChecks) << "seed " << seed << " restart stuck in state "
-                                            << static_cast<int>(referee->state);
+        ASSERT_LT(outOfPlay, restartChecks)
+            << "seed " << seed << " restart stuck in state " << static_cast<int>(referee->state);
         ballWas = at;
     }
     EXPECT_EQ(journey.scene().clock().scale(), 0);

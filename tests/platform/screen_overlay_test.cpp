@@ -16,8 +16,8 @@ public:
 TEST(ScreenPicture, ItsPixelsFromTheBottomLeftBecomeAFrameInUnits) {
     TestGame game;
     game.input().setScreenSize({2560, 1440});
-    ScreenPicture& picture = addScreenPicture(game.scene()->screen(), "pass", Picture::asset("pass.svg"),
-                                              {{2360, 40}, {160, 160}});
+    ScreenPicture& picture =
+        addScreenPicture(game.scene()->screen(), "pass", Picture::asset("pass.svg"), {{2360, 40}, {160, 160}});
     game.runFrame();
     const Rect rect = picture.object().get<Frame>().rect;
     EXPECT_EQ(rect.topLeft, Vec2(1180, 620));

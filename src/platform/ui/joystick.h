@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/scene/component.h"
 #include "platform/input/input.h"
+#include "platform/scene/component.h"
 #include "platform/ui/screen_picture.h"
 
 #include <string_view>

@@ -22,7 +22,8 @@ struct PixelRect {
 /// the pixels of the pointers. It shows through a frame and an image of its own object, which it keeps in step.
 class ScreenPicture : public Component {
 public:
-    ScreenPicture(Picture shown, PixelRect place, Color tint = white) : picture(std::move(shown)), rect(place), color(tint) {}
+    ScreenPicture(Picture shown, PixelRect place, Color tint = white)
+        : picture(std::move(shown)), rect(place), color(tint) {}
 
     bool hitTest(Vec2 pixel) const { return rect.contains(pixel); }
 

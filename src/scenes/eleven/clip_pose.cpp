@@ -22,20 +22,31 @@ float ease(float t) {
 
 Angles stride(float phase, float reach, float lean) {
     const float swing = std::sin(phase * 2 * pi);
-    return {.lean = lean, .armLeft = reach * swing, .armRight = -reach * swing, .legLeft = -reach * swing,
+    return {.lean = lean,
+            .armLeft = reach * swing,
+            .armRight = -reach * swing,
+            .legLeft = -reach * swing,
             .legRight = reach * swing};
 }
 
 Angles kick(float t, float power) {
     const float back = ease(t / 0.45F);
     const float through = ease((t - 0.45F) / 0.3F);
-    return {.lean = -8 * through, .armLeft = 30 * through, .armRight = -20, .spread = 25,
-            .legLeft = -10, .legRight = -45 * back * (1 - through) + power * through};
+    return {.lean = -8 * through,
+            .armLeft = 30 * through,
+            .armRight = -20,
+            .spread = 25,
+            .legLeft = -10,
+            .legRight = -45 * back * (1 - through) + power * through};
 }
 
 Angles dive(float t, float side) {
     const float out = ease(t / 0.45F);
-    return {.roll = side * 80 * out, .drop = -0.35F * out, .armLeft = 170 * out, .armRight = 170 * out, .legLeft = 10,
+    return {.roll = side * 80 * out,
+            .drop = -0.35F * out,
+            .armLeft = 170 * out,
+            .armRight = 170 * out,
+            .legLeft = 10,
             .legRight = -10};
 }
 
@@ -55,8 +66,12 @@ Angles outfieldPose(std::string_view clip, float time, float t) {
     }
     if (clip == tackle) {
         const float slide = ease(t / 0.2F) * (1 - ease((t - 0.8F) / 0.2F));
-        return {.lean = -55 * slide, .drop = -0.55F * slide, .armLeft = -40 * slide, .armRight = 60 * slide,
-                .legLeft = 20 * slide, .legRight = 75 * slide};
+        return {.lean = -55 * slide,
+                .drop = -0.55F * slide,
+                .armLeft = -40 * slide,
+                .armRight = 60 * slide,
+                .legLeft = 20 * slide,
+                .legRight = 75 * slide};
     }
     if (clip == throwIn) {
         const float arms = t < 0.5F ? 175 : 175 - 110 * ease((t - 0.5F) / 0.2F);
@@ -85,8 +100,13 @@ Angles keeperPose(std::string_view clip, float time, float t) {
     }
     if (clip == keeperRest) {
         const float sway = std::sin(time * 2 * pi / 2);
-        return {.lean = 12, .drop = -0.08F, .armLeft = 25, .armRight = 25, .spread = 28 + 4 * sway,
-                .legLeft = 12, .legRight = -12};
+        return {.lean = 12,
+                .drop = -0.08F,
+                .armLeft = 25,
+                .armRight = 25,
+                .spread = 28 + 4 * sway,
+                .legLeft = 12,
+                .legRight = -12};
     }
     return outfieldPose(clip, time, t);
 }

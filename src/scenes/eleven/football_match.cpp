@@ -33,11 +33,12 @@ constexpr Vec3 cameraOffset{24, 15, 0};
 constexpr float playerRadius = 0.5F;
 constexpr float playerHeight = 1.8F;
 constexpr Vec3 headAt{0, 1.62F, 0};
+constexpr Vec3 headRest{0, 0, -90};          // as the head turn expects to find it
 constexpr Vec3 throwHandAt{0, 1.95F, 0.78F}; // over his head and ahead, clear of his capsule
 constexpr Vec3 keeperHandAt{0, 1.0F, 0.78F};
 constexpr float keeperAhead = 50.5F;
-constexpr float keeperAside = 0.1F; // with his spot exactly behind him he would never turn to it
-constexpr Vec3 ballMass{6, 0.3F, 0};  // mass, drag
+constexpr float keeperAside = 0.1F;  // with his spot exactly behind him he would never turn to it
+constexpr Vec3 ballMass{6, 0.3F, 0}; // mass, drag
 
 struct Slot {
     Vec2 place; ///< x, z for the home side; the away side is mirrored.
@@ -45,11 +46,10 @@ struct Slot {
 };
 
 constexpr std::array formation{
-    Slot{{-20, -40}, TypePlayer::DEFENDER}, Slot{{-7, -40}, TypePlayer::DEFENDER},
-    Slot{{7, -40}, TypePlayer::DEFENDER},   Slot{{20, -40}, TypePlayer::DEFENDER},
-    Slot{{-20, -22}, TypePlayer::MIDDLER},  Slot{{-7, -22}, TypePlayer::MIDDLER},
-    Slot{{7, -22}, TypePlayer::MIDDLER},    Slot{{20, -22}, TypePlayer::MIDDLER},
-    Slot{{-8, -4}, TypePlayer::ATTACKER},   Slot{{8, -4}, TypePlayer::ATTACKER},
+    Slot{{-20, -40}, TypePlayer::DEFENDER}, Slot{{-7, -40}, TypePlayer::DEFENDER}, Slot{{7, -40}, TypePlayer::DEFENDER},
+    Slot{{20, -40}, TypePlayer::DEFENDER},  Slot{{-20, -22}, TypePlayer::MIDDLER}, Slot{{-7, -22}, TypePlayer::MIDDLER},
+    Slot{{7, -22}, TypePlayer::MIDDLER},    Slot{{20, -22}, TypePlayer::MIDDLER},  Slot{{-8, -4}, TypePlayer::ATTACKER},
+    Slot{{8, -4}, TypePlayer::ATTACKER},
 };
 
 struct Dive {
@@ -91,7 +91,9 @@ Player_Script& addPlayer(Match& match, int side, const Slot& slot, int number) {
     auto& player = figure.add<Player_Script>();
     player.Name = figure.name();
     player.type = slot.type;
-    player.headTransform = figure.addChild("head", headAt);
+    Object& head = figure.addChild("head", headAt);
+    head.setLocalEuler(headRest);
+    player.headTransform = head;
     player.hand_bone = figure.addChild("hand", throwHandAt);
     player.goalPosition = match.pitch.ends[side == 0 ? 1 : 0].goal;
     player.barTexture = powerBar();
@@ -115,10 +117,8 @@ GoalKeeper_Script& addKeeper(Match& match, int side) {
         const float y = dive.low ? 0.45F : 1.75F;
         Object& zone = figure.addChild("dive", {dive.side * 2.05F, y, 4.5F});
         zone.setTag(dive.tag);
-        zone.add<Collider>(Collider::Settings{.shape = BoxShape{{2.9F, height, 3}},
-                                              .trigger = true,
-                                              .layer = layer::ballOnly,
-                                              .meets = layer::ball});
+        zone.add<Collider>(Collider::Settings{
+            .shape = BoxShape{{2.9F, height, 3}}, .trigger = true, .layer = layer::ballOnly, .meets = layer::ball});
         auto& jump = dive.low ? zone.add<GoalKeeperJump_Down>() : zone.add<GoalKeeperJump>();
         jump.goalKeeper = keeper;
     }
@@ -128,11 +128,8 @@ GoalKeeper_Script& addKeeper(Match& match, int side) {
 void addBall(Match& match) {
     Object& ball = *match.ball;
     ball.add<Body>(Body::Settings{.mass = ballMass.x, .drag = ballMass.y, .angularDrag = 0.5F, .continuous = true});
-    ball.add<Collider>(
-        Collider::Settings{.shape = SphereShape{Sphere::radius},
-                           .restitution = 0.5F,
-                           .friction = 0.5F,
-                           .layer = layer::ball});
+    ball.add<Collider>(Collider::Settings{
+        .shape = SphereShape{Sphere::radius}, .restitution = 0.5F, .friction = 0.5F, .layer = layer::ball});
     auto& sphere = ball.add<Sphere>();
     match.sphere = sphere;
     Object& shadow = match.scene.add("ball shadow");

@@ -100,11 +100,11 @@ void addControls(Scene& scene, Object& screen, Hud& hud) {
     const float pad = padSize * unit;
     const float knob = knobSize * unit;
     const Vec2 padAt = padCorner * unit;
-    addScreenPicture(screen, "joystick base", disc("eleven-pad", palette::night, palette::cream, 6), {padAt, {pad, pad}},
-                     white.withAlpha(0.55F));
-    auto& knobPicture = addScreenPicture(screen, "joystick",
-                                         disc("eleven-knob", palette::cream.withAlpha(0.9F), palette::azure, 10),
-                                         {padAt + Vec2{(pad - knob) / 2}, {knob, knob}});
+    addScreenPicture(screen, "joystick base", disc("eleven-pad", palette::night, palette::cream, 6),
+                     {padAt, {pad, pad}}, white.withAlpha(0.55F));
+    auto& knobPicture =
+        addScreenPicture(screen, "joystick", disc("eleven-knob", palette::cream.withAlpha(0.9F), palette::azure, 10),
+                         {padAt + Vec2{(pad - knob) / 2}, {knob, knob}});
     knobPicture.object().setTag(eleven_tag::joystick);
     knobPicture.object().add<ui::Joystick>(ui::Joystick::Settings{.deadZone = Vec2{deadZone}});
     hud.joystick = knobPicture.object();
@@ -113,8 +113,8 @@ void addControls(Scene& scene, Object& screen, Hud& hud) {
     const float margin = actionMargin * unit;
     const PixelRect shootAt{{pixels.x - margin - action, margin + action * 0.35F}, {action, action}};
     const PixelRect passAt{{shootAt.corner.x - action * 1.15F, margin}, {action, action}};
-    auto& shoot = addScreenPicture(screen, "shoot", disc("eleven-shoot", palette::pomegranate, palette::cream, 8),
-                                   shootAt);
+    auto& shoot =
+        addScreenPicture(screen, "shoot", disc("eleven-shoot", palette::pomegranate, palette::cream, 8), shootAt);
     image(shoot.object(), ui::fill(28), icon("shoot"));
     keyCap(shoot.object(), ui::bottom(0, -20, {48, 40}), "X");
     auto& pass = addScreenPicture(screen, "pass", disc("eleven-pass", palette::turquoise, palette::cream, 8), passAt);

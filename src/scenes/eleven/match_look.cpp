@@ -61,9 +61,8 @@ MeshPtr legMesh(Scene& scene) {
 }
 
 MeshPtr blobMesh(Scene& scene) {
-    return sharedMesh(scene, "eleven-blob", [] {
-        return MeshBuilder().color(black.withAlpha(0.35F)).disc(0.55F).build();
-    });
+    return sharedMesh(scene, "eleven-blob",
+                      [] { return MeshBuilder().color(black.withAlpha(0.35F)).disc(0.55F).build(); });
 }
 
 MaterialPtr shadowMaterial() {
@@ -96,16 +95,19 @@ void dressBall(Scene& scene) {
     if (!ball) {
         return;
     }
-    ball->add<Renderer>(sharedMesh(scene, "eleven-ball", [] {
-        MeshBuilder b;
-        b.color(white).detail(20).sphere(0.2F);
-        b.color(palette::night);
-        for (const Vec3& at : {Vec3{0, 0.19F, 0}, Vec3{0, -0.19F, 0}, Vec3{0.19F, 0, 0}, Vec3{-0.19F, 0, 0},
-                              Vec3{0, 0, 0.19F}, Vec3{0, 0, -0.19F}}) {
-            b.at(at).detail(8).sphere(0.055F);
-        }
-        return b.build();
-    }), makeMaterial());
+    ball->add<Renderer>(sharedMesh(scene, "eleven-ball",
+                                   [] {
+                                       MeshBuilder b;
+                                       b.color(white).detail(20).sphere(0.2F);
+                                       b.color(palette::night);
+                                       for (const Vec3& at :
+                                            {Vec3{0, 0.19F, 0}, Vec3{0, -0.19F, 0}, Vec3{0.19F, 0, 0},
+                                             Vec3{-0.19F, 0, 0}, Vec3{0, 0, 0.19F}, Vec3{0, 0, -0.19F}}) {
+                                           b.at(at).detail(8).sphere(0.055F);
+                                       }
+                                       return b.build();
+                                   }),
+                        makeMaterial());
     if (Object* shadow = scene.root().findDescendant("ball shadow")) {
         Object& blob = shadow->addChild("blob", {0, -0.33F, 0});
         blob.setLocalScale(Vec3{0.45F});
@@ -148,8 +150,7 @@ void dressMatch(Scene& scene, const std::array<SideLook, 2>& sides, const std::a
     for (std::size_t side = 0; side < 2; ++side) {
         const MaterialPtr shirt = colour(sides[side].shirt);
         const MaterialPtr socks = colour(sides[side].socks);
-        for (Object* player :
-             scene.findAllByTag(side == 0 ? eleven_tag::homePlayer : eleven_tag::awayPlayer)) {
+        for (Object* player : scene.findAllByTag(side == 0 ? eleven_tag::homePlayer : eleven_tag::awayPlayer)) {
             addFigure(*player, sides[side].kit, shirt, socks, false);
         }
     }

@@ -31,7 +31,7 @@ inline constexpr Layers area = 1U << 6U;
 
 /// What the rules of one end of the pitch refer to. Side -1 is the home side's end, +1 the away side's.
 struct End {
-    Ref<Object> goal;       ///< The middle of the goal line: what the other side attacks.
+    Ref<Object> goal; ///< The middle of the goal line: what the other side attacks.
     Ref<Object> goalTrigger;
     Ref<Object> area;
     Ref<Object> cornerDown; ///< At -x.

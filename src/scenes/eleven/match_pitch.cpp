@@ -5,9 +5,9 @@
 namespace chaman::eleven_match {
 namespace {
 
-constexpr float lineGap = 0.4F;      // between a line and the trigger beyond it
-constexpr float outerEdge = 44;      // of the sideline triggers
-constexpr float behindGoals = 62;    // far edge of the end-line triggers
+constexpr float lineGap = 0.4F;   // between a line and the trigger beyond it
+constexpr float outerEdge = 44;   // of the sideline triggers
+constexpr float behindGoals = 62; // far edge of the end-line triggers
 constexpr float roof = 30;
 constexpr float wallThickness = 2;
 constexpr float groundThickness = 2;
@@ -32,10 +32,8 @@ constexpr Kind areaZone{true, layer::area, layer::keeper};
 
 Object& box(Object& root, std::string name, Vec3 from, Vec3 to, Kind kind) {
     Object& object = root.addChild(std::move(name), (from + to) / 2.0F);
-    object.add<Collider>(Collider::Settings{.shape = BoxShape{glm::abs(to - from)},
-                                            .trigger = kind.trigger,
-                                            .layer = kind.layer,
-                                            .meets = kind.meets});
+    object.add<Collider>(Collider::Settings{
+        .shape = BoxShape{glm::abs(to - from)}, .trigger = kind.trigger, .layer = kind.layer, .meets = kind.meets});
     return object;
 }
 
@@ -104,8 +102,8 @@ void addEndLines(Object& root, End& end, float s) {
     // Beside the goal on both sides, above it, and behind its net.
     end.endLines.emplace_back(box(root, "end line", {-outerEdge, 0, near}, {-goalHalfWidth, roof, far}, lineZone));
     end.endLines.emplace_back(box(root, "end line", {goalHalfWidth, 0, near}, {outerEdge, roof, far}, lineZone));
-    end.endLines.emplace_back(box(root, "end line", {-goalHalfWidth, goalHeight + 0.1F, near},
-                                  {goalHalfWidth, roof, far}, lineZone));
+    end.endLines.emplace_back(
+        box(root, "end line", {-goalHalfWidth, goalHeight + 0.1F, near}, {goalHalfWidth, roof, far}, lineZone));
     end.endLines.emplace_back(box(root, "end line", {-goalHalfWidth, 0, s * (goalTriggerBack + 0.6F)},
                                   {goalHalfWidth, goalHeight + 0.1F, far}, lineZone));
 }

@@ -1,10 +1,10 @@
 #include "art/palette.h"
-#include <array>
 #include "platform/graphics/mesh_builder.h"
 #include "platform/graphics/renderer.h"
 #include "platform/scene/random.h"
 #include "scenes/eleven/match_look.h"
 #include "scenes/eleven/match_parts.h"
+#include <array>
 
 namespace chaman {
 namespace {
@@ -79,9 +79,7 @@ MeshPtr boards() {
     MeshBuilder m;
     const Color colours[] = {palette::saffron, palette::lapis, palette::pomegranate, palette::turquoise};
     int index = 0;
-    const auto board = [&](Vec3 at, Vec3 size) {
-        m.color(colours[index++ % 4]).at(at).roundedBox(size, 0.08F);
-    };
+    const auto board = [&](Vec3 at, Vec3 size) { m.color(colours[index++ % 4]).at(at).roundedBox(size, 0.08F); };
     for (float z = -boardsZ + 4; z < boardsZ - 3; z += 8) {
         board({boardsX, 0.5F, z}, {0.3F, 1, 7.6F});
         board({-boardsX, 0.5F, z}, {0.3F, 1, 7.6F});
@@ -102,8 +100,9 @@ void standSide(MeshBuilder& m, Vec3 start, Vec3 outward, Vec3 along, float lengt
         m.color(tier % 2 == 0 ? standGrey : standLight).at(at).box(size);
     }
     const Vec3 roofAt = start + outward * (tierDepth * tiers * 0.6F) + Vec3{0, tierRise * tiers + 5, 0};
-    m.color(palette::night.lighter(0.15F)).at(roofAt).box(glm::abs(outward) * (tierDepth * tiers * 0.9F) +
-                                                       glm::abs(along) * length + Vec3{0, 0.6F, 0});
+    m.color(palette::night.lighter(0.15F))
+        .at(roofAt)
+        .box(glm::abs(outward) * (tierDepth * tiers * 0.9F) + glm::abs(along) * length + Vec3{0, 0.6F, 0});
 }
 
 MeshPtr stands() {
@@ -133,7 +132,14 @@ void floodlights(Object& root) {
 
 void crowd(Object& root) {
     Object& fans = root.addChild("crowd");
-    auto& renderer = fans.add<Renderer>(MeshBuilder().at({0, 0.55F, 0}).capsule(0.32F, 1.1F).tint(0).color(Color::hex(0xC98B5E)).at({0, 1.3F, 0}).sphere(0.22F).mesh(),
+    auto& renderer = fans.add<Renderer>(MeshBuilder()
+                                            .at({0, 0.55F, 0})
+                                            .capsule(0.32F, 1.1F)
+                                            .tint(0)
+                                            .color(Color::hex(0xC98B5E))
+                                            .at({0, 1.3F, 0})
+                                            .sphere(0.22F)
+                                            .mesh(),
                                         makeMaterial());
     renderer.bounce = {.height = 0.25F, .perSecond = 1.6F};
     Random random(crowdSeed);
@@ -147,8 +153,8 @@ void crowd(Object& root) {
                 }
                 const Vec3 at = start + outward * (tierDepth * (static_cast<float>(tier) + 0.5F)) + along * s +
                                 Vec3{0, tierRise * static_cast<float>(tier + 1), 0};
-                instances.push_back(
-                    Renderer::Instance{.place = transformation(at), .color = random.pick(shirts), .phase = random.real(0, 1)});
+                instances.push_back(Renderer::Instance{
+                    .place = transformation(at), .color = random.pick(shirts), .phase = random.real(0, 1)});
             }
         }
     };

@@ -31,7 +31,8 @@ void addShield(Object& row, ChooseTeam& chooser, const ElevenTeam& team, int ind
     auto& shield = shieldTile.face.add<ShieldMenu>();
     shield.nameTeam = std::string(team.name);
     Object& rim = addFrame(shieldTile.face, ui::fill(0));
-    shield.rim = rim.add<ui::Plate>(ui::Plate::Settings{.color = transparent, .radius = 16, .border = 6, .borderColor = transparent});
+    shield.rim = rim.add<ui::Plate>(
+        ui::Plate::Settings{.color = transparent, .radius = 16, .border = 6, .borderColor = transparent});
     image(shieldTile.face, ui::top(0, 8, {70, 84}), shieldPicture(team.name));
     label(shieldTile.face, ui::bottom(0, 6, {120, 34}), team.label, sized(style::heading, 22));
     chooser.shields.emplace_back(shield);
