@@ -3,16 +3,9 @@
 #include "platform/scene/game.h"
 #include "platform/store/store.h"
 #include "platform/ui/graphics.h"
-#include "shared/click.h"
 #include "shared/scene_names.h"
 
 namespace chaman {
-namespace {
-
-constexpr int teamPickerPosition = 1;
-
-} // namespace
-
 void ChooseTeam::onStart() {
     Selected = localOrVisit == homeKey ? "Blue" : "Green";
 }
@@ -39,16 +32,6 @@ void SetShield::onStart() {
     if (image) {
         image->picture = shieldPictures ? shieldPictures(store().getString(localOrVisiting)) : Picture{};
     }
-}
-
-void main::LoadLevel() {
-    game().requestScene(teamPickerPosition);
-    playClick(game());
-}
-
-void main::BackMenu() {
-    game().requestScene(scene_name::menu);
-    playClick(game());
 }
 
 } // namespace chaman

@@ -51,12 +51,4 @@ public:
     void onStart() override;
 };
 
-/// The calls that lead into and out of the eleven-a-side match.
-class main : public Component {
-public:
-    /// To the team picker, the build's second scene.
-    void LoadLevel();
-    void BackMenu();
-};
-
 } // namespace chaman

@@ -14,6 +14,8 @@
 #include "platform/ui/screen_overlay.h"
 #include "scenes/eleven/eleven_teams.h"
 #include "scenes/eleven/match_parts.h"
+#include "shared/click.h"
+#include "shell/small_components.h"
 
 #include <fmt/format.h>
 
@@ -129,6 +131,7 @@ void addFullTime(Object& screen, ui::Button& cornerExit, main& leave) {
     auto& result = label(ending.body, ui::top(0, 84, {400, 96}), "0 - 0", sized(style::title, 72));
     button(ending.body, "exit", ui::bottom(0, 32, {300, 88}), {"بازگشت به منو", "home", Tone::main})
         .then(leave, &main::BackMenu)
+        .then(click(screen.scene()))
         .prefer();
     auto& fullTime = screen.add<FullTime>();
     fullTime.panel = ending.panel;
@@ -148,7 +151,7 @@ Hud buildHud(Scene& scene) {
     addScoreBoard(screen, hud);
     addControls(scene, screen, hud);
     auto& leave = screen.add<main>();
-    ui::Button& cornerExit = backButton(screen, "exit").then(leave, &main::BackMenu);
+    ui::Button& cornerExit = backButton(screen, "exit").then(leave, &main::BackMenu).then(click(scene));
     addFullTime(screen, cornerExit, leave);
     return hud;
 }

@@ -4,6 +4,7 @@
 #include "scenes/eleven/eleven_scenes.h"
 #include "scenes/eleven/eleven_teams.h"
 #include "shared/click.h"
+#include "shell/small_components.h"
 
 namespace chaman {
 namespace {
@@ -77,7 +78,7 @@ void buildTeamPicker(Scene& scene) {
     backdrop(screen);
     auto& leave = screen.add<main>();
     label(screen, ui::top(0, 24, {640, 64}), "بازی یازده نفره", style::title);
-    backButton(screen).then(leave, &main::BackMenu);
+    backButton(screen).then(leave, &main::BackMenu).then(click(scene));
     std::vector<Ref<ChooseTeam>> choosers;
     for (const Side& side : sides) {
         choosers.emplace_back(addSide(screen, side));

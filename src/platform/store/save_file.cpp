@@ -1,0 +1,277 @@
+#include "platform/store/save_file.h"
+
+#include "platform/store/database_copy.h"
+#include "platform/store/file_lock.h"
+#include "platform/store/save_header.h"
+#include "platform/store/save_paths.h"
+#include "platform/store/set_aside.h"
+#include "platform/store/sqlite_database.h"
+
+#include <climits>
+#include <sqlite3.h>
+#include <system_error>
+
+namespace chaman {
+namespace {
+
+// A backup is made on opening, on closing and during play, but never more often than this while the game runs,
+// and on opening only if the last one is older: copying is cheap, yet not something for every frame.
+constexpr auto backupInterval = std::chrono::minutes(5);
+
+// The log journal (WAL) with a full sync: a frame's commit appends its pages to the log and syncs once, where a
+// rollback journal would sync the journal and then the file. A kill at any moment leaves a log whose last whole
+// commit marks its end, so the next start sees whole frames only, and a commit that returned is on the disk.
+// The exclusive locking mode needs no shared-memory file beside the save, and keeps out a second copy of the game
+// even if it got past the lock file.
+constexpr const char* openingPragmas = "PRAGMA locking_mode = EXCLUSIVE";
+constexpr const char* journalPragma = "PRAGMA journal_mode = WAL";
+constexpr const char* syncPragma = "PRAGMA synchronous = FULL";
+// The value column has no type, so each value keeps the type it was written with. Keys compare byte for byte.
+constexpr const char* createTable = "BEGIN;"
+                                    "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)"
+                                    " WITHOUT ROWID;"
+                                    "PRAGMA user_version = 1;"
+                                    "COMMIT";
+static_assert(saveFormatVersion == 1, "createTable writes the format version");
+
+bool isEmptyFile(const std::filesystem::path& file) {
+    std::error_code error;
+    return std::filesystem::file_size(file, error) == 0 && !error;
+}
+
+bool isStale(const std::filesystem::path& backup) {
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(backup, error);
+    return error || std::filesystem::file_time_type::clock::now() - written >= backupInterval;
+}
+
+/// Reads a row's value, or nothing for what this game never writes (a fraction, bytes, a number out of range).
+std::optional<Store::Value> valueOf(const SqliteStatement& rows) {
+    if (rows.columnType(1) == SQLITE_TEXT) {
+        return rows.columnText(1);
+    }
+    const long long number = rows.columnInteger(1);
+    if (rows.columnType(1) == SQLITE_INTEGER && number >= INT_MIN && number <= INT_MAX) {
+        return static_cast<int>(number);
+    }
+    return std::nullopt;
+}
+
+bool isWhole(SqliteDatabase& database) {
+    const std::optional<std::string> verdict = database.text("PRAGMA integrity_check");
+    return verdict && *verdict == "ok";
+}
+
+} // namespace
+
+struct SaveFile::Connection {
+    explicit Connection(const std::filesystem::path& file) : database(file) {}
+    void prepare() {
+        upsert.emplace(database.handle(), "INSERT OR REPLACE INTO entries (key, value) VALUES (?1, ?2)");
+        erase.emplace(database.handle(), "DELETE FROM entries WHERE key = ?1");
+        wipe.emplace(database.handle(), "DELETE FROM entries");
+    }
+    bool prepared() const { return upsert->prepared() && erase->prepared() && wipe->prepared(); }
+    bool run(SqliteStatement& statement) {
+        const bool done = database.check(statement.step());
+        statement.reset();
+        return done;
+    }
+
+    SqliteDatabase database;
+    std::optional<SqliteStatement> upsert;
+    std::optional<SqliteStatement> erase;
+    std::optional<SqliteStatement> wipe;
+};
+
+SaveFile::SaveFile(std::filesystem::path file)
+    : file_(std::move(file)), backup_(withSuffix(file_, ".backup")), lastBackup_(std::chrono::steady_clock::now()) {}
+
+SaveFile::~SaveFile() {
+    if (unbackedWrites_) {
+        backUp();
+    }
+}
+
+bool SaveFile::isOpen() const {
+    return connection_ != nullptr;
+}
+
+Store::Trouble SaveFile::open(Entries& entries) {
+    using Trouble = Store::Trouble;
+    if (!lock_ || lock_->outcome() == FileLock::Outcome::unavailable) {
+        std::error_code error;
+        std::filesystem::create_directories(file_.parent_path(), error);
+        lock_ = std::make_unique<FileLock>(withSuffix(file_, ".lock"));
+        if (lock_->outcome() == FileLock::Outcome::taken) {
+            return Trouble::inUse;
+        }
+    }
+    HeaderVerdict verdict = inspectHeader(file_);
+    if (verdict == HeaderVerdict::newer) {
+        return Trouble::newerVersion;
+    }
+    // A backup is only ever made from a file with a table in it, so an empty file beside one has been cut short.
+    if (verdict == HeaderVerdict::missing && isEmptyFile(file_) && isThere(backup_)) {
+        verdict = HeaderVerdict::damaged;
+    }
+    // Journals without their file would be replayed into the new one.
+    if (verdict == HeaderVerdict::missing && !isThere(file_) && (isThere(logOf(file_)) || isThere(journalOf(file_))) &&
+        !setAside(file_)) {
+        return Trouble::cannotWrite;
+    }
+    Attach attached = verdict == HeaderVerdict::damaged ? Attach::damaged : attach(entries);
+    Trouble trouble = Trouble::none;
+    if (attached == Attach::damaged) {
+        connection_.reset();
+        entries.clear();
+        if (!setAside(file_)) {
+            return Trouble::cannotWrite;
+        }
+        trouble = restoreBackup() ? Trouble::restoredFromBackup : Trouble::startedAfresh;
+        attached = attach(entries);
+    }
+    if (attached != Attach::opened) {
+        entries.clear();
+    }
+    switch (attached) {
+    case Attach::opened:
+        break;
+    case Attach::newer:
+        return Trouble::newerVersion;
+    case Attach::busy:
+        return Trouble::inUse;
+    case Attach::damaged:
+    case Attach::failed:
+        return Trouble::cannotWrite;
+    }
+    if (trouble != Trouble::restoredFromBackup && isStale(backup_)) {
+        backUp();
+    }
+    return trouble;
+}
+
+SaveFile::Attach SaveFile::attach(Entries& entries) {
+    auto connection = std::make_unique<Connection>(file_);
+    SqliteDatabase& database = connection->database;
+    const auto failure = [&database] {
+        switch (database.code()) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+            return Attach::damaged;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return Attach::busy;
+        default:
+            return Attach::failed;
+        }
+    };
+    if (!database.ok() || !database.run(openingPragmas)) {
+        return failure();
+    }
+    const std::optional<long long> version = database.integer("PRAGMA user_version");
+    if (!version) {
+        return failure();
+    }
+    if (*version > saveFormatVersion) {
+        return Attach::newer;
+    }
+    const std::optional<std::string> journal = database.text(journalPragma);
+    if (!journal || *journal != "wal" || !database.run(syncPragma)) {
+        return failure();
+    }
+    if (!isWhole(database)) {
+        // An answer other than "ok" is damage found; no answer at all is judged by its error.
+        return database.ok() ? Attach::damaged : failure();
+    }
+    if (*version < saveFormatVersion && !database.run(createTable)) {
+        const Attach failed = failure();
+        database.run("ROLLBACK");
+        return failed;
+    }
+    SqliteStatement rows(database.handle(), "SELECT key, value FROM entries");
+    if (!rows.prepared()) {
+        // A database of the right version without this table is not a save of this game.
+        return Attach::damaged;
+    }
+    int result = SQLITE_ROW;
+    while ((result = rows.step()) == SQLITE_ROW) {
+        if (std::optional<Store::Value> value = valueOf(rows)) {
+            entries.insert_or_assign(rows.columnText(0), std::move(*value));
+        }
+    }
+    if (!database.check(result)) {
+        return failure();
+    }
+    connection->prepare();
+    if (!connection->prepared()) {
+        return Attach::damaged;
+    }
+    connection_ = std::move(connection);
+    return Attach::opened;
+}
+
+bool SaveFile::restoreBackup() {
+    if (!isThere(backup_)) {
+        return false;
+    }
+    if (inspectHeader(backup_) == HeaderVerdict::sound) {
+        SqliteDatabase backup(backup_);
+        const std::optional<long long> version = backup.integer("PRAGMA user_version");
+        if (backup.run(openingPragmas) && isWhole(backup) && version && *version <= saveFormatVersion &&
+            backup.integer("SELECT count(*) FROM entries")) {
+            return copyDatabase(backup.handle(), file_);
+        }
+    }
+    // A damaged backup is kept as well, rather than replaced by the next one.
+    setAside(backup_);
+    return false;
+}
+
+bool SaveFile::write(bool wipe, const std::vector<Change>& changes) {
+    if (!connection_) {
+        return false;
+    }
+    Connection& connection = *connection_;
+    bool written = connection.database.run("BEGIN IMMEDIATE");
+    if (written && wipe) {
+        written = connection.run(*connection.wipe);
+    }
+    for (const auto& [key, value] : changes) {
+        if (!written) {
+            break;
+        }
+        SqliteStatement& statement = value ? *connection.upsert : *connection.erase;
+        statement.bind(1, key);
+        if (const int* number = value ? std::get_if<int>(&*value) : nullptr) {
+            statement.bind(2, static_cast<long long>(*number));
+        } else if (const std::string* text = value ? std::get_if<std::string>(&*value) : nullptr) {
+            statement.bind(2, *text);
+        }
+        written = connection.run(statement);
+    }
+    written = written && connection.database.run("COMMIT");
+    if (!written) {
+        // A failed commit may leave its transaction open; nothing of it may stay.
+        if (!sqlite3_get_autocommit(connection.database.handle())) {
+            connection.database.run("ROLLBACK");
+        }
+        return false;
+    }
+    unbackedWrites_ = true;
+    if (std::chrono::steady_clock::now() - lastBackup_ >= backupInterval) {
+        backUp();
+    }
+    return true;
+}
+
+bool SaveFile::backUp() {
+    if (!connection_ || !isWhole(connection_->database) || !copyDatabase(connection_->database.handle(), backup_)) {
+        return false;
+    }
+    lastBackup_ = std::chrono::steady_clock::now();
+    unbackedWrites_ = false;
+    return true;
+}
+
+} // namespace chaman

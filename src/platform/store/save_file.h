@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/store/store.h"
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace chaman {
+
+class FileLock;
+
+/// The save on disk: one SQLite table of keys and values, a backup beside it, and what to do when either is damaged.
+/// Nothing here throws; what goes wrong is told by the results.
+class SaveFile {
+public:
+    using Entries = std::map<std::string, Store::Value, std::less<>>;
+    /// One key's new value, or nothing when the key has gone.
+    using Change = std::pair<std::string, std::optional<Store::Value>>;
+
+    explicit SaveFile(std::filesystem::path file);
+    SaveFile(const SaveFile&) = delete;
+    SaveFile& operator=(const SaveFile&) = delete;
+    /// Backs up what was written since the last backup.
+    ~SaveFile();
+
+    /// Opens the file and reads it into entries. On none, restoredFromBackup or startedAfresh the file is open;
+    /// cannotWrite may pass on a later try; newerVersion and inUse leave the file as it was for good.
+    Store::Trouble open(Entries& entries);
+    bool isOpen() const;
+
+    /// Writes a frame's changes, after emptying the table if wipe is set, as one transaction: all of it or none.
+    bool write(bool wipe, const std::vector<Change>& changes);
+
+private:
+    struct Connection;
+    enum class Attach { opened, damaged, newer, busy, failed };
+
+    Attach attach(Entries& entries);
+    bool restoreBackup();
+    bool backUp();
+
+    std::filesystem::path file_;
+    std::filesystem::path backup_;
+    std::unique_ptr<FileLock> lock_;
+    std::unique_ptr<Connection> connection_;
+    std::chrono::steady_clock::time_point lastBackup_;
+    bool unbackedWrites_ = false;
+};
+
+} // namespace chaman

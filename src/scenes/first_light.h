@@ -1,9 +1,0 @@
-#pragma once
-
-namespace chaman {
-
-class Scene;
-
-void buildFirstLight(Scene& scene);
-
-} // namespace chaman

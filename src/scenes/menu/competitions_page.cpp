@@ -1,0 +1,139 @@
+// The competitions: the gem shop's entry tickets and, behind them, the team list of each competition.
+#include "economy/grants.h"
+#include "scenes/menu/menu_context.h"
+
+#include <fmt/format.h>
+
+namespace chaman::menu {
+
+namespace {
+
+using art::Tone;
+using namespace art::palette;
+
+struct TicketLook {
+    std::string_view name;
+    std::string_view icon;
+    const Grant& prize; ///< What a won match pays.
+};
+
+constexpr std::array<TicketLook, ticketCount> looks{{
+    {"دوستانه", "friendly", grants::FriendlyMoneyaddd},
+    {"لیگ برتر", "league", grants::WinnerMoneyaddd},
+    {"جام حذفی", "cup", grants::JamHazfiMoneyaddd},
+    {"جام باشگاه‌های آسیا", "trophy", grants::AfcMoneyaddd},
+    {"جام جهانی", "ball", grants::NationalMoneyaddd},
+    {"جام ملت‌های آسیا", "cup", grants::AsiaNationalMoneyaddd},
+}};
+
+constexpr std::array<std::string_view, teamListPageCount> listTitles{"تمرین پنالتی",
+                                                                     "دوستانه",
+                                                                     "لیگ برتر",
+                                                                     "جام حذفی",
+                                                                     "جام باشگاه‌های آسیا",
+                                                                     "جام جهانی",
+                                                                     "جام ملت‌های آسیا"};
+
+void addTicket(MenuContext& context, Object& parent, ui::Box box, const TicketRow& row) {
+    MenuParts& parts = context.parts;
+    const TicketLook& look = looks[static_cast<std::size_t>(row.ticket)];
+    const std::string prefix(row.button);
+    Object& card = art::card(parent, box);
+    art::image(card, ui::topRight(20, 20, {64, 64}), art::icon(look.icon));
+    art::label(card, ui::topRight(96, 20, {240, 64}), look.name, art::aligned(art::style::heading, Align::right));
+    art::label(card, ui::topStrip(92, 56, 20),
+               fmt::format("هر برد: {} سکه و {} الماس", look.prize.coins, look.prize.gems),
+               art::aligned(art::style::caption, Align::right));
+
+    constexpr Vec2 buttonSize{200, 72};
+    constexpr ui::Box actionBox = ui::bottomRight(20, 24, buttonSize);
+    auto& objects = parts.shop->settings().tickets[static_cast<std::size_t>(row.ticket)];
+
+    Object& buyGroup = ui::addFrame(card, ui::fill(), "buy group");
+    Object& buy = ui::addFrame(buyGroup, ui::fill(), "buy");
+    art::button(buy, prefix + ".buy", actionBox, {.text = "خرید بلیت", .icon = "plus", .tone = Tone::normal})
+        .then(*parts.shop, &ShopControlScript::Buy, row.ticket)
+        .then(context.sync());
+    art::priceTag(buyGroup, ui::bottomLeft(20, 36, {120, 48}), "gem", std::to_string(row.gems));
+    Object& short_ = ui::addFrame(buyGroup, ui::bottomRight(20, 24, buttonSize), "no gems");
+    art::button(short_, prefix + ".nogems", ui::fill(), {.text = "الماس کم", .icon = "lock", .tone = Tone::quiet})
+        .then(*parts.notToken, &NotToken::CoinWarningRun);
+
+    Object& enterGroup = ui::addFrame(card, ui::fill(), "enter group");
+    art::button(enterGroup, prefix + ".enter", actionBox, {.text = "ورود", .icon = "play", .tone = Tone::main})
+        .then(*parts.shop, &ShopControlScript::Normal, pageOf(row.ticket));
+    art::label(enterGroup, ui::bottomLeft(20, 36, {128, 48}), "بلیت داری",
+               art::colored(art::style::caption, turquoise));
+    enterGroup.hide();
+
+    objects = {.buyGroup = buyGroup, .enterGroup = enterGroup, .buyObject = buy};
+    parts.notToken->settings().ticketOverlays[static_cast<std::size_t>(row.ticket)] = short_;
+}
+
+void addGemWarning(MenuContext& context) {
+    MenuParts& parts = context.parts;
+    art::Dialog warning = art::dialog(context.dialogLayer, "الماس کافی نیست", {640, 400}, pomegranate);
+    art::label(
+        warning.body, ui::inset(80, 40, 120, 40),
+        "با دیدن ویدیو، دنبال کردن ما و باز کردن کیسه‌ها الماس بگیر.",
+        art::aligned(art::style::body, Align::centre));
+    art::button(warning.body, "warning.video", ui::bottomRight(32, 32, {264, 80}),
+                {.text = "ویدیو ببین", .icon = "video", .tone = Tone::main})
+        .then(*parts.notToken, &NotToken::CoinWarningBack)
+        .then(*parts.video, &filmjayeze::Request);
+    art::button(warning.body, "warning.ok", ui::bottomLeft(32, 32, {200, 80}),
+                {.text = "باشه", .icon = "tick", .tone = Tone::quiet})
+        .then(*parts.notToken, &NotToken::CoinWarningBack)
+        .setShortcut(Key::escape);
+    parts.notToken->settings().warning = warning.panel;
+}
+
+/// Where each competition's teams are chosen. The team buttons go into each list's content.
+void addTeamLists(MenuContext& context, Object& shopPage) {
+    MenuParts& parts = context.parts;
+    Object& items = ui::addFrame(shopPage, ui::fill(), "items");
+    art::backdrop(items);
+    context.topBars.push_back(art::topBar(items, "انتخاب تیم"));
+    auto& settings = parts.shop->settings();
+    for (int i = 0; i < teamListPageCount; ++i) {
+        const auto page = static_cast<TeamListPage>(i);
+        Object& list = ui::addFrame(items, ui::inset(112, 32, 32, 32), "teams");
+        Object& well = art::well(list, ui::fill());
+        art::label(well, ui::topStrip(24, 48, 24),
+                   fmt::format("{}: تیمت را انتخاب کن", listTitles[static_cast<std::size_t>(i)]),
+                   art::aligned(art::style::heading, Align::right));
+        art::label(well, ui::centre(0, 0, {640, 80}), "فهرست تیم‌ها به‌زودی می‌آید.",
+                   art::style::caption);
+        list.hide();
+        auto& back = art::backButton(items).then(*parts.shop, &ShopControlScript::Back, page);
+        if (page == TeamListPage::Traning) {
+            // Training opens from the main page, so its way back leads there and not to the tickets.
+            back.then(*parts.menu, &MenuManager::ShopPanelClose);
+        }
+        back.object().hide();
+        settings.teamLists[static_cast<std::size_t>(i)] = list;
+        settings.backs[static_cast<std::size_t>(i)] = back.object();
+    }
+    items.hide();
+    settings.items = items;
+}
+
+} // namespace
+
+void addCompetitionsPage(MenuContext& context) {
+    MenuParts& parts = context.parts;
+    Page page = context.addPage("competitions", "مسابقات");
+    page.back->then(*parts.menu, &MenuManager::ShopPanelClose).then(*parts.menu, &MenuManager::BannerStandardUnBlock);
+    parts.menu->settings().shopPanel = page.root;
+
+    Object& tickets = ui::addFrame(page.content, ui::fill(), "tickets");
+    const ui::Grid grid{.columns = 3, .cell = {384, 264}, .gap = {24, 24}, .top = 24};
+    for (const TicketRow& row : chaman::tickets) {
+        addTicket(context, tickets, grid.at(static_cast<int>(row.ticket)), row);
+    }
+    parts.shop->settings().menu = tickets;
+    addTeamLists(context, page.root);
+    addGemWarning(context);
+}
+
+} // namespace chaman::menu

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "art/theme.h"
+#include "economy/continues.h"
+#include "economy/pay.h"
+#include "economy/shop_control_script.h"
+#include "scenes/menu/key_labels.h"
+#include "shared/show.h"
+#include "shell/adverts.h"
+#include "shell/menu_manager.h"
+#include "shell/name_transfer.h"
+#include "shell/small_components.h"
+#include "teams/item_change.h"
+
+#include <vector>
+
+// What every page of the menu is built with. A page is one file with one function that takes a MenuContext and
+// adds itself: its objects go under one of the layers, its rules' objects into the parts' settings, and its buttons
+// call the parts' handlers.
+namespace chaman::menu {
+
+/// The rules of the menu, on one object that is always active, so that a hidden page never stops them.
+struct MenuParts {
+    Object* rules = nullptr; ///< Where they stand: a page may add a rule of its own.
+    GameMoneyControlScript* coins = nullptr;
+    GameControlScript* gems = nullptr;
+    GameItemCardScript* cards = nullptr;
+    GameLevUpControlScript* levelPoints = nullptr;
+    GameLevUpUpdateControlScript* levelUpdates = nullptr;
+    CoinScript* coinScript = nullptr;
+    ShopControlScript* shop = nullptr;
+    NotToken* notToken = nullptr;
+    BaginGame* bagChain = nullptr;
+    ItemCardScript* collection = nullptr;
+    LevUpControlScript* levelUp = nullptr;
+    LevUpUpdateControlScript* showcaseLock = nullptr;
+    LevUpBar* levelBar = nullptr;
+    MenuManager* menu = nullptr;
+    NameTransfer* name = nullptr;
+    OnceAddRewardBlock* welcome = nullptr;
+    Sound* sound = nullptr;
+    AdStartup* adStartup = nullptr;
+    filmjayeze* video = nullptr;
+    Coment* rating = nullptr;
+    ItemChange* nextMatch = nullptr; ///< Sets up the match to come.
+    menu::KeyLabels* numbers = nullptr;
+};
+
+/// The whole-screen pages that buttons on other pages open. Pages that are not built read as absent.
+struct MenuPages {
+    Ref<Object> main;
+    Ref<Object> bags;
+    Ref<Object> cards;
+    Ref<Object> coming;
+    Ref<ui::Label> comingTitle;
+};
+
+/// A whole-screen page: the stadium backdrop, the top bar and, below it, the room for the page's own things.
+struct Page {
+    Object& root;
+    Object& content;
+    ui::Button* back; ///< Top right; null on the main page.
+};
+
+class MenuContext {
+public:
+    MenuContext(Scene& scene, MenuParts& parts, MenuPages& pages);
+
+    Scene& scene;
+    MenuParts& parts;
+    MenuPages& pages;
+    Keepers keepers;
+
+    // Back to front.
+    Object& pageLayer;
+    Object& dialogLayer;
+    Object& promptLayer;
+    Object& firstRunLayer;
+    Object& advertLayer;
+
+    /// Hidden until something shows it.
+    Page addPage(std::string name, std::string_view title, bool withBack = true);
+
+    /// PAY: the grant, with the counters it touches taken afresh before and stored after.
+    Action pay(const Grant& grant) const { return chaman::pay(keepers, grant); }
+    /// SYNC: both wallets taken afresh, after a purchase.
+    Action sync() const { return chaman::sync(keepers); }
+    /// For buttons whose calls make no sound.
+    Action click() const;
+    /// Shows or hides an object that may not be built.
+    static Action show(Ref<Object> object, bool shown = true);
+    /// Shows one of the pages, which may be built after the button that opens it.
+    Action open(Ref<Object> MenuPages::*page) const;
+
+    /// Every top bar, filled each frame.
+    std::vector<art::TopBar> topBars;
+};
+
+// The pages, in the order in which they are built.
+void addMainPage(MenuContext& context);
+void addCompetitionsPage(MenuContext& context);
+void addBagsPage(MenuContext& context);
+void addCardsPage(MenuContext& context);
+void addShowcasePage(MenuContext& context);
+void addComingPage(MenuContext& context);
+void addStatisticsPanel(MenuContext& context);
+void addSettingsPanel(MenuContext& context);
+void addExitPanel(MenuContext& context);
+void addFollowPanels(MenuContext& context);
+void addLevelUpPrompt(MenuContext& context);
+void addPackPanels(MenuContext& context);
+void addVideoPanels(MenuContext& context);
+void addFirstRun(MenuContext& context);
+void addAdvertCard(MenuContext& context);
+
+/// Opens the page that says what is still to come, under a title.
+Action openComing(MenuContext& context, std::string_view title);
+
+} // namespace chaman::menu

@@ -1,0 +1,106 @@
+// What the main page asks of the player when it comes back: a level-up to take, and the pack that a title won.
+#include "scenes/menu/item_names.h"
+#include "scenes/menu/menu_context.h"
+
+#include <fmt/format.h>
+
+namespace chaman::menu {
+
+namespace {
+
+using art::Tone;
+using namespace art::palette;
+
+/// A card over a shade that swallows presses, shown and hidden by a rule rather than slid.
+Object& prompt(Object& layer, std::string name, std::string_view title, Vec2 size, Color ribbon = turquoise) {
+    Object& root = ui::addFrame(layer, ui::fill(), std::move(name));
+    root.add<ui::Cover>();
+    root.add<ui::Plate>({.color = night.withAlpha(0.8F), .bottomColor = black.withAlpha(0.85F)});
+    Object& body = art::card(root, ui::centre(0, 16, size));
+    Object& band = art::plate(body, ui::topStrip(-14, 64, 20), ribbon, 18);
+    art::label(band, ui::fill(4), title, art::sized(art::style::title, 34));
+    root.hide();
+    return body;
+}
+
+/// A prize as the player sees it: its picture and how much.
+void addPrize(Object& parent, ui::Box box, const Grant& prize) {
+    Object& cell = art::well(parent, box);
+    if (prize.card >= 0) {
+        art::image(cell, ui::top(0, 16, {72, 72}), art::icon(itemIcon(prize.card)));
+        art::label(cell, ui::bottomStrip(16, 64, 8), fmt::format("{} کارت {}", prize.cards, itemName(prize.card)),
+                   art::sized(art::style::body, 22));
+    } else {
+        const bool coins = prize.coins > 0;
+        art::image(cell, ui::top(0, 16, {72, 72}), art::icon(coins ? "coin" : "gem"));
+        art::label(cell, ui::bottomStrip(16, 64, 8),
+                   fmt::format("{} {}", coins ? prize.coins : prize.gems, coins ? "سکه" : "الماس"),
+                   art::sized(art::style::heading, 26));
+    }
+}
+
+constexpr std::array<std::string_view, MenuManager::packPanels> packNames{"بستهٔ برنزی", "بستهٔ نقره‌ای",
+                                                                          "بستهٔ طلایی", "بستهٔ الماسی"};
+
+void addPackPanel(MenuContext& context, int panel) {
+    MenuParts& parts = context.parts;
+    auto& settings = parts.menu->settings();
+    const auto at = static_cast<std::size_t>(panel - 1);
+    Object& body = prompt(context.promptLayer, "pack", fmt::format("{}: جایزهٔ قهرمانی", packNames[at]), {760, 440},
+                          saffron.darker(0.1F));
+    settings.packs[at] = body.parent();
+    const PackPrizes& prizes = packTier(panel);
+    const ui::Grid row{.columns = 3, .cell = {216, 176}, .gap = {24, 0}, .top = 80};
+    for (int element = 0; element < MenuManager::revealStates; ++element) {
+        Object& state = ui::addFrame(body, ui::fill(), "reveal");
+        auto& collect = art::button(state, "pack.collect", ui::bottom(0, 32, {280, 80}),
+                                    {.text = "همه را بردار", .icon = "gift", .tone = Tone::main});
+        for (int i = 0; i < 3; ++i) {
+            const Grant& prize = prizes[static_cast<std::size_t>(element * 3 + i)];
+            addPrize(state, row.at(i), prize);
+            collect.then(context.pay(prize));
+        }
+        // Next time the panel opens, it holds the next three of the tier's prizes.
+        const int next = (element + 1) % MenuManager::revealStates;
+        const int nextState = next == 0 ? MenuManager::revealStates : next;
+        collect.then(*parts.menu, &MenuManager::PackPanelChange, panel, MenuManager::revealTo(panel, nextState))
+            .then(*parts.menu, &MenuManager::ClosePackPanel, panel);
+        state.setShown(element == 0);
+        settings.packStates[at][static_cast<std::size_t>(element)] = state;
+    }
+}
+
+} // namespace
+
+void addLevelUpPrompt(MenuContext& context) {
+    MenuParts& parts = context.parts;
+    Object& body = prompt(context.promptLayer, "level up", "ارتقا گرفتی!", {720, 440});
+    art::label(body, ui::topStrip(72, 40, 32), "ده امتیاز جمع کردی. هدیه‌ات:", art::style::body);
+    art::amount(body, ui::top(-130, 128, {220, 64}), "coin", std::to_string(grants::AddLevUpReward.coins));
+    art::amount(body, ui::top(130, 128, {220, 64}), "gem", std::to_string(grants::AddLevUpReward.gems));
+    auto& points = art::amount(body, ui::top(0, 216, {200, 48}), "star", "0");
+
+    LevUpBar::Settings bar;
+    Object& marks = ui::addFrame(body, ui::topStrip(274, 36, 120), "milestones");
+    const ui::Grid row{.columns = LevUpBar::milestones, .cell = {36, 36}, .gap = {16, 0}};
+    for (int i = 0; i < LevUpBar::milestones; ++i) {
+        bar.buttons[static_cast<std::size_t>(i)] = art::image(marks, row.at(i), art::icon("star"), saffron).object();
+    }
+    parts.levelBar->settings() = bar;
+
+    art::button(body, "levelup.collect", ui::bottom(0, 32, {280, 80}),
+                {.text = "بگیر", .icon = "gift", .tone = Tone::main})
+        .then(*parts.levelUp, &LevUpControlScript::LevUpButten)
+        .then(*parts.levelPoints, &GameLevUpControlScript::Reload)
+        .then(context.pay(grants::AddLevUpReward))
+        .then(*parts.levelBar, &LevUpBar::LevUpBars, LevUpBar::freshBar);
+    parts.levelUp->settings() = {.label = points, .panel = body.parent()};
+}
+
+void addPackPanels(MenuContext& context) {
+    for (int panel = 1; panel <= MenuManager::packPanels; ++panel) {
+        addPackPanel(context, panel);
+    }
+}
+
+} // namespace chaman::menu

@@ -1,0 +1,111 @@
+// Settings: the sound switch, the music, and the links to update, rate and find the maker's other games.
+#include "scenes/menu/menu_context.h"
+
+#include <fmt/format.h>
+
+namespace chaman::menu {
+
+namespace {
+
+using art::Tone;
+using namespace art::palette;
+
+constexpr std::array<std::string_view, MenuManager::soundOptions> musicNames{"آهنگ یک", "آهنگ دو",
+                                                                             "بی‌موسیقی"};
+
+void addSound(MenuContext& context, Object& body) {
+    MenuParts& parts = context.parts;
+    art::label(body, ui::topRight(40, 96, {240, 72}), "صدا", art::aligned(art::style::heading, Align::right));
+    constexpr ui::Box switchBox = ui::topRight(300, 96, {96, 72});
+    // Shown while the sound is on: pressing it mutes. The other the reverse.
+    auto& on = art::button(body, "settings.mute", switchBox, {.icon = "sound_on", .tone = Tone::normal})
+                   .then(*parts.sound, &Sound::soundon)
+                   .then(context.click());
+    auto& off = art::button(body, "settings.unmute", switchBox, {.icon = "sound_off", .tone = Tone::quiet})
+                    .then(*parts.sound, &Sound::soundoff)
+                    .then(context.click());
+    off.object().hide();
+    parts.sound->settings() = {.onIcon = on.object(), .offIcon = off.object()};
+}
+
+void addMusic(MenuContext& context, Object& body) {
+    MenuParts& parts = context.parts;
+    art::label(body, ui::topRight(40, 184, {240, 72}), "موسیقی", art::aligned(art::style::heading, Align::right));
+    const ui::Grid row{.columns = 3, .cell = {168, 72}, .gap = {16, 0}};
+    Object& options = ui::addFrame(body, ui::topRight(300, 184, {536, 72}), "music");
+    for (int i = 0; i < MenuManager::soundOptions; ++i) {
+        auto& option = art::button(options, fmt::format("settings.music.{}", i + 1), row.at(i),
+                                   {.text = musicNames[static_cast<std::size_t>(i)], .tone = Tone::quiet})
+                           .then(*parts.menu, &MenuManager::Sound, i + 1);
+        Object& tick =
+            art::image(option.object(), ui::topLeft(-10, -10, {36, 36}), art::icon("tick"), saffron).object();
+        tick.setShown(i == 0);
+        parts.menu->settings().soundTicks[static_cast<std::size_t>(i)] = tick;
+    }
+}
+
+void addLinks(MenuContext& context, Object& body) {
+    MenuParts& parts = context.parts;
+    const ui::Grid grid{.columns = 2, .cell = {360, 80}, .gap = {24, 20}, .top = 288};
+    art::button(body, "settings.update", grid.at(0),
+                {.text = "به‌روزرسانی", .icon = "update", .tone = Tone::normal})
+        .then(*parts.menu, &MenuManager::UpdateCheck);
+    art::button(body, "settings.rate", grid.at(1), {.text = "امتیاز بده", .icon = "rate", .tone = Tone::normal})
+        .then(*parts.menu, &MenuManager::PrimaryStoreComment)
+        .then(context.click());
+    art::button(body, "settings.rate.second", grid.at(2), {.text = "نظر بده", .icon = "star", .tone = Tone::normal})
+        .then(*parts.menu, &MenuManager::SecondaryStoreComment)
+        .then(context.click());
+    art::button(body, "settings.moregames", grid.at(3),
+                {.text = "بازی‌های دیگر ما", .icon = "ball", .tone = Tone::normal})
+        .then(*parts.menu, &MenuManager::moregame);
+}
+
+} // namespace
+
+void addSettingsPanel(MenuContext& context) {
+    art::Dialog panel = art::dialog(context.dialogLayer, "تنظیمات", {880, 520});
+    context.parts.menu->settings().settingsPanel = panel.panel;
+    art::button(panel.body, "back", ui::topRight(-24, -36, {72, 72}), {.icon = "close", .tone = Tone::quiet})
+        .then(*context.parts.menu, &MenuManager::SettingsBack)
+        .setShortcut(Key::escape);
+    addSound(context, panel.body);
+    addMusic(context, panel.body);
+    addLinks(context, panel.body);
+}
+
+void addExitPanel(MenuContext& context) {
+    MenuParts& parts = context.parts;
+    art::Confirmation asked =
+        art::confirmation(context.dialogLayer, "خروج", "از بازی بیرون می‌روی؟");
+    asked.yes.then(*parts.menu, &MenuManager::Exit);
+    asked.no.then(*parts.menu, &MenuManager::ExitAnimBack);
+    parts.menu->settings().exitPanel = asked.dialog.panel;
+}
+
+void addFollowPanels(MenuContext& context) {
+    MenuParts& parts = context.parts;
+    struct Follow {
+        std::string_view title;
+        const Grant& reward;
+        void (MenuManager::*close)();
+        Ref<ui::SlidePanel> MenuManager::Settings::*panel;
+    };
+    for (const Follow& follow :
+         {Follow{"ممنون که دنبال کردی!", grants::InstagramReward, &MenuManager::InstagramRewardPanelClose,
+                 &MenuManager::Settings::instagramPanel},
+          Follow{"ممنون که کانال ما را دیدی!", grants::YoutubeReward, &MenuManager::YoutubeRewardPanelClose,
+                 &MenuManager::Settings::youtubePanel}}) {
+        art::Dialog panel = art::dialog(context.dialogLayer, follow.title, {640, 400});
+        art::label(panel.body, ui::topStrip(88, 48, 32), "هدیهٔ تو:", art::style::body);
+        art::amount(panel.body, ui::top(0, 148, {220, 64}), "gem", fmt::format("+{}", follow.reward.gems));
+        // The only way out: the gift and the end of the offer in one press.
+        art::button(panel.body, "follow.collect", ui::bottom(0, 32, {280, 80}),
+                    {.text = "بگیر", .icon = "gift", .tone = Tone::main})
+            .then(context.pay(follow.reward))
+            .then(*parts.menu, follow.close);
+        parts.menu->settings().*follow.panel = panel.panel;
+    }
+}
+
+} // namespace chaman::menu

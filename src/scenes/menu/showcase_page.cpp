@@ -1,0 +1,53 @@
+// The showcase: the titles won in each competition, opened by the second level counter.
+#include "scenes/menu/menu_context.h"
+
+#include <fmt/format.h>
+
+namespace chaman::menu {
+
+namespace {
+
+using namespace art::palette;
+
+struct Shelf {
+    Competition competition;
+    std::string_view name;
+    std::string_view icon;
+};
+
+constexpr std::array<Shelf, 5> shelves{{
+    {Competition::league, "لیگ برتر", "trophy"},
+    {Competition::knockoutCup, "جام حذفی", "cup"},
+    {Competition::asianClubCup, "جام باشگاه‌های آسیا", "trophy"},
+    {Competition::nationsCup, "جام جهانی", "trophy"},
+    {Competition::asianNationsCup, "جام ملت‌های آسیا", "cup"},
+}};
+
+} // namespace
+
+void addShowcasePage(MenuContext& context) {
+    MenuParts& parts = context.parts;
+    Page page = context.addPage("showcase", "ویترین");
+    parts.menu->settings().showcasePanel = page.root;
+    page.back->then(*parts.menu, &MenuManager::ShowCasePanelClose);
+
+    const ui::Grid grid{.columns = 5, .cell = {224, 320}, .gap = {16, 16}, .top = 64};
+    for (std::size_t i = 0; i < shelves.size(); ++i) {
+        const Shelf& shelf = shelves[i];
+        Object& stand = art::card(page.content, grid.at(static_cast<int>(i)), lapis.lighter(0.1F));
+        art::image(stand, ui::top(0, 24, {128, 128}), art::icon(shelf.icon), saffron);
+        art::label(stand, ui::topStrip(168, 64, 12), shelf.name, art::style::heading);
+        auto& won = art::amount(stand, ui::bottom(0, 28, {140, 56}), "trophy", "0");
+        parts.numbers->add(resultKey(shelf.competition, Outcome::title), won);
+    }
+
+    Object& lock = ui::addFrame(page.content, ui::fill(), "showcase lock");
+    lock.add<ui::Cover>();
+    art::lockVeil(
+        lock,
+        "ویترین با 5 ارتقا باز می‌شود. ارتقا را با بردن مسابقه‌ها بگیر.");
+    auto& updates = art::amount(lock, ui::bottom(0, 120, {200, 56}), "star", "0");
+    parts.showcaseLock->settings() = {.label = updates, .lockPanel = lock};
+}
+
+} // namespace chaman::menu

@@ -1,0 +1,157 @@
+#include "platform/store/store.h"
+
+#include "store_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <csignal>
+#include <random>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace chaman {
+namespace {
+
+constexpr std::array frameKeys{"coins", "Gems", "tickets", "level"};
+
+/// Plays frames for ever: each writes its number into every key, commits, and then tells the parent.
+[[noreturn]] void playFrames(const std::filesystem::path& save, int report) {
+    Store store(save);
+    for (int frame = store.getInt("frame") + 1;; ++frame) {
+        store.setInt("frame", frame);
+        for (const char* key : frameKeys) {
+            store.setInt(key, frame);
+        }
+        store.setString("label", std::to_string(frame));
+        store.commit();
+        if (::write(report, &frame, sizeof frame) != sizeof frame) {
+            ::_exit(1);
+        }
+    }
+}
+
+TEST(StoreCrash, KilledAtAnyMomentItRestartsWithTheLastWholeFrame) {
+    constexpr int kills = 200;
+    StoreFolder folder;
+    std::mt19937 random(2024);
+    std::uniform_int_distribution<int> framesFirst(0, 3);
+    std::uniform_int_distribution<int> microsecondsAfter(0, 400);
+    int reported = 0;
+    int waitedFor = 0;
+    for (int kill = 0; kill < kills; ++kill) {
+        std::array<int, 2> pipe{};
+        ASSERT_EQ(::pipe(pipe.data()), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(pipe[0]);
+            playFrames(folder.save(), pipe[1]);
+        }
+        ::close(pipe[1]);
+        // Let the child write a few frames, then kill it somewhere inside a later one.
+        int frame = 0;
+        const int frames = framesFirst(random);
+        waitedFor += frames;
+        for (int wait = frames; wait > 0 && ::read(pipe[0], &frame, sizeof frame) == sizeof frame; --wait) {
+            reported = std::max(reported, frame);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(microsecondsAfter(random)));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        while (::read(pipe[0], &frame, sizeof frame) == sizeof frame) {
+            reported = std::max(reported, frame);
+        }
+        ::close(pipe[0]);
+
+        Store store(folder.save());
+        ASSERT_EQ(store.trouble(), Store::Trouble::none) << "after kill " << kill;
+        const int saved = store.getInt("frame");
+        // A frame that was committed is on the disk; the one being written may or may not have landed.
+        ASSERT_TRUE(saved == reported || saved == reported + 1) << saved << " saved, " << reported << " committed";
+        for (const char* key : frameKeys) {
+            ASSERT_EQ(store.getInt(key), saved) << key << " after kill " << kill;
+        }
+        ASSERT_EQ(store.getString("label", "0"), std::to_string(saved));
+        reported = saved;
+    }
+    // Every frame that the parent waited for was committed by some child.
+    EXPECT_GE(reported, waitedFor);
+}
+
+// A file size limit makes every write that grows a file fail, for root too, which a read-only folder would not.
+class FileSizeLimit {
+public:
+    FileSizeLimit() {
+        ::getrlimit(RLIMIT_FSIZE, &original_);
+        std::signal(SIGXFSZ, SIG_IGN);
+    }
+    void fill() {
+        rlimit full = original_;
+        full.rlim_cur = 1;
+        ::setrlimit(RLIMIT_FSIZE, &full);
+    }
+    void empty() { ::setrlimit(RLIMIT_FSIZE, &original_); }
+
+private:
+    rlimit original_{};
+};
+
+enum FullDiskStep { fine, freeWriteFailed, fullWriteSucceeded, valueLost, neverRetried, saveDidNotRetry };
+
+int playOnAFullDisk(const std::filesystem::path& save) {
+    FileSizeLimit disk;
+    Store store(save);
+    const std::string kit(20000, 'k');
+    store.setString("kit", kit);
+    store.commit();
+
+    disk.fill();
+    store.setString("kit", kit);
+    store.commit();
+    if (store.trouble() != Store::Trouble::none) {
+        return freeWriteFailed;
+    }
+    store.setInt("coins", 50);
+    store.commit();
+    if (store.trouble() != Store::Trouble::cannotWrite) {
+        return fullWriteSucceeded;
+    }
+    store.setString("name", "رضا");
+    store.commit();
+    if (store.getInt("coins") != 50) {
+        return valueLost;
+    }
+    disk.empty();
+    // Ten seconds of frames is plenty for the next try.
+    for (int frame = 0; frame < 600 && store.trouble() != Store::Trouble::none; ++frame) {
+        store.commit();
+    }
+    if (store.trouble() != Store::Trouble::none) {
+        return neverRetried;
+    }
+
+    disk.fill();
+    store.setInt("coins", 70);
+    store.commit();
+    disk.empty();
+    store.save();
+    store.commit();
+    return store.trouble() == Store::Trouble::none ? fine : saveDidNotRetry;
+}
+
+TEST(StoreCrash, AFullDiskLosesNothingAndEverythingLandsOnceItHasRoom) {
+    StoreFolder folder;
+    ASSERT_EQ(inChild([&] { return playOnAFullDisk(folder.save()); }), fine);
+    Store store(folder.save());
+    EXPECT_EQ(store.trouble(), Store::Trouble::none);
+    EXPECT_EQ(store.getInt("coins"), 70);
+    EXPECT_EQ(store.getString("name"), "رضا");
+    EXPECT_EQ(store.getString("kit").size(), 20000u);
+}
+
+} // namespace
+} // namespace chaman
