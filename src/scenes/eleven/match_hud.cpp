@@ -128,7 +128,15 @@ void addControls(Scene& scene, Object& screen, Hud& hud) {
 
 void addFullTime(Object& screen, ui::Button& cornerExit, main& leave) {
     Dialog ending = dialog(screen, "پایان بازی", {560, 340}, palette::saffron);
-    auto& result = label(ending.body, ui::top(0, 84, {400, 96}), "0 - 0", sized(style::title, 72));
+    auto& result = label(ending.body, ui::top(0, 84, {260, 96}), "0 - 0", sized(style::title, 72));
+    // Read from the right, as on the board: the home side first.
+    for (const auto& [key, home] : {std::pair{ChooseTeam::homeKey, true}, std::pair{ChooseTeam::awayKey, false}}) {
+        Object& shield = addFrame(ending.body, home ? ui::topRight(40, 80, {88, 104}) : ui::topLeft(40, 80, {88, 104}));
+        shield.add<ui::Image>(Picture{});
+        auto& shown = shield.add<SetShield>();
+        shown.localOrVisiting = std::string(key);
+        shown.shieldPictures = shieldPicture;
+    }
     button(ending.body, "exit", ui::bottom(0, 32, {300, 88}), {"بازگشت به منو", "home", Tone::main})
         .then(leave, &main::BackMenu)
         .then(click(screen.scene()))
