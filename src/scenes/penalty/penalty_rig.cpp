@@ -1,5 +1,6 @@
 #include "scenes/penalty/penalty_rig.h"
 
+#include "art/goal_frame.h"
 #include "art/theme.h"
 #include "kits/team_kits.h"
 #include "penalty/ball_target.h"
@@ -46,6 +47,8 @@ constexpr float barUnder = 2.44F;
 constexpr float goalDepth = 2;
 constexpr float manHeight = 1.8F;
 constexpr float keeperHeight = 1.88F;
+/// The side of one square of the net's mesh.
+constexpr float netCell = 0.16F;
 constexpr int wallMen = 6;
 
 struct Goal {
@@ -63,6 +66,25 @@ Object& solid(Scene& scene, const char* name, Vec3 at, Vec3 size, const char* ta
     object.setTag(tag);
     object.add<Collider>({.shape = BoxShape{size}, .restitution = restitution, .friction = 0.8F});
     return object;
+}
+
+/// Six tiers full of fans, rising away from the pitch from `front`, along `away` (+1 or -1 in z).
+void addStand(Object& holder, float front, float away, Vec3 offset) {
+    MeshBuilder stands;
+    MeshBuilder crowd;
+    for (int tier = 0; tier < 6; ++tier) {
+        const auto t = static_cast<float>(tier);
+        const float z = front + away * t * 1.5F;
+        stands.color(tier % 2 ? palette::lapis : palette::azure).at({0, 1 + t * 1.6F, z}).box({80, 1.6F, 1.5F});
+        for (int seat = 0; seat < 70; ++seat) {
+            const Color shirt = (seat + tier) % 3 == 0
+                                    ? palette::pomegranate
+                                    : ((seat * 7 + tier) % 5 == 0 ? palette::saffron : palette::cream);
+            crowd.color(shirt).at({-35.0F + static_cast<float>(seat), 2.1F + t * 1.6F, z - away * 0.4F}).capsule(0.3F, 0.9F);
+        }
+    }
+    holder.addChild("Tiers", offset).add<Renderer>(stands.mesh());
+    holder.addChild("Crowd", offset).add<Renderer>(crowd.mesh());
 }
 
 void buildGround(Scene& scene) {
@@ -84,31 +106,13 @@ void buildGround(Scene& scene) {
     pitch.at({0, 0.51F, 22.5F - 11}, {90, 0, 0}).disc(0.15F);
     ground.add<Renderer>(pitch.mesh());
 
-    // Stands behind the goal and along the sides, with colliders so that every aim finds something.
-    MeshBuilder stands;
-    for (int tier = 0; tier < 6; ++tier) {
-        const auto t = static_cast<float>(tier);
-        stands.color(tier % 2 ? palette::lapis : palette::azure)
-            .at({0, 1 + t * 1.6F, 14 + t * 1.5F})
-            .box({80, 1.6F, 1.5F});
-    }
-    MeshBuilder crowd;
-    for (int tier = 0; tier < 6; ++tier) {
-        for (int seat = 0; seat < 70; ++seat) {
-            const auto t = static_cast<float>(tier);
-            const auto x = -35.0F + static_cast<float>(seat);
-            const Color shirt = (seat + tier) % 3 == 0
-                                    ? palette::pomegranate
-                                    : ((seat * 7 + tier) % 5 == 0 ? palette::saffron : palette::cream);
-            crowd.color(shirt).at({x, 2.1F + t * 1.6F, 13.6F + t * 1.5F}).capsule(0.3F, 0.9F);
-        }
-    }
+    // Stands behind the goal and behind the shooter, with colliders so that every aim finds something.
     Object& back = solid(scene, "Stands", {0, 30, 21}, {80, 60, 2}, "");
-    back.addChild("Tiers", {0, -30, -21}).add<Renderer>(stands.mesh());
-    back.addChild("Crowd", {0, -30, -21}).add<Renderer>(crowd.mesh());
+    addStand(back, 14, 1, {0, -30, -21});
     solid(scene, "StandLeft", {-41, 30, -22}, {2, 60, 90}, "");
     solid(scene, "StandRight", {41, 30, -22}, {2, 60, 90}, "");
-    solid(scene, "Backdrop", {0, 30, -66}, {84, 60, 2}, "");
+    Object& far = solid(scene, "Backdrop", {0, 30, -66}, {84, 60, 2}, "");
+    addStand(far, -62, -1, {0, -30, 66});
     MeshBuilder boards;
     for (int board = 0; board < 16; ++board) {
         boards.color(board % 2 ? palette::saffron : palette::turquoise)
@@ -137,18 +141,30 @@ Goal buildGoal(Scene& scene) {
                         {2 * postX + 0.12F, 2 * postRadius, 2 * postRadius}, "Obstacle", 0.6F);
     bar.add<Pole>(Area::CornerLeft);
 
-    // A solid, dead net on the back, the sides and the roof.
-    goal.net =
-        makeMaterial({.color = Color{1, 1, 1, 0.35F}, .lit = false, .blend = Blend::transparent, .twoSided = true});
+    // A solid, dead net on the back, the sides and the roof: boxes to stop the ball, and one sheet of mesh each to
+    // show it, which the back view sees through.
+    goal.net = makeMaterial({.color = white,
+                             .texture = art::netPicture(),
+                             .lit = false,
+                             .blend = Blend::transparent,
+                             .twoSided = true});
     const float top = barUnder + 2 * postRadius;
-    const auto net = [&](const char* name, Vec3 at, Vec3 size) {
-        Object& piece = solid(scene, name, at, size, "Net", 0);
-        piece.add<Renderer>(MeshBuilder().box(size).mesh(), goal.net);
-    };
+    const auto net = [&](const char* name, Vec3 at, Vec3 size) { solid(scene, name, at, size, "Net", 0); };
     net("NetBack", {0, top / 2, goalDepth + 0.1F}, {2 * postX + 0.2F, top, 0.05F});
     net("NetLeft", {-postX - 0.08F, top / 2, goalDepth / 2 + 0.05F}, {0.05F, top, goalDepth + 0.1F});
     net("NetRight", {postX + 0.08F, top / 2, goalDepth / 2 + 0.05F}, {0.05F, top, goalDepth + 0.1F});
     net("NetRoof", {0, top + 0.03F, goalDepth / 2 + 0.05F}, {2 * postX + 0.2F, 0.05F, goalDepth + 0.1F});
+    const float x = postX + 0.04F;
+    const float back = goalDepth + 0.08F;
+    const float cells = 1 / netCell;
+    MeshBuilder sheets;
+    sheets.textureArea({0, 0}, {2 * x * cells, top * cells}).quad({-x, top, back}, {x, top, back}, {x, 0, back}, {-x, 0, back});
+    sheets.textureArea({0, 0}, {2 * x * cells, back * cells}).quad({-x, top, 0}, {x, top, 0}, {x, top, back}, {-x, top, back});
+    for (const float side : {-x, x}) {
+        sheets.textureArea({0, 0}, {back * cells, top * cells})
+            .quad({side, top, 0}, {side, top, back}, {side, 0, back}, {side, 0, 0});
+    }
+    scene.add("NetLook").add<Renderer>(sheets.mesh(), goal.net);
 
     goal.pointLeft = scene.add("PointLeft", {-postInner, 0, 0});
     goal.pointRight = scene.add("PointRight", {postInner, 0, 0});
@@ -181,6 +197,8 @@ Goal buildGoal(Scene& scene) {
     for (int i = 0; i < 5; ++i) {
         Object& area = scene.add(boxes[i].name, boxes[i].centre);
         goal.areas[i] = area.add<Renderer>(MeshBuilder().box(boxes[i].size).mesh(), hidden);
+        // Only its bounds are wanted; drawn, it would cost a screenful of blending for nothing.
+        goal.areas[i]->setEnabled(false);
         const AreaBox& box = boxes[boxOfEffect[i]];
         Object& glow = scene.add(std::string(box.name) + "Glow", {box.centre.x, box.centre.y, 0.02F});
         auto& renderer = glow.add<Renderer>(MeshBuilder().quad(Vec2{box.size.x - 0.06F, box.size.y - 0.06F}).mesh(),
