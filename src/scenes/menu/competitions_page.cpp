@@ -102,8 +102,11 @@ void addTeamLists(MenuContext& context, Object& shopPage) {
         art::label(well, ui::topStrip(24, 48, 24),
                    fmt::format("{}: تیمت را انتخاب کن", listTitles[static_cast<std::size_t>(i)]),
                    art::aligned(art::style::heading, Align::right));
-        art::label(well, ui::centre(0, 0, {640, 80}), "فهرست تیم‌ها به‌زودی می‌آید.",
-                   art::style::caption);
+        if (page == TeamListPage::Traning) {
+            addTrainingList(context, well);
+        } else {
+            art::label(well, ui::centre(0, 0, {640, 80}), "فهرست تیم‌ها به‌زودی می‌آید.", art::style::caption);
+        }
         list.hide();
         auto& back = art::backButton(items).then(*parts.shop, &ShopControlScript::Back, page);
         back.object().hide();
