@@ -56,7 +56,7 @@ void addTicket(MenuContext& context, Object& parent, ui::Box box, const TicketRo
         .then(context.sync());
     art::priceTag(buyGroup, ui::bottomLeft(20, 36, {120, 48}), "gem", std::to_string(row.gems));
     Object& short_ = ui::addFrame(buyGroup, ui::bottomRight(20, 24, buttonSize), "no gems");
-    art::button(short_, prefix + ".nogems", ui::fill(), {.text = "الماس کم است", .icon = "lock", .tone = Tone::quiet})
+    art::button(short_, prefix + ".nogems", ui::fill(), {.text = "الماس کم", .icon = "lock", .tone = Tone::quiet})
         .then(*parts.notToken, &NotToken::CoinWarningRun);
 
     Object& enterGroup = ui::addFrame(card, ui::fill(), "enter group");
@@ -109,6 +109,10 @@ void addTeamLists(MenuContext& context, Object& shopPage) {
         }
         list.hide();
         auto& back = art::backButton(items).then(*parts.shop, &ShopControlScript::Back, page);
+        if (page == TeamListPage::Traning) {
+            // Training opens from the main page, so its way back leads there and not to the tickets.
+            back.then(*parts.menu, &MenuManager::ShopPanelClose);
+        }
         back.object().hide();
         settings.teamLists[static_cast<std::size_t>(i)] = list;
         settings.backs[static_cast<std::size_t>(i)] = back.object();

@@ -68,7 +68,9 @@ void addPlay(MenuContext& context, Object& content) {
     auto& quick =
         bigTile(content, "menu.quick", ui::topRight(228, 336, {180, 160}), "play", "بازی سریع", lapis.lighter(0.2F));
     if (game.hasScene(scene_name::startMenu)) {
-        quick.then([&startup = *parts.adStartup] { startup.ChangeScenes(scene_name::startMenu); });
+        quick.then(*parts.nextMatch, &ItemChange::Traning).then([&startup = *parts.adStartup] {
+            startup.ChangeScenes(scene_name::startMenu);
+        });
     } else {
         quick.then(openComing(context, "بازی سریع"));
     }

@@ -10,6 +10,7 @@
 #include "shell/menu_manager.h"
 #include "shell/name_transfer.h"
 #include "shell/small_components.h"
+#include "teams/item_change.h"
 
 #include <vector>
 
@@ -41,6 +42,7 @@ struct MenuParts {
     AdStartup* adStartup = nullptr;
     filmjayeze* video = nullptr;
     Coment* rating = nullptr;
+    ItemChange* nextMatch = nullptr; ///< Sets up the match to come.
     menu::KeyLabels* numbers = nullptr;
 };
 

@@ -34,6 +34,7 @@ MenuParts addRules(Object& rules) {
     parts.sound = &rules.add<Sound>();
     parts.video = &rules.add<filmjayeze>();
     parts.rating = &rules.add<Coment>();
+    parts.nextMatch = &rules.add<ItemChange>();
     parts.numbers = &rules.add<KeyLabels>();
     rules.add<nosleep>();
     return parts;
