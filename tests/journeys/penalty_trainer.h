@@ -35,9 +35,8 @@ struct Trainer {
             ++verdicts;
             goals += isGoal ? 1 : 0;
         });
-        Shoot::shared(game).EventOnCollisionEnter.subscribe(root, [this](const Contact& contact) {
-            postHits += contact.other.object().hasTag("Obstacle") ? 1 : 0;
-        });
+        Shoot::shared(game).EventOnCollisionEnter.subscribe(
+            root, [this](const Contact& contact) { postHits += contact.other.object().hasTag("Obstacle") ? 1 : 0; });
         GoalKeeper::shared(game).EventBallHitGK.subscribe(root, [this] { ++keeperHits; });
     }
     void frames(int count) {

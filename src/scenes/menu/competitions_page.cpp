@@ -105,7 +105,8 @@ void addTeamLists(MenuContext& context, Object& shopPage) {
         if (page == TeamListPage::Traning) {
             addTrainingList(context, well);
         } else {
-            art::label(well, ui::centre(0, 0, {640, 80}), "فهرست تیم‌ها به‌زودی می‌آید.", art::style::caption);
+            art::label(well, ui::centre(0, 0, {640, 80}), "فهرست تیم‌ها به‌زودی می‌آید.",
+                       art::style::caption);
         }
         list.hide();
         auto& back = art::backButton(items).then(*parts.shop, &ShopControlScript::Back, page);

@@ -80,7 +80,9 @@ void addStand(Object& holder, float front, float away, Vec3 offset) {
             const Color shirt = (seat + tier) % 3 == 0
                                     ? palette::pomegranate
                                     : ((seat * 7 + tier) % 5 == 0 ? palette::saffron : palette::cream);
-            crowd.color(shirt).at({-35.0F + static_cast<float>(seat), 2.1F + t * 1.6F, z - away * 0.4F}).capsule(0.3F, 0.9F);
+            crowd.color(shirt)
+                .at({-35.0F + static_cast<float>(seat), 2.1F + t * 1.6F, z - away * 0.4F})
+                .capsule(0.3F, 0.9F);
         }
     }
     holder.addChild("Tiers", offset).add<Renderer>(stands.mesh());
@@ -143,11 +145,8 @@ Goal buildGoal(Scene& scene) {
 
     // A solid, dead net on the back, the sides and the roof: boxes to stop the ball, and one sheet of mesh each to
     // show it, which the back view sees through.
-    goal.net = makeMaterial({.color = white,
-                             .texture = art::netPicture(),
-                             .lit = false,
-                             .blend = Blend::transparent,
-                             .twoSided = true});
+    goal.net = makeMaterial(
+        {.color = white, .texture = art::netPicture(), .lit = false, .blend = Blend::transparent, .twoSided = true});
     const float top = barUnder + 2 * postRadius;
     const auto net = [&](const char* name, Vec3 at, Vec3 size) { solid(scene, name, at, size, "Net", 0); };
     net("NetBack", {0, top / 2, goalDepth + 0.1F}, {2 * postX + 0.2F, top, 0.05F});
@@ -158,8 +157,10 @@ Goal buildGoal(Scene& scene) {
     const float back = goalDepth + 0.08F;
     const float cells = 1 / netCell;
     MeshBuilder sheets;
-    sheets.textureArea({0, 0}, {2 * x * cells, top * cells}).quad({-x, top, back}, {x, top, back}, {x, 0, back}, {-x, 0, back});
-    sheets.textureArea({0, 0}, {2 * x * cells, back * cells}).quad({-x, top, 0}, {x, top, 0}, {x, top, back}, {-x, top, back});
+    sheets.textureArea({0, 0}, {2 * x * cells, top * cells})
+        .quad({-x, top, back}, {x, top, back}, {x, 0, back}, {-x, 0, back});
+    sheets.textureArea({0, 0}, {2 * x * cells, back * cells})
+        .quad({-x, top, 0}, {x, top, 0}, {x, top, back}, {-x, top, back});
     for (const float side : {-x, x}) {
         sheets.textureArea({0, 0}, {back * cells, top * cells})
             .quad({side, top, 0}, {side, top, back}, {side, 0, back}, {side, 0, 0});
@@ -251,8 +252,8 @@ WallLook buildWallMen(Scene& scene, const art::Kit& kit) {
         Object& man = scene.add("WallMan", {0, 0, -10});
         man.setTag("Wall");
         man.add<Collider>({.shape = CapsuleShape{0.25F, manHeight}, .centre = {0, manHeight / 2, 0}});
-        TrainerFigure figure =
-            buildTrainerFigure(man, kit, art::opponentFaces()[static_cast<std::size_t>(i) % art::opponentFaces().size()], manHeight);
+        TrainerFigure figure = buildTrainerFigure(
+            man, kit, art::opponentFaces()[static_cast<std::size_t>(i) % art::opponentFaces().size()], manHeight);
         standInWall(figure);
         wall.men.emplace_back(man);
         wall.looks.push_back({.materials = {figure.cloth, figure.body, figure.face}});
@@ -422,7 +423,7 @@ void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
     Object& cloneRight = clone.addChild("ReachRight");
     auto& cloneAnimator = clone.add<StateAnimator>(keeper::cloneController());
     const WallLook wall = buildWallMen(scene, dressing.wall);
-    
+
     // The rules, in the order in which they must run, else the computer takes over the user's keeper.
     target.add<BallTarget>(
         {._ball = ball, ._ballTarget = target, ._ballTargetPrevious = previous, ._endPoint = endPoint});

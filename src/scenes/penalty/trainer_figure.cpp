@@ -45,7 +45,8 @@ TrainerFigure buildTrainerFigure(Object& parent, const art::Kit& kit, const art:
     const float scale = height / figureHeight;
     Object& look = parent.addChild("Look", {0, figureStand * scale, 0});
     look.setLocalEuler({0, 180, 0}).setLocalScale(Vec3{scale});
-    art::Figure figure = art::buildFigure(look, {.build = art::Build::athletic, .kit = kit, .face = face, .turnToCamera = 0});
+    art::Figure figure =
+        art::buildFigure(look, {.build = art::Build::athletic, .kit = kit, .face = face, .turnToCamera = 0});
     figure.root.setLocalRotation(noRotation);
     // The trainer poses its figures itself.
     figure.animator.setEnabled(false);
@@ -85,9 +86,12 @@ TrainerFigure buildTrainerFigure(Object& parent, const art::Kit& kit, const art:
     collar.textureArea(shirtTop, shirtBottom)
         .at({0, p.torsoY + p.torsoHeight / 2 + p.torsoRadius * 0.6F, 0})
         .cylinder(p.torsoRadius * 0.55F, 0.09F);
-    out.kitParts = {Ref<Renderer>(figure.shirt), cloth(out.armLeft, "sleeve", sleeveMesh),
-                    cloth(out.armRight, "sleeve", sleeveMesh), cloth(out.legLeft, "shorts", shortsMesh),
-                    cloth(out.legRight, "shorts", shortsMesh), cloth(spine, "collar", collar)};
+    out.kitParts = {Ref<Renderer>(figure.shirt),
+                    cloth(out.armLeft, "sleeve", sleeveMesh),
+                    cloth(out.armRight, "sleeve", sleeveMesh),
+                    cloth(out.legLeft, "shorts", shortsMesh),
+                    cloth(out.legRight, "shorts", shortsMesh),
+                    cloth(spine, "collar", collar)};
     return out;
 }
 
