@@ -117,6 +117,9 @@ void addVideoPanels(MenuContext& context);
 void addFirstRun(MenuContext& context);
 void addAdvertCard(MenuContext& context);
 
+/// The penalty trainer's choices, in the well of its team list.
+void addTrainingList(MenuContext& context, Object& well);
+
 /// Opens the page that says what is still to come, under a title.
 Action openComing(MenuContext& context, std::string_view title);
 
