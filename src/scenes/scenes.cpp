@@ -6,6 +6,7 @@
 #include "scenes/menu/menu_scene.h"
 #include "scenes/penalty/penalty_rig.h"
 #include "scenes/save_notice.h"
+#include "scenes/trophy/trophy_scene.h"
 #include "shared/scene_names.h"
 
 namespace chaman {
@@ -19,6 +20,7 @@ std::vector<SceneRecipe> allScenes() {
         {scene_name::match, buildMatch},
         {scene_name::competitionMatch, buildMatch},
         {scene_name::continuedMatch, buildMatch},
+        {scene_name::trophy, buildTrophy},
         {scene_name::shootingPractice, buildShootingPractice},
         {scene_name::keepingPractice, buildKeepingPractice},
         {scene_name::penaltyMatch, buildPenaltyMatch},

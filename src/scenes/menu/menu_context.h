@@ -53,6 +53,10 @@ struct MenuPages {
     Ref<Object> cards;
     Ref<Object> coming;
     Ref<ui::Label> comingTitle;
+    Ref<Object> bigPrize;
+    /// The competitions' ticket buttons, which their pages give more calls.
+    std::array<Ref<ui::Button>, ticketCount> buyButtons;
+    std::array<Ref<ui::Button>, ticketCount> enterButtons;
 };
 
 /// A whole-screen page: the stadium backdrop, the top bar and, below it, the room for the page's own things.
@@ -112,6 +116,9 @@ void addPackPanels(MenuContext& context);
 void addVideoPanels(MenuContext& context);
 void addFirstRun(MenuContext& context);
 void addAdvertCard(MenuContext& context);
+
+/// The penalty trainer's choices, in the well of its team list.
+void addTrainingList(MenuContext& context, Object& well);
 
 /// Opens the page that says what is still to come, under a title.
 Action openComing(MenuContext& context, std::string_view title);
