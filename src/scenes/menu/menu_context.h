@@ -43,6 +43,7 @@ struct MenuParts {
     filmjayeze* video = nullptr;
     Coment* rating = nullptr;
     ItemChange* nextMatch = nullptr; ///< Sets up the match to come.
+    main* levels = nullptr;          ///< Opens the eleven-a-side team picker.
     menu::KeyLabels* numbers = nullptr;
 };
 
