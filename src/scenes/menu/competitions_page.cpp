@@ -104,6 +104,9 @@ void addTeamLists(MenuContext& context, Object& shopPage) {
         art::label(well, ui::topStrip(24, 48, 24),
                    fmt::format("{}: تیمت را انتخاب کن", listTitles[static_cast<std::size_t>(i)]),
                    art::aligned(art::style::heading, Align::right));
+        if (page == TeamListPage::Traning) {
+            addTrainingList(context, well);
+        }
         list.hide();
         auto& back = art::backButton(items).then(*parts.shop, &ShopControlScript::Back, page);
         if (page == TeamListPage::Traning) {

@@ -82,7 +82,9 @@ void addPlay(MenuContext& context, Object& content) {
     bigTile(middle, "menu.training", grid.at(0), "training", "تمرین پنالتی", azure)
         .then(*parts.menu, &MenuManager::ShopPanel)
         .then(*parts.shop, &ShopControlScript::Normal, TeamListPage::Traning);
-    bigTile(middle, "menu.eleven", grid.at(1), "eleven", "یازده نفره", azure).then(openComing(context, "یازده نفره"));
+    bigTile(middle, "menu.eleven", grid.at(1), "eleven", "یازده نفره", azure)
+        .then(*context.parts.levels, &main::LoadLevel)
+        .then(context.click());
     bigTile(middle, "menu.shop", grid.at(2), "shop", "فروشگاه", azure).then(openComing(context, "فروشگاه"));
     bigTile(middle, "menu.bags", grid.at(3), "bag", "کیسه‌ها", azure)
         .then(context.open(&MenuPages::bags))

@@ -43,6 +43,7 @@ struct MenuParts {
     filmjayeze* video = nullptr;
     Coment* rating = nullptr;
     ItemChange* nextMatch = nullptr; ///< Sets up the match to come.
+    main* levels = nullptr;          ///< Opens the eleven-a-side team picker.
     menu::KeyLabels* numbers = nullptr;
 };
 
@@ -118,6 +119,9 @@ void addPackPanels(MenuContext& context);
 void addVideoPanels(MenuContext& context);
 void addFirstRun(MenuContext& context);
 void addAdvertCard(MenuContext& context);
+
+/// The penalty trainer's choices, in the well of its team list.
+void addTrainingList(MenuContext& context, Object& well);
 
 /// Opens the page that says what is still to come, under a title.
 Action openComing(MenuContext& context, std::string_view title);
