@@ -72,6 +72,7 @@ void addPlay(MenuContext& context, Object& content) {
         quick.then(*parts.nextMatch, &ItemChange::Traning).then([&startup = *parts.adStartup] {
             startup.ChangeScenes(scene_name::startMenu);
         });
+        context.pages.quickMatch = quick;
     } else {
         quick.then(openComing(context, "بازی سریع"));
     }
