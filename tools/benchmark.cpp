@@ -41,6 +41,30 @@ void matchUpdate(benchmark::State& state) {
 
 BENCHMARK(matchUpdate)->Unit(benchmark::kMicrosecond);
 
+/// One whole frame of the match in play, drawn as the window would draw it on this machine, with its draw calls.
+void matchFrame(benchmark::State& state) {
+    constexpr int framesBeforeTheEnd = 280 * Clock::framesPerSecond;
+    Driver driver;
+    driver.load("Game");
+    driver.wait(3);
+    driver.bench(1);
+    int frames = 0;
+    double calls = 0;
+    for (auto _ : state) {
+        calls += driver.bench(1).drawCalls;
+        if (++frames == framesBeforeTheEnd) {
+            state.PauseTiming();
+            driver.load("Game");
+            driver.wait(3);
+            frames = 0;
+            state.ResumeTiming();
+        }
+    }
+    state.counters["draw_calls"] = benchmark::Counter(calls, benchmark::Counter::kAvgIterations);
+}
+
+BENCHMARK(matchFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace
 } // namespace chaman
 
