@@ -161,7 +161,7 @@ struct Ledger {
     std::string lastOffer;
     bool videoWatchedWhole = false;
     bool videoOnCard = false; ///< The card shows the gem video, not the advert of a break, which pays nothing.
-    int packShown = 0; ///< The reveal state of the open pack panel, as it was before the press.
+    int packShown = 0;        ///< The reveal state of the open pack panel, as it was before the press.
     std::set<std::string> onceTaken;
 
     void pay(const Grant& grant) {
