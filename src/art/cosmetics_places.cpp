@@ -324,6 +324,11 @@ void emblem(Sketch& s, const Crest& k) {
 
 } // namespace
 
+Color clubColor(int club, bool second) {
+    const Crest& k = crests.at(static_cast<std::size_t>(club - 1));
+    return second ? k.second : k.first;
+}
+
 std::string clubTile(int item, int prestige) {
     Sketch s(tile, tile);
     s.stage(tile, prestige);

@@ -1,6 +1,7 @@
 #include "economy/grants.h"
 #include "economy/prices.h"
 #include "platform/adverts/house_adverts.h"
+#include "shared/cosmetic_catalogue.h"
 #include "shared/counters.h"
 #include "support/journey.h"
 
@@ -88,6 +89,15 @@ struct Ledger {
             gems += (lastOffer == "menu.instagram" ? grants::InstagramReward : grants::YoutubeReward).gems;
         } else if (pressed == "advert.close" && videoWatchedWhole) {
             gems += 20;
+        } else if (pressed.starts_with("shop.buy.")) {
+            // shop.buy.KEY.I
+            const std::string rest = pressed.substr(std::string_view("shop.buy.").size());
+            const std::size_t dot = rest.find('.');
+            for (const CategoryRow& row : catalogue) {
+                if (rest.substr(0, dot) == row.key) {
+                    coins -= priceOf(row.category, std::stoi(rest.substr(dot + 1)));
+                }
+            }
         } else if (pressed.starts_with("bag.buy.")) {
             gems -= bagPrice(number("bag.buy."));
         } else if (pressed.starts_with("bag.collect.")) {

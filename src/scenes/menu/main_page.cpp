@@ -79,7 +79,10 @@ void addPlay(MenuContext& context, Object& content) {
         .then(*parts.menu, &MenuManager::ShopPanel)
         .then(*parts.shop, &ShopControlScript::Normal, TeamListPage::Traning);
     bigTile(middle, "menu.eleven", grid.at(1), "eleven", "یازده نفره", azure).then(openComing(context, "یازده نفره"));
-    bigTile(middle, "menu.shop", grid.at(2), "shop", "فروشگاه", azure).then(openComing(context, "فروشگاه"));
+    // The coins that the wallet holds reach the store before the shop reads them.
+    bigTile(middle, "menu.shop", grid.at(2), "shop", "فروشگاه", azure)
+        .then(*parts.coins, &GameMoneyControlScript::gotoShop)
+        .then(context.open(&MenuPages::shop));
     bigTile(middle, "menu.bags", grid.at(3), "bag", "کیسه‌ها", azure)
         .then(context.open(&MenuPages::bags))
         .then(context.click());

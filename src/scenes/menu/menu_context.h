@@ -1,6 +1,9 @@
 #pragma once
 
 #include "art/theme.h"
+#include "cosmetics/player_face_change.h"
+#include "cosmetics/shop_item_in_menu.h"
+#include "cosmetics/shop_money_control_script.h"
 #include "economy/continues.h"
 #include "economy/pay.h"
 #include "economy/shop_control_script.h"
@@ -42,6 +45,11 @@ struct MenuParts {
     filmjayeze* video = nullptr;
     Coment* rating = nullptr;
     menu::KeyLabels* numbers = nullptr;
+    ShopItemInMenu* selector = nullptr;
+    ShopMoneyControlScript* coinShop = nullptr;
+    NotMoney* notMoney = nullptr;
+    PlayerFaceChange* preview = nullptr;
+    PlayerFaceChange* closeUp = nullptr;
 };
 
 /// The whole-screen pages that buttons on other pages open. Pages that are not built read as absent.
@@ -51,6 +59,12 @@ struct MenuPages {
     Ref<Object> cards;
     Ref<Object> coming;
     Ref<ui::Label> comingTitle;
+    Ref<Object> shop;
+    /// Opens the shop's clubs, as their tab does.
+    Action openClubs;
+    /// Where the user's club buttons of the friendly, the league, the two club cups and the Asian club friendly
+    /// lie, each in a cell of an eight-column grid under its overlay.
+    std::array<Ref<Object>, clubOverlayGroups> clubGrids;
 };
 
 /// A whole-screen page: the stadium backdrop, the top bar and, below it, the room for the page's own things.
@@ -101,6 +115,8 @@ void addBagsPage(MenuContext& context);
 void addCardsPage(MenuContext& context);
 void addShowcasePage(MenuContext& context);
 void addComingPage(MenuContext& context);
+void addShopPage(MenuContext& context);
+void addClubOverlays(MenuContext& context);
 void addStatisticsPanel(MenuContext& context);
 void addSettingsPanel(MenuContext& context);
 void addExitPanel(MenuContext& context);

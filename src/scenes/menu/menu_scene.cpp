@@ -35,6 +35,11 @@ MenuParts addRules(Object& rules) {
     parts.video = &rules.add<filmjayeze>();
     parts.rating = &rules.add<Coment>();
     parts.numbers = &rules.add<KeyLabels>();
+    parts.selector = &rules.add<ShopItemInMenu>();
+    parts.coinShop = &rules.add<ShopMoneyControlScript>();
+    parts.notMoney = &rules.add<NotMoney>();
+    parts.preview = &rules.add<PlayerFaceChange>();
+    parts.closeUp = &rules.add<PlayerFaceChange>();
     rules.add<nosleep>();
     return parts;
 }
@@ -63,10 +68,12 @@ void buildMenu(Scene& scene) {
 
     addMainPage(context);
     addCompetitionsPage(context);
+    addClubOverlays(context);
     addBagsPage(context);
     addCardsPage(context);
     addShowcasePage(context);
     addComingPage(context);
+    addShopPage(context);
     addStatisticsPanel(context);
     addSettingsPanel(context);
     addExitPanel(context);

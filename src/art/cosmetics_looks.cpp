@@ -1,0 +1,269 @@
+#include "art/cosmetics_looks.h"
+
+#include "art/cosmetics_art.h"
+#include "platform/graphics/mesh_builder.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <cmath>
+
+namespace chaman::art::cosmetic {
+
+namespace {
+
+using namespace cosmetic_art::colors;
+
+constexpr float pi = 3.14159265F;
+
+Material textured(std::string key, std::function<std::string()> write) {
+    return {.texture = Picture::svg(std::move(key), std::move(write))};
+}
+
+/// The top of the head, down to the brows, tilted back so that the forehead shows.
+MeshBuilder& cap(MeshBuilder& m, float r, float low = 0.3F) {
+    const std::array<Vec2, 6> outline{{{0, r * 1.08F},
+                                       {r * 0.55F, r * 0.96F},
+                                       {r * 0.88F, r * 0.62F},
+                                       {r * 1.07F, r * 0.25F},
+                                       {r * 1.08F, r * low},
+                                       {r * 1.02F, r * low}}};
+    return m.at({0, 0, r * 0.04F}, {14, 0, 0}).lathe(outline);
+}
+
+} // namespace
+
+Material ballMaterial(int item) {
+    return textured(fmt::format("ball-texture-{}", item), [item] { return cosmetic_art::ballTexture(item); });
+}
+
+Material bootMaterial(int item) {
+    return textured(fmt::format("boot-texture-{}", item), [item] { return cosmetic_art::bootTexture(item); });
+}
+
+Material grassMaterial(int item) {
+    Material grass =
+        textured(fmt::format("grass-texture-{}", item), [item] { return cosmetic_art::grassTexture(item); });
+    grass.textureScale = {8, 2};
+    return grass;
+}
+
+Material netMaterial(int item, bool second) {
+    Material net = textured(fmt::format("net-texture-{}-{}", item, second),
+                            [item, second] { return cosmetic_art::netTexture(item, second); });
+    net.blend = Blend::cutout;
+    net.twoSided = true;
+    net.textureScale = {4, 4};
+    return net;
+}
+
+Material kitMaterial(int club) {
+    return {.color = club == 0 ? Color::hex(0xE8EEF5) : cosmetic_art::clubColor(club, false)};
+}
+
+MeshPtr headMesh(int item, float r) {
+    MeshBuilder m;
+    switch (item) {
+    case 1:
+        m.color(Color::hex(0xF6D2B3)).sphere(r);
+        for (float side : {-1.0F, 1.0F}) {
+            m.at({side * r * 0.98F, 0, 0}, {0, 0, 0}, {0.45F, 1, 0.8F}).sphere(r * 0.38F);
+        }
+        break;
+    case 2:
+        m.color(Color::hex(0xB7774B)).roundedBox({r * 1.9F, r * 2.0F, r * 1.9F}, r * 0.55F);
+        m.color(turquoise).at({0, r * 0.55F, 0}, {0, 0, 0}, {1, 0.35F, 1}).cylinder(r * 1.01F, r * 0.5F);
+        break;
+    case 3:
+        m.color(gold).sphere(r);
+        m.color(green).at({0, r * 0.62F, 0}, {8, 0, 0}).torus(r * 0.8F, r * 0.09F);
+        m.color(saffron).at({0, r * 1.12F, -r * 0.2F}).sphere(r * 0.16F);
+        break;
+    default:
+        m.color(skin).sphere(r);
+        break;
+    }
+    return m.mesh();
+}
+
+MeshPtr faceFeaturesMesh(float r) {
+    MeshBuilder m;
+    for (float side : {-1.0F, 1.0F}) {
+        m.color(white).at({side * r * 0.34F, r * 0.05F, -r * 0.9F}).sphere(r * 0.16F);
+        m.color(ink).at({side * r * 0.34F, r * 0.04F, -r * 1.03F}).sphere(r * 0.08F);
+        m.color(Color::hex(0x3A2A1E))
+            .at({side * r * 0.34F, r * 0.3F, -r * 0.92F}, {0, 0, side * -8})
+            .box({r * 0.32F, r * 0.06F, r * 0.08F});
+    }
+    m.color(skin.darker(0.1F)).at({0, -r * 0.12F, -r * 0.98F}).sphere(r * 0.12F);
+    m.color(Color::hex(0x8A3A2A)).at({0, -r * 0.45F, -r * 0.86F}, {0, 0, 90}).capsule(r * 0.05F, r * 0.4F);
+    return m.mesh();
+}
+
+MeshPtr hairMesh(int item, float r) {
+    MeshBuilder m;
+    const Color dark = Color::hex(0x2B1B12);
+    switch (item) {
+    case 1:
+        m.color(Color::hex(0x8A5A2B));
+        cap(m, r).at({0, r * 1.02F, r * 0.05F}).roundedBox({r * 1.5F, r * 0.5F, r * 1.5F}, r * 0.15F);
+        break;
+    case 2:
+        m.color(Color::hex(0x111111));
+        cap(m, r);
+        for (int i = 0; i < 9; ++i) {
+            const float a = static_cast<float>(i) * 2 * pi / 9;
+            m.at({std::sin(a) * r * 0.55F, r * 0.82F, std::cos(a) * r * 0.55F},
+                 {std::cos(a) * 35, 0, -std::sin(a) * 35})
+                .cone(r * 0.2F, 0, r * 0.6F);
+        }
+        break;
+    case 3:
+        for (int i = 0; i < 5; ++i) {
+            const float a = (-50.0F + static_cast<float>(i) * 25) * pi / 180;
+            m.color(red)
+                .at({0, std::cos(a) * r * 1.0F, std::sin(a) * r * 1.0F}, {a * 180 / pi, 0, 0})
+                .cone(r * 0.18F, 0, r * 0.55F);
+        }
+        break;
+    case 4:
+        m.color(dark).at({0, r * 0.45F, r * 0.2F}).sphere(r * 1.2F);
+        break;
+    case 5:
+        m.color(Color::hex(0xB5562A));
+        cap(m, r)
+            .at({r * 0.25F, r * 0.62F, -r * 0.88F}, {20, 0, -25})
+            .roundedBox({r * 1.1F, r * 0.3F, r * 0.3F}, r * 0.12F);
+        break;
+    case 6:
+        m.color(Color::hex(0xE8C15A));
+        cap(m, r);
+        m.at({0, -r * 0.2F, r * 0.55F}).roundedBox({r * 2.1F, r * 1.7F, r * 0.9F}, r * 0.4F);
+        break;
+    case 7:
+        m.color(dark);
+        cap(m, r);
+        for (int i = 0; i < 14; ++i) {
+            const float a = (90.0F + static_cast<float>(i) * 180 / 13) * pi / 180;
+            m.color(dark.lighter(0.08F * static_cast<float>(i % 3)))
+                .at({std::cos(a) * r * 1.0F, -r * 0.1F, std::sin(a) * r * 1.0F})
+                .capsule(r * 0.1F, r * 1.3F);
+        }
+        break;
+    case 8:
+        m.color(Color::hex(0x111111));
+        cap(m, r).at({0, r * 1.2F, r * 0.25F}).sphere(r * 0.35F);
+        m.color(red).at({0, r * 0.98F, r * 0.2F}).torus(r * 0.22F, r * 0.07F);
+        break;
+    case 9:
+        m.color(red);
+        cap(m, r);
+        for (int i = 0; i < 4; ++i) {
+            m.color(i % 2 == 0 ? saffron : red)
+                .at({(static_cast<float>(i) - 1.5F) * r * 0.3F, r * 1.05F, -r * 0.15F}, {-55, 0, 0})
+                .cone(r * 0.22F, 0, r * 0.95F);
+        }
+        break;
+    case 10:
+        for (int i = 0; i < 22; ++i) {
+            const float a = static_cast<float>(i) * 2.39996F;
+            const float height = 0.25F + 0.75F * static_cast<float>(i % 11) / 10;
+            const float ring = std::sqrt(std::max(0.0F, 1 - height * height));
+            const Vec3 at{std::cos(a) * ring * r, height * r, std::sin(a) * ring * r};
+            if (at.z < -r * 0.5F && at.y < r * 0.55F) {
+                continue; // Keep the face clear.
+            }
+            m.color(Color::hex(0xE8C15A).darker(0.06F * static_cast<float>(i % 3))).at(at).sphere(r * 0.3F);
+        }
+        break;
+    default:
+        break;
+    }
+    return m.mesh();
+}
+
+MeshPtr beardMesh(int item, float r) {
+    MeshBuilder m;
+    const Color dark = Color::hex(0x2B1B12);
+    const Color ginger = Color::hex(0xC2562A);
+    switch (item) {
+    case 1:
+        m.color(dark).at({0, -r * 0.5F, -r * 0.42F}, {0, 0, 0}, {1.25F, 0.85F, 0.85F}).sphere(r * 0.7F);
+        break;
+    case 2:
+        m.color(dark).at({0, -r * 0.92F, -r * 0.55F}, {180, 0, 0}).cone(r * 0.2F, r * 0.05F, r * 0.45F);
+        break;
+    case 3:
+        m.color(dark).at({0, -r * 0.45F, 0}, {-25, 0, 0}).torus(r * 0.92F, r * 0.1F);
+        break;
+    case 4:
+        m.color(Color::hex(0x8A8A8A)).at({0, -r * 1.1F, -r * 0.55F}).cone(r * 0.08F, r * 0.6F, r * 1.1F);
+        break;
+    case 5:
+        m.color(ginger).at({0, -r * 0.5F, -r * 0.42F}, {0, 0, 0}, {1.2F, 0.8F, 0.85F}).sphere(r * 0.7F);
+        for (float side : {-1.0F, 1.0F}) {
+            m.color(ginger).at({side * r * 0.3F, -r * 1.2F, -r * 0.62F}).capsule(r * 0.12F, r * 0.7F);
+            m.color(gold).at({side * r * 0.3F, -r * 1.35F, -r * 0.62F}).torus(r * 0.12F, r * 0.05F);
+        }
+        break;
+    default:
+        break;
+    }
+    return m.mesh();
+}
+
+MeshPtr moustacheMesh(int item, float r) {
+    MeshBuilder m;
+    const float y = -r * 0.3F;
+    const float z = -r * 0.95F;
+    switch (item) {
+    case 1:
+        for (float side : {-1.0F, 1.0F}) {
+            m.color(Color::hex(0x111111)).at({side * r * 0.2F, y, z}, {0, 0, side * 70}).capsule(r * 0.08F, r * 0.5F);
+        }
+        break;
+    case 2:
+        for (float side : {-1.0F, 1.0F}) {
+            m.color(Color::hex(0x3A2414))
+                .at({side * r * 0.17F, y, z}, {0, 0, side * 12}, {1.8F, 0.7F, 0.7F})
+                .sphere(r * 0.09F);
+        }
+        break;
+    case 3:
+        m.color(Color::hex(0x2B1B12)).at({0, y, z}, {0, 0, 90}).capsule(r * 0.06F, r * 0.7F);
+        for (float side : {-1.0F, 1.0F}) {
+            m.at({side * r * 0.4F, y + r * 0.08F, z + r * 0.05F}, {0, 90, 0}).torus(r * 0.08F, r * 0.035F);
+        }
+        break;
+    case 4:
+        m.color(Color::hex(0xA0703F))
+            .at({0, y - r * 0.06F, z + r * 0.04F}, {0, 0, 0}, {2.2F, 1, 0.7F})
+            .sphere(r * 0.2F);
+        break;
+    case 5:
+        m.color(silver.darker(0.2F)).at({0, y, z}, {0, 0, 90}).capsule(r * 0.06F, r * 0.62F);
+        for (float side : {-1.0F, 1.0F}) {
+            m.color(silver.darker(0.2F))
+                .at({side * r * 0.3F, y - r * 0.28F, z + r * 0.1F})
+                .capsule(r * 0.06F, r * 0.55F);
+            m.color(gold).at({side * r * 0.3F, y - r * 0.56F, z + r * 0.12F}).sphere(r * 0.07F);
+        }
+        break;
+    default:
+        break;
+    }
+    return m.mesh();
+}
+
+MeshPtr bootMesh(Vec3 size) {
+    return MeshBuilder()
+        .at({0, 0, -size.z * 0.1F})
+        .roundedBox(size, std::min(size.x, size.y) * 0.4F)
+        .color(Color::hex(0x222222))
+        .tint(0)
+        .at({0, -size.y * 0.5F, -size.z * 0.1F})
+        .box({size.x * 1.02F, size.y * 0.18F, size.z * 1.02F})
+        .mesh();
+}
+
+} // namespace chaman::art::cosmetic

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/graphics/renderer.h"
+
+// The worn items in three dimensions, keyed by the catalogue's numbers, for the preview, the figure and the match.
+// Hair, beard and moustache numbers start at 1, since 0 wears none; the others start at their free default, 0.
+// Meshes sit about a head of radius `r` centred at the origin, whose face looks along -z.
+namespace chaman::art::cosmetic {
+
+Material ballMaterial(int item);
+Material bootMaterial(int item);
+Material grassMaterial(int item);
+/// `second` for the back and roof of a goal, which take the second of the item's two looks.
+Material netMaterial(int item, bool second);
+/// The shirt of club item `club`, 0 for none: the club's own colour.
+Material kitMaterial(int club);
+
+MeshPtr headMesh(int item, float r);
+/// Eyes, brows and a smile, for a head that has no face picture of its own.
+MeshPtr faceFeaturesMesh(float r);
+MeshPtr hairMesh(int item, float r);
+MeshPtr beardMesh(int item, float r);
+MeshPtr moustacheMesh(int item, float r);
+
+/// A boot of the given size with its toe towards -z, for the item's material to dress.
+MeshPtr bootMesh(Vec3 size);
+
+} // namespace chaman::art::cosmetic
