@@ -82,6 +82,7 @@ private:
             {"labels", &Tool::labels}, {"find", &Tool::find}, {"place", &Tool::place},     {"key", &Tool::key},
             {"touch", &Tool::touch},   {"type", &Tool::type}, {"log", &Tool::log},         {"sounds", &Tool::sounds},
             {"links", &Tool::links},   {"time", &Tool::time}, {"shot", &Tool::shot},       {"bench", &Tool::bench},
+            {"match", &Tool::match},
         };
         return all;
     }
@@ -219,6 +220,11 @@ private:
         expectWords(words, 1, "shot FILE");
         driver_.shot(words[1]);
         return nullptr;
+    }
+
+    Json match(const Words& words) {
+        expectWords(words, 2, "match USER CPU");
+        return driver_.playMatch(toInt(words[1]), toInt(words[2]));
     }
 
     Json bench(const Words& words) {

@@ -1,5 +1,6 @@
 #include "playtest/driver.h"
 
+#include "match/game_controller_state.h"
 #include "platform/adverts/house_adverts.h"
 #include "platform/audio/audio.h"
 #include "platform/graphics/camera.h"
@@ -229,6 +230,54 @@ void Driver::place(std::string_view nameOrTag, Vec3 position) {
         body->setVelocity(Vec3{0});
         body->setAngularVelocity(Vec3{0});
     }
+}
+
+std::string Driver::playMatch(int userGoals, int cpuGoals) {
+    constexpr int mostGoals = 99;
+    if (userGoals < 0 || cpuGoals < 0 || userGoals > mostGoals || cpuGoals > mostGoals) {
+        throw PlaytestError("a match is played to a score from 0 to 99 a side");
+    }
+    if (scene().findByTag("GameController") == nullptr) {
+        throw PlaytestError("no one-against-one match is running");
+    }
+    const auto& match = game_->state<GameControllerState>();
+    if (match.playerGoals > userGoals || match.cpuGoals > cpuGoals) {
+        throw PlaytestError("the match already stands beyond that score");
+    }
+    // Just inside each goal's "Field" face, moving on into it; and a spot below the ceiling that nobody reaches.
+    constexpr Vec3 intoCpuGoal{11.8F, 0.5F, 0};
+    constexpr Vec3 intoPlayerGoal{-11.8F, 0.5F, 0};
+    constexpr Vec3 parked{0, 9, 0};
+    constexpr float shot = 6;
+    // Five minutes of play, and then some for the whistles and the panel.
+    constexpr int longest = 20 * 60 * Clock::framesPerSecond;
+    for (int frame = 0; frame < longest && !match.gameIsFinished; ++frame) {
+        Object& ball = find("Ball");
+        Body* body = ball.find<Body>();
+        if (body != nullptr && !body->kinematic() && !match.isGoalTransition) {
+            if (match.playerGoals < userGoals) {
+                place("Ball", intoCpuGoal);
+                body->setVelocity({shot, 0, 0});
+            } else if (match.cpuGoals < cpuGoals) {
+                place("Ball", intoPlayerGoal);
+                body->setVelocity({-shot, 0, 0});
+            } else {
+                place("Ball", parked);
+            }
+        }
+        runFrames(1);
+    }
+    if (!match.gameIsFinished) {
+        throw PlaytestError("the match did not end");
+    }
+    wait(pressSettling);
+    if (match.playerGoals != userGoals || match.cpuGoals != cpuGoals) {
+        throw PlaytestError("the players scored on their own: the match ended " + std::to_string(match.playerGoals) +
+                            " to " + std::to_string(match.cpuGoals));
+    }
+    return match.playerGoals > match.cpuGoals   ? "Player Wins"
+           : match.cpuGoals > match.playerGoals ? "CPU Wins"
+                                                : "Draw!";
 }
 
 void Driver::type(std::string_view text) {

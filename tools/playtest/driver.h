@@ -69,6 +69,11 @@ public:
     void touch(int id, Touch::Phase phase, Vec2 pixel) { game_->input().reportTouch(id, phase, pixel); }
     void type(std::string_view text);
 
+    /// Plays the running one-against-one match to that score and on to its result panel: it puts the ball into
+    /// the goals when it is in play and otherwise keeps it parked out of reach. Returns the result that the match
+    /// logged: "Player Wins", "CPU Wins" or "Draw!".
+    std::string playMatch(int userGoals, int cpuGoals);
+
     /// Those opened since last asked.
     std::vector<std::string> links();
 

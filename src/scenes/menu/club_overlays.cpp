@@ -14,39 +14,70 @@ namespace {
 using art::Tone;
 using namespace art::palette;
 
-/// The lists whose user clubs are covered, in the order of the selector's four wide overlay groups.
-constexpr std::array<TeamListPage, wideOverlayGroups> coveredLists{TeamListPage::Friendly, TeamListPage::Winner,
-                                                                   TeamListPage::Jamhazfi, TeamListPage::Afc};
+/// The user's club buttons that are covered, in the order of the selector's five overlay groups, with the team list
+/// that holds them and the pane that its notice covers.
+struct Covered {
+    std::string_view prefix;
+    int occurrence; ///< The friendly's four lists name their tiles alike: its domestic list comes first.
+    int count;
+    std::string_view pane;
+};
+constexpr std::array<Covered, clubOverlayGroups> covered{{
+    {"friendly.user.team.", 0, 16, "list"},
+    {"league.team.", 0, 16, "team choice"},
+    {"jamhazfi.team.", 0, 16, "team choice"},
+    {"afc.team.", 0, 16, "team choice"},
+    {"friendly.user.team.", 1, 4, ""},
+}};
+
 /// The tickets of the competitions that are played with a club alone.
 constexpr std::array<Ticket, 3> clubTickets{Ticket::Winner, Ticket::Jamhazfi, Ticket::Afc};
 
-const ui::Grid clubCells{.columns = 8, .cell = {136, 96}, .gap = {8, 8}};
-
-Objects addOverlays(Object& grid, int count) {
-    Objects overlays;
-    for (int i = 0; i < count; ++i) {
-        Object& overlay = ui::addFrame(grid, clubCells.at(i), fmt::format("club {} overlay", i + 1));
-        overlay.add<ui::Cover>();
-        art::plate(overlay, ui::fill(), night.withAlpha(0.82F), 16);
-        art::image(overlay, ui::top(0, 12, {36, 36}), art::icon("lock"), saffron);
-        art::label(overlay, ui::bottomStrip(10, 30, 6), "باشگاه تو نیست", art::sized(art::style::caption, 20));
-        overlays.emplace_back(overlay);
+void collect(Object& object, std::string_view name, std::vector<Object*>& found) {
+    if (object.name() == name) {
+        found.push_back(&object);
     }
-    return overlays;
+    for (const auto& child : object.children()) {
+        collect(*child, name, found);
+    }
+}
+
+/// The nth object of that name, in the order in which they were built.
+Object* nthNamed(Object& root, std::string_view name, int occurrence) {
+    std::vector<Object*> found;
+    collect(root, name, found);
+    return occurrence < static_cast<int>(found.size()) ? found[static_cast<std::size_t>(occurrence)] : nullptr;
+}
+
+Object* above(Object* object, std::string_view name) {
+    while (object && object->name() != name) {
+        object = object->parent();
+    }
+    return object;
+}
+
+/// Lies on the club's tile and swallows its press.
+Object& addOverlay(Object& tile) {
+    Object& overlay = ui::addFrame(tile, ui::fill(), "not your club");
+    overlay.add<ui::Cover>();
+    art::plate(overlay, ui::fill(), night.withAlpha(0.8F), 16);
+    art::image(overlay, ui::right(12, 0, {32, 32}), art::icon("lock"), saffron);
+    return overlay;
 }
 
 /// "Buy a club first", over the clubs only: the back button and the list's own tabs stay free.
-Object& addNotice(MenuContext& context, Object& list) {
+Object& addNotice(MenuContext& context, Object& pane) {
     MenuPages& pages = context.pages;
-    Object& notice = ui::addFrame(list, ui::inset(88, 16, 16, 16), "no club");
+    Object& notice = ui::addFrame(pane, ui::fill(), "no club");
     notice.add<ui::Cover>();
-    Object& card = art::card(notice, ui::centre(0, 0, {720, 300}), lapis);
-    art::image(card, ui::top(0, 24, {80, 80}), art::icon("shirt"), saffron);
-    art::label(card, ui::topStrip(112, 48, 24), "اول یک باشگاه بخر", art::style::title);
-    art::label(card, ui::topStrip(164, 40, 24),
+    art::plate(notice, ui::fill(), night.withAlpha(0.75F), 16);
+    Object& card = art::card(notice, ui::centre(0, 0, {std::min(ui::sizeOf(pane).x - 16, 520.0F), 320}), lapis);
+    art::image(card, ui::top(0, 20, {72, 72}), art::icon("shirt"), saffron);
+    art::label(card, ui::topStrip(96, 48, 16), "اول یک باشگاه بخر", art::style::title);
+    art::label(card, ui::topStrip(146, 72, 16),
                "با باشگاهی بازی می‌کنی که خریده‌ای و پوشیده‌ای.",
                art::style::body);
-    art::button(card, "clubs.shop", ui::bottom(0, 24, {320, 72}),
+    art::button(card, "clubs.shop", ui::bottom(0, 20, {300, 72}),
                 {.text = "باشگاه‌های فروشگاه", .icon = "shop", .tone = Tone::main})
         .then([&pages] {
             setShown(pages.shop, true);
@@ -63,23 +94,27 @@ Object& addNotice(MenuContext& context, Object& list) {
 void addClubOverlays(MenuContext& context) {
     MenuParts& parts = context.parts;
     ShopItemInMenu::Settings& sel = parts.selector->settings();
-    const auto& lists = parts.shop->settings().teamLists;
-    for (std::size_t group = 0; group < coveredLists.size(); ++group) {
-        Object& list = *lists[static_cast<std::size_t>(coveredLists[group])];
-        Object& clubs = ui::addFrame(list, ui::inset(96, 24, 24, 24), "user clubs");
-        context.pages.clubGrids[group] = clubs;
-        sel.teamsBlocks[group] = addOverlays(clubs, rowOf(Category::team).size());
-        if (coveredLists[group] == TeamListPage::Friendly) {
-            // The Asian club friendly's first four clubs are the four biggest domestic ones.
-            Object& asian = ui::addFrame(list, ui::inset(312, 24, 24, 24), "asian user clubs");
-            context.pages.clubGrids[wideOverlayGroups] = asian;
-            sel.teamsBlocks[wideOverlayGroups] = addOverlays(asian, narrowOverlayEntries);
+    Object& root = context.pageLayer;
+    for (std::size_t group = 0; group < covered.size(); ++group) {
+        const Covered& c = covered[group];
+        Object* first = nullptr;
+        for (int club = 1; club <= c.count; ++club) {
+            Object* tile = nthNamed(root, fmt::format("{}{}", c.prefix, club), c.occurrence);
+            if (!tile) {
+                throw std::logic_error(fmt::format("no {}{} to cover", c.prefix, club));
+            }
+            first = first ? first : tile;
+            sel.teamsBlocks[group].emplace_back(addOverlay(*tile));
         }
-        sel.allBlock.emplace_back(addNotice(context, list));
+        if (!c.pane.empty()) {
+            if (Object* pane = above(first, c.pane)) {
+                sel.allBlock.emplace_back(addNotice(context, *pane));
+            }
+        }
     }
     for (const Ticket ticket : clubTickets) {
         Object& buyGroup = *parts.shop->settings().tickets[static_cast<std::size_t>(ticket)].buyGroup;
-        art::label(buyGroup, ui::topStrip(148, 32, 20),
+        art::label(buyGroup, ui::topStrip(140, 28, 20),
                    "با باشگاهی که خریده‌ای بازی می‌کنی",
                    art::aligned(art::colored(art::style::caption, saffron), Align::right));
     }

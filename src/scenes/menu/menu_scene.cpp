@@ -2,6 +2,7 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/scene/scene.h"
+#include "scenes/menu/competition_pages.h"
 #include "scenes/menu/menu_context.h"
 #include "scenes/menu/top_bar_display.h"
 
@@ -34,6 +35,7 @@ MenuParts addRules(Object& rules) {
     parts.sound = &rules.add<Sound>();
     parts.video = &rules.add<filmjayeze>();
     parts.rating = &rules.add<Coment>();
+    parts.nextMatch = &rules.add<ItemChange>();
     parts.numbers = &rules.add<KeyLabels>();
     parts.selector = &rules.add<ShopItemInMenu>();
     parts.coinShop = &rules.add<ShopMoneyControlScript>();
@@ -68,6 +70,11 @@ void buildMenu(Scene& scene) {
 
     addMainPage(context);
     addCompetitionsPage(context);
+    addCompetitionRules(context);
+    addLeaguePage(context);
+    addCupPages(context);
+    addFriendlyPage(context);
+    addBigPrizePage(context);
     addClubOverlays(context);
     addBagsPage(context);
     addCardsPage(context);
@@ -80,6 +87,7 @@ void buildMenu(Scene& scene) {
     addFollowPanels(context);
     addLevelUpPrompt(context);
     addPackPanels(context);
+    addContinuePrompts(context);
     addVideoPanels(context);
     addFirstRun(context);
     addAdvertCard(context);

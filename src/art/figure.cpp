@@ -1,0 +1,179 @@
+#include "art/figure.h"
+
+#include "platform/graphics/mesh_builder.h"
+#include "platform/physics/hinge.h"
+
+#include <array>
+
+namespace chaman::art {
+
+namespace {
+
+// clang-format off
+constexpr Proportions bigHeaded{
+    .headRadius = 0.8F, .headY = 0.38F, .torsoRadius = 0.3F, .torsoHeight = 0.74F, .torsoY = -0.5F,
+    .shoulderX = 0.33F, .shoulderY = -0.3F, .armLength = 0.42F, .limbRadius = 0.095F,
+    .hipX = 0.14F, .hipY = -0.8F, .legLength = 0.27F, .bootSize = {0.24F, 0.14F, 0.4F}};
+constexpr Proportions athletic{
+    .headRadius = 0.2F, .headY = 0.95F, .torsoRadius = 0.24F, .torsoHeight = 0.8F, .torsoY = 0.3F,
+    .shoulderX = 0.3F, .shoulderY = 0.58F, .armLength = 0.66F, .limbRadius = 0.08F,
+    .hipX = 0.12F, .hipY = -0.05F, .legLength = 1.0F, .bootSize = {0.18F, 0.12F, 0.32F}};
+// clang-format on
+
+constexpr Color sole = Color::hex(0xF2F2F2);
+constexpr Color noseShade{0.94F, 0.94F, 0.94F, 1};
+constexpr float headSpring = 200;
+constexpr float headDamper = 14;
+
+MeshPtr armMesh(const Proportions& p, const Kit& kit, Color skinColour) {
+    const float sleeve = p.armLength * 0.4F;
+    return MeshBuilder()
+        .color(kit.shirt)
+        .at({0, -sleeve / 2, 0})
+        .capsule(p.limbRadius * 1.35F, sleeve + p.limbRadius * 2)
+        .color(skinColour)
+        .at({0, -p.armLength / 2, 0})
+        .capsule(p.limbRadius, p.armLength)
+        .at({0, -p.armLength, 0})
+        .sphere(p.limbRadius * 1.4F)
+        .mesh();
+}
+
+MeshPtr legMesh(const Proportions& p, const Kit& kit, Color skinColour) {
+    const float shorts = p.legLength * 0.45F;
+    const float sock = p.legLength * 0.45F;
+    return MeshBuilder()
+        .color(kit.shorts)
+        .at({0, -shorts / 2, 0})
+        .cylinder(p.limbRadius * 1.6F, shorts)
+        .color(skinColour)
+        .at({0, -p.legLength / 2, 0})
+        .capsule(p.limbRadius, p.legLength)
+        .color(kit.socks)
+        .at({0, -p.legLength + sock / 2, 0})
+        .cylinder(p.limbRadius * 1.12F, sock)
+        .mesh();
+}
+
+/// Modelled upside down, as the shoe's pivot is turned half round about z when at rest.
+MeshPtr bootMesh(const Proportions& p, Color boots) {
+    const Vec3 size = p.bootSize;
+    return MeshBuilder()
+        .color(boots)
+        .at({0, 0, size.z * 0.2F})
+        .roundedBox(size, size.y * 0.45F)
+        .color(sole)
+        .at({0, size.y * 0.42F, size.z * 0.2F})
+        .box({size.x * 0.9F, size.y * 0.18F, size.z * 0.92F})
+        .at({size.x * 0.51F, 0, size.z * 0.2F}, {0, 0, 0}, {1, 1, 1})
+        .box({0.01F, size.y * 0.3F, size.z * 0.55F})
+        .mesh();
+}
+
+MeshPtr headMesh(const Proportions& p) {
+    return MeshBuilder().detail(28).sphere(p.headRadius).mesh();
+}
+
+MeshPtr noseMesh(const Proportions& p, Color skinColour) {
+    return MeshBuilder().color(skinColour.darker(0.04F)).sphere(p.headRadius * 0.13F).mesh();
+}
+
+/// A volume for the styles that stand proud of the head; the others are painted on.
+MeshPtr hairMesh(const Proportions& p, const FaceLook& face) {
+    MeshBuilder hair;
+    hair.color(face.hairColor);
+    const float r = p.headRadius;
+    switch (face.hair) {
+    case curls:
+        for (int i = 0; i < 9; ++i) {
+            const float angle = static_cast<float>(i) / 9 * 2 * pi;
+            hair.at({std::cos(angle) * r * 0.55F, r * 0.8F, std::sin(angle) * r * 0.55F}).sphere(r * 0.3F);
+        }
+        hair.at({0, r * 0.92F, 0}).sphere(r * 0.34F);
+        break;
+    case mohawk:
+        for (int i = 0; i < 5; ++i) {
+            const float angle = (static_cast<float>(i) / 4 - 0.5F) * 2.2F;
+            hair.at({0, std::cos(angle) * r * 0.98F, std::sin(angle) * r * 0.98F}, {angle * 57.3F, 0, 0})
+                .cone(r * 0.14F, 0.01F, r * 0.42F);
+        }
+        break;
+    default:
+        break;
+    }
+    return hair.mesh();
+}
+
+Object& limb(Object& spine, const char* name, Vec3 pivot, const MeshPtr& mesh) {
+    Object& joint = spine.addChild(name, pivot);
+    joint.addChild("mesh").add<Renderer>(mesh);
+    return joint;
+}
+
+} // namespace
+
+const Proportions& proportionsOf(Build build) {
+    return build == Build::athletic ? athletic : bigHeaded;
+}
+
+Figure buildFigure(Object& parent, const FigureLook& look, Ref<Body> body) {
+    const Proportions& p = proportionsOf(look.build);
+    const Color skinColour = look.face.skin;
+    Object& root = parent.addChild("Figure");
+    root.setLocalEuler({0, look.facing * (90 + look.turnToCamera), 0});
+    Object& spine = root.addChild("spine");
+
+    Object& torso = spine.addChild("torso", {0, p.torsoY, 0});
+    Renderer& shirt = torso.add<Renderer>(MeshBuilder().detail(20).capsule(p.torsoRadius, p.torsoHeight).mesh(),
+                                          Material{.texture = shirtPicture(look.kit)});
+
+    const MeshPtr arm = armMesh(p, look.kit, skinColour);
+    Object& armLeft = limb(spine, "armLeft", {-p.shoulderX, p.shoulderY, 0}, arm);
+    Object& armRight = limb(spine, "armRight", {p.shoulderX, p.shoulderY, 0}, arm);
+    const MeshPtr leg = legMesh(p, look.kit, skinColour);
+    Object& legLeft = limb(spine, "legLeft", {-p.hipX, p.hipY, 0}, leg);
+    Object& legRight = limb(spine, "legRight", {p.hipX, p.hipY, 0}, leg);
+
+    // The near side, towards the camera, kicks: the right for a figure looking along +x, the left otherwise.
+    const bool rightIsNear = look.facing > 0;
+    Object& kickingLeg = rightIsNear ? legRight : legLeft;
+    Object& standingLeg = rightIsNear ? legLeft : legRight;
+    const MeshPtr boot = bootMesh(p, look.kit.boots);
+    const auto addBoot = [&](Object& onLeg, const char* name) -> std::pair<Object*, Renderer*> {
+        Object& pivot = onLeg.addChild(name, {0, -p.legLength, 0});
+        pivot.setLocalEuler({0, 0, 180});
+        Object& mesh = pivot.addChild("mesh");
+        mesh.setLocalEuler({0, 0, 180});
+        return {&pivot, &mesh.add<Renderer>(boot)};
+    };
+    auto [shoe, bootNear] = addBoot(kickingLeg, "shoe");
+    auto [otherShoe, bootFar] = addBoot(standingLeg, "boot");
+    (void)otherShoe;
+
+    Object& head = spine.addChild("head", {0, p.headY, 0});
+    head.add<Hinge>({.axis = axis::right, .spring = {.strength = headSpring, .damper = headDamper}});
+    Renderer& face = head.add<Renderer>(headMesh(p), Material{.texture = facePicture(look.face, FaceState::normal)});
+    Object& nose = head.addChild("nose", {0, -p.headRadius * 0.05F, p.headRadius * 0.98F});
+    nose.add<Renderer>(noseMesh(p, skinColour), Material{.color = noseShade});
+    Object& hairSlot = head.addChild("hair");
+    if (look.face.hair == curls || look.face.hair == mohawk) {
+        hairSlot.add<Renderer>(hairMesh(p, look.face));
+    }
+
+    auto& animator = root.add<FigureAnimator>(FigureAnimator::Parts{
+        .spine = spine,
+        .armLeft = rightIsNear ? armLeft : armRight,
+        .armRight = rightIsNear ? armRight : armLeft,
+        .legLeft = standingLeg,
+        .legRight = kickingLeg,
+        .body = body,
+        .facing = look.facing,
+    });
+    return {root, animator, head, face, hairSlot, *shoe, shirt, *bootNear, *bootFar};
+}
+
+void showFace(Figure& figure, const FaceLook& look, FaceState state) {
+    figure.face.ownMaterial().texture = facePicture(look, state);
+}
+
+} // namespace chaman::art

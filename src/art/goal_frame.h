@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/graphics/renderer.h"
+
+namespace chaman::art {
+
+/// How a goal looks. The net cosmetics swap the net's picture and colour.
+struct GoalLook {
+    Color frame = white;
+    Color net = white;
+    Picture netPicture; ///< None for the plain mesh.
+};
+
+struct GoalFrame {
+    Object& root;
+    Object& netCalm;   ///< The back net at rest.
+    Object& netBulged; ///< The back net stretched by a goal; hidden at first.
+    Renderer& netSides;
+};
+
+/// A goal at `side` (-1 or +1): its mouth at x = ±11, 4 high from the turf at y = -1, its back at ±12.2, and as wide
+/// along z as a goal looks from the side. Above the crossbar a pane of glass shows why the ball bounces there.
+GoalFrame buildGoal(Object& parent, float side, const GoalLook& look = {});
+
+inline constexpr float goalMouthX = 11;
+inline constexpr float goalBackX = 12.2F;
+inline constexpr float crossbarY = 3;
+inline constexpr float goalHalfWidth = 1.2F;
+
+/// The default net: a fine white mesh on a clear ground.
+Picture netPicture();
+
+} // namespace chaman::art

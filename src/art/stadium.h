@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/graphics/renderer.h"
+
+#include <vector>
+
+namespace chaman::art {
+
+/// What the stadium is dressed in. Later looks (pitches, stadiums, weather) change these.
+struct StadiumLook {
+    std::vector<Color> homeFans{Color::hex(0xD7263D), white}; ///< The left stands, behind the player.
+    std::vector<Color> awayFans{Color::hex(0x14407A), Color::hex(0xFFB81C)};
+    Color grass = Color::hex(0x2FA84F);
+    Color grassShade = Color::hex(0x279245);
+    Color skyTop = Color::hex(0x06122A);
+    Color skyHorizon = Color::hex(0x1F5A9A);
+    unsigned crowdSeed = 7;
+};
+
+/// The pieces that later issues dress.
+struct Stadium {
+    Object& root;
+    Renderer& pitch;
+    Renderer& crowd; ///< One instance a fan.
+    Renderer& stands;
+    Renderer& boards;
+};
+
+/// The pitch in the plane y = -1 running along x, with its front edge at z = -1.6, then boards, tiered stands full of
+/// fans, floodlights and the sky. Play happens in z = 0; all the scenery lies behind it.
+Stadium buildStadium(Object& parent, const StadiumLook& look = {});
+
+inline constexpr float pitchTop = -1;
+inline constexpr float pitchFront = -1.6F;
+
+} // namespace chaman::art

@@ -1,0 +1,20 @@
+#include "art/svg_paint.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace chaman::art::paint {
+
+std::string hex(Color color) {
+    const auto part = [](float value) { return static_cast<int>(std::lround(std::clamp(value, 0.0F, 1.0F) * 255)); };
+    return fmt::format("#{:02X}{:02X}{:02X}", part(color.r), part(color.g), part(color.b));
+}
+
+std::string open(int width, int height) {
+    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="0 0 {0} {1}">)",
+                       width, height);
+}
+
+} // namespace chaman::art::paint

@@ -1,0 +1,148 @@
+#include "match/cpu_controller.h"
+
+#include "match/game_controller_state.h"
+#include "match/player_controller.h"
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/clock.h"
+#include "platform/scene/game.h"
+#include "platform/scene/random.h"
+#include "platform/scene/scene.h"
+
+namespace chaman {
+
+namespace {
+constexpr float startingY = 0.5F;
+constexpr float restingEnergy = 0.005F;
+constexpr float smallestOffset = 0.1F;
+} // namespace
+
+CpuLevel levelOf(cpuLevels level) {
+    const auto row = static_cast<std::size_t>(level);
+    return row < cpuLevelTable.size() ? cpuLevelTable[row] : CpuLevel{};
+}
+
+void CpuController::onCreate() {
+    startingPosition_ = {startingX, startingY, 0};
+    ball_ = scene().findByTag("Ball");
+    run(resetPosition());
+    level_ = levelOf(cpuLevel);
+    if (child) {
+        anim1_ = child->findBelow<Animator>();
+    }
+    showFace(false);
+}
+
+void CpuController::onStart() {
+    if (!ball_) {
+        ball_ = scene().findByTag("Ball");
+    }
+}
+
+Body& CpuController::body() const {
+    return object().get<Body>();
+}
+
+void CpuController::setAnim(std::string_view name, bool value) {
+    if (Animator* animator = anim1_.get()) {
+        animator->setBool(name, value);
+    }
+}
+
+void CpuController::showFace(bool hit) {
+    const auto index = static_cast<std::size_t>(selectedCpuAvatar);
+    if (selectedCpuAvatar >= 0 && index < availableAvatars.size()) {
+        player_look::setFace(myHead, hit ? availableAvatars[index].hit : availableAvatars[index].normal);
+    }
+}
+
+Sequence CpuController::resetPosition() {
+    canMove_ = false;
+    object().setPosition(startingPosition_);
+    body().setSleepThreshold(restingEnergy);
+    body().setVelocity(Vec3{0});
+    body().setAngularVelocity(Vec3{0});
+    adjustingPosition_ = random().real(smallestOffset, levelOf(cpuLevel).accuracy);
+    co_await seconds(freezeSeconds);
+    canMove_ = true;
+    setAnim("Idle", true);
+    setAnim("ForwardRun", false);
+}
+
+Sequence CpuController::changeFaceStatus() {
+    showFace(true);
+    co_await seconds(faceHitSeconds);
+    showFace(false);
+}
+
+void CpuController::onStep() {
+    if (!canMove_ || !game().state<GameControllerState>().inPlay() || !ball_) {
+        return;
+    }
+    play(ball_->position().x);
+}
+
+void CpuController::play(float bx) {
+    if (bx < cpuFieldLimits.x) {
+        if (canTurnHead) {
+            player_look::tiltHead(myHead, 0);
+        }
+        if (canTurnShoe) {
+            player_look::turnShoe(myShoe, 0);
+        }
+        return;
+    }
+    if (bx >= cpuFieldLimits.y || bx == cpuFieldLimits.x) {
+        return;
+    }
+    const Vec3 at = object().position();
+    const float newX = smoothStep(at.x, bx + adjustingPosition_, clock().step() * level_.moveSpeed);
+    object().setPosition({newX, at.y, at.z});
+    setAnim("Idle", false);
+    setAnim("ForwardRun", true);
+
+    const Vec3 ball = ball_->position();
+    const Vec3 kickFrom = target ? target->position() : object().position();
+    if (glm::distance(ball, kickFrom) <= kickReach) {
+        setAnim("Shoot", true);
+        setAnim("Idle", false);
+        setAnim("ForwardRun", false);
+    } else {
+        setAnim("Shoot", false);
+        setAnim("ForwardRun", true);
+    }
+    face(newX <= bx ? -1 : 1);
+
+    if (glm::distance(object().position(), ball) < level_.minJumpDistance && canJump_) {
+        canJump_ = false;
+        const int spread = random().integer(0, jumpSpread);
+        body().push({0, level_.jumpSpeed - static_cast<float>(spread), 0}, Push::impulse);
+    }
+}
+
+void CpuController::face(float direction) {
+    if (canTurnHead) {
+        player_look::tiltHead(myHead, direction * headTilt);
+    }
+    if (canTurnShoe) {
+        player_look::turnShoe(myShoe, -direction * maxShoeTurn);
+    }
+}
+
+void CpuController::onContact(const Contact& contact) {
+    if (Body* other = contact.other.body(); other != nullptr && other != &body()) {
+        other->push(contactPush * normalized(other->object().position() - object().position()), Push::impulse);
+    }
+    if (contact.other.object().hasTag("jump") && preventDoubleJump_) {
+        run(rearmJump(level_.jumpDelay));
+    }
+}
+
+Sequence CpuController::rearmJump(float delay) {
+    preventDoubleJump_ = false;
+    co_await seconds(delay);
+    canJump_ = true;
+    preventDoubleJump_ = true;
+}
+
+} // namespace chaman

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "match/status_image.h"
+#include "platform/animation/animator.h"
+#include "platform/scene/object.h"
+
+#include <array>
+#include <vector>
+
+namespace chaman {
+
+class Body;
+
+/// The computer's levels. `normal` is, oddly, the strongest: it closes in on the ball five times faster.
+enum class cpuLevels { easy = 0, normal = 1, hard = 2 };
+
+struct CpuLevel {
+    float moveSpeed = 0;
+    float jumpSpeed = 0;
+    float minJumpDistance = 0;
+    float accuracy = 0;
+    float jumpDelay = 0;
+};
+
+// clang-format off
+inline constexpr std::array<CpuLevel, 3> cpuLevelTable{{
+    //     moveSpeed  jumpSpeed  minJumpDistance  accuracy  jumpDelay
+    CpuLevel{3,       220,       3,               0.35F,    0.1F},  // easy
+    CpuLevel{16,      275,       3.4F,            0.4F,     0.2F},  // normal
+    CpuLevel{3,       220,       3.75F,           0.35F,    0},     // hard
+}};
+// clang-format on
+
+/// The row of a level; all zeros for a value that is no level, which leaves the player standing.
+CpuLevel levelOf(cpuLevels level);
+
+/// The computer's player. While the ball is within its reach it slides towards a point just on its own goal's side
+/// of the ball, turns towards it and jumps when it comes close. Its object is tagged "CpuHead".
+class CpuController : public Component {
+public:
+    cpuLevels cpuLevel = cpuLevels::easy;
+    int selectedCpuAvatar = 0;
+    std::vector<StatusImage> availableAvatars;
+    Ref<Object> myHead;
+    Ref<Object> myShoe;
+    bool canTurnHead = false;
+    bool canTurnShoe = true;
+    float startingX = 5; ///< From 3 to 7.
+    Ref<Object> child;   ///< The animated body.
+    Ref<Object> target;  ///< The point whose distance to the ball starts the kick.
+
+    /// Back to the start, frozen for a moment; a new offset from the ball is drawn.
+    Sequence resetPosition();
+    Sequence changeFaceStatus();
+
+    const CpuLevel& level() const { return level_; }
+    bool canMove() const { return canMove_; }
+    bool canJump() const { return canJump_; }
+    float adjustingPosition() const { return adjustingPosition_; }
+
+    void onCreate() override;
+    void onStart() override;
+    void onStep() override;
+    void onContact(const Contact& contact) override;
+
+    static constexpr float maxShoeTurn = 20;
+    static constexpr float headTilt = 15;
+    static constexpr float contactPush = 0.5F;
+    static constexpr float freezeSeconds = 0.75F;
+    static constexpr float faceHitSeconds = 0.3F;
+    static constexpr float kickReach = 2;
+    static constexpr int jumpSpread = 50;
+    static constexpr Vec2 cpuFieldLimits{-7, 7};
+
+private:
+    Body& body() const;
+    void setAnim(std::string_view name, bool value);
+    void play(float bx);
+    void face(float direction);
+    Sequence rearmJump(float delay);
+    void showFace(bool hit);
+
+    Vec3 startingPosition_{0};
+    bool canMove_ = true;
+    CpuLevel level_;
+    bool canJump_ = true;
+    bool preventDoubleJump_ = true;
+    float adjustingPosition_ = 0;
+    Ref<Object> ball_;
+    Ref<Animator> anim1_;
+};
+
+} // namespace chaman

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "match/cpu_controller.h"
+
+namespace chaman {
+
+class Store;
+
+/// What a match scene is played for. Paid continues reload a scene in the middle of a competition,
+/// so this comes from the store and never from the scene's name.
+enum class Competition { quickMatch, friendly, league, domesticCup, asianClubCup, worldCup, asianCup, bigPrize };
+
+struct MatchSetup {
+    Competition competition = Competition::quickMatch;
+    int stage = 1; ///< The round, cup stage or big-prize stage; 1 for a friendly or a quick match.
+    cpuLevels level = cpuLevels::easy;
+};
+
+/// "Objects" 5 to 13 names a competition; any other value is the big prize while "jayzebozorgingame" holds
+/// a stage from 1 to 9, and otherwise a quick match.
+MatchSetup readMatchSetup(const Store& store);
+
+/// How strong the computer plays: `easy` for friendlies and the early rounds and stages, `hard` later,
+/// and `normal`, the strongest, only for the big prize's last stage.
+cpuLevels levelFor(Competition competition, int stage);
+
+} // namespace chaman

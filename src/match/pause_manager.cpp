@@ -1,0 +1,84 @@
+#include "match/pause_manager.h"
+
+#include "match/world_ray.h"
+#include "platform/audio/audio.h"
+#include "platform/input/input.h"
+#include "platform/scene/clock.h"
+#include "platform/scene/game.h"
+#include "platform/scene/log.h"
+#include "platform/scene/scene.h"
+#include "shared/scene_names.h"
+#include "shared/show.h"
+
+namespace chaman {
+
+void PauseManager::onCreate() {
+    isPaused_ = false;
+    clock().setScale(1);
+    clock().setStep(Clock::defaultStep);
+    setShown(pausePlane, false);
+}
+
+void PauseManager::onUpdate() {
+    // A finger landing counts as the mouse going down, so that the buttons work on a phone too.
+    std::optional<Vec2> pressedAt;
+    if (input().mousePressed()) {
+        pressedAt = input().mousePosition();
+    } else {
+        for (const Touch& touch : input().touches()) {
+            if (touch.phase == Touch::Phase::began) {
+                pressedAt = touch.position;
+                break;
+            }
+        }
+    }
+    if (pressedAt) {
+        actOn(nameUnder(scene(), *pressedAt));
+    }
+    if (input().pressed(Key::p) || input().released(Key::escape)) {
+        togglePause();
+    }
+    if (input().pressed(Key::r)) {
+        game().requestScene(scene().name());
+    }
+}
+
+void PauseManager::actOn(std::string_view name) {
+    if (name == "Button-Pause" || name == "Btn-Resume") {
+        togglePause();
+    } else if (name == "Btn-Restart") {
+        resume();
+        game().requestScene(scene().name());
+    } else if (name == "Btn-Menu") {
+        resume();
+        game().requestScene(scene_name::menu);
+    }
+}
+
+void PauseManager::togglePause() {
+    if (currentStatus_ == Status::PAUSE) {
+        resume();
+    } else {
+        pause();
+    }
+}
+
+void PauseManager::pause() {
+    log().write("Game is Paused...");
+    isPaused_ = true;
+    savedTimeScale_ = clock().scale();
+    clock().setScale(0);
+    setShown(pausePlane, true);
+    currentStatus_ = Status::PAUSE;
+}
+
+void PauseManager::resume() {
+    log().write("Unpause");
+    isPaused_ = false;
+    clock().setScale(savedTimeScale_);
+    audio().setVolume(1);
+    setShown(pausePlane, false);
+    currentStatus_ = Status::PLAY;
+}
+
+} // namespace chaman

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/scene/object.h"
+
+namespace chaman {
+
+/// Pause and resume of a match (P, Escape and the 3D buttons), restart of the scene and the way back to the menu.
+class PauseManager : public Component {
+public:
+    enum class Status { PLAY = 0, PAUSE = 1 };
+
+    Ref<Object> pausePlane; ///< Shown while paused.
+
+    bool isPaused() const { return isPaused_; }
+    Status currentStatus() const { return currentStatus_; }
+
+    void togglePause();
+    void pause();
+    void resume();
+
+    void onCreate() override;
+    void onUpdate() override;
+
+private:
+    void actOn(std::string_view name);
+
+    bool isPaused_ = false;
+    float savedTimeScale_ = 1;
+    Status currentStatus_ = Status::PLAY;
+};
+
+} // namespace chaman

@@ -1,0 +1,139 @@
+#include "art/goal_frame.h"
+#include "art/palette.h"
+#include "art/stadium.h"
+#include "match/ball_controller.h"
+#include "match/goal_triggers.h"
+#include "match/move_girl_script.h"
+#include "match/wall_player.h"
+#include "platform/graphics/mesh_builder.h"
+#include "platform/physics/body.h"
+#include "platform/scene/scene.h"
+#include "scenes/match/match_layout.h"
+#include "scenes/match/match_parts.h"
+
+namespace chaman::match_parts {
+
+namespace {
+
+using namespace match_layout;
+
+constexpr float smallFigure = 0.5F;
+constexpr float figureHalfHeight = 1.2F;
+constexpr float mascotZ = 6.2F;
+constexpr float mascotRange = 9;
+constexpr Vec3 restartSpots[] = {{-3, 4, 0}, {3, 4, 0}};
+
+Object& trigger(Scene& scene, std::string name, Vec3 centre, Vec3 size, Layers meets) {
+    Object& object = scene.add(std::move(name), centre);
+    object.add<Collider>(
+        {.shape = BoxShape{size}, .trigger = true, .layer = layer::trigger, .meets = meets, .catchesRays = false});
+    return object;
+}
+
+Object* findGoalPart(Scene& scene, float side, std::string_view part) {
+    Object* goal = scene.root().findDescendant(side < 0 ? "GoalLeft" : "GoalRight");
+    return goal != nullptr ? goal->findDescendant(part) : nullptr;
+}
+
+/// A boy behind each goal who leaps whenever the ball comes to the mouth.
+void ballBoy(Scene& scene, float side, const Sides& sides) {
+    Object& boy = scene.add(side < 0 ? "BallBoyLeft" : "BallBoyRight",
+                            {side * 14.2F, art::pitchTop + figureHalfHeight * smallFigure, 2.6F});
+    boy.setLocalScale(Vec3{smallFigure});
+    art::FigureLook look = sides.player;
+    look.kit = {.shirt = art::palette::saffron,
+                .second = art::palette::night,
+                .shorts = art::palette::night,
+                .socks = art::palette::saffron};
+    look.face = art::avatarFaces()[side < 0 ? 3 : 1];
+    look.facing = -side;
+    const art::Figure figure = art::buildFigure(boy, look);
+    Object& spot = scene.add("BallBoySpot", {side * 9.5F, 1, 0});
+    auto& watcher = boy.add<WallPlayer>();
+    watcher.target = spot;
+    watcher.child = figure.root;
+}
+
+/// The mascot on the far touchline runs along with the arrows, as if urging the player on.
+void mascot(Scene& scene, const Sides& sides) {
+    Object& girl = scene.add("Mascot", {0, art::pitchTop + figureHalfHeight * smallFigure, mascotZ});
+    girl.setLocalScale(Vec3{smallFigure});
+    const Ref<Body> body =
+        girl.add<Body>({.mass = 1, .gravity = false, .freeMovement = {1, 0, 0}, .freeRotation = Vec3{0}});
+    girl.add<Collider>({.shape = CapsuleShape{.radius = 0.5F, .height = 2.4F},
+                        .friction = 0,
+                        .layer = layer::mascot,
+                        .meets = layer::mascot,
+                        .catchesRays = false});
+    art::FigureLook look = sides.player;
+    look.face = art::avatarFaces()[1];
+    look.turnToCamera = 60;
+    art::buildFigure(girl, look, body);
+    girl.add<MoveGirlScript>();
+    for (float side : {-1.0F, 1.0F}) {
+        scene.add("MascotFence", {side * mascotRange, girl.position().y, mascotZ})
+            .add<Collider>({.shape = BoxShape{{0.5F, 4, 2}},
+                            .layer = layer::mascot,
+                            .meets = layer::mascot,
+                            .catchesRays = false});
+    }
+}
+
+Object& dropMarkers(Scene& scene) {
+    Object& markers = scene.add("DropMarkers");
+    MeshBuilder rings;
+    rings.color(art::palette::saffron.withAlpha(0.85F));
+    for (const Vec3& spot : restartSpots) {
+        rings.at({spot.x, art::pitchTop + 0.06F, 0}, {90, 0, 0}).torus(0.45F, 0.06F);
+    }
+    markers.add<Renderer>(rings.mesh(), Material{.lit = false, .blend = Blend::transparent});
+    return markers;
+}
+
+/// The rival fans' great flag, which comes down when the player scores.
+Object& rivalFlag(Scene& scene, const Sides& sides) {
+    Object& flag = scene.add("RivalFlag", {19, 6.5F, 17.5F});
+    const Color colour = sides.stadium.awayFans.empty() ? art::palette::lapis : sides.stadium.awayFans.front();
+    const Color band = sides.stadium.awayFans.size() > 1 ? sides.stadium.awayFans[1] : white;
+    flag.add<Renderer>(MeshBuilder()
+                           .color(colour)
+                           .quad({7, 3.6F})
+                           .color(band)
+                           .at({0, 0, -0.01F})
+                           .quad({7, 0.9F})
+                           .color(Color::hex(0x5A6478))
+                           .rod({-3.6F, -3.5F, 0}, {-3.6F, 2, 0}, 0.08F)
+                           .rod({3.6F, -3.5F, 0}, {3.6F, 2, 0}, 0.08F)
+                           .mesh());
+    return flag;
+}
+
+} // namespace
+
+void buildExtras(Scene& scene, Object& ball, const Sides& sides) {
+    for (float side : {-1.0F, 1.0F}) {
+        ballBoy(scene, side, sides);
+        // The net bulges when the ball goes in, and settles when the ball is put back for the restart.
+        auto& net = trigger(scene, "GoalMouth", {side * 11.6F, 1, 0}, {1.1F, 3.8F, 2}, layer::ball).add<Goal2>();
+        net.tr1 = findGoalPart(scene, side, "netCalm");
+        net.tr2 = findGoalPart(scene, side, "netBulged");
+    }
+    mascot(scene, sides);
+    for (const Vec3& spot : restartSpots) {
+        Object& restart = trigger(scene, "RestartSpot", spot, Vec3{1.4F}, layer::ball);
+        for (float side : {-1.0F, 1.0F}) {
+            auto& settle = restart.add<Obj>();
+            settle.tr1 = findGoalPart(scene, side, "netCalm");
+            settle.fa1 = findGoalPart(scene, side, "netBulged");
+        }
+    }
+    // Rings on the turf under the restart spots, until the ball first lands.
+    Object& markers = dropMarkers(scene);
+    trigger(scene, "Turf", {0, art::pitchTop + 0.3F, 0}, {22, 0.6F, 2}, layer::ball).add<Goal>().tr1 = markers;
+
+    auto& controller = ball.get<BallController>();
+    controller.tr1 = markers;
+    controller.tr2 = rivalFlag(scene, sides);
+}
+
+} // namespace chaman::match_parts

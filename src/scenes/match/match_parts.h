@@ -1,0 +1,54 @@
+#pragma once
+
+#include "art/figure.h"
+#include "art/stadium.h"
+#include "match/match_setup.h"
+#include "scenes/match/match_scene.h"
+
+// The pieces of the match scene, built in this order by buildMatch.
+namespace chaman::match_parts {
+
+struct Sides {
+    art::FigureLook player;
+    art::FigureLook cpu;
+    art::StadiumLook stadium;
+};
+
+/// Fixed kits for the quick match and the big prize; the kits issue dresses the competitions.
+Sides sidesFor(const MatchSetup& setup);
+
+/// The camera, the light, the stadium and the goals' looks.
+void buildScenery(Scene& scene, const Sides& sides);
+
+/// The turf, the ceiling, both goals' walls and "Field" faces, and the middle pole.
+void buildPitch(Scene& scene);
+
+struct Players {
+    Object& player;
+    Object& cpu;
+};
+
+Object& buildBall(Scene& scene);
+Players buildPlayers(Scene& scene, const Sides& sides, const MatchSetup& setup);
+
+/// The ball boys, the mascot and the triggers that dress the pitch as play goes.
+void buildExtras(Scene& scene, Object& ball, const Sides& sides);
+
+struct Screen {
+    Object& controls; ///< The `block` of the controller.
+    Object& shade;    ///< Its `block2`.
+    Object& finishPlane;
+    Object& finishImage;
+    Object& playerGoals;
+    Object& cpuGoals;
+    Object& clock;
+};
+
+/// The scoreboard, the clock, the four control buttons, pause and its panel.
+Screen buildScreen(Scene& scene);
+
+ResultPanels buildResults(Scene& scene, const MatchSetup& setup);
+/// The quick match's one way on: back to the menu.
+void addReturnToMenu(Scene& scene, const ResultPanels& panels);
+
+} // namespace chaman::match_parts

@@ -1,0 +1,92 @@
+#include "art/palette.h"
+#include "art/theme.h"
+#include "match/game_controller_state.h"
+#include "platform/scene/game.h"
+#include "platform/scene/scene.h"
+#include "platform/text/text.h"
+#include "scenes/match/match_parts.h"
+#include "shared/click.h"
+#include "shared/scene_names.h"
+
+namespace chaman::match_parts {
+
+namespace {
+
+namespace palette = art::palette;
+
+constexpr Vec2 cardSize{620, 300};
+constexpr float cardDrop = 130;
+constexpr float ribbonHeight = 64;
+constexpr Vec2 buttonSize{260, 80};
+constexpr float margin = 28;
+
+/// Shows the final score as it stands when the panel is drawn.
+class FinalScore : public Component {
+public:
+    FinalScore(Ref<Text> player, Ref<Text> cpu) : player_(std::move(player)), cpu_(std::move(cpu)) {}
+
+    void onUpdate() override {
+        const auto& match = game().state<GameControllerState>();
+        if (Text* shown = player_.get()) {
+            shown->setNumber(match.playerGoals);
+        }
+        if (Text* shown = cpu_.get()) {
+            shown->setNumber(match.cpuGoals);
+        }
+    }
+
+private:
+    Ref<Text> player_;
+    Ref<Text> cpu_;
+};
+
+ResultPanel panel(Scene& scene, std::string name, std::string_view title, std::string_view line, Color ribbon) {
+    Object& root = ui::addFrame(scene.screen(), ui::fill(), std::move(name));
+    Object& body = art::card(root, ui::centre(0, cardDrop, cardSize));
+    Object& band = art::plate(body, ui::topStrip(-ribbonHeight / 3, ribbonHeight, 24), ribbon, 18);
+    art::label(band, ui::fill(4), title, art::sized(art::style::title, 36));
+    // Read from the right: the player's goals stand on the right, under "you".
+    Object& score = ui::addFrame(body, ui::topStrip(ribbonHeight, 70, margin), "score");
+    const TextStyle big = art::sized(art::style::title, 52);
+    auto& mine = art::label(score, ui::centre(70, 0, {90, 70}), "0", big);
+    art::label(score, ui::centre(0, 0, {50, 70}), "-", big);
+    auto& theirs = art::label(score, ui::centre(-70, 0, {90, 70}), "0", big);
+    art::label(score, ui::right(8, 0, {150, 40}), "شما", art::colored(art::style::heading, palette::saffron));
+    art::label(score, ui::left(8, 0, {150, 40}), "حریف", art::colored(art::style::heading, palette::mist));
+    score.add<FinalScore>(mine, theirs);
+    art::label(body, ui::topStrip(ribbonHeight + 76, 36, margin), line,
+               art::aligned(art::style::caption, Align::centre));
+    Object& buttons = ui::addFrame(body, ui::bottomStrip(margin + 8, buttonSize.y, margin), "buttons");
+    auto& slide = root.add<ui::SlidePanel>({.body = body.get<ui::Frame>()});
+    return {slide, body, buttons};
+}
+
+void returnToMenu(Scene& scene, const ResultPanel& result) {
+    art::button(result.buttons, "result.next", ui::centre(0, 0, buttonSize),
+                {.text = "بازگشت به منو", .icon = "home", .tone = art::Tone::main})
+        .then([&game = scene.game()] {
+            game.requestScene(scene_name::menu);
+            playClick(game);
+        })
+        .setShortcut(Key::enter)
+        .prefer();
+}
+
+} // namespace
+
+ResultPanels buildResults(Scene& scene, const MatchSetup& /*setup*/) {
+    ResultPanels panels{
+        panel(scene, "WinPanel", "بردی!", "آفرین! حریف را شکست دادی.", palette::saffron.darker(0.1F)),
+        panel(scene, "LosePanel", "باختی", "این بار نشد؛ دوباره تلاش کن.", palette::pomegranate),
+        panel(scene, "DrawPanel", "مساوی", "هیچ‌کدام برنده نشد.", palette::turquoise),
+    };
+    return panels;
+}
+
+void addReturnToMenu(Scene& scene, const ResultPanels& panels) {
+    for (const ResultPanel* each : {&panels.playerWins, &panels.cpuWins, &panels.draw}) {
+        returnToMenu(scene, *each);
+    }
+}
+
+} // namespace chaman::match_parts

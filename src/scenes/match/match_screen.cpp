@@ -1,0 +1,177 @@
+#include "art/palette.h"
+#include "art/round_button.h"
+#include "art/theme.h"
+#include "match/pause_manager.h"
+#include "platform/graphics/mesh_builder.h"
+#include "platform/graphics/renderer.h"
+#include "platform/graphics/text_mesh.h"
+#include "platform/scene/scene.h"
+#include "scenes/match/match_layout.h"
+#include "scenes/match/match_parts.h"
+
+namespace chaman::match_parts {
+
+namespace {
+
+using namespace match_layout;
+namespace palette = art::palette;
+
+constexpr float boardZ = -1.2F;
+constexpr float boardY = 8.75F;
+constexpr float controlsZ = -2.0F;
+constexpr float controlsY = -2.62F;
+/// As the control buttons show, in the play plane's units.
+constexpr float controlPictureRadius = 0.84F;
+constexpr float pauseZ = -5;
+
+TextStyle digits(float size, Color colour = palette::cream) {
+    return {.size = size, .color = colour, .weight = Weight::black, .outline = 0.06F, .outlineColor = palette::night};
+}
+
+Object& text(Object& parent, std::string name, Vec3 at, std::string_view shown, TextStyle style) {
+    Object& object = parent.addChild(std::move(name), at);
+    object.add<TextMesh>(shown, style);
+    return object;
+}
+
+struct Scoreboard {
+    Object& playerGoals;
+    Object& cpuGoals;
+    Object& clock;
+};
+
+Scoreboard scoreboard(Scene& scene) {
+    Object& board = scene.add("Scoreboard", {0, boardY, boardZ});
+    board.add<Renderer>(MeshBuilder()
+                            .color(palette::night.darker(0.3F))
+                            .at({0, -0.08F, 0.06F})
+                            .roundedBox({7.6F, 1.5F, 0.2F}, 0.4F)
+                            .color(palette::night)
+                            .at(Vec3{0})
+                            .roundedBox({7.4F, 1.4F, 0.2F}, 0.4F)
+                            .color(palette::pomegranate)
+                            .at({-2.7F, 0, -0.06F})
+                            .roundedBox({1.8F, 1.15F, 0.2F}, 0.3F)
+                            .color(palette::lapis.lighter(0.15F))
+                            .at({2.7F, 0, -0.06F})
+                            .roundedBox({1.8F, 1.15F, 0.2F}, 0.3F)
+                            .color(palette::saffron)
+                            .at({0, -0.62F, -0.12F})
+                            .box({2.6F, 0.08F, 0.02F})
+                            .mesh());
+    return {text(board, "PlayerGoals", {-2.7F, 0.02F, -0.2F}, "0", digits(1.05F)),
+            text(board, "CpuGoals", {2.7F, 0.02F, -0.2F}, "0", digits(1.05F)),
+            text(board, "GameTime", {0, 0.02F, -0.2F}, "300", digits(0.95F, palette::saffron))};
+}
+
+/// A key picture beside a control, so that the keyboard's player sees it too.
+/// A key cap under a control's top edge, so that the keyboard's player sees it too. It goes with the control.
+void hint(Object& button, float radius, std::string_view key, std::string_view arrow) {
+    const float width = key.size() > 1 ? 1.1F : 0.5F;
+    Object& cap = button.addChild("key", {0, radius + 0.16F, -0.24F});
+    cap.add<Renderer>(MeshBuilder()
+                          .color(palette::mist.darker(0.35F))
+                          .at({0, -0.05F, 0.02F})
+                          .roundedBox({width, 0.46F, 0.1F}, 0.1F)
+                          .color(palette::cream)
+                          .at(Vec3{0})
+                          .roundedBox({width - 0.04F, 0.42F, 0.1F}, 0.1F)
+                          .mesh());
+    Object& face = cap.addChild("face", {0, 0.02F, -0.07F});
+    if (arrow.empty()) {
+        face.add<TextMesh>(key, TextStyle{.size = 0.3F, .color = palette::night, .weight = Weight::black});
+    } else {
+        face.add<Renderer>(
+            MeshBuilder().quad({0.32F, 0.32F}).mesh(),
+            Material{.color = palette::night, .texture = art::icon(arrow), .lit = false, .blend = Blend::transparent});
+    }
+}
+
+float worldRadius(float pictureRadius, float z) {
+    return pictureRadius * (z - cameraAt.z) / -cameraAt.z;
+}
+
+Object& controls(Scene& scene) {
+    Object& block = scene.add("Controls");
+    struct Control {
+        const char* name;
+        float x;
+        const char* icon;
+        Color colour;
+        const char* key;
+    };
+    const Control all[] = {
+        {"Button-Left", -10.6F, "arrow_left", palette::turquoise, ""},
+        {"Button-Right", -8.3F, "arrow_right", palette::turquoise, ""},
+        {"Button-Shoot", 8.3F, "shoot", palette::pomegranate, "D"},
+        {"Button-Jump", 10.6F, "jump", palette::saffron, "Space"},
+    };
+    for (const Control& each : all) {
+        const Vec3 at = onPicture(each.x, controlsY, controlsZ);
+        const float radius = worldRadius(controlPictureRadius, controlsZ);
+        Object& button =
+            art::roundButton(block, each.name, at,
+                             {.color = each.colour, .icon = art::icon(each.icon), .radius = radius}, layer::button);
+        hint(button, radius, each.key, each.key[0] == 0 ? each.icon : "");
+    }
+    art::roundButton(block, "Button-Pause", onPicture(-11.3F, boardY, boardZ),
+                     {.color = palette::lapis, .icon = art::icon("pause"), .radius = 0.62F}, layer::button);
+    return block;
+}
+
+Object& pausePlane(Scene& scene) {
+    Object& plane = scene.add("PausePlane");
+    const Vec3 middle = onPicture(0, 3.5F, pauseZ);
+    plane.addChild("veil", middle + Vec3{0, 0, 0.2F})
+        .add<Renderer>(MeshBuilder().color(palette::night.withAlpha(0.72F)).quad({30, 20}).mesh(),
+                       Material{.lit = false, .blend = Blend::transparent});
+    text(plane, "title", onPicture(0, 6.6F, pauseZ), "بازی متوقف شد", digits(0.62F));
+    struct Choice {
+        const char* name;
+        float x;
+        const char* icon;
+        Color colour;
+        const char* caption;
+    };
+    const Choice choices[] = {
+        {"Btn-Resume", 3.2F, "resume", palette::saffron, "ادامه"},
+        {"Btn-Restart", 0, "restart", palette::turquoise, "از نو"},
+        {"Btn-Menu", -3.2F, "home", palette::pomegranate, "منو"},
+    };
+    for (const Choice& each : choices) {
+        const Vec3 at = onPicture(each.x, 3.6F, pauseZ);
+        art::roundButton(plane, each.name, at, {.color = each.colour, .icon = art::icon(each.icon), .radius = 0.62F},
+                         layer::button);
+        text(plane, "caption", onPicture(each.x, 1.7F, pauseZ), each.caption, digits(0.34F));
+    }
+    return plane;
+}
+
+Object& finishPlane(Scene& scene) {
+    Object& plane = scene.add("GameFinishPlane", onPicture(0, 6.9F, -3.5F));
+    plane.addChild("image").add<Renderer>(MeshBuilder().quad({2.2F, 2.2F}).mesh(),
+                                          Material{.lit = false, .blend = Blend::transparent});
+    return plane;
+}
+
+Object& shade(Scene& scene) {
+    Object& veil = scene.add("Shade", onPicture(0, 3.5F, -3));
+    veil.add<Renderer>(MeshBuilder().color(palette::night.withAlpha(0.55F)).quad({30, 20}).mesh(),
+                       Material{.lit = false, .blend = Blend::transparent});
+    veil.hide();
+    return veil;
+}
+
+} // namespace
+
+Screen buildScreen(Scene& scene) {
+    const Scoreboard board = scoreboard(scene);
+    Object& block = controls(scene);
+    Object& pause = pausePlane(scene);
+    scene.add("PauseManager").add<PauseManager>().pausePlane = pause;
+    Object& veil = shade(scene);
+    Object& finish = finishPlane(scene);
+    return {block, veil, finish, *finish.findDescendant("image"), board.playerGoals, board.cpuGoals, board.clock};
+}
+
+} // namespace chaman::match_parts

@@ -1,0 +1,101 @@
+#include "art/face.h"
+#include "art/figure.h"
+#include "art/palette.h"
+#include "art/round_button.h"
+#include "art/stadium.h"
+#include "art/theme.h"
+#include "match/count_up.h"
+#include "match/heart_beat_animation_effect.h"
+#include "match/menu_controller.h"
+#include "platform/audio/audio_source.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/mesh_builder.h"
+#include "platform/graphics/text_mesh.h"
+#include "platform/scene/game.h"
+#include "platform/scene/scene.h"
+#include "scenes/match/match_layout.h"
+#include "scenes/match/match_scene.h"
+#include "shared/click.h"
+#include "shared/scene_names.h"
+
+namespace chaman {
+
+namespace {
+
+namespace palette = art::palette;
+using match_layout::layer::button;
+
+constexpr Vec3 eye{0, 1.6F, -8.5F};
+constexpr Vec3 figureAt{0, 0.75F, 0};
+
+/// The stadium's big screen in the stands, with a warm-up clock that runs on.
+void bigScreen(Scene& scene) {
+    Object& screen = scene.add("BigScreen", {9.5F, 8, 14});
+    screen.add<Renderer>(MeshBuilder()
+                             .color(Color::hex(0x1A2236))
+                             .roundedBox({9, 3.6F, 0.4F}, 0.3F)
+                             .color(Color::hex(0x071022))
+                             .at({0, 0, -0.21F})
+                             .quad({8.4F, 3})
+                             .mesh());
+    Object& clock = screen.addChild("clock", {0, -0.4F, -0.25F});
+    auto& digits =
+        clock.add<TextMesh>("00:00", TextStyle{.size = 1.5F, .color = palette::saffron, .weight = Weight::black});
+    screen.addChild("title", {0, 1, -0.25F})
+        .add<TextMesh>("گرم کردن", TextStyle{.size = 0.7F, .color = palette::cream, .weight = Weight::black});
+    screen.add<CountUp>().countcownText = digits;
+}
+
+} // namespace
+
+void buildStartMenu(Scene& scene) {
+    scene.add("Main Camera", eye).add<Camera>({.lens = {.fieldOfView = 50}, .background = Color::hex(0x06122A)});
+    art::StadiumLook look;
+    art::buildStadium(scene.root(), look)
+        .root.add<AudioSource>({.clip = Clip{"crowd/bed"}, .loop = true, .playsWhenActive = true, .volume = 0.4F});
+    bigScreen(scene);
+
+    // The player, turned towards us, wearing whichever face is chosen.
+    Object& stand = scene.add("Preview", figureAt);
+    art::FigureLook figureLook;
+    figureLook.kit = {.shirt = palette::pomegranate,
+                      .second = palette::cream,
+                      .shorts = palette::cream,
+                      .socks = palette::pomegranate};
+    figureLook.face = art::avatarFaces()[0];
+    figureLook.turnToCamera = 70;
+    art::Figure figure = art::buildFigure(stand, figureLook);
+    figure.animator.hold(art::PoseKind::idle);
+    // The chosen face's hair is painted on, so one head serves every face.
+    figure.hairSlot.hide();
+
+    Object& menu = scene.add("StartMenu");
+    menu.add<AudioSource>();
+    auto& controller = menu.add<MenuController>();
+    controller.PlayerAvatar = figure.head;
+    controller.tapSfx = Clip{"ui/click"};
+    for (const art::FaceLook& face : art::avatarFaces()) {
+        controller.availableAvatars.push_back(art::facePicture(face, art::FaceState::normal));
+    }
+
+    art::roundButton(scene.root(), "Button-Prev", {2.4F, 1.1F, -1.2F},
+                     {.color = palette::turquoise, .icon = art::icon("arrow_right"), .radius = 0.5F}, button);
+    art::roundButton(scene.root(), "Button-Next", {-2.4F, 1.1F, -1.2F},
+                     {.color = palette::turquoise, .icon = art::icon("arrow_left"), .radius = 0.5F}, button);
+    Object& start = art::roundButton(scene.root(), "Button-Start", {0, -0.75F, -1.6F},
+                                     {.color = palette::saffron, .icon = art::icon("play"), .radius = 0.62F}, button);
+    start.add<HeartBeatAnimationEffect>();
+
+    Object& screen = scene.screen();
+    art::label(screen, ui::top(0, 28, {800, 64}), "چهره‌ات را انتخاب کن", art::style::title);
+    art::label(
+        screen, ui::bottomRight(32, 24, {380, 72}),
+        "با پیکان‌ها چهره را عوض کن و دکمهٔ زرد را بزن تا بازی شروع شود",
+        art::aligned(art::style::caption, Align::right));
+    art::backButton(screen).then([&game = scene.game()] {
+        game.requestScene(scene_name::menu);
+        playClick(game);
+    });
+}
+
+} // namespace chaman

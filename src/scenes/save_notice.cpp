@@ -1,0 +1,70 @@
+#include "scenes/save_notice.h"
+
+#include "art/theme.h"
+#include "platform/scene/game.h"
+#include "platform/scene/scene.h"
+#include "platform/store/store.h"
+
+namespace chaman {
+
+namespace {
+
+/// What the player reads while the save is in trouble, or empty when all is well.
+std::string_view noticeFor(Store::Trouble trouble) {
+    switch (trouble) {
+    case Store::Trouble::cannotWrite:
+        return "پیشرفت ذخیره نمی‌شود: دیسک پر است یا اجازهٔ نوشتن نیست. دوباره تلاش می‌کنیم.";
+    case Store::Trouble::newerVersion:
+        return "این ذخیره از نسخهٔ تازه‌تر بازی است و دست نمی‌خورد؛ این بار چیزی ذخیره نمی‌شود.";
+    case Store::Trouble::inUse:
+        return "بازی دیگری همین ذخیره را باز کرده است؛ این بار چیزی ذخیره نمی‌شود.";
+    case Store::Trouble::restoredFromBackup:
+        return "ذخیره آسیب دیده بود و از نسخهٔ پشتیبان بازگردانده شد.";
+    case Store::Trouble::startedAfresh:
+        return "ذخیره آسیب دیده بود و کنار گذاشته شد؛ بازی از نو شروع شد.";
+    case Store::Trouble::none:
+        break;
+    }
+    return {};
+}
+
+/// Shows the notice while the store has trouble. A repaired save is worth saying once a run, for a while.
+class SaveNotice : public Component {
+public:
+    SaveNotice(Object& banner, ui::Label& text) : banner_(banner), text_(text) {}
+
+    void onUpdate() override {
+        const Store::Trouble trouble = store().trouble();
+        const bool repaired = trouble == Store::Trouble::restoredFromBackup || trouble == Store::Trouble::startedAfresh;
+        Told& told = game().state<Told>();
+        if (repaired && told.repairSeconds < repairShownFor) {
+            told.repairSeconds += Clock::frameLength;
+        }
+        const bool shown = trouble != Store::Trouble::none && (!repaired || told.repairSeconds < repairShownFor);
+        banner_->setShown(shown);
+        if (shown) {
+            text_->setText(noticeFor(trouble));
+        }
+    }
+
+private:
+    struct Told {
+        float repairSeconds = 0;
+    };
+    static constexpr float repairShownFor = 8;
+
+    Ref<Object> banner_;
+    Ref<ui::Label> text_;
+};
+
+} // namespace
+
+void addSaveNotice(Scene& scene) {
+    Object& banner = art::plate(scene.screen(), ui::bottom(0, 12, {880, 48}), art::palette::pomegranate, 24);
+    banner.setName("save.notice").get<ui::Frame>().pressable = false;
+    ui::Label& text = art::label(banner, ui::fill(8), "", art::sized(art::style::body, 20));
+    banner.hide();
+    scene.add("SaveNotice").add<SaveNotice>(banner, text);
+}
+
+} // namespace chaman
