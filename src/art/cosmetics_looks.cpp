@@ -2,6 +2,8 @@
 
 #include "art/cosmetics_art.h"
 #include "platform/graphics/mesh_builder.h"
+#include "platform/scene/clock.h"
+#include "platform/scene/object.h"
 
 #include <fmt/format.h>
 
@@ -264,6 +266,136 @@ MeshPtr bootMesh(Vec3 size) {
         .at({0, -size.y * 0.5F, -size.z * 0.1F})
         .box({size.x * 1.02F, size.y * 0.18F, size.z * 1.02F})
         .mesh();
+}
+
+} // namespace chaman::art::cosmetic
+
+namespace chaman::art::cosmetic {
+
+namespace {
+
+using namespace cosmetic_art::colors;
+
+constexpr float weatherTop = 14;
+constexpr float weatherBottom = -1;
+
+} // namespace
+
+MeshPtr headExtrasMesh(int item, float r) {
+    MeshBuilder m;
+    switch (item) {
+    case 1:
+        for (float side : {-1.0F, 1.0F}) {
+            m.color(Color::hex(0xF0C2A0)).at({side * r * 1.0F, 0, 0}, {0, 0, 0}, {0.45F, 1, 0.8F}).sphere(r * 0.38F);
+        }
+        break;
+    case 2:
+        m.color(turquoise).at({0, r * 0.5F, 0}, {0, 0, 0}, {1, 0.3F, 1}).cylinder(r * 0.9F, r * 0.6F);
+        m.color(white).at({0, r * 0.5F, 0}, {0, 0, 0}, {1, 0.08F, 1}).cylinder(r * 0.92F, r * 0.6F);
+        break;
+    case 3:
+        m.color(green).at({0, r * 0.62F, 0}, {8, 0, 0}).torus(r * 0.82F, r * 0.1F);
+        m.color(gold).at({0, r * 1.15F, -r * 0.2F}).sphere(r * 0.18F);
+        break;
+    default:
+        break;
+    }
+    return m.mesh();
+}
+
+MeshPtr stadiumDressingMesh(int item) {
+    MeshBuilder m;
+    constexpr float back = 33;
+    constexpr float top = 15;
+    switch (item) {
+    case 1:
+        // A white arch over the whole ground.
+        for (int i = 0; i <= 24; ++i) {
+            const float a = pi * static_cast<float>(i) / 24;
+            const float b = pi * static_cast<float>(i + 1) / 24;
+            m.color(white).rod({-40 * std::cos(a), top + 16 * std::sin(a), back},
+                               {-40 * std::cos(b), top + 16 * std::sin(b), back}, 0.5F);
+        }
+        break;
+    case 2:
+        // Old stands under pitched roofs of red tile.
+        for (int i = -3; i <= 3; ++i) {
+            const std::array<Vec2, 3> roof{{{-6.5F, 0}, {0, 4}, {6.5F, 0}}};
+            m.color(Color::hex(0x8A3A24)).at({static_cast<float>(i) * 13, top, back - 6}).prism(roof, 12);
+        }
+        break;
+    case 3:
+        // A dome's ring of gold light.
+        m.color(gold).tint(0).at({0, top + 3, back - 10}, {90, 0, 0}, {1, 0.45F, 1}).torus(36, 0.7F);
+        break;
+    case 4:
+        for (float side : {-1.0F, 1.0F}) {
+            m.color(Color::hex(0x7E8CA3)).at({side * 36, top + 6, back}).box({6, 30, 6});
+            m.color(Color::hex(0xFFE6A8)).tint(0).at({side * 36, top + 20, back - 3.1F}).box({4, 1, 0.2F});
+        }
+        break;
+    case 5:
+        m.color(turquoise).surface(24, 2, [](float u, float v) {
+            const float x = (u - 0.5F) * 96;
+            return Vec3{x, top + 4 + 2.5F * std::sin(u * 4 * pi), back - 14 + v * 18};
+        });
+        break;
+    default:
+        break;
+    }
+    return m.mesh();
+}
+
+void addWeather(Object& parent, int item) {
+    if (item == 0) {
+        return;
+    }
+    const bool snow = item == 2;
+    const MeshPtr drop = snow ? MeshBuilder().color(white).tint(0).sphere(0.07F).mesh()
+                              : MeshBuilder().color(Color::hex(0xBFE3FF)).tint(0).box({0.02F, 0.5F, 0.02F}).mesh();
+    Object& fall = parent.addChild(snow ? "snow" : "rain");
+    auto& renderer =
+        fall.add<Renderer>(drop, Material{.color = white.withAlpha(0.7F), .lit = false, .blend = Blend::transparent});
+    auto& drops = renderer.editInstances();
+    // A fixed scatter, so that every match looks the same under the same weather.
+    unsigned seed = 12345U + static_cast<unsigned>(item);
+    const auto next = [&seed] {
+        seed = seed * 1664525U + 1013904223U;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1U << 24);
+    };
+    const int count = item == 3 ? 900 : 600;
+    for (int i = 0; i < count; ++i) {
+        const Vec3 at{-22 + 44 * next(), weatherBottom + (weatherTop - weatherBottom) * next(), -4 + 14 * next()};
+        Mat4 place{1};
+        place[3] = glm::vec4(at, 1);
+        drops.push_back({.place = place});
+    }
+    fall.add<Falling>(snow ? 1.5F : item == 3 ? 16.0F : 11.0F, snow ? 0.4F : item == 3 ? 2.5F : 0.5F);
+    if (item == 3) {
+        // The storm's sky: a dark veil high over the ground.
+        parent.addChild("storm").add<Renderer>(MeshBuilder().at({0, 30, 40}).quad({200, 60}).mesh(),
+                                               Material{.color = Color::hex(0x1A2233).withAlpha(0.6F),
+                                                        .lit = false,
+                                                        .blend = Blend::transparent,
+                                                        .twoSided = true});
+    }
+}
+
+void Falling::onUpdate() {
+    auto* renderer = object().find<Renderer>();
+    if (!renderer) {
+        return;
+    }
+    const float step = Clock::frameLength;
+    for (Renderer::Instance& drop : renderer->editInstances()) {
+        Vec3 at = drop.place[3];
+        at.y -= speed_ * step;
+        at.x -= drift_ * step;
+        if (at.y < weatherBottom) {
+            at.y += weatherTop - weatherBottom;
+        }
+        drop.place[3] = glm::vec4(at, 1);
+    }
 }
 
 } // namespace chaman::art::cosmetic

@@ -26,3 +26,27 @@ MeshPtr moustacheMesh(int item, float r);
 MeshPtr bootMesh(Vec3 size);
 
 } // namespace chaman::art::cosmetic
+
+namespace chaman::art::cosmetic {
+
+/// What a head item adds to a figure's own head, whose face stays: ears, a sweatband, a laurel. None for 0.
+MeshPtr headExtrasMesh(int item, float r);
+
+/// What a stadium item builds above and behind the stands, which run from z = 11.5 to 33.5 and rise to 15.
+MeshPtr stadiumDressingMesh(int item);
+
+/// Rain, snow or a storm's rain over the pitch, one instance a drop; none for 0. Falling makes it fall.
+void addWeather(Object& parent, int item);
+
+/// Moves its renderer's instances down, and up again from the top once they reach the turf.
+class Falling : public Component {
+public:
+    Falling(float speed, float drift) : speed_(speed), drift_(drift) {}
+    void onUpdate() override;
+
+private:
+    float speed_;
+    float drift_;
+};
+
+} // namespace chaman::art::cosmetic

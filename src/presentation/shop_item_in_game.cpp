@@ -56,7 +56,7 @@ void ShopItemInGame::dressNets(int value) {
 
 void ShopItemInGame::showPosition(int position) {
     // No position chosen yet: the items stay as the scene built them.
-    if (position < 1 || position > positionCount) {
+    if (position < 1 || position > positionCount || settings_.positionItems.empty()) {
         return;
     }
     for (int i = 0; i < positionCount; ++i) {
@@ -68,7 +68,7 @@ void ShopItemInGame::showPosition(int position) {
 }
 
 void ShopItemInGame::showClubBlocks(int club) {
-    if (club < 0 || club > teamBlockValue) {
+    if (club < 0 || club > teamBlockValue || settings_.positionItemsBlock.empty()) {
         return;
     }
     // Every club item blocks alike; no club, or the club block, clears them all.

@@ -13,7 +13,8 @@ std::size_t at(auto index) {
 } // namespace
 
 void showWorn(std::span<const Ref<Object>> group, Category category, int value) {
-    if (!wearable(category, value)) {
+    // A builder may leave out what this visit cannot show, but not part of it.
+    if (!wearable(category, value) || group.empty()) {
         return;
     }
     const int first = noneAtZero(category) ? 1 : 0;
@@ -27,7 +28,7 @@ void showWorn(std::span<const Ref<Object>> group, Category category, int value) 
 }
 
 void setWornMaterial(const Ref<Object>& object, std::span<const MaterialPtr> materials, Category category, int value) {
-    if (!wearable(category, value)) {
+    if (!wearable(category, value) || !object) {
         return;
     }
     if (materials.size() <= at(value)) {

@@ -10,7 +10,8 @@
 // value that had one stays.
 namespace chaman {
 
-/// The item's object alone is shown. Groups of the categories that wear nothing at 0 start at item 1.
+/// The item's object alone is shown. Groups of the categories that wear nothing at 0 start at item 1. An empty
+/// group, or an absent object, is left out.
 void showWorn(std::span<const Ref<Object>> group, Category category, int value);
 
 /// The object's renderer takes the item's material: `materials[value]`.
