@@ -111,7 +111,9 @@ Objects addCommentator(Object& parent, int commentator, std::array<Objects, 2>& 
     centre.add<Collider>(zone(zoneSize));
     centre.add<ReporterSound>(clip("good_chance"));
     parts.emplace_back(centre);
-    group.hide();
+    for (const Ref<Object>& part : parts) {
+        part->hide();
+    }
     return parts;
 }
 
