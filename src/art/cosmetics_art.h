@@ -33,9 +33,6 @@ std::string reporterTile(int item, int prestige);
 std::string clubTile(int item, int prestige);
 std::string positionTile(int position);
 
-/// Club item `club`'s colours, 1 to 16: its first, or its second.
-Color clubColor(int club, bool second);
-
 /// A head seen from the front, with eyes and a smile: what the face items are drawn on.
 void drawFace(Sketch& sketch, Vec2 centre, float radius, Color skin);
 

@@ -59,10 +59,6 @@ Material netMaterial(int item, bool second) {
     return net;
 }
 
-Material kitMaterial(int club) {
-    return {.color = club == 0 ? Color::hex(0xE8EEF5) : cosmetic_art::clubColor(club, false)};
-}
-
 MeshPtr headMesh(int item, float r) {
     MeshBuilder m;
     switch (item) {
@@ -396,6 +392,49 @@ void Falling::onUpdate() {
         }
         drop.place[3] = glm::vec4(at, 1);
     }
+}
+
+} // namespace chaman::art::cosmetic
+
+#include "art/figure.h"
+#include "shared/cosmetic_catalogue.h"
+
+namespace chaman::art::cosmetic {
+
+namespace {
+
+Objects hang(Object& parent, std::string name, int first, int last, MeshPtr (*make)(int, float), float radius) {
+    Object& group = parent.addChild(std::move(name));
+    Objects made;
+    for (int item = first; item <= last; ++item) {
+        Object& one = group.addChild(fmt::format("{}{}", group.name(), item));
+        one.add<Renderer>(make(item, radius));
+        one.hide();
+        made.emplace_back(one);
+    }
+    return made;
+}
+
+} // namespace
+
+WornParts wearOn(Object& figure) {
+    const float r = proportionsOf(Build::bigHeaded).headRadius;
+    Object* head = figure.findDescendant("head");
+    Object* near = figure.findDescendant("shoe");
+    Object* far = figure.findDescendant("boot");
+    if (!head || !near || !far) {
+        throw std::logic_error("\"" + figure.name() + "\" is not a jointed figure");
+    }
+    // The figure's face looks along its +z, the items' along -z.
+    Object& worn = head->addChild("worn");
+    worn.setLocalEuler({0, 180, 0});
+    WornParts parts;
+    parts.heads = hang(worn, "heads", 0, rowOf(Category::head).size(), headExtrasMesh, r);
+    parts.hares = hang(worn, "hares", 1, rowOf(Category::hare).size(), hairMesh, r * 1.02F);
+    parts.beards = hang(worn, "beards", 1, rowOf(Category::beard).size(), beardMesh, r);
+    parts.moustaches = hang(worn, "moustaches", 1, rowOf(Category::mustache).size(), moustacheMesh, r);
+    parts.boots = {near->findDescendant("mesh"), far->findDescendant("mesh")};
+    return parts;
 }
 
 } // namespace chaman::art::cosmetic

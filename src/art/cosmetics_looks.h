@@ -12,8 +12,6 @@ Material bootMaterial(int item);
 Material grassMaterial(int item);
 /// `second` for the back and roof of a goal, which take the second of the item's two looks.
 Material netMaterial(int item, bool second);
-/// The shirt of club item `club`, 0 for none: the club's own colour.
-Material kitMaterial(int club);
 
 MeshPtr headMesh(int item, float r);
 /// Eyes, brows and a smile, for a head that has no face picture of its own.
@@ -48,5 +46,24 @@ private:
     float speed_;
     float drift_;
 };
+
+} // namespace chaman::art::cosmetic
+
+#include "shared/show.h"
+
+namespace chaman::art::cosmetic {
+
+/// What a jointed figure can wear, each group hidden until a rule shows one: head extras from the free default,
+/// hair, beards and moustaches from item 1, and its two boots for the boots' material.
+struct WornParts {
+    Objects heads;
+    Objects hares;
+    Objects beards;
+    Objects moustaches;
+    std::array<Ref<Object>, 2> boots;
+};
+
+/// Hangs every wearable item on a figure built by buildFigure below `figure`.
+WornParts wearOn(Object& figure);
 
 } // namespace chaman::art::cosmetic

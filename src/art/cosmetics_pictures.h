@@ -10,7 +10,8 @@ namespace chaman::art {
 /// The pictures are square, this many units each way.
 inline constexpr float itemPictureSize = 256;
 
-/// Item `item` of a category; 0 is the free default, or a sign that nothing is worn.
+/// Item `item` of a category; 0 is the free default, or a sign that nothing is worn. The clubs' own pictures are
+/// their crests, as the team lists show them: here every club is the crest still to be chosen.
 Picture itemPicture(Category category, int item);
 /// Field position 1 to 10 on a little pitch, its own goal at the bottom.
 Picture positionPicture(int position);

@@ -203,39 +203,6 @@ std::string reporterTile(int item, int prestige) {
 
 namespace {
 
-enum class CrestPattern { stripes, halves, sash, hoops, quarters, chevron, plain };
-enum class Emblem { star, ball, crescent, crown, wing, bolt, leaf, wheel };
-
-struct Crest {
-    Color first;
-    Color second;
-    CrestPattern pattern;
-    Emblem emblem;
-    int shape; ///< 0 shield, 1 round, 2 pointed, 3 square-topped.
-};
-
-// In the order of the domestic clubs; our own crests, in each club's colours.
-// clang-format off
-constexpr std::array<Crest, 16> crests{{
-    {red,                  white,                 CrestPattern::plain,    Emblem::star,     0},
-    {blue,                 white,                 CrestPattern::plain,    Emblem::crescent, 1},
-    {red,                  white,                 CrestPattern::stripes,  Emblem::wheel,    2},
-    {saffron,              ink,                   CrestPattern::halves,   Emblem::crown,    3},
-    {green,                white,                 CrestPattern::sash,     Emblem::bolt,     0},
-    {orange,               ink,                   CrestPattern::hoops,    Emblem::wing,     1},
-    {Color::hex(0xF2A21A), Color::hex(0x7A1F1F),  CrestPattern::chevron,  Emblem::leaf,     2},
-    {Color::hex(0x9E1B32), saffron,               CrestPattern::quarters, Emblem::ball,     3},
-    {white,                orange,                CrestPattern::sash,     Emblem::star,     1},
-    {saffron,              blue,                  CrestPattern::stripes,  Emblem::leaf,     0},
-    {Color::hex(0xF4D03F), ink,                   CrestPattern::chevron,  Emblem::bolt,     3},
-    {Color::hex(0xB5651D), white,                 CrestPattern::halves,   Emblem::wheel,    2},
-    {Color::hex(0x6FA8DC), ink,                   CrestPattern::hoops,    Emblem::wing,     3},
-    {blue,                 saffron,               CrestPattern::quarters, Emblem::crown,    0},
-    {red,                  saffron,               CrestPattern::stripes,  Emblem::ball,     1},
-    {white,                blue,                  CrestPattern::chevron,  Emblem::crescent, 2},
-}};
-// clang-format on
-
 std::string crestOutline(int shape) {
     switch (shape) {
     case 1:
@@ -249,103 +216,16 @@ std::string crestOutline(int shape) {
     }
 }
 
-void crestPattern(Sketch& s, const Crest& k) {
-    const Vec2 low{44, 36};
-    const Vec2 high{212, 230};
-    const auto band = [&](std::span<const Vec2> polygon) { s.polygon(clipToRect(polygon, low, high), k.second); };
-    switch (k.pattern) {
-    case CrestPattern::stripes:
-        for (float x : {76.0F, 120.0F, 164.0F}) {
-            band(std::array<Vec2, 4>{{{x, 40}, {x + 18, 40}, {x + 18, 226}, {x, 226}}});
-        }
-        break;
-    case CrestPattern::halves:
-        band(std::array<Vec2, 4>{{{128, 30}, {214, 30}, {214, 236}, {128, 236}}});
-        break;
-    case CrestPattern::sash:
-        band(std::array<Vec2, 4>{{{44, 80}, {80, 44}, {212, 190}, {176, 226}}});
-        break;
-    case CrestPattern::hoops:
-        for (float y : {80.0F, 136.0F, 192.0F}) {
-            band(std::array<Vec2, 4>{{{40, y}, {216, y}, {216, y + 24}, {40, y + 24}}});
-        }
-        break;
-    case CrestPattern::quarters:
-        band(std::array<Vec2, 4>{{{128, 30}, {214, 30}, {214, 130}, {128, 130}}});
-        band(std::array<Vec2, 4>{{{42, 130}, {128, 130}, {128, 236}, {42, 236}}});
-        break;
-    case CrestPattern::chevron:
-        band(std::array<Vec2, 6>{{{40, 150}, {128, 90}, {216, 150}, {216, 186}, {128, 126}, {40, 186}}});
-        break;
-    case CrestPattern::plain:
-        break;
-    }
-}
-
-void emblem(Sketch& s, const Crest& k) {
-    const Vec2 c{128, 128};
-    s.circle(c, 42, k.first.brightness() > 0.6F ? ink : white, 0.92F);
-    const Color mark = k.first.brightness() > 0.6F ? k.second.brightness() > 0.6F ? gold : k.second : k.first;
-    switch (k.emblem) {
-    case Emblem::star:
-        s.star(c, 32, 13, 5, mark);
-        break;
-    case Emblem::ball:
-        s.circle(c, 28, white).star(c, 10, 10, 5, ink).ring(c, 28, ink, 3);
-        break;
-    case Emblem::crescent:
-        s.path("M140 96 A34 34 0 1 0 140 160 A26 26 0 1 1 140 96 Z", mark).star({146, 128}, 10, 4, 5, mark);
-        break;
-    case Emblem::crown:
-        s.path("M96 150 L96 104 L112 124 L128 96 L144 124 L160 104 L160 150 Z", mark);
-        break;
-    case Emblem::wing:
-        for (int i = 0; i < 4; ++i) {
-            s.ellipse({118.0F + i * 6, 110.0F + i * 12}, {30.0F - i * 4, 7}, mark, 1, -20);
-        }
-        break;
-    case Emblem::bolt:
-        s.path("M134 92 L106 136 L126 136 L114 168 L152 118 L132 118 L146 92 Z", mark);
-        break;
-    case Emblem::leaf:
-        s.path("M128 92 Q160 120 128 166 Q96 120 128 92 Z", mark).line("M128 100 L128 164", white, 3);
-        break;
-    case Emblem::wheel:
-        s.ring(c, 26, mark, 7);
-        for (int i = 0; i < 4; ++i) {
-            const float a = i * 45 * 3.14159F / 180;
-            s.line(f("M{:.1f} {:.1f} L{:.1f} {:.1f}", c.x - std::cos(a) * 26, c.y - std::sin(a) * 26,
-                     c.x + std::cos(a) * 26, c.y + std::sin(a) * 26),
-                   mark, 4);
-        }
-        break;
-    }
-}
-
 } // namespace
 
-Color clubColor(int club, bool second) {
-    const Crest& k = crests.at(static_cast<std::size_t>(club - 1));
-    return second ? k.second : k.first;
-}
-
-std::string clubTile(int item, int prestige) {
+/// Clubs wear the crests of the team lists, which the scene gives; this is the club not yet chosen.
+std::string clubTile(int /*item*/, int prestige) {
     Sketch s(tile, tile);
     s.stage(tile, prestige);
-    if (item == 0) {
-        // No club yet: an empty crest waiting to be filled.
-        s.path(crestOutline(0), Color::hex(0x0B1F3A), 0.6F);
-        s.line(crestOutline(0), white, 6, 0.7F);
-        s.line("M104 104 Q104 80 128 80 Q152 80 152 104 Q152 120 128 130 L128 150", white, 12, 0.8F);
-        s.circle({128, 176}, 8, white, 0.8F);
-        return s.done();
-    }
-    const Crest& k = crests.at(static_cast<std::size_t>(item - 1));
-    s.path(crestOutline(k.shape), ink);
-    s.path(crestOutline(k.shape), k.first);
-    crestPattern(s, k);
-    s.line(crestOutline(k.shape), gold, 7);
-    emblem(s, k);
+    s.path(crestOutline(0), Color::hex(0x0B1F3A), 0.6F);
+    s.line(crestOutline(0), white, 6, 0.7F);
+    s.line("M104 104 Q104 80 128 80 Q152 80 152 104 Q152 120 128 130 L128 150", white, 12, 0.8F);
+    s.circle({128, 176}, 8, white, 0.8F);
     return s.done();
 }
 

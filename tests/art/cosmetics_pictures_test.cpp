@@ -18,12 +18,14 @@ struct Named {
     Picture picture;
 };
 
-/// Every picture of a category, its default first; the positions form a category of their own.
+/// Every picture of a category, its default first; the positions form a category of their own. The clubs, which
+/// wear the team lists' crests, have only the one of no club.
 std::vector<std::vector<Named>> allPictures() {
     std::vector<std::vector<Named>> families;
     for (const CategoryRow& row : catalogue) {
         auto& family = families.emplace_back();
-        for (int item = 0; item <= row.size(); ++item) {
+        const int last = row.category == Category::team ? 0 : row.size();
+        for (int item = 0; item <= last; ++item) {
             family.push_back({row.ownershipKey(item), itemPicture(row.category, item)});
         }
     }
@@ -69,7 +71,7 @@ TEST(CosmeticPictures, AreDrawableAndNoTwoOfACategoryAlike) {
             }
         }
     }
-    EXPECT_EQ(keys.size(), 86U + 12U + 10U);
+    EXPECT_EQ(keys.size(), 86U - 16U + 12U + 10U);
 }
 
 TEST(CosmeticPictures, TheDearestOfEachCategoryLooksIt) {

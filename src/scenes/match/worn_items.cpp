@@ -1,7 +1,6 @@
 // What the user wears and chose in the shop, in the match: the ball, the pitch, the nets, the stadium, the weather,
 // the user's own face and boots, and the commentator with the zones that start the lines.
 #include "art/cosmetics_looks.h"
-#include "art/figure.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scene.h"
 #include "presentation/commentary_triggers.h"
@@ -58,25 +57,14 @@ Objects itemObjects(Object& parent, int items, const std::function<void(Object&,
     return made;
 }
 
-/// The user's figure: hair, beard and moustache on its head, turned to the way that its face looks; and the boots.
+/// The user's figure wears the face items and the boots.
 ShopItemInGame::Body dressFigure(Object& player) {
-    const float r = art::proportionsOf(art::Build::bigHeaded).headRadius;
-    Object& head = *named(player, "head");
-    // The figure's face looks along its +z, the items' along -z.
-    Object& worn = head.addChild("worn");
-    worn.setLocalEuler({0, 180, 0});
-    const auto meshes = [&worn](std::string name, int items, MeshPtr (*make)(int, float), float radius, bool fromOne) {
-        Object& group = worn.addChild(std::move(name));
-        return itemObjects(
-            group, items, [make, radius](Object& one, int item) { one.add<Renderer>(make(item, radius)); }, fromOne);
-    };
-    ShopItemInGame::Body body;
-    body.heads = meshes("heads", rowOf(Category::head).size(), art::cosmetic::headExtrasMesh, r, false);
-    body.hares = meshes("hares", rowOf(Category::hare).size(), art::cosmetic::hairMesh, r * 1.02F, true);
-    body.beards = meshes("beards", rowOf(Category::beard).size(), art::cosmetic::beardMesh, r, true);
-    body.mustaches = meshes("moustaches", rowOf(Category::mustache).size(), art::cosmetic::moustacheMesh, r, true);
-    body.shoes = {named(*named(player, "shoe"), "mesh"), named(*named(player, "boot"), "mesh")};
-    return body;
+    art::cosmetic::WornParts worn = art::cosmetic::wearOn(player);
+    return {.beards = std::move(worn.beards),
+            .heads = std::move(worn.heads),
+            .hares = std::move(worn.hares),
+            .mustaches = std::move(worn.moustaches),
+            .shoes = worn.boots};
 }
 
 /// A commentator's eleven: five holders a side, each with a pass zone and a shoot zone, and the centre's zone.

@@ -1,6 +1,7 @@
 // The coin shop: a tab for each kind of item, a tile for each item, and the player in what they wear.
 #include "art/cosmetics_pictures.h"
 #include "platform/scene/scene.h"
+#include "scenes/menu/competition_pages.h"
 #include "scenes/menu/menu_context.h"
 #include "scenes/menu/shop_preview.h"
 #include "shared/click.h"
@@ -46,11 +47,6 @@ constexpr std::array<std::string_view, positionCount> positionNames{
     "دروازه‌بان", "مدافع راست", "مدافع میانی", "مدافع چپ", "هافبک دفاعی", "هافبک راست",
     "هافبک میانی",           "هافبک چپ",   "هافبک هجومی", "مهاجم"};
 
-// The club items are the domestic clubs, in their list's order.
-constexpr std::array<std::string_view, 16> clubNames{
-    "پرسپولیس",  "استقلال",    "تراکتور",    "سپاهان",     "ذوب‌آهن", "آلومینیوم", "گل‌گهر", "نساجی",
-    "فجر سپاسی", "مسجدسلیمان", "نفت آبادان", "مس رفسنجان", "هوادار",          "شهرخودرو",  "فولاد",         "پیکان"};
-
 constexpr int columns = 5;
 constexpr Vec2 tileSize{164, 236};
 constexpr Vec2 wearSize{148, 64};
@@ -60,7 +56,7 @@ std::string itemName(const TabRow& row, int item) {
         return std::string(row.none);
     }
     if (row.category == Category::team) {
-        return std::string(clubNames.at(static_cast<std::size_t>(item - 1)));
+        return std::string(DomesticClubNames.at(item)->label);
     }
     return fmt::format("{} {}", row.name, item);
 }
@@ -142,8 +138,10 @@ void addItemGrid(Shelf& shelf, Object& grid, const TabRow& row) {
     ui::ScrollList& list = art::scrollList(grid, ui::fill(), {ui::sizeOf(grid).x, layout.height(items) + 8});
     for (int item = 0; item < items; ++item) {
         Object* picture = nullptr;
-        Object& tile =
-            addTile(list.content(), layout.at(item), art::itemPicture(category, item), itemName(row, item), picture);
+        // A club item wears the crest that the team lists show.
+        const Picture look = category == Category::team && item > 0 ? teamBadge(DomesticClubNames, item)
+                                                                    : art::itemPicture(category, item);
+        Object& tile = addTile(list.content(), layout.at(item), look, itemName(row, item), picture);
         if (item == 0) {
             addWear(shelf, tile, row, item);
         } else {

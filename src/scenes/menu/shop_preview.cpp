@@ -1,9 +1,12 @@
-// The player in the shop: a small figure of our own that wears the worn ball, boots, head, hair, beard and
-// moustache, and the shirt of the worn club.
+// The player in the shop: the game's own figure in the worn ball, boots, head, hair, beard and moustache, and in the
+// shirt of the worn club.
 #include "scenes/menu/shop_preview.h"
 
+#include "art/ball_look.h"
 #include "art/cosmetics_looks.h"
-#include "platform/graphics/mesh_builder.h"
+#include "art/figure.h"
+#include "kits/team_kits.h"
+#include "shared/teams.h"
 
 namespace chaman::menu {
 
@@ -11,8 +14,7 @@ namespace {
 
 using namespace art::palette;
 
-constexpr float headRadius = 0.5F;
-constexpr Vec3 bootSize{0.26F, 0.18F, 0.44F};
+constexpr float ballScale = 0.6F;
 
 std::vector<MaterialPtr> materials(int count, Material (*make)(int)) {
     std::vector<MaterialPtr> made;
@@ -22,15 +24,18 @@ std::vector<MaterialPtr> materials(int count, Material (*make)(int)) {
     return made;
 }
 
-Objects parts(Object& parent, int first, int last, MeshPtr (*make)(int, float), std::string_view name) {
-    Objects made;
-    for (int item = first; item <= last; ++item) {
-        Object& part = parent.addChild(std::string(name) + std::to_string(item));
-        part.add<Renderer>(make(item, headRadius));
-        part.hide();
-        made.emplace_back(part);
+/// The shirt of club item `club` as the figure wears it; a plain training shirt for none.
+art::Kit clubKit(int club) {
+    const Team* team = DomesticClubNames.at(club);
+    const Kit* kit = team ? homeKitOf(team->id) : nullptr;
+    if (!kit) {
+        return {.shirt = cream, .second = mist, .shorts = night, .socks = cream};
     }
-    return made;
+    return {.shirt = kit->shirt,
+            .second = kit->second,
+            .shorts = kit->shorts,
+            .socks = kit->socks,
+            .pattern = static_cast<art::KitPattern>(kit->pattern)};
 }
 
 struct Model {
@@ -40,38 +45,22 @@ struct Model {
 
 /// One figure, in a stage of its own: the stage shows only what lies below it.
 Model buildModel(Object& stage) {
+    Object& holder = stage.addChild("player");
+    // A bare head under the worn hair: the face picture draws no hair of its own.
+    const art::Figure figure =
+        art::buildFigure(holder, {.kit = clubKit(0), .face = {.hair = art::bald}, .facing = 1, .turnToCamera = 70});
+    art::cosmetic::WornParts worn = art::cosmetic::wearOn(holder);
     Model model;
-    Object& root = stage.addChild("player", {0, 0, 0});
-    root.setLocalEuler({0, -24, 0});
-    Object& shirt = root.addChild("shirt", {0, -0.62F, 0});
-    shirt.add<Renderer>(MeshBuilder().capsule(0.42F, 1.15F).mesh(), art::cosmetic::kitMaterial(0));
-    model.shirt = shirt;
-    root.addChild("shorts", {0, -1.2F, 0})
-        .add<Renderer>(MeshBuilder().roundedBox({0.8F, 0.32F, 0.5F}, 0.12F).mesh(), Material{.color = night});
-    for (float side : {-1.0F, 1.0F}) {
-        root.addChild("leg", {side * 0.2F, -1.55F, 0})
-            .add<Renderer>(MeshBuilder().color(cream).capsule(0.12F, 0.5F).mesh());
-        root.addChild("arm", {side * 0.5F, -0.6F, 0})
-            .setLocalEuler({0, 0, side * 12})
-            .add<Renderer>(MeshBuilder().color(Color::hex(0xE0A97E)).capsule(0.11F, 0.7F).mesh());
-        Object& boot = root.addChild("boot", {side * 0.2F, -1.86F, -0.08F});
-        boot.add<Renderer>(art::cosmetic::bootMesh(bootSize));
-        model.looks.shoes[side < 0 ? 0 : 1] = boot;
-    }
-    Object& head = root.addChild("head", {0, 0.42F, 0});
-    Object& heads = head.addChild("heads");
-    for (int item = 0; item <= rowOf(Category::head).size(); ++item) {
-        Object& one = heads.addChild("head" + std::to_string(item));
-        one.add<Renderer>(art::cosmetic::headMesh(item, headRadius));
-        one.setShown(item == 0);
-        model.looks.heads.emplace_back(one);
-    }
-    head.addChild("face").add<Renderer>(art::cosmetic::faceFeaturesMesh(headRadius));
-    model.looks.hares = parts(head, 1, rowOf(Category::hare).size(), art::cosmetic::hairMesh, "hair");
-    model.looks.beards = parts(head, 1, rowOf(Category::beard).size(), art::cosmetic::beardMesh, "beard");
-    model.looks.mustaches = parts(head, 1, rowOf(Category::mustache).size(), art::cosmetic::moustacheMesh, "moustache");
-    Object& ball = stage.addChild("ball", {0.62F, -1.76F, -0.5F});
-    ball.add<Renderer>(MeshBuilder().detail(24).sphere(0.3F).mesh());
+    model.shirt = figure.shirt.object();
+    model.looks.heads = std::move(worn.heads);
+    model.looks.hares = std::move(worn.hares);
+    model.looks.beards = std::move(worn.beards);
+    model.looks.mustaches = std::move(worn.moustaches);
+    model.looks.shoes = worn.boots;
+
+    Object& ball = stage.addChild("ball", {0.62F, -0.92F, -0.9F});
+    ball.setLocalScale(Vec3{ballScale});
+    ball.add<Renderer>(art::ballMesh());
     model.looks.ball = ball;
     model.looks.ballMaterials = materials(rowOf(Category::ball).size() + 1, art::cosmetic::ballMaterial);
     model.looks.shoeMaterials = materials(rowOf(Category::shoe).size() + 1, art::cosmetic::bootMaterial);
@@ -86,21 +75,22 @@ void addShopPreview(MenuContext& context, Object& content) {
     art::well(card, ui::inset(16, 16, 16, 16));
 
     Object& whole = ui::addFrame(card, ui::inset(20, 20, 20, 20), "preview");
-    whole.add<ui::Stage>({.eye = {0, -0.45F, -7.4F}, .target = {0, -0.45F, 0}, .lens = {.fieldOfView = 28}});
+    whole.add<ui::Stage>({.eye = {0.1F, 0.45F, -10}, .target = {0.1F, 0.45F, 0}, .lens = {.fieldOfView = 24}});
     Model model = buildModel(whole);
     parts.preview->settings() = model.looks;
 
     auto& sel = parts.selector->settings();
     sel.kitPreview = model.shirt;
     for (int club = 0; club <= rowOf(Category::team).size(); ++club) {
-        sel.kitMaterials.push_back(makeMaterial(art::cosmetic::kitMaterial(club)));
+        sel.kitMaterials.push_back(makeMaterial({.texture = art::shirtPicture(clubKit(club))}));
     }
 
     // The face close-up: a second figure, nearer, over the first.
     Object& closeUp = ui::addFrame(card, ui::inset(20, 20, 20, 20), "close-up");
     art::plate(closeUp, ui::fill(), night, 16);
     Object& stage = ui::addFrame(closeUp, ui::fill(), "face");
-    stage.add<ui::Stage>({.eye = {0, 0.42F, -4.2F}, .target = {0, 0.32F, 0}, .lens = {.fieldOfView = 30}});
+    const float headY = art::proportionsOf(art::Build::bigHeaded).headY;
+    stage.add<ui::Stage>({.eye = {0, headY + 0.2F, -8}, .target = {0, headY + 0.15F, 0}, .lens = {.fieldOfView = 26}});
     parts.closeUp->settings() = buildModel(stage).looks;
     closeUp.hide();
     sel.faceCloseUp = closeUp;
