@@ -88,9 +88,11 @@ void addShopPreview(MenuContext& context, Object& content) {
     // The face close-up: a second figure, nearer, over the first.
     Object& closeUp = ui::addFrame(card, ui::inset(20, 20, 20, 20), "close-up");
     art::plate(closeUp, ui::fill(), night, 16);
-    Object& stage = ui::addFrame(closeUp, ui::fill(), "face");
+    // Square, so that the head fills it.
+    Object& stage = ui::addFrame(closeUp, ui::centre(0, -40, {288, 320}), "face");
     const float headY = art::proportionsOf(art::Build::bigHeaded).headY;
-    stage.add<ui::Stage>({.eye = {0, headY + 0.2F, -8}, .target = {0, headY + 0.15F, 0}, .lens = {.fieldOfView = 26}});
+    stage.add<ui::Stage>(
+        {.eye = {0, headY + 0.3F, -5.6F}, .target = {0, headY + 0.2F, 0}, .lens = {.fieldOfView = 26}});
     parts.closeUp->settings() = buildModel(stage).looks;
     closeUp.hide();
     sel.faceCloseUp = closeUp;
