@@ -1,9 +1,11 @@
 #include "art/cosmetics_looks.h"
 
 #include "art/cosmetics_art.h"
+#include "platform/graphics/camera.h"
 #include "platform/graphics/mesh_builder.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/object.h"
+#include "platform/scene/scene.h"
 
 #include <fmt/format.h>
 
@@ -367,6 +369,8 @@ void addWeather(Object& parent, int item) {
         drops.push_back({.place = place});
     }
     fall.add<Falling>(snow ? 1.5F : item == 3 ? 16.0F : 11.0F, snow ? 0.4F : item == 3 ? 2.5F : 0.5F);
+    // Clouds take some of the floodlights' glare; a storm takes more.
+    fall.add<Overcast>(snow ? 0.92F : item == 3 ? 0.7F : 0.85F);
     if (item == 3) {
         // The storm's sky: a dark veil high over the ground.
         parent.addChild("storm").add<Renderer>(MeshBuilder().at({0, 30, 40}).quad({200, 60}).mesh(),
@@ -375,6 +379,18 @@ void addWeather(Object& parent, int item) {
                                                         .blend = Blend::transparent,
                                                         .twoSided = true});
     }
+}
+
+void Overcast::onRunningChanged() {
+    if (running() == dimmed_) {
+        return;
+    }
+    Lighting& lighting = scene().state<Lighting>();
+    const float scale = running() ? light_ : 1 / light_;
+    for (Color* light : {&lighting.sun, &lighting.ambient}) {
+        *light = {light->r * scale, light->g * scale, light->b * scale, light->a};
+    }
+    dimmed_ = running();
 }
 
 void Falling::onUpdate() {

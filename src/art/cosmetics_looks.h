@@ -47,6 +47,17 @@ private:
     float drift_;
 };
 
+/// Dims the scene's light while it runs, as a cloudy sky would, and gives it back once it stops.
+class Overcast : public Component {
+public:
+    explicit Overcast(float light) : light_(light) {}
+    void onRunningChanged() override;
+
+private:
+    float light_;
+    bool dimmed_ = false;
+};
+
 } // namespace chaman::art::cosmetic
 
 #include "shared/show.h"

@@ -1,3 +1,4 @@
+#include "platform/audio/audio.h"
 #include "presentation/shop_item_in_game.h"
 #include "scenes/menu/menu_context.h"
 #include "support/journey.h"
@@ -119,6 +120,48 @@ TEST(ShopJourney, BuysAndWearsOneOfEachKindAndFindsThemAfterARestartInThePreview
         EXPECT_EQ(settings.reporters[group][0]->shown(), group == 3) << "commentator " << group + 1;
     }
     EXPECT_EQ(game.get("MoneyAmount"), spare);
+}
+
+} // namespace
+} // namespace chaman
+
+namespace chaman {
+namespace {
+
+std::vector<std::string> commentaryHeard(Journey& game) {
+    std::vector<std::string> lines;
+    for (std::string& clip : game.game().audio().takeStarted()) {
+        if (clip.starts_with("commentary/")) {
+            lines.push_back(std::move(clip));
+        }
+    }
+    return lines;
+}
+
+TEST(ShopJourney, TheWornCommentatorAloneSpeaksAsTheBallCrossesTheZones) {
+    for (const int commentator : {0, 1, 3}) {
+        Journey game;
+        game.set("Reporter", commentator);
+        game.load("Game");
+        game.wait(0.5F);
+        commentaryHeard(game);
+        // Through the middle, then out past a passing zone of the player's half and into the shooting zone.
+        for (const float x : {0.0F, 2.0F, 9.0F, 4.0F}) {
+            game.place("Ball", {x, 3, 0});
+            game.wait(0.2F);
+        }
+        const std::vector<std::string> heard = commentaryHeard(game);
+        if (commentator == 0) {
+            EXPECT_THAT(heard, testing::IsEmpty());
+            continue;
+        }
+        const std::string voice = fmt::format("commentary/{}/", commentator);
+        EXPECT_THAT(heard, Contains(voice + "good_chance")) << "the centre";
+        EXPECT_THAT(heard, Contains(voice + "pass")) << "leaving a passing zone";
+        for (const std::string& line : heard) {
+            EXPECT_TRUE(line.starts_with(voice)) << line;
+        }
+    }
 }
 
 } // namespace
