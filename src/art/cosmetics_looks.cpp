@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace chaman::art::cosmetic {
 
@@ -59,45 +60,6 @@ Material netMaterial(int item, bool second) {
     net.twoSided = true;
     net.textureScale = {4, 4};
     return net;
-}
-
-MeshPtr headMesh(int item, float r) {
-    MeshBuilder m;
-    switch (item) {
-    case 1:
-        m.color(Color::hex(0xF6D2B3)).sphere(r);
-        for (float side : {-1.0F, 1.0F}) {
-            m.at({side * r * 0.98F, 0, 0}, {0, 0, 0}, {0.45F, 1, 0.8F}).sphere(r * 0.38F);
-        }
-        break;
-    case 2:
-        m.color(Color::hex(0xB7774B)).roundedBox({r * 1.9F, r * 2.0F, r * 1.9F}, r * 0.55F);
-        m.color(turquoise).at({0, r * 0.55F, 0}, {0, 0, 0}, {1, 0.35F, 1}).cylinder(r * 1.01F, r * 0.5F);
-        break;
-    case 3:
-        m.color(gold).sphere(r);
-        m.color(green).at({0, r * 0.62F, 0}, {8, 0, 0}).torus(r * 0.8F, r * 0.09F);
-        m.color(saffron).at({0, r * 1.12F, -r * 0.2F}).sphere(r * 0.16F);
-        break;
-    default:
-        m.color(skin).sphere(r);
-        break;
-    }
-    return m.mesh();
-}
-
-MeshPtr faceFeaturesMesh(float r) {
-    MeshBuilder m;
-    for (float side : {-1.0F, 1.0F}) {
-        m.color(white).at({side * r * 0.34F, r * 0.05F, -r * 0.9F}).sphere(r * 0.16F);
-        m.color(ink).at({side * r * 0.34F, r * 0.04F, -r * 1.03F}).sphere(r * 0.08F);
-        m.color(Color::hex(0x3A2A1E))
-            .at({side * r * 0.34F, r * 0.3F, -r * 0.92F}, {0, 0, side * -8})
-            .box({r * 0.32F, r * 0.06F, r * 0.08F});
-    }
-    m.color(skin.darker(0.1F)).at({0, -r * 0.12F, -r * 0.98F}).sphere(r * 0.12F);
-    m.color(Color::hex(0x8A3A2A)).at({0, -r * 0.45F, -r * 0.86F}, {0, 0, 90}).capsule(r * 0.05F, r * 0.4F);
-    return m.mesh();
 }
 
 MeshPtr hairMesh(int item, float r) {
@@ -253,17 +215,6 @@ MeshPtr moustacheMesh(int item, float r) {
         break;
     }
     return m.mesh();
-}
-
-MeshPtr bootMesh(Vec3 size) {
-    return MeshBuilder()
-        .at({0, 0, -size.z * 0.1F})
-        .roundedBox(size, std::min(size.x, size.y) * 0.4F)
-        .color(Color::hex(0x222222))
-        .tint(0)
-        .at({0, -size.y * 0.5F, -size.z * 0.1F})
-        .box({size.x * 1.02F, size.y * 0.18F, size.z * 1.02F})
-        .mesh();
 }
 
 } // namespace chaman::art::cosmetic
@@ -433,7 +384,21 @@ Objects hang(Object& parent, std::string name, int first, int last, MeshPtr (*ma
 
 } // namespace
 
-WornParts wearOn(Object& figure) {
+/// The skin of each head item; the free default keeps the figure's own.
+constexpr std::array<std::optional<Color>, 4> headSkins{
+    {std::nullopt, Color::hex(0xF6D2B3), Color::hex(0xB7774B), Color::hex(0xFFC83D)}};
+
+void SkinTone::onRunningChanged() {
+    if (Renderer* face = face_.get()) {
+        FaceLook look = look_;
+        if (running()) {
+            look.skin = skin_;
+        }
+        face->ownMaterial().texture = facePicture(look, FaceState::normal);
+    }
+}
+
+WornParts wearOn(Object& figure, const FaceLook& face) {
     const float r = proportionsOf(Build::bigHeaded).headRadius;
     Object* head = figure.findDescendant("head");
     Object* near = figure.findDescendant("shoe");
@@ -446,6 +411,11 @@ WornParts wearOn(Object& figure) {
     worn.setLocalEuler({0, 180, 0});
     WornParts parts;
     parts.heads = hang(worn, "heads", 0, rowOf(Category::head).size(), headExtrasMesh, r);
+    for (std::size_t item = 0; item < parts.heads.size(); ++item) {
+        if (const auto skin = headSkins.at(item)) {
+            parts.heads[item]->add<SkinTone>(head->find<Renderer>(), face, *skin);
+        }
+    }
     parts.hares = hang(worn, "hares", 1, rowOf(Category::hare).size(), hairMesh, r * 1.02F);
     parts.beards = hang(worn, "beards", 1, rowOf(Category::beard).size(), beardMesh, r);
     parts.moustaches = hang(worn, "moustaches", 1, rowOf(Category::mustache).size(), moustacheMesh, r);

@@ -13,15 +13,9 @@ Material grassMaterial(int item);
 /// `second` for the back and roof of a goal, which take the second of the item's two looks.
 Material netMaterial(int item, bool second);
 
-MeshPtr headMesh(int item, float r);
-/// Eyes, brows and a smile, for a head that has no face picture of its own.
-MeshPtr faceFeaturesMesh(float r);
 MeshPtr hairMesh(int item, float r);
 MeshPtr beardMesh(int item, float r);
 MeshPtr moustacheMesh(int item, float r);
-
-/// A boot of the given size with its toe towards -z, for the item's material to dress.
-MeshPtr bootMesh(Vec3 size);
 
 } // namespace chaman::art::cosmetic
 
@@ -60,9 +54,22 @@ private:
 
 } // namespace chaman::art::cosmetic
 
+#include "art/face.h"
 #include "shared/show.h"
 
 namespace chaman::art::cosmetic {
+
+/// Gives a figure's face the skin of a head item while it runs, and its own skin back once it stops.
+class SkinTone : public Component {
+public:
+    SkinTone(Ref<Renderer> face, FaceLook look, Color skin) : face_(std::move(face)), look_(look), skin_(skin) {}
+    void onRunningChanged() override;
+
+private:
+    Ref<Renderer> face_;
+    FaceLook look_;
+    Color skin_;
+};
 
 /// What a jointed figure can wear, each group hidden until a rule shows one: head extras from the free default,
 /// hair, beards and moustaches from item 1, and its two boots for the boots' material.
@@ -74,7 +81,7 @@ struct WornParts {
     std::array<Ref<Object>, 2> boots;
 };
 
-/// Hangs every wearable item on a figure built by buildFigure below `figure`.
-WornParts wearOn(Object& figure);
+/// Hangs every wearable item on a figure built by buildFigure below `figure`, whose face looks as `face` says.
+WornParts wearOn(Object& figure, const FaceLook& face);
 
 } // namespace chaman::art::cosmetic

@@ -58,8 +58,8 @@ Objects itemObjects(Object& parent, int items, const std::function<void(Object&,
 }
 
 /// The user's figure wears the face items and the boots.
-ShopItemInGame::Body dressFigure(Object& player) {
-    art::cosmetic::WornParts worn = art::cosmetic::wearOn(player);
+ShopItemInGame::Body dressFigure(Object& player, const art::FaceLook& face) {
+    art::cosmetic::WornParts worn = art::cosmetic::wearOn(player, face);
     return {.beards = std::move(worn.beards),
             .heads = std::move(worn.heads),
             .hares = std::move(worn.hares),
@@ -135,12 +135,12 @@ void addCommentary(Scene& scene, Object& ball, ShopItemInGame::Settings& items) 
 
 } // namespace
 
-void dressWornItems(Scene& scene, Object& ball, Object& player) {
+void dressWornItems(Scene& scene, Object& ball, Object& player, const art::FaceLook& face) {
     ShopItemInGame::Settings items;
     items.ball = named(ball, "look");
     items.ballMaterials = each<MaterialPtr>(rowOf(Category::ball).size() + 1,
                                             [](int i) { return makeMaterial(art::cosmetic::ballMaterial(i)); });
-    items.bodies[0] = dressFigure(player);
+    items.bodies[0] = dressFigure(player, face);
     items.shoeMaterials = each<MaterialPtr>(rowOf(Category::shoe).size() + 1,
                                             [](int i) { return makeMaterial(art::cosmetic::bootMaterial(i)); });
     Object& stadium = *named(scene.root(), "Stadium");

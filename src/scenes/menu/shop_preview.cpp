@@ -47,9 +47,10 @@ struct Model {
 Model buildModel(Object& stage) {
     Object& holder = stage.addChild("player");
     // A bare head under the worn hair: the face picture draws no hair of its own.
+    const art::FaceLook face{.hair = art::bald};
     const art::Figure figure =
-        art::buildFigure(holder, {.kit = clubKit(0), .face = {.hair = art::bald}, .facing = 1, .turnToCamera = 70});
-    art::cosmetic::WornParts worn = art::cosmetic::wearOn(holder);
+        art::buildFigure(holder, {.kit = clubKit(0), .face = face, .facing = 1, .turnToCamera = 70});
+    art::cosmetic::WornParts worn = art::cosmetic::wearOn(holder, face);
     Model model;
     model.shirt = figure.shirt.object();
     model.looks.heads = std::move(worn.heads);
