@@ -125,6 +125,7 @@ void buildMatch(Scene& scene) {
         .add<Celebration>(players.player.findBelow<art::FigureAnimator>(),
                           players.cpu.findBelow<art::FigureAnimator>());
     buildExtras(scene, ball, sides);
+    dressWornItems(scene, ball, players.player, sides.player.face);
     const Screen screen = buildScreen(scene);
     const ResultPanels results = buildResults(scene, setup);
     if (!wireResults(scene, results)) {
