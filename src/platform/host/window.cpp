@@ -128,6 +128,13 @@ Window::Window(Settings settings) : state_(std::make_unique<State>()) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(std::string("There is no display to open a window on: ") + SDL_GetError());
     }
+    // With no display SDL falls back on drivers that show nothing; a window that nobody can see is no use.
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked)) {
+        SDL_Quit();
+        throw std::runtime_error("There is no display to open a window on.");
+    }
     try {
         open(settings, 1);
         // A GPU draws smooth edges almost for free; it needs a window made for them.

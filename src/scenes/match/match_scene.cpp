@@ -13,6 +13,7 @@
 #include "platform/ui/canvas.h"
 #include "scenes/match/dressing.h"
 #include "scenes/match/match_parts.h"
+#include "scenes/match/results_wiring.h"
 
 namespace chaman {
 
@@ -129,6 +130,9 @@ void buildMatch(Scene& scene) {
     buildExtras(scene, ball, sides);
     const Screen screen = buildScreen(scene);
     const ResultPanels results = buildResults(scene, setup);
+    if (!wireResults(scene, results)) {
+        addReturnToMenu(scene, results);
+    }
     wireController(scene, ball, screen, results);
     dressing::buildDressing(scene, visit, sides);
 }

@@ -64,11 +64,14 @@ void addPlay(MenuContext& context, Object& content) {
         .then(*parts.menu, &MenuManager::BannerStandardBlock)
         .prefer();
     bigTile(content, "menu.bigprize", ui::topRight(32, 336, {180, 160}), "star", "جایزه بزرگ", lapis.lighter(0.2F))
-        .then(openComing(context, "جایزه بزرگ"));
+        .then(context.open(&MenuPages::bigPrize))
+        .then(context.click());
     auto& quick =
         bigTile(content, "menu.quick", ui::topRight(228, 336, {180, 160}), "play", "بازی سریع", lapis.lighter(0.2F));
     if (game.hasScene(scene_name::startMenu)) {
-        quick.then([&startup = *parts.adStartup] { startup.ChangeScenes(scene_name::startMenu); });
+        quick.then(*parts.nextMatch, &ItemChange::Traning).then([&startup = *parts.adStartup] {
+            startup.ChangeScenes(scene_name::startMenu);
+        });
     } else {
         quick.then(openComing(context, "بازی سریع"));
     }
