@@ -98,7 +98,7 @@ TextStyle nameStyle(const CompetitionStyle& style, float size) {
 
 void buildCompetitionLook(SideBuild& build) {
     const CompetitionStyle style = styleOf(build.side.group);
-    // The goal counters' parent holds the competition's own things on the pitch, its boards among them.
+    // The goal counters' slot holds the competition's own things about the pitch: its boards, banner and emblem.
     Object& look = build.slot(scenery_slot::goalCounters, build.scene.root(), "Competition");
     look.addChild("cloth").add<Renderer>(clothMesh(style), Material{.lit = false});
     look.addChild("emblems").add<Renderer>(

@@ -68,7 +68,8 @@ void dressSides(const Visit& visit, match_parts::Sides& sides) {
     }
     if (const std::optional<Kits> computer = kitsOf(visit, true)) {
         sides.cpu.kit = computer->home;
-        sides.stadium.awayFans = {computer->home.shirt, computer->home.second, computer->home.shorts};
+        // Mostly in the shirt's colour, as the user's fans are.
+        sides.stadium.awayFans = {computer->home.shirt, computer->home.shirt, computer->home.second};
     }
 }
 
