@@ -193,5 +193,46 @@ TEST(DressingJourney, TheQuickMatchAndTheBigPrizeBuildNoDressing) {
     }
 }
 
+TEST(DressingJourney, TheTrophyShowsTheChampionsSquadAndTheBigPrizeShowsItAlone) {
+    struct Won {
+        int objects;
+        const char* key;
+        int value;
+        const char* champion;
+    };
+    for (const Won& each : {Won{9, "Winnerdress", 13, "Havadar"}, Won{11, "Afcdress", 6, "Aluminium Arak"},
+                            Won{12, "Nationaldress", 10, "Mexico"}, Won{13, "AsiaNationaldress", 8, "North Korea"}}) {
+        SCOPED_TRACE(each.champion);
+        Journey journey;
+        fillWithStaleTeams(journey);
+        journey.set("Objects", each.objects);
+        journey.set(each.key, each.value);
+        journey.load("Cup");
+        journey.runFrames(1);
+        std::set<std::string> names;
+        for (const std::string& label : journey.labels()) {
+            for (const TeamList* list : {&DomesticClubNames, &NationsCupNames, &AsianCupNationNames}) {
+                for (const Team& team : list->teams) {
+                    if (label == team.label) {
+                        names.insert(std::string(team.id));
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(names, std::set<std::string>{each.champion});
+        int standing = 0;
+        for (const auto& child : journey.find("champions").children()) {
+            standing += child->name() == "champion" && child->active() ? 1 : 0;
+        }
+        EXPECT_EQ(standing, 15);
+    }
+    Journey journey;
+    fillWithStaleTeams(journey);
+    journey.set("Objects", 0);
+    journey.set("jayzebozorgingame", 9);
+    journey.load("Cup");
+    EXPECT_EQ(journey.scene().root().findDescendant("champions"), nullptr);
+}
+
 } // namespace
 } // namespace chaman

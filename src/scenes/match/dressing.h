@@ -49,4 +49,8 @@ void dressSides(const Visit& visit, match_parts::Sides& sides);
 /// Runs last, when the players, the stadium and the pause exist.
 void buildDressing(Scene& scene, const Visit& visit, const match_parts::Sides& sides);
 
+/// "Cup": the champion's squad around the trophy, in its kit, with its flag, name and banner, for the competition
+/// that "Objects" names. The big prize shows its trophy alone.
+void buildChampions(Scene& scene, Object& page);
+
 } // namespace chaman::dressing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "art/figure.h"
 #include "crowd/audience_manager.h"
 #include "kits/item_change_in_game.h"
 #include "kits/team_kits.h"
@@ -44,6 +45,30 @@ public:
     /// The side's line-up board, where its key has one.
     RosterBoard* rosterBoard() const;
 };
+
+/// Players of one team: one skin, a few haircuts painted on, and two kits, the keeper's and the others', so that
+/// all of them share a handful of meshes and draw in a few calls. They stand still, and cost nothing a frame.
+class Lineup {
+public:
+    Lineup(const art::FigureLook& outfield, const art::Kit& keeperKit, Color skin);
+
+    art::Figure player(Object& holder, int index) const;
+    art::Figure keeper(Object& holder) const;
+
+private:
+    static constexpr std::array haircuts{art::shortCrop, art::buzz, art::fringe};
+    static constexpr Color hairColour = Color::hex(0x1E140E);
+
+    static art::Figure still(art::Figure figure);
+
+    std::vector<art::FigureLook> looks_;
+    art::FigureLook keeperLook_;
+    art::FigureMeshes outfield_;
+    art::FigureMeshes keeper_;
+};
+
+/// A team keeps its skin from visit to visit.
+Color skinOf(const Team* team);
 
 /// The team's crest, or a nation's flag.
 Picture emblemOf(const Team& team, const Kit* home);

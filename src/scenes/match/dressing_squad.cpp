@@ -43,50 +43,39 @@ Object& chestNumber(SideBuild& build, Object& torso, int slot) {
     return number;
 }
 
-/// The standing players of a side: one skin, a few haircuts painted on, and two kits, the keeper's and the others',
-/// so that all of them share a handful of meshes and draw in a few calls.
-class Lineup {
-public:
-    Lineup(const art::FigureLook& outfield, const art::Kit& keeperKit, Color skin) {
-        for (const int hair : haircuts) {
-            art::FigureLook look = outfield;
-            look.face = {.skin = skin, .hairColor = hairColour, .hair = hair};
-            looks_.push_back(look);
-        }
-        outfield_ = art::figureMeshes(looks_.front());
-        keeperLook_ = looks_.front();
-        keeperLook_.kit = keeperKit;
-        keeper_ = art::figureMeshes(keeperLook_);
-        // Only the sleeves, shorts and socks differ: the rest is the same shape.
-        keeper_.torso = outfield_.torso;
-        keeper_.head = outfield_.head;
-        keeper_.nose = outfield_.nose;
-        keeper_.boot = outfield_.boot;
+} // namespace
+
+Lineup::Lineup(const art::FigureLook& outfield, const art::Kit& keeperKit, Color skin) {
+    for (const int hair : haircuts) {
+        art::FigureLook look = outfield;
+        look.face = {.skin = skin, .hairColor = hairColour, .hair = hair};
+        looks_.push_back(look);
     }
+    outfield_ = art::figureMeshes(looks_.front());
+    keeperLook_ = looks_.front();
+    keeperLook_.kit = keeperKit;
+    keeper_ = art::figureMeshes(keeperLook_);
+    // Only the sleeves, shorts and socks differ: the rest is the same shape.
+    keeper_.torso = outfield_.torso;
+    keeper_.head = outfield_.head;
+    keeper_.nose = outfield_.nose;
+    keeper_.boot = outfield_.boot;
+}
 
-    art::Figure player(Object& holder, int index) const {
-        return still(art::buildFigure(holder, looks_[static_cast<std::size_t>(index) % looks_.size()], outfield_));
-    }
-    art::Figure keeper(Object& holder) const { return still(art::buildFigure(holder, keeperLook_, keeper_)); }
+art::Figure Lineup::player(Object& holder, int index) const {
+    return still(art::buildFigure(holder, looks_[static_cast<std::size_t>(index) % looks_.size()], outfield_));
+}
 
-private:
-    static constexpr std::array haircuts{art::shortCrop, art::buzz, art::fringe};
-    static constexpr Color hairColour = Color::hex(0x1E140E);
+art::Figure Lineup::keeper(Object& holder) const {
+    return still(art::buildFigure(holder, keeperLook_, keeper_));
+}
 
-    /// It neither moves nor nods, and so costs nothing a frame.
-    static art::Figure still(art::Figure figure) {
-        figure.animator.setEnabled(false);
-        figure.head.get<Hinge>().setEnabled(false);
-        return figure;
-    }
+art::Figure Lineup::still(art::Figure figure) {
+    figure.animator.setEnabled(false);
+    figure.head.get<Hinge>().setEnabled(false);
+    return figure;
+}
 
-    std::vector<art::FigureLook> looks_;
-    art::FigureLook keeperLook_;
-    art::FigureMeshes outfield_;
-    art::FigureMeshes keeper_;
-};
-
-/// A side keeps its skin from visit to visit.
 Color skinOf(const Team* team) {
     constexpr std::array skins{art::skin::tan, art::skin::light, art::skin::brown, art::skin::dark};
     std::size_t sum = 0;
@@ -95,6 +84,8 @@ Color skinOf(const Team* team) {
     }
     return skins[sum % skins.size()];
 }
+
+namespace {
 
 Object& holderAt(Object& squad, float x) {
     Object& holder = squad.addChild("player", {x, art::pitchTop + figureHalfHeight * squadScale, squadZ});

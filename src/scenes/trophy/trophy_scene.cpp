@@ -4,6 +4,7 @@
 #include "league/trophy_scene.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
+#include "scenes/match/dressing.h"
 
 namespace chaman {
 
@@ -32,6 +33,7 @@ constexpr std::array<TrophyLook, CupShow::trophies> looks{{
 void buildTrophy(Scene& scene) {
     Object& root = ui::addFrame(scene.screen(), ui::fill(), "trophy");
     art::backdrop(root);
+    dressing::buildChampions(scene, root);
     CupShow::Settings settings;
     for (const TrophyLook& look : looks) {
         Object& trophy = ui::addFrame(root, ui::fill(), "trophy");
