@@ -121,8 +121,8 @@ void buildBadge(SideBuild& build) {
 void buildLineUp(SideBuild& build) {
     RosterBoard* board = build.rosterBoard();
     const RosterRow* row = build.team() ? rosterOf(build.team()->id) : nullptr;
-    if (!board) {
-        return;
+    if (!board || !row) {
+        return; // No line-up to read: no empty card either.
     }
     const float side = build.computer ? 1.0F : -1.0F;
     // Picture units shrink with the depth, so that the column shows as drawn.

@@ -15,6 +15,8 @@ namespace {
 
 /// The squad stands small behind the far touchline, clear of the mascot's run, the keeper nearest the goal.
 constexpr float squadZ = 8.4F;
+/// The computer's squad stands a hair further back, so that each side's shirt numbers are drawn together.
+constexpr float computerSquadBack = 0.06F;
 constexpr float squadScale = 0.55F;
 constexpr float figureHalfHeight = 1.2F;
 constexpr float keeperX = 14.6F;
@@ -87,8 +89,8 @@ Color skinOf(const Team* team) {
 
 namespace {
 
-Object& holderAt(Object& squad, float x) {
-    Object& holder = squad.addChild("player", {x, art::pitchTop + figureHalfHeight * squadScale, squadZ});
+Object& holderAt(Object& squad, float x, float z) {
+    Object& holder = squad.addChild("player", {x, art::pitchTop + figureHalfHeight * squadScale, z});
     holder.setLocalScale(Vec3{squadScale});
     return holder;
 }
@@ -99,13 +101,14 @@ void buildSquad(SideBuild& build, const Kits& kits, Object& playingBody, const a
     KitSet& set = build.kitSet();
     const float side = build.computer ? 1.0F : -1.0F;
     Object& squad = build.scene.add(build.computer ? "CpuSquad" : "PlayerSquad");
+    const float z = squadZ + (build.computer ? computerSquadBack : 0);
 
     art::FigureLook standing = look;
     standing.turnToCamera = turnToCamera;
     standing.facing = -side;
     const Lineup lineup(standing, kits.keeper, skinOf(build.team()));
 
-    Object& keeperHolder = build.place(scenery_slot::shirts, holderAt(squad, side * keeperX));
+    Object& keeperHolder = build.place(scenery_slot::shirts, holderAt(squad, side * keeperX, z));
     const art::Figure goalie = lineup.keeper(keeperHolder);
     set.keeper = {goalie.shirt.object()};
     std::vector<Ref<Text>> numbers{chestNumber(build, goalie.shirt.object(), 0).get<TextMesh>()};
@@ -117,7 +120,7 @@ void buildSquad(SideBuild& build, const Kits& kits, Object& playingBody, const a
     for (int i = 0; i < standingPlayers; ++i) {
         const int slot = i + 2;
         Object& holder =
-            build.place(scenery_slot::shirts + slot, holderAt(squad, side * (firstPlayerX - playerSpacing * i)));
+            build.place(scenery_slot::shirts + slot, holderAt(squad, side * (firstPlayerX - playerSpacing * i), z));
         const art::Figure player = lineup.player(holder, i);
         set.outfield.emplace_back(player.shirt.object());
         numbers.emplace_back(chestNumber(build, player.shirt.object(), slot).get<TextMesh>());

@@ -69,7 +69,7 @@ void dressSides(const Visit& visit, match_parts::Sides& sides) {
     if (const std::optional<Kits> computer = kitsOf(visit, true)) {
         sides.cpu.kit = computer->home;
         // Mostly in the shirt's colour, as the user's fans are.
-        sides.stadium.awayFans = {computer->home.shirt, computer->home.shirt, computer->home.second};
+        sides.stadium.awayFans = {computer->home.shirt, computer->home.second, computer->home.shirt};
     }
 }
 
