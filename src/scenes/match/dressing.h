@@ -26,7 +26,6 @@ struct Side {
 struct Visit {
     std::optional<Side> user;
     std::optional<Side> computer;
-    int competitionGroup = 0; ///< The group whose boards, banner and emblem show: the user's.
 };
 
 /// What the store says that this visit plays. Empty for the quick match and the big prize.

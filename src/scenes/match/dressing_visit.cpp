@@ -32,7 +32,6 @@ Visit readVisit(const Store& store) {
         return visit;
     }
     const SceneryGroup& group = sceneryGroups[static_cast<std::size_t>(*shown.user)];
-    visit.competitionGroup = *shown.user;
     visit.user = sideOf(store, *shown.user, group.userKey, 0);
     if (!group.computerKey.empty()) {
         visit.computer = sideOf(store, *shown.user, group.computerKey, scenery_slot::computer);
