@@ -3,6 +3,7 @@
 #include "platform/graphics/mesh_builder.h"
 #include "platform/graphics/renderer.h"
 #include "platform/scene/game.h"
+#include "platform/scene/random.h"
 #include "platform/scene/scene.h"
 #include "platform/store/store.h"
 #include "platform/ui/graphics.h"
@@ -80,6 +81,26 @@ Object& banner(Object& holder, const Team& team, const Kit& home) {
     return cloth;
 }
 
+/// Paper in the team's colours and the trophy's gold, fluttering over the squad: one mesh, one call, no update.
+void confetti(Object& stage, const Kit& home) {
+    constexpr int pieces = 140;
+    constexpr unsigned seed = 11;
+    Random random(seed);
+    const std::array colours{home.shirt, home.second, palette::saffron, palette::cream};
+    Renderer& paper =
+        stage.addChild("confetti")
+            .add<Renderer>(MeshBuilder().quad({0.14F, 0.09F}).mesh(), Material{.lit = false, .twoSided = true});
+    auto& bits = paper.editInstances();
+    for (int i = 0; i < pieces; ++i) {
+        const Vec3 at{random.real(-7.5F, 7.5F), random.real(2.2F, 5.4F), random.real(-1, 3)};
+        bits.push_back(
+            {.place = transformation(at, euler({random.real(0, 360), random.real(0, 360), random.real(0, 360)})),
+             .color = colours[static_cast<std::size_t>(i) % colours.size()],
+             .phase = random.real(0, 1)});
+    }
+    paper.bounce = {.height = 0.5F, .perSecond = 0.7F};
+}
+
 } // namespace
 
 void buildChampions(Scene& scene, Object& page) {
@@ -144,6 +165,8 @@ void buildChampions(Scene& scene, Object& page) {
                              art::aligned(art::sized(art::style::heading, 34), Align::right));
     group.emplace_back(name);
     name.hide();
+
+    confetti(frame, *home);
 
     Object& banners = frame.addChild("banners");
     squad.teams.resize(static_cast<std::size_t>(row.list->size()));
