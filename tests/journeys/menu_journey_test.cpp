@@ -120,6 +120,30 @@ TEST(MenuJourney, TheQuickMatchSetsUpTrainingsMatchAndGoesToTheStartMenu) {
     EXPECT_EQ(game.get("Objects"), 1);
 }
 
+TEST(MenuJourney, AQuickMatchWonBesideAnOpenBigPrizeRunLeavesTheRunAlone) {
+    Journey game;
+    game.set("CreateClose", 1);
+    game.set("oncereward", 1);
+    game.load("Menu");
+    game.press("menu.bigprize");
+    game.press("bigprize.begin");
+    game.press("bigprize.play.1");
+    EXPECT_EQ(game.playMatch(0, 1), "CPU Wins");
+    game.press("result.next");
+    game.press("continue.dismiss");
+
+    game.press("menu.quick");
+    game.press("Button-Start");
+    game.wait(3);
+    EXPECT_EQ(game.playMatch(2, 0), "Player Wins");
+    EXPECT_THAT(game.buttons(), Not(Contains("result.star"))) << "no competition's buttons in a quick match";
+    game.press("result.next");
+    game.load("Menu");
+    game.press("menu.bigprize");
+    EXPECT_THAT(game.buttons(), Contains("bigprize.play.1")) << "the run waits at the stage it lost";
+    EXPECT_THAT(game.buttons(), Not(Contains("bigprize.play.2")));
+}
+
 TEST(MenuJourney, ANameNeedsALetter) {
     for (const auto& [typed, takes] : {std::pair{"", false}, {"   ", false}, {" x", true}}) {
         Journey game;

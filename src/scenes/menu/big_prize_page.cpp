@@ -118,6 +118,12 @@ void addBigPrizePage(MenuContext& context) {
     leaving.hide();
     view.teamlock = leaving;
     addRewardPanel(context, view);
+
+    // A quick match is set up as training, like a stage; without a stage in the key it shows none of the big
+    // prize's buttons, and a run left open stays where it was.
+    if (ui::Button* quick = context.pages.quickMatch.get()) {
+        quick->then(prize, &JayzeBozorgInMenu::RestartTeamChange);
+    }
 }
 
 } // namespace chaman::menu

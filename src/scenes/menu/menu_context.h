@@ -43,6 +43,7 @@ struct MenuParts {
     filmjayeze* video = nullptr;
     Coment* rating = nullptr;
     ItemChange* nextMatch = nullptr; ///< Sets up the match to come.
+    main* levels = nullptr;          ///< Opens the eleven-a-side team picker.
     menu::KeyLabels* numbers = nullptr;
 };
 
@@ -54,6 +55,8 @@ struct MenuPages {
     Ref<Object> coming;
     Ref<ui::Label> comingTitle;
     Ref<Object> bigPrize;
+    /// The quick match, which must not be taken for a stage of the big prize: both set training up.
+    Ref<ui::Button> quickMatch;
     /// The competitions' ticket buttons, which their pages give more calls.
     std::array<Ref<ui::Button>, ticketCount> buyButtons;
     std::array<Ref<ui::Button>, ticketCount> enterButtons;

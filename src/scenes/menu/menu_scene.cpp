@@ -36,6 +36,7 @@ MenuParts addRules(Object& rules) {
     parts.video = &rules.add<filmjayeze>();
     parts.rating = &rules.add<Coment>();
     parts.nextMatch = &rules.add<ItemChange>();
+    parts.levels = &rules.add<main>();
     parts.numbers = &rules.add<KeyLabels>();
     rules.add<nosleep>();
     return parts;

@@ -1,4 +1,5 @@
 // The statistics: one tab a competition, each with its titles, results and goals.
+#include "league/statistics_table.h"
 #include "scenes/menu/menu_context.h"
 
 namespace chaman::menu {
@@ -16,19 +17,24 @@ constexpr std::array<art::TabLook, competitionCount> tabs{{
     {"asianational", "ملت‌ها", "cup"},
 }};
 
+/// The tabs' competitions, whose keys the statistics table holds: they are not all spelt alike.
+constexpr std::array<Contest, competitionCount> contests{Contest::friendly,    Contest::league,
+                                                         Contest::knockoutCup, Contest::asianClubCup,
+                                                         Contest::nationsCup,  Contest::asianNationsCup};
+
 struct Figure {
-    std::string_view ending; ///< Of its key, after the competition's word.
     std::string_view name;
     std::string_view icon;
 };
 
-constexpr std::array<Figure, 6> figures{{
-    {"Amount", "قهرمانی", "trophy"},
-    {"WinAmount", "برد", "star"},
-    {"DarwAmount", "مساوی", "friendly"},
-    {"LoseAmount", "باخت", "close"},
-    {"GoalZadehAmount", "گل زده", "ball"},
-    {"GoalKhordehAmount", "گل خورده", "ball"},
+/// In the order of the tallies.
+constexpr std::array<Figure, tallyCount> figures{{
+    {"قهرمانی", "trophy"},
+    {"برد", "star"},
+    {"مساوی", "friendly"},
+    {"باخت", "close"},
+    {"گل زده", "ball"},
+    {"گل خورده", "ball"},
 }};
 
 } // namespace
@@ -54,7 +60,7 @@ void addStatisticsPanel(MenuContext& context) {
 
         Object& page = ui::addFrame(panel.body, ui::fill(), "statistics page");
         settings.statisticsPages[at] = page;
-        const std::string word(competitionNames[at].keyWord);
+        const StatisticsRow& row = statisticsOf(contests[at]);
         int cellAt = 0;
         for (std::size_t f = 0; f < figures.size(); ++f) {
             if (competition == Competition::friendly && f == 0) {
@@ -65,7 +71,7 @@ void addStatisticsPanel(MenuContext& context) {
             art::label(cell, ui::topRight(80, 20, {196, 48}), figures[f].name,
                        art::aligned(art::style::heading, Align::right));
             auto& number = art::label(cell, ui::bottomStrip(16, 64, 20), "0", art::sized(art::style::title, 48));
-            parts.numbers->add(word + std::string(figures[f].ending), number);
+            parts.numbers->add(std::string(row.keys[f]), number);
         }
         page.setShown(i == 0);
         settings.statisticsTicks[at]->setShown(i == 0);
