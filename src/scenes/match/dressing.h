@@ -48,8 +48,12 @@ void dressSides(const Visit& visit, match_parts::Sides& sides);
 /// Runs last, when the players, the stadium and the pause exist.
 void buildDressing(Scene& scene, const Visit& visit, const match_parts::Sides& sides);
 
-/// "Cup": the champion's squad around the trophy, in its kit, with its flag, name and banner, for the competition
-/// that "Objects" names. The big prize shows its trophy alone.
-void buildChampions(Scene& scene, Object& page);
+/// "Cup": the stands in the champion's colours.
+void dressChampionStands(const Store& store, art::StadiumLook& look);
+
+/// "Cup": the champion's squad on both sides of the trophy that stands at `trophyAt`, in its kit, with its flag,
+/// name and banner, for the competition that "Objects" names; the name goes on `screen`. The big prize shows its
+/// trophy alone.
+void buildChampions(Scene& scene, Object& screen, Vec3 trophyAt);
 
 } // namespace chaman::dressing
