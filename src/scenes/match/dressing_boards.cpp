@@ -100,6 +100,19 @@ constexpr float nameSize = 0.4F;
 /// The font's own spacing of lines at that size.
 constexpr float lineHeight = 0.575F;
 
+/// The line-up's card, with a band of the team's shirt colour under its name.
+void card(Object& panel, Vec3 at, Color shirt) {
+    panel.addChild("card", at)
+        .add<Renderer>(MeshBuilder()
+                           .color(palette::night.withAlpha(0.82F))
+                           .quad(columnSize)
+                           .color(shirt)
+                           .at({0, columnSize.y / 2 - 0.45F, -0.01F})
+                           .quad({columnSize.x, 0.9F})
+                           .mesh(),
+                       Material{.lit = false, .blend = Blend::transparent});
+}
+
 } // namespace
 
 void buildBadge(SideBuild& build) {
@@ -132,18 +145,10 @@ void buildLineUp(SideBuild& build) {
     parent.setLocalScale(Vec3{scale});
     Object& panel = parent.addChild("panel");
     const auto at = [&](float y) { return Vec3{side * columnX, y - match_layout::cameraAt.y, 0}; };
-    panel.addChild("card", at(columnMiddleY) + Vec3{0, 0, 0.05F})
-        .add<Renderer>(MeshBuilder()
-                           .color(palette::night.withAlpha(0.82F))
-                           .quad(columnSize)
-                           .color((build.home() ? build.home()->shirt : palette::lapis))
-                           .at({0, columnSize.y / 2 - 0.45F, -0.01F})
-                           .quad({columnSize.x, 0.9F})
-                           .mesh(),
-                       Material{.lit = false, .blend = Blend::transparent});
+    card(panel, at(columnMiddleY) + Vec3{0, 0, 0.05F}, build.home() ? build.home()->shirt : palette::lapis);
     panel.addChild("team", at(headerY) + Vec3{0, 0, -0.02F})
-        .add<TextMesh>(build.team() ? build.team()->label : "", badgeText(0.46F), columnSize.x - 0.4F);
-    const auto label = [&](int slot) { return row ? row->slots[static_cast<std::size_t>(slot)].label : ""; };
+        .add<TextMesh>(build.team()->label, badgeText(0.46F), columnSize.x - 0.4F);
+    const auto label = [&](int slot) { return row->slots[static_cast<std::size_t>(slot)].label; };
     TextStyle keeperStyle = badgeText(nameSize);
     keeperStyle.color = palette::saffron; // The keeper heads the list.
     std::vector<Ref<Text>> labels{
