@@ -9,6 +9,7 @@
 #include "platform/scene/game.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
+#include "scenes/break_advert.h"
 #include "scenes/match/dressing.h"
 #include "shared/show.h"
 #include "shell/adverts.h"
@@ -33,16 +34,6 @@ constexpr std::array<std::string_view, CupShow::trophies> titles{{
     "قهرمان جام جهانی",
     "قهرمان جام ملت‌های آسیا",
 }};
-
-/// The break after the celebration is the one place for an advert: it is asked for on arrival and shown on leaving.
-class LeavingAdvert : public Component {
-public:
-    explicit LeavingAdvert(BannerAni1& advert) : advert_(advert) {}
-    void onStart() override { advert_.Request(); }
-
-private:
-    BannerAni1& advert_;
-};
 
 /// Names the trophy that is shown, after the trophies have been chosen.
 class TitleOfShown : public Component {
@@ -90,8 +81,7 @@ void buildTrophy(Scene& scene) {
 
     Object& rules = scene.add("rules");
     rules.add<AdStartup>();
-    auto& advert = rules.add<BannerAni1>();
-    rules.add<LeavingAdvert>(advert);
+    BannerAni1& advert = addBreakAdvert(rules);
     rules.add<TitleOfShown>(settings.trophies, std::move(titleList));
     auto& show = rules.add<CupShow>(std::move(settings));
     art::button(screen, "trophy.done", ui::bottom(0, 40, {320, 88}),
