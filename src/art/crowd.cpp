@@ -103,14 +103,15 @@ Object& buildCrowd(Object& parent, std::span<const CrowdRow> rows, const CrowdLo
     const std::array neutral{Color::hex(0xE8E8E8), Color::hex(0x3A3A48), palette::turquoise};
     for (const CrowdRow& row : rows) {
         for (float x = -row.halfWidth + 1; x < row.halfWidth - 1; x += fanSpacing) {
-            if (random.chance(emptySeats)) {
+            // A side with no colours is left empty, for fans that the match seats itself.
+            if ((x < 0 ? look.home : look.away).empty() || random.chance(emptySeats)) {
                 continue;
             }
             const float shift = random.real(-wobble, wobble);
             const std::span<const Color> side = random.chance(neutralShare) ? std::span<const Color>(neutral)
                                                 : x < 0                     ? look.home
                                                                             : look.away;
-            const Color shirt = side.empty() ? white : random.pick(side).mixed(black, random.real(0, 0.15F));
+            const Color shirt = random.pick(side).mixed(black, random.real(0, 0.15F));
             const Renderer::Instance fan{
                 .place = transformation({x + shift, row.y, row.z + shift}, noRotation, Vec3{random.real(0.9F, 1.1F)}),
                 .color = shirt,

@@ -14,8 +14,8 @@ struct CrowdRow {
 };
 
 struct CrowdLook {
-    std::span<const Color> home; ///< Shirts left of the middle.
-    std::span<const Color> away; ///< Shirts right of it.
+    std::span<const Color> home; ///< Shirts left of the middle; none leaves that side empty.
+    std::span<const Color> away; ///< Shirts right of it; the same.
     Color seats;                 ///< Behind the fans of the far rows.
     unsigned seed = 7;
 };

@@ -88,7 +88,7 @@ Picture stretchPicture(std::span<const Color> colours, Color seats, float rise, 
             if (random.chance(0.1F)) {
                 continue;
             }
-            const Color shirt = random.chance(0.15F) || kept.empty() ? random.pick(neutral) : random.pick(kept);
+            const Color shirt = random.chance(0.15F) ? random.pick(neutral) : random.pick(kept);
             const Fan fan{.x = (x + random.real(-0.08F, 0.08F)) * pixelsPerMetre,
                           .shirt = shirt.mixed(black, random.real(0, 0.15F)),
                           .skin = random.pick(skins),
@@ -106,6 +106,9 @@ Object& buildFarCrowd(Object& parent, std::span<const CrowdRow> rows, float rise
     Object& far = parent.addChild("farCrowd");
     const float height = (static_cast<float>(std::lround((rise + below) * pixelsPerMetre)) + 2) / pixelsPerMetre;
     for (int side = 0; side < 2; ++side) {
+        if ((side == 0 ? look.home : look.away).empty()) {
+            continue; // Left for fans that the match seats itself.
+        }
         const MaterialPtr material = std::make_shared<Material>(
             Material{.texture = stretchPicture(side == 0 ? look.home : look.away, look.seats, rise,
                                                look.seed + static_cast<unsigned>(side)),

@@ -37,6 +37,7 @@ constexpr int backRows = 3;
 constexpr float tierDepth = 2.2F;
 constexpr float tierRise = 1.5F;
 constexpr float standHalfWidth = 48;
+constexpr float fanSpacing = 0.85F;
 
 /// A flat strip on the turf, from one point to another, seen from above.
 void groundQuad(MeshBuilder& mesh, float x0, float z0, float x1, float z1, float y = pitchTop + lineLift) {
@@ -126,24 +127,42 @@ float tierFront(int tier) {
 const Color concrete = Color::hex(0x2A3550);
 const Color seats = palette::lapis;
 
-/// The near tiers' risers and steps, and the roof. The far tiers are their crowd's painted strips.
-Geometry standGeometry() {
-    MeshBuilder mesh;
-    for (int tier = 0; tier <= nearTiers; ++tier) {
+/// Risers and steps of the tiers from `first` up to `end`, along x from `fromX` to `toX`.
+void tiersOf(MeshBuilder& mesh, int first, int end, float fromX, float toX) {
+    for (int tier = first; tier < end; ++tier) {
         const float y = tierFloor(tier);
         const float z = tierFront(tier);
-        // The riser, then the step on which the fans stand; the first far strip stands behind the last riser.
         mesh.color(tier % 2 == 0 ? seats : seats.darker(0.15F));
-        mesh.quad({-standHalfWidth, y, z}, {standHalfWidth, y, z}, {standHalfWidth, y - tierRise, z},
-                  {-standHalfWidth, y - tierRise, z});
-        if (tier < nearTiers) {
-            mesh.color(concrete.lighter(0.1F * static_cast<float>(tier % 2)));
-            mesh.quad({-standHalfWidth, y, z + tierDepth}, {standHalfWidth, y, z + tierDepth}, {standHalfWidth, y, z},
-                      {-standHalfWidth, y, z});
-        }
+        mesh.quad({fromX, y, z}, {toX, y, z}, {toX, y - tierRise, z}, {fromX, y - tierRise, z});
+        mesh.color(concrete.lighter(0.1F * static_cast<float>(tier % 2)));
+        mesh.quad({fromX, y, z + tierDepth}, {toX, y, z + tierDepth}, {toX, y, z}, {fromX, y, z});
     }
+}
+
+/// The near tiers' risers and steps, and the roof. The far tiers are their crowd's painted strips, except on a side
+/// left empty for fans that the match seats itself, which keeps its bare tiers and back wall.
+Geometry standGeometry(const StadiumLook& look) {
+    MeshBuilder mesh;
+    tiersOf(mesh, 0, nearTiers, -standHalfWidth, standHalfWidth);
+    // The first far strip stands behind this riser.
+    const float y = tierFloor(nearTiers);
+    const float z = tierFront(nearTiers);
+    mesh.color(nearTiers % 2 == 0 ? seats : seats.darker(0.15F));
+    mesh.quad({-standHalfWidth, y, z}, {standHalfWidth, y, z}, {standHalfWidth, y - tierRise, z},
+              {-standHalfWidth, y - tierRise, z});
+
     const float top = tierFloor(tiers - 1);
     const float back = tierFront(tiers);
+    for (const float side : {-1.0F, 1.0F}) {
+        if (!(side < 0 ? look.homeFans : look.awayFans).empty()) {
+            continue;
+        }
+        const float fromX = side < 0 ? -standHalfWidth : 0;
+        const float toX = side < 0 ? 0 : standHalfWidth;
+        tiersOf(mesh, nearTiers, tiers, fromX, toX);
+        mesh.color(concrete.darker(0.3F));
+        mesh.quad({fromX, top + 5, back}, {toX, top + 5, back}, {toX, top, back}, {fromX, top, back});
+    }
     mesh.color(Color::hex(0x101A2E));
     mesh.at({0, top + 5.4F, back - 3}).box({standHalfWidth * 2, 0.6F, 8});
     mesh.color(palette::saffron.darker(0.2F));
@@ -176,6 +195,29 @@ std::vector<CrowdRow> farRows() {
     }
     return rows;
 }
+
+} // namespace
+
+std::vector<Renderer::Instance> fanSeats(const FanSection& section, unsigned seed) {
+    Random random(seed);
+    std::vector<Renderer::Instance> seats;
+    for (int tier = std::max(section.firstTier, 0); tier < std::min(section.endTier, tiers - 1); ++tier) {
+        const float y = tierFloor(tier);
+        const float z = tierFront(tier) + tierDepth * 0.45F;
+        for (float x = section.fromX; x < section.toX; x += fanSpacing) {
+            if (random.chance(0.12F)) {
+                continue;
+            }
+            const float wobble = random.real(-0.2F, 0.2F);
+            seats.push_back({.place = transformation({x + wobble, y, z + wobble}, euler({0, random.real(-20, 20), 0}),
+                                                     Vec3{random.real(0.9F, 1.1F)}),
+                             .phase = random.real(0, 1)});
+        }
+    }
+    return seats;
+}
+
+namespace {
 
 Geometry floodlightGeometry() {
     MeshBuilder mesh;
@@ -243,7 +285,7 @@ Geometry skyGeometry(const StadiumLook& look) {
 Stadium buildStadium(Object& parent, const StadiumLook& look) {
     Object& root = parent.addChild("Stadium");
     root.addChild("sky").add<Renderer>(std::make_shared<Mesh>(skyGeometry(look)), Material{.lit = false});
-    Renderer& stands = root.addChild("stands").add<Renderer>(std::make_shared<Mesh>(standGeometry()));
+    Renderer& stands = root.addChild("stands").add<Renderer>(std::make_shared<Mesh>(standGeometry(look)));
     const CrowdLook fans{.home = look.homeFans, .away = look.awayFans, .seats = seats, .seed = look.crowdSeed};
     Object& crowd = buildCrowd(root, nearRows(), fans);
     buildFarCrowd(crowd, farRows(), tierRise, fans);

@@ -6,8 +6,11 @@
 #include "league/trophy_scene.h"
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/camera.h"
+#include "platform/scene/game.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
+#include "scenes/break_advert.h"
+#include "scenes/match/dressing.h"
 #include "shared/show.h"
 #include "shell/adverts.h"
 
@@ -32,16 +35,6 @@ constexpr std::array<std::string_view, CupShow::trophies> titles{{
     "قهرمان جام ملت‌های آسیا",
 }};
 
-/// The break after the celebration is the one place for an advert: it is asked for on arrival and shown on leaving.
-class LeavingAdvert : public Component {
-public:
-    explicit LeavingAdvert(BannerAni1& advert) : advert_(advert) {}
-    void onStart() override { advert_.Request(); }
-
-private:
-    BannerAni1& advert_;
-};
-
 /// Names the trophy that is shown, after the trophies have been chosen.
 class TitleOfShown : public Component {
 public:
@@ -64,6 +57,7 @@ private:
 void buildTrophy(Scene& scene) {
     scene.add("Main Camera", eye).lookAt(lookingAt).add<Camera>({.lens = {.fieldOfView = 50}, .background = night});
     art::StadiumLook look;
+    dressing::dressChampionStands(scene.game().store(), look);
     art::buildStadium(scene.root(), look)
         .root.add<AudioSource>({.clip = Clip{"crowd/cheer"}, .loop = true, .playsWhenActive = true, .volume = 0.5F});
 
@@ -83,11 +77,11 @@ void buildTrophy(Scene& scene) {
         titleList.push_back(title);
     }
     art::buildConfetti(scene.root(), {0, 4.5F, 0}, {9, 6, 4}, confettiPieces);
+    dressing::buildChampions(scene, screen, trophyAt);
 
     Object& rules = scene.add("rules");
     rules.add<AdStartup>();
-    auto& advert = rules.add<BannerAni1>();
-    rules.add<LeavingAdvert>(advert);
+    BannerAni1& advert = addBreakAdvert(rules);
     rules.add<TitleOfShown>(settings.trophies, std::move(titleList));
     auto& show = rules.add<CupShow>(std::move(settings));
     art::button(screen, "trophy.done", ui::bottom(0, 40, {320, 88}),
