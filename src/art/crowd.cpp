@@ -69,8 +69,7 @@ Vec2 uv(int x, int y) {
     return {static_cast<float>(x) / (cells * cellWidth), static_cast<float>(y) / cellHeight};
 }
 
-/// A fan standing on y = 0: the shirt takes the fan's colour, the head keeps its own.
-MeshPtr fanMesh(int pose, int head) {
+MeshBuilder cards(int pose, int head) {
     MeshBuilder mesh;
     mesh.tint(1)
         .color(white)
@@ -81,20 +80,34 @@ MeshPtr fanMesh(int pose, int head) {
         .textureArea(uv(head * cellWidth, 0), uv(head * cellWidth + headCell, headCell))
         .at({0, headHeight, headForward})
         .quad({headSize, headSize});
-    return mesh.mesh();
+    return mesh;
 }
 
 } // namespace
 
+MeshBuilder fanCards(bool bothArmsUp, bool darkerSkin) {
+    return cards(bothArmsUp ? 0 : 1, darkerSkin ? 3 : 2);
+}
+
+MaterialPtr fanMaterial() {
+    static const MaterialPtr material =
+        std::make_shared<Material>(Material{.texture = fanPicture(), .lit = false, .blend = Blend::cutout});
+    return material;
+}
+
+MeshBuilder& plainPatch(MeshBuilder& mesh) {
+    // The middle of the first shirt, well inside its edges.
+    return mesh.textureArea(uv(44, 120), uv(52, 128));
+}
+
 Object& buildCrowd(Object& parent, std::span<const CrowdRow> rows, const CrowdLook& look) {
     Object& crowd = parent.addChild("crowd");
-    const MaterialPtr material =
-        std::make_shared<Material>(Material{.texture = fanPicture(), .lit = false, .blend = Blend::cutout});
+    const MaterialPtr material = fanMaterial();
     constexpr std::array<std::array<int, 2>, 4> kinds{{{0, 2}, {1, 2}, {0, 3}, {1, 3}}};
     std::array<Renderer*, kinds.size()> groups{};
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         groups[i] =
-            &crowd.addChild(fmt::format("fans{}", i)).add<Renderer>(fanMesh(kinds[i][0], kinds[i][1]), material);
+            &crowd.addChild(fmt::format("fans{}", i)).add<Renderer>(cards(kinds[i][0], kinds[i][1]).mesh(), material);
         groups[i]->editInstances();
         groups[i]->bounce = {.height = 0.22F, .perSecond = 1.6F};
     }

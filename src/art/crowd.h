@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/graphics/mesh_builder.h"
 #include "platform/graphics/renderer.h"
 
 #include <span>
@@ -19,6 +20,13 @@ struct CrowdLook {
     Color seats;                 ///< Behind the fans of the far rows.
     unsigned seed = 7;
 };
+
+/// One fan standing on y = 0 as two flat cards, facing -z: a shirt with its arms, which takes the instance's colour,
+/// and a head in front of it. Draw it with fanMaterial(); shapes added after plainPatch() are drawn in plain colours.
+MeshBuilder fanCards(bool bothArmsUp, bool darkerSkin);
+MaterialPtr fanMaterial();
+/// Wraps the shapes that follow in a solid white part of the fans' picture, so that they show their own colour.
+MeshBuilder& plainPatch(MeshBuilder& mesh);
 
 /// Fills the near rows with fans who hop where they stand. Each fan is two flat cards, a shirt with its arms in the
 /// fan's colours and a head in front of it, so that hundreds of them cost a few thousand triangles.

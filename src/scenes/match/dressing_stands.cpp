@@ -1,3 +1,4 @@
+#include "art/crowd.h"
 #include "art/palette.h"
 #include "art/stadium.h"
 #include "crowd/crowd_tables.h"
@@ -34,24 +35,20 @@ constexpr Renderer::Bounce risen{.height = 0.7F, .perSecond = 2.6F};
 constexpr float riseHeight = 0.35F;
 constexpr float neutralShare = 0.1F;
 constexpr float secondShare = 0.3F;
-constexpr Color skin = Color::hex(0xE0A97E);
 constexpr Vec2 flagSize{3.2F, 2.1F};
 constexpr float flagAboveFans = 2.6F;
 
-/// A fan with both arms up, holding a scarf in the team's colours over the head. The shirt takes the instance's
-/// colour; the scarf is the team's and the same on every fan, so one mesh serves the whole crowd.
+/// A fan with both arms up, holding a scarf in the team's colours over the head, drawn as flat cards like the rest
+/// of the crowd. The shirt takes the instance's colour; the scarf is the team's and the same on every fan, so one mesh
+/// serves the whole crowd.
 MeshPtr scarfFan(Color main, Color second) {
-    MeshBuilder mesh;
-    mesh.detail(6);
-    mesh.tint(1).color(white).at({0, 0.45F, 0}).cylinder(0.28F, 0.9F);
-    mesh.at({-0.32F, 1.0F, 0}, {0, 0, -18}).box({0.14F, 0.55F, 0.14F});
-    mesh.at({0.32F, 1.0F, 0}, {0, 0, 18}).box({0.14F, 0.55F, 0.14F});
-    mesh.tint(0).color(skin).at({0, 1.12F, 0}).sphere(0.22F);
+    MeshBuilder mesh = art::fanCards(true, false);
+    art::plainPatch(mesh).tint(0);
     constexpr int bars = 5;
     constexpr float width = 1.0F;
     for (int i = 0; i < bars; ++i) {
         const float x = -width / 2 + (static_cast<float>(i) + 0.5F) * width / bars;
-        mesh.color(i % 2 == 0 ? main : second).at({x, 1.36F, -0.12F}).box({width / bars, 0.16F, 0.03F});
+        mesh.color(i % 2 == 0 ? main : second).at({x, 1.36F, -0.12F}).quad({width / bars, 0.16F});
     }
     return mesh.mesh();
 }
@@ -154,7 +151,7 @@ void buildStands(SideBuild& build) {
         Object& parent = build.slot(scenery_slot::stands + static_cast<int>(i), stands, "stand");
         Object& crowd = parent.addChild("crowd");
         crowd.hide();
-        Renderer& fans = crowd.add<Renderer>(fan, look);
+        Renderer& fans = crowd.add<Renderer>(fan, art::fanMaterial());
         fans.editInstances() = dressedFans(sections[i], firstSeed + static_cast<unsigned>(i), colours);
         fans.bounce = seated;
         risers.emplace_back(fans);
