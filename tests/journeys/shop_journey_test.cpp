@@ -122,6 +122,35 @@ TEST(ShopJourney, BuysAndWearsOneOfEachKindAndFindsThemAfterARestartInThePreview
     EXPECT_EQ(game.get("MoneyAmount"), spare);
 }
 
+TEST(ShopJourney, TheFaceCloseUpComesWithTheHairBeardAndMoustacheTabsAlone) {
+    Journey game;
+    game.set("CreateClose", 1);
+    game.set("oncereward", 1);
+    game.load("Menu");
+    game.press("menu.shop");
+    const Ref<Object> closeUp = game.scene().state<menu::MenuParts>().selector->settings().faceCloseUp;
+    // The tabs that the selector has no handler for are wired by hand, so each of the thirteen is tried.
+    for (const auto& [tab, face] : {std::pair{"Hare", true},
+                                    {"Head", false},
+                                    {"Beard", true},
+                                    {"Ball", false},
+                                    {"Mustache", true},
+                                    {"Weather", false},
+                                    {"Hare", true},
+                                    {"Reporter", false},
+                                    {"Beard", true},
+                                    {"Team", false},
+                                    {"Mustache", true},
+                                    {"Position", false},
+                                    {"Shoe", false},
+                                    {"Net", false},
+                                    {"Grass", false},
+                                    {"Stadium", false}}) {
+        game.press(fmt::format("shop.tab.{}", tab));
+        EXPECT_EQ(closeUp->shown(), face) << tab;
+    }
+}
+
 } // namespace
 } // namespace chaman
 
