@@ -1,6 +1,7 @@
 #include "platform/audio/audio.h"
 #include "presentation/shop_item_in_game.h"
 #include "scenes/menu/menu_context.h"
+#include "shared/counters.h"
 #include "support/journey.h"
 
 #include <fmt/format.h>
@@ -149,6 +150,21 @@ TEST(ShopJourney, TheFaceCloseUpComesWithTheHairBeardAndMoustacheTabsAlone) {
         game.press(fmt::format("shop.tab.{}", tab));
         EXPECT_EQ(closeUp->shown(), face) << tab;
     }
+}
+
+TEST(ShopJourney, TheWayFromTheClubNoticeToTheShopBringsTheWalletsUnsavedCoins) {
+    Journey game;
+    game.set("CreateClose", 1);
+    game.set("oncereward", 1);
+    game.set("GemAmount", 1000);
+    game.load("Menu");
+    game.press("menu.competitions");
+    game.press("league.buy");
+    const int cheapestClub = priceOf(Category::team, 13);
+    game.game().state<WalletCounters>().coins.add(cheapestClub);
+    game.press("clubs.shop");
+    EXPECT_EQ(game.get("MoneyAmount"), cheapestClub);
+    EXPECT_THAT(game.buttons(), Contains("shop.buy.Team.13"));
 }
 
 } // namespace
