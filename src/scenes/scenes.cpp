@@ -3,6 +3,7 @@
 #include "platform/scene/scene.h"
 #include "scenes/match/match_scene.h"
 #include "scenes/menu/menu_scene.h"
+#include "scenes/penalty/penalty_rig.h"
 #include "scenes/save_notice.h"
 #include "shared/scene_names.h"
 
@@ -15,6 +16,9 @@ std::vector<SceneRecipe> allScenes() {
         {scene_name::match, buildMatch},
         {scene_name::competitionMatch, buildMatch},
         {scene_name::continuedMatch, buildMatch},
+        {scene_name::shootingPractice, buildShootingPractice},
+        {scene_name::keepingPractice, buildKeepingPractice},
+        {scene_name::penaltyMatch, buildPenaltyMatch},
     };
     // Every scene tells the player when the save is in trouble.
     for (SceneRecipe& scene : scenes) {

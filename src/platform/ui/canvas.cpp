@@ -384,9 +384,16 @@ void Canvas::handleKeys() {
         Button* focused = focus_.get();
         if (focused && std::ranges::find(buttons, focused) != buttons.end()) {
             focused->press();
-        } else {
-            moveFocus(Vec2{0});
+            return;
         }
+        // With nothing chosen yet, Enter does what the screen offers first: its preferred button, topmost first.
+        for (auto each = buttons.rbegin(); each != buttons.rend(); ++each) {
+            if ((*each)->preferred()) {
+                (*each)->press();
+                return;
+            }
+        }
+        moveFocus(Vec2{0});
     }
 }
 

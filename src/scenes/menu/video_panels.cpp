@@ -136,7 +136,8 @@ void addFirstRun(MenuContext& context) {
     auto& ok = art::button(card, "name.ok", ui::bottom(0, 28, {280, 80}),
                            {.text = "تأیید", .icon = "tick", .tone = Tone::main})
                    .then(*parts.name, &NameTransfer::Create)
-                   .then(*parts.name, &NameTransfer::CreatePanelClose);
+                   .then(*parts.name, &NameTransfer::CreatePanelClose)
+                   .prefer();
     parts.name->settings() = {.nameLabel = {}, .field = field, .panel = naming};
 
     // A name cannot be empty: the button waits for one.

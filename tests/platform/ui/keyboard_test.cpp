@@ -56,6 +56,17 @@ TEST_F(KeyboardTest, TheFocusStartsOnThePreferredButton) {
     EXPECT_EQ(canvas().focus(), below);
 }
 
+TEST_F(KeyboardTest, EnterWithNothingFocusedPressesThePreferredButtonOrElseStartsTheFocus) {
+    tapKey(Key::enter);
+    EXPECT_THAT(pressed, IsEmpty());
+    EXPECT_EQ(canvas().focus(), right);
+
+    tap({10, 10});
+    middle->prefer();
+    tapKey(Key::enter);
+    EXPECT_THAT(pressed, ElementsAre("middle"));
+}
+
 TEST_F(KeyboardTest, AShortcutPressesItsButtonWheneverAFingerCould) {
     left->setShortcut(Key::escape);
     below->setShortcut(Key::p);

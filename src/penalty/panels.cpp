@@ -1,0 +1,276 @@
+#include "penalty/panels.h"
+
+#include "penalty/goal_keeper.h"
+#include "penalty/goal_keeper_horizontal_fly.h"
+#include "penalty/goal_keeper_level.h"
+#include "penalty/shoot_ai.h"
+#include "penalty/sound_manager.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/game.h"
+#include "platform/scene/object.h"
+#include "platform/text/text.h"
+#include "platform/ui/slider.h"
+
+#include <fmt/format.h>
+
+namespace chaman {
+
+namespace {
+void show(const Ref<Text>& label, const std::string& text) {
+    if (label) {
+        label->setText(text);
+    }
+}
+
+std::string metres(float value) {
+    return fmt::format("{:05.2f}m", value);
+}
+
+constexpr float longestControlLimit = 10;
+constexpr float widestFly = 4;
+constexpr float fastestPredict = 20;
+} // namespace
+
+void ShootDebug::onStart() {
+    Shoot::Shared& ball = Shoot::shared(game());
+    ball.EventChangeSpeedZ.subscribe(*this, [this](float val) { OnChangeSpeedZ(val); });
+    ball.EventChangeBallLimit.subscribe(*this, [this](float val) { OnChangeBallControlLimit(val); });
+    ball.EventOnCollisionEnter.subscribe(*this, [this](const Contact& contact) { OnCollision(contact); });
+    for (const Ref<ui::Slider>* slider : {&s._sliderBallZ, &s._sliderBallX}) {
+        if (*slider) {
+            (*slider)->setValueWithoutNotify(0.5F);
+        }
+    }
+    if (const Shoot* shoot = ball.share.get()) {
+        OnChangeSpeedZ(shoot->_zVelocity);
+        OnChangeBallControlLimit(shoot->_ballControlLimit);
+    }
+}
+
+void ShootDebug::showSpeed() {
+    if (const Shoot* shoot = Shoot::shared(game()).share.get()) {
+        show(s._labelSpeedZ, metres(shoot->_zVelocity));
+    }
+}
+
+void ShootDebug::OnChangeSpeedZ(float val) {
+    const Shoot* shoot = Shoot::shared(game()).share.get();
+    if (!shoot) {
+        return;
+    }
+    if (s._sliderVelocityZ) {
+        s._sliderVelocityZ->setValueWithoutNotify((val - shoot->_speedMin) / (shoot->_speedMax - shoot->_speedMin));
+    }
+    showSpeed();
+}
+
+void ShootDebug::OnChange_SlideSpeedZ(float val) {
+    if (Shoot* shoot = Shoot::shared(game()).share.get()) {
+        shoot->_zVelocity = lerp(shoot->_speedMin, shoot->_speedMax, val);
+    }
+    showSpeed();
+}
+
+void ShootDebug::OnChange_SliderBallZ(float val) {
+    Shoot* shoot = Shoot::shared(game()).share.get();
+    if (!shoot) {
+        return;
+    }
+    const float z = val == 0
+                        ? -shoot->_distanceMinZ
+                        : -static_cast<float>(static_cast<int>(lerp(shoot->_distanceMinZ, shoot->_distanceMaxZ, val)));
+    shoot->setBallPositionZ(z);
+    show(s._labelBallZ, metres(-z));
+}
+
+void ShootDebug::OnChange_SliderBallX(float val) {
+    Shoot* shoot = Shoot::shared(game()).share.get();
+    if (!shoot) {
+        return;
+    }
+    const auto x = static_cast<float>(static_cast<int>(lerp(shoot->_distanceMinX, shoot->_distanceMaxX, val)));
+    shoot->setBallPositionX(x);
+    show(s._labelBallX, metres(x));
+}
+
+void ShootDebug::OnChangeBallControlLimit(float val) {
+    if (s._sliderBallControlLimit) {
+        s._sliderBallControlLimit->setValueWithoutNotify(val / longestControlLimit);
+    }
+    if (const Shoot* shoot = Shoot::shared(game()).share.get()) {
+        show(s._labelBallControlLimit, fmt::format("{}", shoot->_ballControlLimit));
+    }
+}
+
+void ShootDebug::OnChange_SliderBallControlLimit(float val) {
+    if (Shoot* shoot = Shoot::shared(game()).share.get()) {
+        shoot->_ballControlLimit = static_cast<float>(static_cast<int>(lerp(0.0F, longestControlLimit, val)));
+        show(s._labelBallControlLimit, fmt::format("{}", shoot->_ballControlLimit));
+    }
+}
+
+void ShootDebug::OnCollision(const Contact& contact) {
+    SoundManager* sound = SoundManager::shared(game()).share.get();
+    if (!sound) {
+        return;
+    }
+    const std::string_view tag = tagOf(contact.other);
+    if (tag == "Wall") {
+        sound->playSoundSFX(SOUND_NAME::Ball_Hit_Player_Wall);
+    } else if (tag == "Net") {
+        sound->playSoundSFX(SOUND_NAME::Ball_Hit_Net);
+    }
+}
+
+void ShootAIDebug::onStart() {
+    ShootAI::sharedAI(game()).EventChangeCurveRange.subscribe(*this, [this](float val) { onChange_CurveRange(val); });
+}
+
+void ShootAIDebug::onChange_CurveRange(float val) {
+    const ShootAI* ball = ShootAI::sharedAI(game()).shareAI.get();
+    if (!s._sliderCurveRange || !ball) {
+        return;
+    }
+    s._sliderCurveRange->setValueWithoutNotify((val - ball->_maxLeft) / (ball->_maxRight - ball->_maxLeft));
+    show(s._labelCurve, fmt::format("{:.4f}", val));
+}
+
+void ShootAIDebug::onValueChanged_PopupShootDirection(int val) {
+    if (ShootAI* ball = ShootAI::sharedAI(game()).shareAI.get()) {
+        ball->_shootDirection = val == 0 ? Direction::Left : (val == 1 ? Direction::Right : Direction::Both);
+    }
+}
+
+void ShootAIDebug::onChange_CurveLevel(float val) {
+    if (ShootAI* ball = ShootAI::sharedAI(game()).shareAI.get()) {
+        ball->_curveLevel = val;
+    }
+}
+
+void ShootAIDebug::onChange_Difficulty(float val) {
+    if (ShootAI* ball = ShootAI::sharedAI(game()).shareAI.get()) {
+        ball->_difficulty = val;
+    }
+}
+
+void ShootAIDebug::onChange_TestForceGKAI(bool val) {
+    if (ShootAI* ball = ShootAI::sharedAI(game()).shareAI.get()) {
+        ball->willBeShootByUser = val;
+    }
+}
+
+void ShootAIDebug::onChange_yMiddle(float val) {
+    if (ShootAI* ball = ShootAI::sharedAI(game()).shareAI.get()) {
+        ball->yMiddle = lerp(0.145F, 4.3F, val);
+        show(s._labelYMiddle, fmt::format("{}", ball->yMiddle));
+    }
+}
+
+void ShootAIDebug::onChange_yEnd(float val) {
+    if (ShootAI* ball = ShootAI::sharedAI(game()).shareAI.get()) {
+        ball->yEnd = lerp(0.145F, 3.5F, val);
+        show(s._labelYEnd, fmt::format("{}", ball->yEnd));
+    }
+}
+
+void ShootAIDebug::OnClick_Shoot() {
+    if (ShootAI* ball = ShootAI::sharedAI(game()).shareAI.get()) {
+        ball->shoot(ball->_shootDirection, ball->_curveLevel, ball->_difficulty);
+    }
+}
+
+GKHorizontalFlyDebug::Shared& GKHorizontalFlyDebug::shared(Game& game) {
+    return game.state<Shared>();
+}
+
+void GKHorizontalFlyDebug::onCreate() {
+    shared(game()).share = this;
+    GoalKeeperHorizontalFly::Shared& fly = GoalKeeperHorizontalFly::shared(game());
+    fly.EventChangeFlyDistance.subscribe(*this, [this](float val) { OnChangeFlyDistance(val); });
+    fly.EventChangeIsAIControl.subscribe(*this, [this](bool val) { OnChangeIsAIControl(val); });
+}
+
+void GKHorizontalFlyDebug::OnToggle_BeGoalKeeper(bool val) {
+    if (GoalKeeperHorizontalFly* fly = GoalKeeperHorizontalFly::shared(game()).share.get()) {
+        fly->setIsAIControl(!val);
+    }
+}
+
+void GKHorizontalFlyDebug::OnChangeIsAIControl(bool val) {
+    for (const Ref<Object>* button : {&s._buttonGKLeft, &s._buttonGKRight}) {
+        if (*button) {
+            (*button)->setShown(!val);
+        }
+    }
+    if (s._buttonShoot) {
+        s._buttonShoot->setShown(val);
+    }
+}
+
+void GKHorizontalFlyDebug::OnChangeFlyDistance(float val) {
+    if (s._sliderGKDeltaDistance) {
+        s._sliderGKDeltaDistance->setValueWithoutNotify(val);
+    }
+}
+
+void GKHorizontalFlyDebug::onValueChange_GKDeltaDistance(float val) {
+    if (GoalKeeperHorizontalFly* fly = GoalKeeperHorizontalFly::shared(game()).share.get()) {
+        fly->_deltaDistance = lerp(0.0F, widestFly, val);
+        show(s._labelGKDeltaDistance, fmt::format("{}", fly->_deltaDistance));
+    }
+}
+
+void GKHorizontalFlyDebug::OnClick_GKMoveLeft() {
+    if (GoalKeeperHorizontalFly* fly = GoalKeeperHorizontalFly::shared(game()).share.get()) {
+        fly->MoveGKToLeft();
+    }
+}
+
+void GKHorizontalFlyDebug::OnClick_GKMoveRight() {
+    if (GoalKeeperHorizontalFly* fly = GoalKeeperHorizontalFly::shared(game()).share.get()) {
+        fly->MoveGKToRight();
+    }
+}
+
+void GKDebug::onStart() {
+    run([](GKDebug& self) -> Sequence {
+        co_await endOfFrame();
+        GoalKeeperLevel::shared(self.game()).EventChangeLevel.subscribe(self, [&self](const LevelGK& data, int level) {
+            self.OnChangeGKLevel(data, level);
+        });
+        if (self.s._sliderPredictFactor) {
+            self.s._sliderPredictFactor->setValue(0);
+            self.onValueChange_PredictFactor(0);
+        }
+        if (self.s._sliderLevelGK) {
+            self.s._sliderLevelGK->setValueWithoutNotify(5.0F / static_cast<float>(GoalKeeperLevel::getMaxLevel()));
+        }
+    }(*this));
+}
+
+void GKDebug::OnChangeGKLevel(const LevelGK& /*levelData*/, int level) {
+    if (s._sliderLevelGK) {
+        s._sliderLevelGK->setValueWithoutNotify(static_cast<float>(level) /
+                                                static_cast<float>(GoalKeeperLevel::getMaxLevel()));
+    }
+    show(s._labelLevelGK, fmt::format("{}", level));
+}
+
+void GKDebug::onValueChange_PredictFactor(float val) {
+    if (GoalKeeper* keeper = GoalKeeper::shared(game()).share.get()) {
+        keeper->_predictFactor = static_cast<float>(static_cast<int>(lerp(1.0F, fastestPredict, val)));
+        show(s._labelPredictFactor, fmt::format("{}", keeper->_predictFactor));
+    }
+}
+
+void GKDebug::onValueChanged_LevelGK(float val) {
+    GoalKeeperLevel* levels = GoalKeeperLevel::shared(game()).share.get();
+    if (!levels) {
+        return;
+    }
+    const int level = static_cast<int>(lerp(0.0F, static_cast<float>(GoalKeeperLevel::getMaxLevel()), val));
+    levels->setLevel(level);
+    show(s._labelLevelGK, fmt::format("{}", level));
+}
+
+} // namespace chaman

@@ -1,0 +1,269 @@
+#include "penalty/recording.h"
+
+#include "penalty/camera_manager.h"
+#include "penalty/drivers.h"
+#include "penalty/goal_keeper_horizontal_fly.h"
+#include "penalty/shoot.h"
+#include "platform/physics/body.h"
+#include "platform/scene/clock.h"
+#include "platform/scene/game.h"
+#include "platform/scene/log.h"
+#include "platform/scene/object.h"
+
+#include <fmt/format.h>
+
+namespace chaman {
+
+namespace {
+PositionRotationData poseOf(const Ref<Object>& bone) {
+    return bone ? PositionRotationData{bone->localPosition(), bone->localRotation()} : PositionRotationData{};
+}
+
+void turn(const Ref<Object>& bone, const PositionRotationData& data) {
+    if (bone) {
+        bone->setLocalRotation(data.rot);
+    }
+}
+} // namespace
+
+BoneData::BoneData(const ArmSystem& arm)
+    : bone1(poseOf(arm.bone1)), bone2(poseOf(arm.bone2)), bone3(poseOf(arm.bone3)) {}
+
+ShootRecord::Shared& ShootRecord::shared(Game& game) {
+    return game.state<Shared>();
+}
+
+void ShootRecord::onCreate() {
+    shared(game()).share = this;
+}
+
+void ShootRecord::onStart() {
+    Shoot::shared(game()).EventShoot.subscribe(*this, [this] { OnShoot(); });
+    Shoot::shared(game()).EventDidPrepareNewTurn.subscribe(*this, [this] { OnPreparedNextTurn(); });
+}
+
+void ShootRecord::OnShoot() {
+    if (const Shoot* ball = Shoot::shared(game()).share.get(); ball && ball->_ball) {
+        posBallReplay = ball->_ball->object().position();
+    }
+    ballRecordPosRot.clear();
+    ballRecordSpeed.clear();
+    shouldCapture = true;
+    recorded = true;
+}
+
+void ShootRecord::OnPreparedNextTurn() {
+    shouldCapture = false;
+    shouldReplay = false;
+    _index = 0;
+    if (const Shoot* ball = Shoot::shared(game()).share.get()) {
+        ballNearLimit = -0.5F * ball->_ballControlLimit;
+    }
+}
+
+void ShootRecord::onLateUpdate() {
+    const Shoot* ball = Shoot::shared(game()).share.get();
+    if (!shouldCapture || !ball || !ball->_ball) {
+        return;
+    }
+    const Object& at = ball->object();
+    ballRecordPosRot.push_back({at.position(), eulerAngles(at.rotation())});
+    ballRecordSpeed.push_back({ball->_ball->velocity(), ball->_ball->angularVelocity()});
+    if (at.position().z >= ballNearLimit && !fullRecord) {
+        shouldCapture = false;
+    }
+}
+
+void ShootRecord::onUpdate() {
+    Shoot* ball = Shoot::shared(game()).share.get();
+    if (!shouldReplay || !ball || static_cast<std::size_t>(_index) >= ballRecordPosRot.size()) {
+        return;
+    }
+    const BallDataRecord& entry = ballRecordPosRot[static_cast<std::size_t>(_index)];
+    ++_index;
+    ball->object().setPosition(entry.speed);
+    ball->object().setRotation(euler(entry.angularSpeed));
+    if (static_cast<std::size_t>(_index) == ballRecordPosRot.size()) {
+        const BallDataRecord& last = ballRecordSpeed.back();
+        ball->_ball->setVelocity(last.speed);
+        ball->_ball->setAngularVelocity(last.angularSpeed);
+        shouldReplay = false;
+        _index = 0;
+    }
+}
+
+GoalKeeperRecord::Shared& GoalKeeperRecord::shared(Game& game) {
+    return game.state<Shared>();
+}
+
+void GoalKeeperRecord::onCreate() {
+    shared(game()).share = this;
+}
+
+void GoalKeeperRecord::onStart() {
+    Shoot::shared(game()).EventDidPrepareNewTurn.subscribe(*this, [this] { OnPreparedNextTurn(); });
+    Shoot::shared(game()).EventShoot.subscribe(*this, [this] { OnShoot(); });
+    if (GoalKeeper* keeper = GoalKeeper::shared(game()).share.get()) {
+        _animatorGK = keeper->_animator;
+        _transGK = keeper->object();
+        armLeft = keeper->armLeft;
+        armRight = keeper->armRight;
+    }
+}
+
+void GoalKeeperRecord::OnShoot() {
+    shouldCapture = true;
+    positionGK.clear();
+    boneLeftRecord.clear();
+    boneRightRecord.clear();
+    _deltaTimeRecord.clear();
+    if (_animatorGK) {
+        _animatorGK->startRecording();
+        log().write(fmt::format("Start Record time : {}", _animatorGK->recordingStartTime()));
+    }
+}
+
+void GoalKeeperRecord::OnPreparedNextTurn() {
+    shouldCapture = false;
+    if (_animatorGK) {
+        _animatorGK->stopRecording();
+        log().write(fmt::format("End Record time : {}", _animatorGK->recordingStopTime()));
+    }
+    StopReplay();
+}
+
+void GoalKeeperRecord::onLateUpdate() {
+    if (shouldCapture && _transGK) {
+        positionGK.push_back(_transGK->position());
+        boneLeftRecord.emplace_back(armLeft);
+        boneRightRecord.emplace_back(armRight);
+        _deltaTimeRecord.push_back(clock().delta());
+    }
+    if (shouldReplay) {
+        DoReplay();
+    }
+}
+
+void GoalKeeperRecord::Replay() {
+    Game& g = game();
+    if (GoalKeeper* keeper = GoalKeeper::shared(g).share.get()) {
+        keeper->setEnabled(false);
+    }
+    if (GoalKeeperRootMotion* mover = GoalKeeperRootMotion::shared(g).share.get()) {
+        mover->_shouldMove = false;
+    }
+    if (GoalKeeperHorizontalFly* fly = GoalKeeperHorizontalFly::shared(g).share.get()) {
+        fly->setEnabled(false);
+    }
+    if (_animatorGK) {
+        _animatorGK->startPlayback();
+    }
+    shouldReplay = true;
+    _timer = 0;
+    _index = 0;
+}
+
+void GoalKeeperRecord::DoReplay() {
+    if (_animatorGK) {
+        _animatorGK->setPlaybackTime(_timer);
+    }
+    const auto index = static_cast<std::size_t>(_index);
+    if (index < positionGK.size() && _transGK) {
+        _transGK->setPosition(positionGK[index]);
+    }
+    if (index < boneLeftRecord.size()) {
+        ApplyBoneRecordedData(armLeft, boneLeftRecord[index]);
+    }
+    if (index < boneRightRecord.size()) {
+        ApplyBoneRecordedData(armRight, boneRightRecord[index]);
+    }
+    if (index < _deltaTimeRecord.size()) {
+        _timer += _deltaTimeRecord[index];
+    }
+    ++_index;
+    const float stop = _animatorGK ? _animatorGK->recordingStopTime() : 0;
+    // The replay ends with its frames, whatever the animator's clock says.
+    if (_timer >= stop || static_cast<std::size_t>(_index) >= positionGK.size()) {
+        _timer = std::min(_timer, stop);
+        StopReplay();
+    }
+}
+
+void GoalKeeperRecord::ApplyBoneRecordedData(const ArmSystem& solver, const BoneData& boneData) {
+    turn(solver.bone1, boneData.bone1);
+    turn(solver.bone2, boneData.bone2);
+    turn(solver.bone3, boneData.bone3);
+}
+
+void GoalKeeperRecord::StopReplay() {
+    if (_animatorGK) {
+        _animatorGK->stopPlayback();
+    }
+    shouldReplay = false;
+    Game& g = game();
+    if (GoalKeeper* keeper = GoalKeeper::shared(g).share.get()) {
+        keeper->setEnabled(true);
+    }
+    if (GoalKeeperRootMotion* mover = GoalKeeperRootMotion::shared(g).share.get()) {
+        mover->_shouldMove = true;
+    }
+    if (GoalKeeperHorizontalFly* fly = GoalKeeperHorizontalFly::shared(g).share.get()) {
+        fly->setEnabled(true);
+    }
+    run([](GoalKeeperRecord& self) -> Sequence {
+        co_await endOfFrame();
+        if (self._animatorGK) {
+            self._animatorGK->setEnabled(false);
+        }
+        co_await nextFrame();
+        co_await endOfFrame();
+        if (self._animatorGK) {
+            self._animatorGK->setEnabled(true);
+        }
+    }(*this));
+}
+
+void RecordDebug::onStart() {
+    // A wait left from an earlier replay must not fire into a later turn.
+    Shoot::shared(game()).EventShoot.subscribe(*this, [this] { stopSequences(); });
+    Shoot::shared(game()).EventDidPrepareNewTurn.subscribe(*this, [this] { stopSequences(); });
+}
+
+void RecordDebug::Replay() {
+    Game& g = game();
+    ShootRecord* ball = ShootRecord::shared(g).share.get();
+    Shoot* shoot = Shoot::shared(g).share.get();
+    DemoShoot* demo = DemoShoot::shared(g).share.get();
+    // Before the first kick there is nothing to replay.
+    if (!ball || !ball->recorded || !shoot || !demo) {
+        return;
+    }
+    shoot->setBallPositionX(ball->posBallReplay.x);
+    shoot->setBallPositionZ(ball->posBallReplay.z);
+    demo->Reset(false);
+    run([](RecordDebug& self) -> Sequence {
+        co_await seconds(replayWait);
+        Game& game = self.game();
+        if (CameraManager* cameras = CameraManager::shared(game).share.get()) {
+            cameras->MoveCameraWhenShoot();
+        }
+        if (ShootRecord* record = ShootRecord::shared(game).share.get()) {
+            record->shouldReplay = true;
+        }
+        if (GoalKeeperRecord* keeper = GoalKeeperRecord::shared(game).share.get()) {
+            keeper->Replay();
+        }
+    }(*this));
+}
+
+void RecordDebug::StopReplay() {
+    stopSequences();
+    if (ShootRecord* ball = ShootRecord::shared(game()).share.get()) {
+        ball->shouldReplay = false;
+    }
+    if (GoalKeeperRecord* keeper = GoalKeeperRecord::shared(game()).share.get()) {
+        keeper->StopReplay();
+    }
+}
+
+} // namespace chaman

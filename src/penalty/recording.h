@@ -1,0 +1,98 @@
+#pragma once
+
+#include "penalty/goal_keeper.h"
+#include "platform/math.h"
+#include "platform/scene/component.h"
+
+#include <vector>
+
+namespace chaman {
+
+struct PositionRotationData {
+    Vec3 pos{0};
+    Quat rot = noRotation;
+};
+
+/// One frame of one arm.
+struct BoneData {
+    PositionRotationData bone1, bone2, bone3;
+    explicit BoneData(const ArmSystem& arm);
+};
+
+/// Records the ball's flight from each kick and plays it back, one recorded frame a drawn frame.
+class ShootRecord : public Component {
+public:
+    struct Shared {
+        Ref<ShootRecord> share;
+    };
+    static Shared& shared(Game& game);
+
+    struct BallDataRecord {
+        Vec3 speed{0};
+        Vec3 angularSpeed{0};
+    };
+
+    bool shouldCapture = false;
+    bool shouldReplay = false;
+    bool fullRecord = false;
+    float ballNearLimit = 1;
+    std::vector<BallDataRecord> ballRecordPosRot;
+    std::vector<BallDataRecord> ballRecordSpeed;
+    Vec3 posBallReplay{0};
+    int _index = 0;
+    bool recorded = false; ///< A kick has been recorded since the scene began.
+
+    void OnShoot();
+    void OnPreparedNextTurn();
+
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
+    void onLateUpdate() override;
+};
+
+/// Records the keeper from each kick, his animator's states, his place and his arms, and plays him back.
+class GoalKeeperRecord : public Component {
+public:
+    struct Shared {
+        Ref<GoalKeeperRecord> share;
+    };
+    static Shared& shared(Game& game);
+
+    bool shouldCapture = false;
+    bool shouldReplay = false;
+    Ref<StateAnimator> _animatorGK;
+    std::vector<Vec3> positionGK;
+    Ref<Object> _transGK;
+    ArmSystem armLeft;
+    ArmSystem armRight;
+    std::vector<BoneData> boneLeftRecord;
+    std::vector<BoneData> boneRightRecord;
+    std::vector<float> _deltaTimeRecord;
+    float _timer = 0;
+    int _index = 0;
+
+    void OnShoot();
+    void OnPreparedNextTurn();
+    void Replay();
+    void StopReplay();
+    void DoReplay();
+    static void ApplyBoneRecordedData(const ArmSystem& solver, const BoneData& boneData);
+
+    void onCreate() override;
+    void onStart() override;
+    void onLateUpdate() override;
+};
+
+/// The replay buttons: the last kick again, from its spot, after a second; or stop.
+class RecordDebug : public Component {
+public:
+    static constexpr float replayWait = 1;
+
+    void Replay();
+    void StopReplay();
+
+    void onStart() override;
+};
+
+} // namespace chaman

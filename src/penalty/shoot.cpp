@@ -1,0 +1,276 @@
+#include "penalty/shoot.h"
+
+#include "penalty/camera_manager.h"
+#include "penalty/goal_determine.h"
+#include "penalty/goal_keeper.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/trail.h"
+#include "platform/input/input.h"
+#include "platform/physics/body.h"
+#include "platform/physics/physics.h"
+#include "platform/scene/clock.h"
+#include "platform/scene/game.h"
+#include "platform/scene/log.h"
+#include "platform/scene/object.h"
+#include "platform/scene/random.h"
+#include "platform/scene/scene.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+namespace chaman {
+
+namespace {
+constexpr float physicsStep = 0.008F;
+constexpr float longestFrame = 0.2F;
+constexpr float ballHeight = 0.16F;
+constexpr float shadowHeight = 0.015F;
+constexpr float rayLength = 100;
+constexpr float trailSeconds = 1;
+constexpr float trailGap = 0.1F;
+/// minDistance is 100 pixels on a screen this high.
+constexpr float referenceHeight = 960;
+constexpr float degreesPerRadian = 57.29578F;
+} // namespace
+
+Shoot::Shared& Shoot::shared(Game& game) {
+    return game.state<Shared>();
+}
+
+std::string_view tagOf(const Collider& collider) {
+    const std::string& own = collider.object().tag();
+    if (own.empty()) {
+        if (const Body* body = collider.body()) {
+            return body->object().tag();
+        }
+    }
+    return own;
+}
+
+Shoot::Shoot(Settings settings)
+    : _ballControlLimit(settings._ballControlLimit), _ballTarget(settings._ballTarget), _ball(settings._ball),
+      factorLeftRightMultiply(settings.factorLeftRightMultiply), _ballShadow(settings._ballShadow),
+      _speedMin(settings._speedMin), _speedMax(settings._speedMax), _distanceMinZ(settings._distanceMinZ),
+      _enableTouch(settings._enableTouch), _isInTutorial(settings._isInTutorial), _effect(settings._effect) {}
+
+void Shoot::onCreate() {
+    shared(game()).share = this;
+    _cachedTrans = object();
+    _isShooting = true;
+    if (!_ball) {
+        _ball = object().find<Body>();
+    }
+    _ballParent = object().parent();
+    _distanceMaxZ = 30;
+    _distanceMinX = -15;
+    _distanceMaxX = 15;
+}
+
+void Shoot::onStart() {
+    if (CameraManager* cameras = CameraManager::shared(game()).share.get()) {
+        _mainCam = cameras->_cameraMainComponent;
+    }
+    clock().setMaxDelta(longestFrame);
+    clock().setStep(physicsStep);
+    calculateFactors();
+    shared(game()).EventChangeBallLimit.raise(_ballControlLimit);
+    reset();
+    if (CameraManager* cameras = CameraManager::shared(game()).share.get()) {
+        cameras->reset();
+    }
+    if (GoalKeeper* keeper = GoalKeeper::shared(game()).share.get()) {
+        keeper->reset();
+    }
+    GoalDetermine::shared(game()).EventFinishShoot.subscribe(
+        *this, [this](bool isGoal, Area area) { goalEvent(isGoal, area); });
+}
+
+void Shoot::reset() {
+    const float x = random().real(_distanceMinX, _distanceMaxX);
+    const float z = random().real(_distanceMinZ, _distanceMaxZ);
+    reset(-x, -z);
+}
+
+void Shoot::reset(float x, float z) {
+    log().write(fmt::format("Reset Ball Pos, x = {}, z = {}", x, z));
+    if (_effect) {
+        _effect->setLength(0);
+        after(trailGap, [this] { enableEffect(); });
+    }
+    Shared& events = shared(game());
+    _ballPostitionX = x;
+    events.EventChangeBallX.raise(x);
+    _ballPostitionZ = z;
+    events.EventChangeBallZ.raise(z);
+    _isShoot = false;
+    _canControlBall = true;
+    _isShooting = true;
+    _ball->setVelocity(Vec3{0});
+    _ball->setAngularVelocity(Vec3{0});
+    object().setLocalRotation(noRotation);
+    const Vec3 n = normalized(Vec3{-x, 0, -z});
+    if (_ballParent) {
+        _ballParent->setLocalEuler({0, std::atan2(n.z, n.x) * -degreesPerRadian + 90, 0});
+    }
+    object().setPosition({x, ballHeight, z});
+    if (_ballTarget) {
+        const Vec3 marker = _ballTarget->position();
+        _ballTarget->setPosition({0, marker.y, marker.z});
+    }
+    const float distance = std::abs(_ballParent ? _ballParent->toLocal(object().position()).z : z);
+    _zVelocity = lerp(_speedMin, _speedMax, (distance - _distanceMinZ) / (_distanceMaxZ - _distanceMinZ));
+    events.EventChangeSpeedZ.raise(_zVelocity);
+    events.EventDidPrepareNewTurn.raise();
+}
+
+void Shoot::goalEvent(bool /*isGoal*/, Area /*area*/) {
+    _isShooting = false;
+    _canControlBall = false;
+}
+
+void Shoot::calculateFactors() {
+    const Vec2 screen = input().screenSize();
+    screenHeight = screen.y;
+    screenWidth = screen.x;
+    orientation = screenHeight > screenWidth ? "Portrait" : "LandscapeLeft";
+    factorLeftRight = factorLeftRightConstant / screenWidth;
+    factorUp = factorUpConstant / screenHeight;
+    factorDown = factorDownConstant / screenHeight;
+    minDistance = screenHeight * 100 / referenceHeight;
+    log().write(fmt::format("Orientation : {}\t Screen height = {}\t Screen width = {}\t factorUp = {}\t factorDown = "
+                            "{}\t factorLeftRight = {}\t minDistance = {}",
+                            orientation, screenHeight, screenWidth, factorUp, factorDown, factorLeftRight,
+                            minDistance));
+}
+
+void Shoot::mouseBegin(Vec3 pos) {
+    _curPos = _prePos = beginPos = pos;
+}
+
+void Shoot::mouseMove(Vec3 pos) {
+    if (glm::length(pos - _curPos) < 1e-5F) {
+        return;
+    }
+    _prePos = _curPos;
+    _curPos = pos;
+    if (!_isShoot) {
+        launch(pos - beginPos);
+    } else {
+        afterTouch();
+    }
+}
+
+void Shoot::launch(Vec3 swipe) {
+    if (swipe.y <= 0 || glm::length(swipe) < minDistance || !_mainCam) {
+        return;
+    }
+    const auto hit = scene().physics().castRay(_mainCam->rayThrough(Vec2{_curPos}), rayLength);
+    if (!hit || tagOf(*hit->collider) == "Ball") {
+        return;
+    }
+    const Vec3 ground{hit->point.x, 0, hit->point.z};
+    const Vec3 d = normalized(object().toLocal(ground));
+    const float theta = glm::degrees(std::atan2(d.z, d.x));
+    // Straight ahead is 90 degrees.
+    if (std::abs(90 - theta) > widestAim) {
+        return;
+    }
+    _isShoot = true;
+    const float side = _zVelocity * std::tan(glm::radians(90 - theta));
+    _ball->setVelocity(fromShotFrame({side, swipe.y * factorUp, _zVelocity}));
+    _ball->setAngularVelocity({0, side, 0});
+    shared(game()).EventShoot.raise();
+}
+
+void Shoot::afterTouch() {
+    if (!_canControlBall) {
+        return;
+    }
+    if (object().position().z >= -_ballControlLimit) {
+        _canControlBall = false;
+        return;
+    }
+    const Vec3 m = _curPos - _prePos;
+    Vec3 velocity = toShotFrame(_ball->velocity());
+    velocity.x += m.x * factorLeftRight * factorLeftRightMultiply;
+    velocity.y += m.y * (m.y > 0 ? factorUp : factorDown);
+    _ball->setVelocity(fromShotFrame(velocity));
+    Vec3 spin = _ball->angularVelocity();
+    spin.y += m.x * factorLeftRight;
+    _ball->setAngularVelocity(spin);
+}
+
+void Shoot::disableTouch() {
+    run([](Shoot& self) -> Sequence {
+        co_await endOfFrame();
+        self._enableTouch = false;
+    }(*this));
+}
+
+void Shoot::enableEffect() {
+    if (_effect) {
+        _effect->setLength(trailSeconds);
+    }
+}
+
+void Shoot::onUpdate() {
+    swipeStep();
+}
+
+void Shoot::swipeStep() {
+    if (!_isShooting) {
+        return;
+    }
+    if (_enableTouch && !_isInTutorial && !input().pointers().empty()) {
+        const Touch& pointer = input().pointers().front();
+        const Vec3 at{pointer.position, 0};
+        if (pointer.phase == Touch::Phase::began) {
+            mouseBegin(at);
+        } else if (pointer.phase != Touch::Phase::ended) {
+            mouseMove(at);
+        }
+    }
+    if (_isShoot) {
+        Vec3 velocity = toShotFrame(_ball->velocity());
+        velocity.z = _zVelocity;
+        _ball->setVelocity(fromShotFrame(velocity));
+    }
+}
+
+void Shoot::onStep() {
+    if (_ballShadow) {
+        const Vec3 at = object().position();
+        _ballShadow->setPosition({at.x, shadowHeight, at.z});
+    }
+}
+
+void Shoot::onLateUpdate() {
+    if (input().screenSize().y != screenHeight) {
+        calculateFactors();
+        if (CameraManager* cameras = CameraManager::shared(game()).share.get()) {
+            cameras->reset();
+        }
+    }
+}
+
+void Shoot::onContact(const Contact& contact) {
+    const std::string_view tag = tagOf(contact.other);
+    if (tag == "Player" || tag == "Obstacle" || tag == "Net" || tag == "Wall") {
+        _isShooting = false;
+        if (tag == "Net") {
+            _ball->setVelocity(_ball->velocity() / 3.0F);
+        }
+    }
+    shared(game()).EventOnCollisionEnter.raise(contact);
+}
+
+Vec3 Shoot::toShotFrame(Vec3 world) const {
+    return _ballParent ? glm::inverse(_ballParent->rotation()) * world : world;
+}
+
+Vec3 Shoot::fromShotFrame(Vec3 local) const {
+    return _ballParent ? _ballParent->rotation() * local : local;
+}
+
+} // namespace chaman

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "penalty/area.h"
+#include "platform/math.h"
+#include "platform/scene/component.h"
+#include "platform/scene/event.h"
+
+#include <string>
+
+namespace chaman {
+
+class Body;
+class Camera;
+class Trail;
+struct Contact;
+
+/// The ball of the practice scenes. It places the ball for each turn, turns an upward swipe into a kick towards the
+/// point under the finger, lets the finger bend the ball in flight until it nears the goal line, holds the forward
+/// speed during the flight, and says what happened through the class-wide events. The shot frame, the ball's
+/// parent, stands at the goal's centre and is turned each turn so that its z points from the spot to the goal.
+class Shoot : public Component {
+public:
+    struct Shared {
+        Ref<Shoot> share;
+        Event<> EventShoot;
+        Event<float> EventChangeSpeedZ;
+        Event<float> EventChangeBallZ;
+        Event<float> EventChangeBallX;
+        Event<float> EventChangeBallLimit;
+        Event<const Contact&> EventOnCollisionEnter;
+        Event<> EventDidPrepareNewTurn;
+    };
+    static Shared& shared(Game& game);
+
+    /// The widest aim off the shot frame's forward axis, in degrees. Beyond it the sideways speed grows without
+    /// bound, so such a swipe launches nothing and such a steering frame is skipped.
+    static constexpr float widestAim = 75;
+
+    struct Settings {
+        float _ballControlLimit = 0;
+        Ref<Object> _ballTarget;
+        Ref<Body> _ball;
+        Ref<Object> _ballShadow;
+        Ref<Trail> _effect;
+        bool _enableTouch = false;
+        bool _isInTutorial = false;
+        float factorLeftRightMultiply = 0.8F;
+        float _speedMin = 18;
+        float _speedMax = 30;
+        float _distanceMinZ = 16.5F;
+    };
+
+    explicit Shoot(Settings settings);
+
+    // What the scene sets.
+    float _ballControlLimit;
+    Ref<Object> _ballTarget;
+    Vec3 beginPos{0};
+    bool _isShoot = false;
+    float minDistance = 100;
+    Ref<Body> _ball;
+    float factorUp = 0.012F;
+    float factorDown = 0.003F;
+    float factorLeftRight = 0.025F;
+    float factorLeftRightMultiply;
+    float _zVelocity = 24;
+    Ref<Camera> _mainCam;
+    static constexpr float factorUpConstant = 16.32F;
+    static constexpr float factorDownConstant = 5.76F;
+    static constexpr float factorLeftRightConstant = 15.04F;
+    Ref<Object> _ballShadow;
+    float _speedMin;
+    float _speedMax;
+    float _distanceMinZ;
+    float _distanceMaxZ = 35;
+    float _distanceMinX = -25;
+    float _distanceMaxX = 25;
+    bool _isShooting = false;
+    bool _canControlBall = false;
+    Ref<Object> _cachedTrans;
+    bool _enableTouch;
+    float screenWidth = 0;
+    float screenHeight = 0;
+    Vec3 _prePos{0};
+    Vec3 _curPos{0};
+    std::string orientation;
+    Ref<Object> _ballParent;
+    bool _isInTutorial;
+    float _ballPostitionZ = -22;
+    float _ballPostitionX = 0;
+    Ref<Trail> _effect;
+
+    float BallPositionX() const { return _ballPostitionX; }
+    void setBallPositionX(float x) { _ballPostitionX = x; }
+    float BallPositionZ() const { return _ballPostitionZ; }
+    void setBallPositionZ(float z) { _ballPostitionZ = z; }
+
+    virtual void reset();
+    virtual void reset(float x, float z);
+    virtual void goalEvent(bool isGoal, Area area);
+    void calculateFactors();
+    void mouseBegin(Vec3 pos);
+    void mouseMove(Vec3 pos);
+    void mouseEnd() {}
+    void enableTouch() { _enableTouch = true; }
+    void disableTouch();
+    void enableEffect();
+
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
+    void onStep() override;
+    void onLateUpdate() override;
+    void onContact(const Contact& contact) override;
+
+protected:
+    /// Swipe input and the forward-speed hold: the base's own frame step.
+    void swipeStep();
+    /// The shot frame's axes for a vector given in the world, and back.
+    Vec3 toShotFrame(Vec3 world) const;
+    Vec3 fromShotFrame(Vec3 local) const;
+
+private:
+    void launch(Vec3 swipe);
+    void afterTouch();
+};
+
+/// The tag of the collider's object, or of its body's object when it has none of its own.
+std::string_view tagOf(const class Collider& collider);
+
+} // namespace chaman

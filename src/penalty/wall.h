@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/graphics/renderer.h"
+#include "platform/math.h"
+#include "platform/scene/component.h"
+
+#include <vector>
+
+namespace chaman {
+
+/// The defenders of a free kick: from a pool of men set up in the scene it lines up two to six, fewer the wider the
+/// ball stands, across the line from the ball to a post, 11 m nearer the goal than the ball.
+class Wall : public Component {
+public:
+    struct Shared {
+        Ref<Wall> share;
+    };
+    static Shared& shared(Game& game);
+
+    /// The three surfaces of a man: two shirt numbers and the kit.
+    struct Look {
+        Ref<Renderer> number1;
+        Ref<Renderer> number2;
+        Ref<Renderer> kit;
+    };
+
+    struct Settings {
+        std::vector<Ref<Object>> _bodiesEditor;
+        Ref<Object> _poleLeft;
+        Ref<Object> _poleRight;
+        std::vector<Look> _renderers;
+    };
+
+    explicit Wall(Settings settings);
+
+    static constexpr float wallAhead = 11;
+    static constexpr float spacing = 0.5F;
+
+    std::vector<Ref<Object>> _bodiesEditor;
+    std::vector<Ref<Object>> _bodies;
+    Ref<Object> _poleLeft;
+    Ref<Object> _poleRight;
+    bool _isWall = false;
+    std::vector<Look> _renderers;
+
+    bool IsWall() const { return _isWall; }
+    void setIsWall(bool value);
+    void setWall(Vec3 ballPosition);
+    void SetActiveWall(bool active);
+    void OnToggle_Wall(bool val) { SetActiveWall(val); }
+    void setWallAlpha(bool isFront);
+
+    /// How many men stand for a kick from that angle, in degrees, off the goal's axis.
+    static int menFor(float angle);
+
+    void onCreate() override;
+};
+
+} // namespace chaman

@@ -1,0 +1,490 @@
+#include "scenes/penalty/penalty_rig.h"
+
+#include "art/theme.h"
+#include "penalty/ball_target.h"
+#include "penalty/camera_manager.h"
+#include "penalty/drivers.h"
+#include "penalty/goal_determine.h"
+#include "penalty/goal_keeper.h"
+#include "penalty/goal_keeper_horizontal_fly.h"
+#include "penalty/goal_keeper_level.h"
+#include "penalty/keeper_moves.h"
+#include "penalty/keeper_pose.h"
+#include "penalty/panels.h"
+#include "penalty/recording.h"
+#include "penalty/shoot_ai.h"
+#include "penalty/slow_motion.h"
+#include "penalty/smooth_look_at.h"
+#include "penalty/sound_manager.h"
+#include "penalty/switch_camera.h"
+#include "penalty/wall.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/mesh_builder.h"
+#include "platform/graphics/renderer.h"
+#include "platform/graphics/trail.h"
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/slide_panel.h"
+#include "platform/ui/slider.h"
+#include "shared/click.h"
+
+namespace chaman {
+
+namespace {
+namespace palette = art::palette;
+
+constexpr float ballRadius = 0.145F;
+constexpr float postInner = 3.66F;
+constexpr float postRadius = 0.06F;
+constexpr float barUnder = 2.44F;
+constexpr float goalDepth = 2;
+constexpr float manHeight = 1.8F;
+constexpr int wallMen = 6;
+
+struct Goal {
+    Ref<Object> poleLeft, poleRight;
+    Ref<Object> pointLeft, pointRight, pointUp, pointDown, pointBack;
+    Ref<Renderer> areas[5];   ///< Top, corner left, corner right, left, right.
+    Ref<Renderer> effects[5]; ///< Top, left, corner left, corner right, right.
+    MaterialPtr net;
+    Ref<Object> icon;
+    MaterialPtr iconTint;
+};
+
+Object& solid(Scene& scene, const char* name, Vec3 at, Vec3 size, const char* tag, float restitution = 0.3F) {
+    Object& object = scene.add(name, at);
+    object.setTag(tag);
+    object.add<Collider>({.shape = BoxShape{size}, .restitution = restitution, .friction = 0.8F});
+    return object;
+}
+
+void buildGround(Scene& scene) {
+    Object& ground = solid(scene, "Pitch", {0, -0.5F, -22.5F}, {80, 1, 85}, "", 0.6F);
+    MeshBuilder pitch;
+    for (int stripe = 0; stripe < 17; ++stripe) {
+        pitch.color(stripe % 2 ? palette::turf : palette::turfShade)
+            .at({0, 0.5F, -62.5F + 5.0F * static_cast<float>(stripe) + 22.5F})
+            .box({80, 0.01F, 5});
+    }
+    // The goal line, the box and the spot, in chalk.
+    pitch.color(palette::cream).at({0, 0.51F, 22.5F}).box({40.3F, 0.01F, 0.12F});
+    pitch.at({0, 0.51F, 22.5F - 16.5F}).box({40.3F, 0.01F, 0.12F});
+    pitch.at({-20.1F, 0.51F, 22.5F - 8.25F}).box({0.12F, 0.01F, 16.5F});
+    pitch.at({20.1F, 0.51F, 22.5F - 8.25F}).box({0.12F, 0.01F, 16.5F});
+    pitch.at({0, 0.51F, 22.5F - 2.75F}).box({18.3F, 0.01F, 0.12F});
+    pitch.at({-9.1F, 0.51F, 22.5F - 2.75F / 2}).box({0.12F, 0.01F, 5.5F});
+    pitch.at({9.1F, 0.51F, 22.5F - 2.75F / 2}).box({0.12F, 0.01F, 5.5F});
+    pitch.at({0, 0.51F, 22.5F - 11}, {90, 0, 0}).disc(0.15F);
+    ground.add<Renderer>(pitch.mesh());
+
+    // Stands behind the goal and along the sides, with colliders so that every aim finds something.
+    MeshBuilder stands;
+    for (int tier = 0; tier < 6; ++tier) {
+        const auto t = static_cast<float>(tier);
+        stands.color(tier % 2 ? palette::lapis : palette::azure)
+            .at({0, 1 + t * 1.6F, 14 + t * 1.5F})
+            .box({80, 1.6F, 1.5F});
+    }
+    MeshBuilder crowd;
+    for (int tier = 0; tier < 6; ++tier) {
+        for (int seat = 0; seat < 70; ++seat) {
+            const auto t = static_cast<float>(tier);
+            const auto x = -35.0F + static_cast<float>(seat);
+            const Color shirt = (seat + tier) % 3 == 0
+                                    ? palette::pomegranate
+                                    : ((seat * 7 + tier) % 5 == 0 ? palette::saffron : palette::cream);
+            crowd.color(shirt).at({x, 2.1F + t * 1.6F, 13.6F + t * 1.5F}).capsule(0.3F, 0.9F);
+        }
+    }
+    Object& back = solid(scene, "Stands", {0, 30, 21}, {80, 60, 2}, "");
+    back.addChild("Tiers", {0, -30, -21}).add<Renderer>(stands.mesh());
+    back.addChild("Crowd", {0, -30, -21}).add<Renderer>(crowd.mesh());
+    solid(scene, "StandLeft", {-41, 30, -22}, {2, 60, 90}, "");
+    solid(scene, "StandRight", {41, 30, -22}, {2, 60, 90}, "");
+    solid(scene, "Backdrop", {0, 30, -66}, {84, 60, 2}, "");
+    MeshBuilder boards;
+    for (int board = 0; board < 16; ++board) {
+        boards.color(board % 2 ? palette::saffron : palette::turquoise)
+            .at({-37.5F + 5.0F * static_cast<float>(board), 0.5F, 12})
+            .box({4.9F, 1, 0.2F});
+    }
+    scene.add("Boards").add<Renderer>(boards.mesh());
+}
+
+Goal buildGoal(Scene& scene) {
+    Goal goal;
+    const float postX = postInner + postRadius;
+    MeshBuilder frame;
+    frame.color(white).detail(12);
+    frame.at({-postX, (barUnder + postRadius) / 2, 0}).cylinder(postRadius, barUnder + postRadius);
+    frame.at({postX, (barUnder + postRadius) / 2, 0}).cylinder(postRadius, barUnder + postRadius);
+    frame.at({0, barUnder + postRadius, 0}, {0, 0, 90}).cylinder(postRadius, 2 * postX + 2 * postRadius);
+    scene.add("GoalFrame").add<Renderer>(frame.mesh());
+    for (const float side : {-1.0F, 1.0F}) {
+        Object& post = solid(scene, side < 0 ? "PostLeft" : "PostRight", {side * postX, barUnder / 2, 0},
+                             {2 * postRadius, barUnder + 2 * postRadius, 2 * postRadius}, "Obstacle", 0.6F);
+        post.add<Pole>(Area::CornerLeft);
+        (side < 0 ? goal.poleLeft : goal.poleRight) = post;
+    }
+    Object& bar = solid(scene, "Bar", {0, barUnder + postRadius, 0},
+                        {2 * postX + 0.12F, 2 * postRadius, 2 * postRadius}, "Obstacle", 0.6F);
+    bar.add<Pole>(Area::CornerLeft);
+
+    // A solid, dead net on the back, the sides and the roof.
+    goal.net =
+        makeMaterial({.color = Color{1, 1, 1, 0.35F}, .lit = false, .blend = Blend::transparent, .twoSided = true});
+    const float top = barUnder + 2 * postRadius;
+    const auto net = [&](const char* name, Vec3 at, Vec3 size) {
+        Object& piece = solid(scene, name, at, size, "Net", 0);
+        piece.add<Renderer>(MeshBuilder().box(size).mesh(), goal.net);
+    };
+    net("NetBack", {0, top / 2, goalDepth + 0.1F}, {2 * postX + 0.2F, top, 0.05F});
+    net("NetLeft", {-postX - 0.08F, top / 2, goalDepth / 2 + 0.05F}, {0.05F, top, goalDepth + 0.1F});
+    net("NetRight", {postX + 0.08F, top / 2, goalDepth / 2 + 0.05F}, {0.05F, top, goalDepth + 0.1F});
+    net("NetRoof", {0, top + 0.03F, goalDepth / 2 + 0.05F}, {2 * postX + 0.2F, 0.05F, goalDepth + 0.1F});
+
+    goal.pointLeft = scene.add("PointLeft", {-postInner, 0, 0});
+    goal.pointRight = scene.add("PointRight", {postInner, 0, 0});
+    goal.pointUp = scene.add("PointUp", {0, barUnder, 0});
+    goal.pointDown = scene.add("PointDown", {0, 0, 0});
+    goal.pointBack = scene.add("PointBack", {0, 0, goalDepth});
+
+    // The five high-score areas as boxes that do not overlap, and their glows on the goal plane.
+    const auto hidden = makeMaterial({.color = Color{1, 1, 1, 0}, .lit = false, .blend = Blend::transparent});
+    struct AreaBox {
+        const char* name;
+        Vec3 centre;
+        Vec3 size;
+    };
+    constexpr float corner = 2.7F;
+    constexpr float high = 1.7F;
+    const AreaBox boxes[5] = {{"AreaTop", {0, (high + barUnder) / 2, 1}, {2 * corner, barUnder - high, 2.4F}},
+                              {"AreaCornerLeft",
+                               {-(corner + postInner) / 2, (high + barUnder) / 2, 1},
+                               {postInner - corner, barUnder - high, 2.4F}},
+                              {"AreaCornerRight",
+                               {(corner + postInner) / 2, (high + barUnder) / 2, 1},
+                               {postInner - corner, barUnder - high, 2.4F}},
+                              {"AreaLeft", {-(corner + postInner) / 2, high / 2, 1}, {postInner - corner, high, 2.4F}},
+                              {"AreaRight", {(corner + postInner) / 2, high / 2, 1}, {postInner - corner, high, 2.4F}}};
+    const auto glowA = makeMaterial({.color = palette::saffron.withAlpha(0), .lit = false, .blend = Blend::additive});
+    const auto glowB = makeMaterial({.color = palette::saffron.withAlpha(0), .lit = false, .blend = Blend::additive});
+    // Effects in the order top, left, corner left, corner right, right; all five share the two tinted materials.
+    const int boxOfEffect[5] = {0, 3, 1, 2, 4};
+    for (int i = 0; i < 5; ++i) {
+        Object& area = scene.add(boxes[i].name, boxes[i].centre);
+        goal.areas[i] = area.add<Renderer>(MeshBuilder().box(boxes[i].size).mesh(), hidden);
+        const AreaBox& box = boxes[boxOfEffect[i]];
+        Object& glow = scene.add(std::string(box.name) + "Glow", {box.centre.x, box.centre.y, 0.02F});
+        auto& renderer = glow.add<Renderer>(MeshBuilder().quad(Vec2{box.size.x - 0.06F, box.size.y - 0.06F}).mesh(),
+                                            i % 2 == 0 ? glowA : glowB);
+        renderer.setEnabled(false);
+        goal.effects[i] = renderer;
+    }
+    goal.iconTint =
+        makeMaterial({.color = palette::saffron.withAlpha(0.5F), .lit = false, .blend = Blend::transparent});
+    Object& icon = scene.add("GoalIcon");
+    icon.add<Renderer>(MeshBuilder().detail(24).disc(0.6F).mesh(), goal.iconTint);
+    goal.icon = icon;
+    return goal;
+}
+
+struct Keeper {
+    Ref<Object> root;
+    Ref<StateAnimator> animator;
+    MaterialPtr shirt, shorts, gloves;
+    KeeperPose::Parts parts;
+};
+
+Keeper buildKeeper(Scene& scene) {
+    Keeper keeper;
+    Object& root = scene.add("Keeper", {0, 0, -0.5F});
+    root.setTag("Player");
+    keeper.root = root;
+    keeper.shirt = makeMaterial({.color = palette::saffron});
+    keeper.shorts = makeMaterial({.color = palette::night});
+    keeper.gloves = makeMaterial({.color = palette::cream});
+    const MaterialPtr skin = makeMaterial({.color = Color::hex(0xC98E63)});
+    keeper.animator = root.add<StateAnimator>(keeper::controller());
+    root.add<Body>({.kinematic = true});
+    const auto capsule = [&](const char* name, float radius, float length, const MaterialPtr& material) -> Ref<Object> {
+        Object& part = root.addChild(name);
+        part.setTag("Player");
+        part.add<Collider>({.shape = CapsuleShape{radius, length + 2 * radius}, .restitution = 0.3F});
+        part.add<Renderer>(MeshBuilder().capsule(radius, length + 2 * radius).mesh(), material);
+        return part;
+    };
+    const auto sphere = [&](const char* name, float radius, const MaterialPtr& material) -> Ref<Object> {
+        Object& part = root.addChild(name);
+        part.setTag("Player");
+        part.add<Collider>({.shape = SphereShape{radius}, .restitution = 0.3F});
+        part.add<Renderer>(MeshBuilder().sphere(radius).mesh(), material);
+        return part;
+    };
+    KeeperPose::Parts& p = keeper.parts;
+    p.torso = capsule("Torso", 0.19F, 0.36F, keeper.shirt);
+    p.head = sphere("Head", 0.14F, skin);
+    p.upperArmLeft = capsule("UpperArmLeft", 0.065F, KeeperPose::upperArm - 0.1F, keeper.shirt);
+    p.foreArmLeft = capsule("ForeArmLeft", 0.055F, KeeperPose::foreArm - 0.1F, skin);
+    p.handLeft = sphere("HandLeft", 0.1F, keeper.gloves);
+    p.upperArmRight = capsule("UpperArmRight", 0.065F, KeeperPose::upperArm - 0.1F, keeper.shirt);
+    p.foreArmRight = capsule("ForeArmRight", 0.055F, KeeperPose::foreArm - 0.1F, skin);
+    p.handRight = sphere("HandRight", 0.1F, keeper.gloves);
+    p.thighLeft = capsule("ThighLeft", 0.085F, KeeperPose::thigh - 0.15F, keeper.shorts);
+    p.shinLeft = capsule("ShinLeft", 0.07F, KeeperPose::shin - 0.12F, keeper.shirt);
+    p.thighRight = capsule("ThighRight", 0.085F, KeeperPose::thigh - 0.15F, keeper.shorts);
+    p.shinRight = capsule("ShinRight", 0.07F, KeeperPose::shin - 0.12F, keeper.shirt);
+    return keeper;
+}
+
+void buildShootingButtons(Scene& scene, DemoShoot& demo, RecordDebug& record, AutoResetAfterShootFinish& autoReset) {
+    Object& screen = scene.screen();
+    art::label(screen, ui::top(0, 24, {640, 56}), "شوت بزن: انگشت را رو به دروازه بکش", art::style::heading);
+    const ui::Grid row{.columns = 4, .cell = {176, 80}, .gap = {12, 12}, .top = 0};
+    Object& bar = ui::addFrame(screen, ui::bottomStrip(24, 80));
+    art::button(bar, "shoot.new", row.at(0), {"جای تازه", "restart", art::Tone::main}).then([&demo] {
+        demo.OnClick_NewTurnRandomPosition();
+    });
+    art::button(bar, "shoot.same", row.at(1), {"همین جا", "home", art::Tone::normal}).then([&demo] {
+        demo.OnClick_NewTurnSamePosition();
+    });
+    art::button(bar, "shoot.replay", row.at(2), {"تکرار", "video", art::Tone::normal}).then([&record] {
+        record.Replay();
+    });
+    art::button(bar, "shoot.stop", row.at(3), {"توقف", "close", art::Tone::quiet}).then([&record] {
+        record.StopReplay();
+    });
+    art::label(screen, ui::topLeft(24, 24, {160, 48}), "دیوار", art::style::body);
+    art::Toggle& wall = art::toggle(screen, "shoot.wall", ui::topLeft(24, 72, {96, 56}), false);
+    wall.button().then([&demo, &wall] { demo.setIsWallKick(wall.on()); });
+    art::label(screen, ui::topLeft(136, 24, {160, 48}), "جای تصادفی", art::style::body);
+    art::Toggle& random = art::toggle(screen, "shoot.random", ui::topLeft(160, 72, {96, 56}), true);
+    random.button().then([&autoReset, &random] { autoReset.RandomNewPos = random.on(); });
+}
+
+void buildMatchPanel(Scene& scene) {
+    Object& screen = scene.screen();
+    Object& scores = art::card(screen, ui::top(0, 16, {560, 104}));
+    auto& me = art::label(scores, ui::right(24, 0, {120, 80}), "0", art::style::title);
+    art::label(scores, ui::right(120, 0, {100, 56}), "شما", art::style::heading);
+    auto& round = art::label(scores, ui::centre(0, 0, {80, 80}), "1", art::style::title);
+    auto& ai = art::label(scores, ui::left(24, 0, {120, 80}), "0", art::style::title);
+    art::label(scores, ui::left(120, 0, {100, 56}), "رایانه", art::style::heading);
+    auto& level = art::label(screen, ui::topLeft(24, 24, {200, 48}), "1", art::style::body);
+    Object& result = ui::addFrame(screen, ui::fill(), "Result");
+    Object& shade = art::plate(result, ui::fill(), palette::night.withAlpha(0.6F), 0);
+    (void)shade;
+    const auto panel = [&](const char* name, Color color) -> Object& {
+        Object& body = art::card(result, ui::centre(0, 0, {520, 300}), color);
+        body.setName(name);
+        body.add<ui::SlidePanel>({.body = body.get<ui::Frame>()});
+        return body;
+    };
+    Object& first = panel("ResultFrame", palette::lapis);
+    Object& lost = panel("ResultLost", palette::pomegranate);
+    Object& draw = panel("ResultDraw", palette::azure);
+    auto& text = art::label(result, ui::centre(0, -40, {480, 80}), "", art::style::title);
+    Object& logicObject = scene.add("Match");
+    auto& logic = logicObject.add<SimpleMatchLogic>({.textCountGoalMe = me,
+                                                     .textCountGoalAI = ai,
+                                                     .textLevelShootAI = level,
+                                                     .textCountTurn = round,
+                                                     .textResult = text,
+                                                     .panelResult = result,
+                                                     .child1 = first,
+                                                     .child2 = lost,
+                                                     .child3 = draw});
+    art::button(result, "match.restart", ui::centre(0, 80, {280, 88}), {"دوباره", "restart", art::Tone::main})
+        .then([&logic] { logic.OnClick_RestartGame(); });
+    result.hide();
+}
+
+} // namespace
+
+void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
+    // The cameras: behind the shooter and behind the goal.
+    Object& eye = scene.add("Camera", {0, 1.7F, -27});
+    auto& mainCamera = eye.add<Camera>({.lens = {.fieldOfView = 30, .farPlane = 300}, .background = palette::night});
+    eye.add<SmoothLookAt>();
+    Object& backEye = scene.add("BackCamera", {0, 1, 10});
+    auto& backCamera =
+        backEye.add<Camera>({.lens = {.fieldOfView = 30, .farPlane = 300}, .background = palette::night});
+    backEye.hide();
+
+    buildGround(scene);
+    const Goal goal = buildGoal(scene);
+
+    // The ball on its shot frame, its shadow and its trail.
+    Object& pivot = scene.add("Pivot");
+    Object& ball = pivot.addChild("Ball", {0, 0.16F, -22});
+    ball.setTag("Ball");
+    auto& ballBody = ball.add<Body>({.mass = 0.43F, .drag = 0.05F, .angularDrag = 0.6F, .continuous = true});
+    ball.add<Collider>({.shape = SphereShape{ballRadius}, .restitution = 0.55F, .friction = 0.5F});
+    MeshBuilder ballLook;
+    ballLook.color(white).detail(20).sphere(ballRadius);
+    for (const Vec3& patch :
+         {Vec3{0, 1, 0}, Vec3{0, -1, 0}, Vec3{1, 0, 0}, Vec3{-1, 0, 0}, Vec3{0, 0, 1}, Vec3{0, 0, -1}}) {
+        ballLook.color(palette::night).at(patch * (ballRadius * 0.93F)).sphere(ballRadius * 0.32F);
+    }
+    ball.add<Renderer>(ballLook.mesh());
+    ball.add<MyMultiSelection>();
+    Object& shadow = scene.add("BallShadow", {0, 0.015F, -22});
+    shadow.add<Renderer>(MeshBuilder().color(black).at({}, {90, 0, 0}).disc(0.2F).mesh(),
+                         Material{.color = Color{0, 0, 0, 0.35F}, .lit = false, .blend = Blend::transparent});
+    auto& trail = scene.add("BallTrail").add<Trail>({.target = ball, .width = 0.22F, .color = white.withAlpha(0.55F)});
+
+    // The markers.
+    Object& target = scene.add("BallTarget");
+    Object& previous = scene.add("BallTargetPrevious");
+    Object& endPoint = scene.add("EndPoint");
+    endPoint.setLocalRotation(rotationAbout(axis::right, -90));
+    if (endPoint.up().z < 0) {
+        endPoint.setLocalRotation(rotationAbout(axis::right, 90));
+    }
+
+    // The keeper, his twin and the wall, before any of their components but the animators.
+    Keeper keeper = buildKeeper(scene);
+    Object& clone = scene.add("KeeperClone", {0, 0, -0.5F});
+    Object& cloneLeft = clone.addChild("ReachLeft");
+    Object& cloneRight = clone.addChild("ReachRight");
+    auto& cloneAnimator = clone.add<StateAnimator>(keeper::cloneController());
+    std::vector<Ref<Object>> men;
+    std::vector<Wall::Look> manLooks;
+    const auto kit = makeMaterial({.color = palette::pomegranate});
+    for (int i = 0; i < wallMen; ++i) {
+        Object& man = scene.add("WallMan", {0, 0, -10});
+        man.setTag("Wall");
+        man.add<Collider>({.shape = CapsuleShape{0.25F, manHeight}, .centre = {0, manHeight / 2, 0}});
+        Object& body = man.addChild("Kit", {0, manHeight / 2, 0});
+        auto& kitLook = body.add<Renderer>(MeshBuilder().capsule(0.25F, manHeight).mesh(), kit);
+        Object& number = man.addChild("Number", {0, 1.2F, -0.26F});
+        auto& numberLook =
+            number.add<Renderer>(MeshBuilder().quad(Vec2{0.22F, 0.26F}).mesh(), Material{.color = white});
+        Object& back = man.addChild("NumberBack", {0, 1.2F, 0.26F});
+        auto& backLook = back.add<Renderer>(MeshBuilder().quad(Vec2{0.22F, 0.26F}).mesh(), Material{.color = white});
+        man.addChild("Head", {0, manHeight + 0.05F, 0})
+            .add<Renderer>(MeshBuilder().sphere(0.15F).mesh(), Material{.color = Color::hex(0xB07A52)});
+        men.emplace_back(man);
+        manLooks.push_back({numberLook, backLook, kitLook});
+    }
+
+    // The rules, in the order in which they must run, else the computer takes over the user's keeper.
+    target.add<BallTarget>(
+        {._ball = ball, ._ballTarget = target, ._ballTargetPrevious = previous, ._endPoint = endPoint});
+    Object& levels = scene.add("KeeperLevels");
+    const std::vector<ControllerPtr> keeperControllers(GoalKeeperLevel::levelCount, keeper::controller());
+    const std::vector<ControllerPtr> cloneControllers(GoalKeeperLevel::levelCount, keeper::cloneController());
+    levels.add<GoalKeeperLevel>({keeperControllers, cloneControllers, keeper.animator});
+    Object& root = *keeper.root;
+    root.add<GoalKeeper>({.freeHitWeight = Curve{{0, 0}, {0.25F, 1}, {0.85F, 1}, {1, 0}},
+                          .distanceWeight = Curve{{0, 1}, {4, 1}, {8, 0}},
+                          .armLeft = {keeper.parts.upperArmLeft, keeper.parts.foreArmLeft, keeper.parts.handLeft},
+                          .armRight = {keeper.parts.upperArmRight, keeper.parts.foreArmRight, keeper.parts.handRight},
+                          ._matGK = keeper.shirt});
+    root.add<GoalKeeperHorizontalFly>({._curve = Curve({{0, 0}, {0.6F, 1}}, Curve::Blend::smooth)});
+    root.add<GoalKeeperRootMotion>();
+    root.add<KeeperPose>(keeper.parts);
+    clone.add<GoalKeeperClone>(cloneLeft, cloneRight);
+    (void)cloneAnimator;
+
+    Object& judge = scene.add("GoalDetermine");
+    judge.add<GoalDetermine>({._goalSuccessIcon = goal.icon,
+                              ._pointLeft = goal.pointLeft,
+                              ._pointRight = goal.pointRight,
+                              ._pointUp = goal.pointUp,
+                              ._pointDown = goal.pointDown,
+                              ._pointBack = goal.pointBack,
+                              ._areaTop = goal.areas[0],
+                              ._areaCornerLeft = goal.areas[1],
+                              ._areaCornerRight = goal.areas[2],
+                              ._areaLeft = goal.areas[3],
+                              ._areaRight = goal.areas[4],
+                              ._effectTop = goal.effects[0],
+                              ._effectLeft = goal.effects[1],
+                              ._effectCornerLeft = goal.effects[2],
+                              ._effectCornerRight = goal.effects[3],
+                              ._effectRight = goal.effects[4],
+                              ._poleLeft = goal.poleLeft,
+                              ._poleRight = goal.poleRight,
+                              ._iconTint = goal.iconTint});
+
+    Object& cameras = scene.add("Cameras");
+    cameras.add<CameraManager>({._cameraMain = eye, ._cameraBack = backEye, ._camerasMain = {mainCamera, backCamera}});
+    cameras.add<SwitchCamera>({._cameraFront = eye,
+                               ._cameraBack = backEye,
+                               ._matGK1 = keeper.shirt,
+                               ._matGK2 = keeper.shorts,
+                               ._matGK3 = keeper.gloves,
+                               ._matNetGoal = goal.net});
+    scene.add("SlowMotion").add<SlowMotion>();
+    Object& sound = scene.add("Sound");
+    sound.add<SoundManager>();
+    sound.add<SimpleSoundLogic>();
+    Object& recorders = scene.add("Recorders");
+    recorders.add<ShootRecord>();
+    recorders.add<GoalKeeperRecord>();
+
+    Object& screen = scene.screen();
+    // Panels: the shot's tuning panel always, for the wall and net sounds.
+    scene.add("ShootDebug").add<ShootDebug>(ShootDebug::Settings{});
+    Object& wallObject = scene.add("Wall");
+    wallObject.add<Wall>({men, goal.poleLeft, goal.poleRight, manLooks});
+    Object& keeperPanelObject = scene.add("KeeperPanel");
+    Object& leftButton =
+        art::button(screen, "keeper.left", ui::bottomRight(32, 32, {120, 96}), {"", "arrow_right", art::Tone::normal})
+            .actOnPressDown()
+            .then([&game = scene.game()] {
+                if (auto* fly = GoalKeeperHorizontalFly::shared(game).share.get()) {
+                    fly->MoveGKToLeft();
+                }
+            })
+            .object();
+    Object& rightButton =
+        art::button(screen, "keeper.right", ui::bottomLeft(32, 32, {120, 96}), {"", "arrow_left", art::Tone::normal})
+            .actOnPressDown()
+            .then([&game = scene.game()] {
+                if (auto* fly = GoalKeeperHorizontalFly::shared(game).share.get()) {
+                    fly->MoveGKToRight();
+                }
+            })
+            .object();
+    keeperPanelObject.add<GKHorizontalFlyDebug>({._buttonGKLeft = leftButton, ._buttonGKRight = rightButton});
+    leftButton.hide();
+    rightButton.hide();
+
+    ball.add<ShootAI>(Shoot::Settings{._ballControlLimit = 5,
+                                      ._ballTarget = target,
+                                      ._ball = ballBody,
+                                      ._ballShadow = shadow,
+                                      ._effect = trail,
+                                      ._enableTouch = mode != PenaltyMode::keeping},
+                      ShootAI::AISettings{});
+
+    Object& exitObject = scene.add("Exit");
+    auto& exit = exitObject.add<TamarkozInGame>();
+    art::button(screen, "exit", ui::topRight(24, 24, {96, 72}), {"", "exit", art::Tone::giveUp}).then([&exit] {
+        exit.FinishGame();
+    });
+
+    if (mode == PenaltyMode::match) {
+        buildMatchPanel(scene);
+        return;
+    }
+    Object& demoObject = scene.add("DemoShoot");
+    auto& demo = demoObject.add<DemoShoot>(mode == PenaltyMode::shooting ? 5 : 0);
+    auto& autoReset = scene.add("AutoReset").add<AutoResetAfterShootFinish>();
+    if (mode == PenaltyMode::shooting) {
+        Object& replay = scene.add("Replay");
+        auto& record = replay.add<RecordDebug>();
+        scene.add("GKDebug").add<GKDebug>(GKDebug::Settings{});
+        buildShootingButtons(scene, demo, record, autoReset);
+    } else {
+        scene.add("DemoGoalKeeper").add<DemoGoalKeeper>();
+        scene.add("ShootAIDebug").add<ShootAIDebug>(ShootAIDebug::Settings{});
+        art::label(screen, ui::top(0, 24, {640, 56}),
+                   "دروازه را ببند: با دکمه‌ها جابه‌جا شو", art::style::heading);
+    }
+}
+
+} // namespace chaman
