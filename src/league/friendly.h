@@ -15,6 +15,7 @@ public:
 
     ReghabatiInMenu() = default;
     explicit ReghabatiInMenu(Settings settings) : settings_(std::move(settings)) {}
+    Settings& settings() { return settings_; }
 
     void ReghabatiStartGame();
     void ContinueClose();

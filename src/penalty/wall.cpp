@@ -91,6 +91,11 @@ void Wall::setWallAlpha(bool isFront) {
                 setSeeThrough(renderer->ownMaterial(), isFront, alpha);
             }
         }
+        for (const MaterialPtr& material : look.materials) {
+            if (material) {
+                setSeeThrough(*material, isFront, alpha);
+            }
+        }
     }
 }
 

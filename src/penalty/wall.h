@@ -17,11 +17,13 @@ public:
     };
     static Shared& shared(Game& game);
 
-    /// The three surfaces of a man: two shirt numbers and the kit.
+    /// The surfaces of a man: two shirt numbers and the kit, each of which may be left out, and the materials that
+    /// the rest of him wears, which may be shared between men.
     struct Look {
         Ref<Renderer> number1;
         Ref<Renderer> number2;
         Ref<Renderer> kit;
+        std::vector<MaterialPtr> materials;
     };
 
     struct Settings {

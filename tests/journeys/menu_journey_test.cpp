@@ -2,9 +2,11 @@
 #include "economy/prices.h"
 #include "platform/adverts/house_adverts.h"
 #include "shared/counters.h"
+#include "shell/menu_manager.h"
 #include "support/journey.h"
 
 #include <random>
+#include <set>
 
 namespace chaman {
 namespace {
@@ -70,30 +72,106 @@ TEST(MenuJourney, WithNothingInTheWalletTheVideoTheBigPrizeAndTrainingStayOpen) 
     EXPECT_THAT(game.buttons(), Not(Contains("friendly.buy")));
 }
 
-/// Keeps the books of what the presses should have paid and cost, from their names alone.
+TEST(MenuJourney, FromEveryPageAndPanelOnePressLeadsBackToTheMainPage) {
+    Journey game;
+    game.set("CreateClose", 1);
+    game.set("oncereward", 1);
+    game.set("GemAmount", 20);
+    game.load("Menu");
+    struct Way {
+        std::vector<std::string_view> there;
+        std::string_view back;
+    };
+    for (const auto& [there, back] : {
+             Way{{"menu.competitions"}, "back"},
+             {{"menu.competitions", "friendly.buy"}, "back"}, // the tickets, and a second back from them
+             {{"menu.training"}, "back"},
+             {{"menu.bigprize"}, "back"},
+             {{"menu.eleven"}, "back"},
+             {{"menu.shop"}, "back"},
+             {{"menu.bags"}, "back"},
+             {{"menu.bags", "bag.offer.1"}, "back"}, // an offer cannot be declined, but it can be left
+             {{"menu.cards"}, "back"},
+             {{"menu.showcase"}, "back"},
+             {{"menu.statistics"}, "back"},
+             {{"menu.settings"}, "back"},
+             {{"menu.exit"}, "confirm.no"},
+             {{"menu.video"}, "video.later"},
+         }) {
+        for (const std::string_view press : there) {
+            game.press(press);
+        }
+        game.press(back);
+        if (there.back() == "friendly.buy") {
+            game.press("back");
+        }
+        EXPECT_THAT(game.buttons(), Contains("menu.competitions")) << "back from " << there.back();
+    }
+    EXPECT_EQ(game.get("GemAmount"), 20 - 10) << "the ticket alone: a bag on offer and an unwatched video cost nothing";
+}
+
+TEST(MenuJourney, TheQuickMatchSetsUpTrainingsMatchAndGoesToTheStartMenu) {
+    Journey game;
+    game.set("CreateClose", 1);
+    game.set("oncereward", 1);
+    game.load("Menu");
+    game.press("menu.quick");
+    EXPECT_EQ(game.scene().name(), "StartMenu");
+    EXPECT_EQ(game.get("Objects"), 1);
+}
+
+TEST(MenuJourney, ANameNeedsALetter) {
+    for (const auto& [typed, takes] : {std::pair{"", false}, {"   ", false}, {" x", true}}) {
+        Journey game;
+        game.load("Menu");
+        game.type(typed);
+        game.runFrames(1);
+        EXPECT_EQ(game.canPress("name.ok"), takes) << "\"" << typed << "\"";
+    }
+}
+
+/// Keeps the books of what the presses should have paid and cost, from their names and what the player was shown.
 struct Ledger {
     int gems = 0;
     int coins = 0;
     std::string lastOffer;
     bool videoWatchedWhole = false;
+    int packShown = 0; ///< The reveal state of the open pack panel, as it was before the press.
+    std::set<std::string> onceTaken;
+
+    void pay(const Grant& grant) {
+        gems += grant.gems;
+        coins += grant.coins;
+    }
+
+    /// A welcome or a follow gift may be taken once in the life of a save, whatever happens between.
+    void takeOnce(const std::string& gift, const Grant& grant) {
+        EXPECT_TRUE(onceTaken.insert(gift).second) << gift << " paid twice";
+        pay(grant);
+    }
 
     void note(const std::string& pressed) {
         const auto number = [&pressed](std::string_view prefix) { return std::stoi(pressed.substr(prefix.size())); };
         if (pressed == "welcome.collect") {
-            gems += grants::Adddmoneyandtoken.gems;
-            coins += grants::Adddmoneyandtoken.coins;
+            takeOnce(pressed, grants::Adddmoneyandtoken);
         } else if (pressed == "menu.instagram" || pressed == "menu.youtube") {
             lastOffer = pressed;
         } else if (pressed == "follow.collect") {
-            gems += (lastOffer == "menu.instagram" ? grants::InstagramReward : grants::YoutubeReward).gems;
+            takeOnce(lastOffer, lastOffer == "menu.instagram" ? grants::InstagramReward : grants::YoutubeReward);
         } else if (pressed == "advert.close" && videoWatchedWhole) {
             gems += 20;
+        } else if (pressed == "levelup.collect") {
+            pay(grants::AddLevUpReward);
+        } else if (pressed == "pack.collect") {
+            // State v shows the tier's prizes 3v to 3v + 2, and state 6 (or none yet) its first three.
+            const int shown = packShown % MenuManager::revealStates;
+            for (int i = 0; i < 3; ++i) {
+                pay(packTier(1)[static_cast<std::size_t>(shown * 3 + i)]);
+            }
         } else if (pressed.starts_with("bag.buy.")) {
             gems -= bagPrice(number("bag.buy."));
         } else if (pressed.starts_with("bag.collect.")) {
-            const Grant& money = bagMoneyGrant(bagPrice(number("bag.collect.")));
-            gems += money.gems;
-            coins += money.coins;
+            pay(bagMoneyGrant(bagPrice(number("bag.collect."))));
         } else {
             for (const TicketRow& row : tickets) {
                 if (pressed == std::string(row.button) + ".buy") {
@@ -105,13 +183,16 @@ struct Ledger {
 };
 
 TEST(MenuJourney, NoOrderOfPressesPaysTwiceRefundsOrGoesBelowZero) {
-    for (const unsigned seed : {1U, 2U, 3U}) {
+    for (const unsigned seed : {1U, 2U, 3U, 4U}) {
         Journey game;
+        // A title's pack and two level-ups wait on the first visit, among everything else.
+        game.set("PackPanel1", 1);
+        game.set("LevupAmount", 25);
         game.load("Menu");
         game.type("Ali");
         std::mt19937 pick(seed);
         Ledger ledger;
-        for (int step = 0; step < 200; ++step) {
+        for (int step = 0; step < 250; ++step) {
             std::vector<std::string> choices = game.buttons();
             std::erase(choices, "confirm.yes"); // leaves the game
             ASSERT_FALSE(choices.empty()) << "stuck at step " << step;
@@ -120,6 +201,7 @@ TEST(MenuJourney, NoOrderOfPressesPaysTwiceRefundsOrGoesBelowZero) {
             if (ledger.videoWatchedWhole) {
                 game.wait(HouseAdverts::cardSeconds);
             }
+            ledger.packShown = game.get("ChangeAllPackPanel1");
             game.press(pressed);
             ledger.note(pressed);
             if (pick() % 40 == 0) {
@@ -129,6 +211,7 @@ TEST(MenuJourney, NoOrderOfPressesPaysTwiceRefundsOrGoesBelowZero) {
             const auto& wallet = game.game().state<WalletCounters>();
             ASSERT_GE(game.get("GemAmount"), 0) << "after " << pressed;
             ASSERT_GE(game.get("MoneyAmount"), 0) << "after " << pressed;
+            ASSERT_GE(game.get("LevupAmount"), 0) << "after " << pressed;
             ASSERT_EQ(wallet.gems.value(), game.get("GemAmount")) << "after " << pressed;
             ASSERT_EQ(wallet.coins.value(), game.get("MoneyAmount")) << "after " << pressed;
             ASSERT_EQ(game.get("GemAmount"), ledger.gems) << "after " << pressed << ", seed " << seed;

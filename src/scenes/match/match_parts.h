@@ -48,5 +48,7 @@ struct Screen {
 Screen buildScreen(Scene& scene);
 
 ResultPanels buildResults(Scene& scene, const MatchSetup& setup);
+/// The quick match's one way on: back to the menu.
+void addReturnToMenu(Scene& scene, const ResultPanels& panels);
 
 } // namespace chaman::match_parts

@@ -61,7 +61,6 @@ ResultPanel panel(Scene& scene, std::string name, std::string_view title, std::s
     return {slide, body, buttons};
 }
 
-/// The quick match goes back to the menu. Until the competitions put their own buttons here, theirs do too.
 void returnToMenu(Scene& scene, const ResultPanel& result) {
     art::button(result.buttons, "result.next", ui::centre(0, 0, buttonSize),
                 {.text = "بازگشت به منو", .icon = "home", .tone = art::Tone::main})
@@ -81,10 +80,13 @@ ResultPanels buildResults(Scene& scene, const MatchSetup& /*setup*/) {
         panel(scene, "LosePanel", "باختی", "این بار نشد؛ دوباره تلاش کن.", palette::pomegranate),
         panel(scene, "DrawPanel", "مساوی", "هیچ‌کدام برنده نشد.", palette::turquoise),
     };
+    return panels;
+}
+
+void addReturnToMenu(Scene& scene, const ResultPanels& panels) {
     for (const ResultPanel* each : {&panels.playerWins, &panels.cpuWins, &panels.draw}) {
         returnToMenu(scene, *each);
     }
-    return panels;
 }
 
 } // namespace chaman::match_parts

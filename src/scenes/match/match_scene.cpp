@@ -12,6 +12,7 @@
 #include "platform/store/store.h"
 #include "platform/ui/canvas.h"
 #include "scenes/match/match_parts.h"
+#include "scenes/match/results_wiring.h"
 
 namespace chaman {
 
@@ -126,6 +127,9 @@ void buildMatch(Scene& scene) {
     buildExtras(scene, ball, sides);
     const Screen screen = buildScreen(scene);
     const ResultPanels results = buildResults(scene, setup);
+    if (!wireResults(scene, results)) {
+        addReturnToMenu(scene, results);
+    }
     wireController(scene, ball, screen, results);
 }
 

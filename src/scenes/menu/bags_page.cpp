@@ -17,15 +17,15 @@ Grant bagCards(int bag) {
     return {.name = "bag cards", .card = bag - 1, .cards = cardsInABag};
 }
 
-/// What bag n holds, as two lines.
+/// What bag n holds, a row each: its cards, whose name may take two lines, its coins and its gems.
 void addContents(Object& parent, ui::Box box, int bag) {
     Object& list = art::well(parent, box);
     const Grant& money = bagMoneyGrant(bagPrice(bag));
-    art::image(list, ui::topRight(12, 12, {48, 48}), art::icon(itemIcon(bag - 1)));
-    art::label(list, ui::topRight(68, 12, {124, 48}), fmt::format("{} کارت {}", cardsInABag, itemName(bag - 1)),
+    art::image(list, ui::topRight(8, 14, {44, 44}), art::icon(itemIcon(bag - 1)));
+    art::label(list, ui::topRight(60, 4, {128, 64}), fmt::format("{} کارت {}", cardsInABag, itemName(bag - 1)),
                art::aligned(art::sized(art::style::body, 20), Align::right));
-    art::amount(list, ui::topRight(12, 72, {180, 40}), "coin", std::to_string(money.coins));
-    art::amount(list, ui::topRight(12, 120, {180, 40}), "gem", std::to_string(money.gems));
+    art::amount(list, ui::topRight(8, 76, {180, 40}), "coin", std::to_string(money.coins));
+    art::amount(list, ui::topRight(8, 124, {180, 40}), "gem", std::to_string(money.gems));
 }
 
 void addBag(MenuContext& context, Object& column, int bag) {
@@ -39,11 +39,7 @@ void addBag(MenuContext& context, Object& column, int bag) {
     art::image(chosen.face, ui::top(0, 24, {120, 120}), art::icon("bag"));
     art::label(chosen.face, ui::topStrip(152, 48, 8), title, art::style::heading);
     art::priceTag(chosen.face, ui::top(0, 208, {120, 48}), "gem", std::to_string(bagPrice(bag)));
-    const Grant& money = bagMoneyGrant(bagPrice(bag));
-    art::label(
-        chosen.face, ui::bottomStrip(24, 120, 12),
-        fmt::format("در آن: {} کارت {}، {} سکه و {} الماس", cardsInABag, itemName(bag - 1), money.coins, money.gems),
-        art::colored(art::style::caption, cream));
+    addContents(chosen.face, ui::bottomStrip(16, 172, 4), bag);
     chosen.button.then(*parts.bagChain, &BaginGame::Bag, bag);
     chosen.button.object().setShown(placeInPack(bag) == 1);
     parts.bagChain->settings().buttons[at] = chosen.button.object();

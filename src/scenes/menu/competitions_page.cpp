@@ -51,17 +51,19 @@ void addTicket(MenuContext& context, Object& parent, ui::Box box, const TicketRo
 
     Object& buyGroup = ui::addFrame(card, ui::fill(), "buy group");
     Object& buy = ui::addFrame(buyGroup, ui::fill(), "buy");
-    art::button(buy, prefix + ".buy", actionBox, {.text = "خرید بلیت", .icon = "plus", .tone = Tone::normal})
-        .then(*parts.shop, &ShopControlScript::Buy, row.ticket)
-        .then(context.sync());
+    context.pages.buyButtons[static_cast<std::size_t>(row.ticket)] =
+        art::button(buy, prefix + ".buy", actionBox, {.text = "خرید بلیت", .icon = "plus", .tone = Tone::normal})
+            .then(*parts.shop, &ShopControlScript::Buy, row.ticket)
+            .then(context.sync());
     art::priceTag(buyGroup, ui::bottomLeft(20, 36, {120, 48}), "gem", std::to_string(row.gems));
     Object& short_ = ui::addFrame(buyGroup, ui::bottomRight(20, 24, buttonSize), "no gems");
-    art::button(short_, prefix + ".nogems", ui::fill(), {.text = "الماس کم است", .icon = "lock", .tone = Tone::quiet})
+    art::button(short_, prefix + ".nogems", ui::fill(), {.text = "الماس کم", .icon = "lock", .tone = Tone::quiet})
         .then(*parts.notToken, &NotToken::CoinWarningRun);
 
     Object& enterGroup = ui::addFrame(card, ui::fill(), "enter group");
-    art::button(enterGroup, prefix + ".enter", actionBox, {.text = "ورود", .icon = "play", .tone = Tone::main})
-        .then(*parts.shop, &ShopControlScript::Normal, pageOf(row.ticket));
+    context.pages.enterButtons[static_cast<std::size_t>(row.ticket)] =
+        art::button(enterGroup, prefix + ".enter", actionBox, {.text = "ورود", .icon = "play", .tone = Tone::main})
+            .then(*parts.shop, &ShopControlScript::Normal, pageOf(row.ticket));
     art::label(enterGroup, ui::bottomLeft(20, 36, {128, 48}), "بلیت داری",
                art::colored(art::style::caption, turquoise));
     enterGroup.hide();
@@ -102,10 +104,15 @@ void addTeamLists(MenuContext& context, Object& shopPage) {
         art::label(well, ui::topStrip(24, 48, 24),
                    fmt::format("{}: تیمت را انتخاب کن", listTitles[static_cast<std::size_t>(i)]),
                    art::aligned(art::style::heading, Align::right));
-        art::label(well, ui::centre(0, 0, {640, 80}), "فهرست تیم‌ها به‌زودی می‌آید.",
-                   art::style::caption);
+        if (page == TeamListPage::Traning) {
+            addTrainingList(context, well);
+        }
         list.hide();
         auto& back = art::backButton(items).then(*parts.shop, &ShopControlScript::Back, page);
+        if (page == TeamListPage::Traning) {
+            // Training opens from the main page, so its way back leads there and not to the tickets.
+            back.then(*parts.menu, &MenuManager::ShopPanelClose);
+        }
         back.object().hide();
         settings.teamLists[static_cast<std::size_t>(i)] = list;
         settings.backs[static_cast<std::size_t>(i)] = back.object();

@@ -13,13 +13,13 @@ struct CategoryLook {
 
 constexpr std::array<CategoryLook, cardCategories.size()> categoryLooks{{
     {"توپ", "ball"},
-    {"ریش", "user"},
-    {"چمن", "training"},
-    {"مو", "user"},
-    {"سبیل", "user"},
-    {"تور دروازه", "whistle"},
-    {"کفش", "shirt"},
-    {"ورزشگاه", "trophy"},
+    {"ریش", "beard"},
+    {"چمن", "grass"},
+    {"مو", "hair"},
+    {"سبیل", "moustache"},
+    {"تور دروازه", "net"},
+    {"کفش", "boot"},
+    {"ورزشگاه", "stadium"},
 }};
 
 const CategoryLook& lookOf(int card) {

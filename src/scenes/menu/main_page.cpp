@@ -64,11 +64,14 @@ void addPlay(MenuContext& context, Object& content) {
         .then(*parts.menu, &MenuManager::BannerStandardBlock)
         .prefer();
     bigTile(content, "menu.bigprize", ui::topRight(32, 336, {180, 160}), "star", "جایزه بزرگ", lapis.lighter(0.2F))
-        .then(openComing(context, "جایزه بزرگ"));
+        .then(context.open(&MenuPages::bigPrize))
+        .then(context.click());
     auto& quick =
         bigTile(content, "menu.quick", ui::topRight(228, 336, {180, 160}), "play", "بازی سریع", lapis.lighter(0.2F));
     if (game.hasScene(scene_name::startMenu)) {
-        quick.then([&startup = *parts.adStartup] { startup.ChangeScenes(scene_name::startMenu); });
+        quick.then(*parts.nextMatch, &ItemChange::Traning).then([&startup = *parts.adStartup] {
+            startup.ChangeScenes(scene_name::startMenu);
+        });
     } else {
         quick.then(openComing(context, "بازی سریع"));
     }
@@ -78,7 +81,9 @@ void addPlay(MenuContext& context, Object& content) {
     bigTile(middle, "menu.training", grid.at(0), "training", "تمرین پنالتی", azure)
         .then(*parts.menu, &MenuManager::ShopPanel)
         .then(*parts.shop, &ShopControlScript::Normal, TeamListPage::Traning);
-    bigTile(middle, "menu.eleven", grid.at(1), "eleven", "یازده نفره", azure).then(openComing(context, "یازده نفره"));
+    bigTile(middle, "menu.eleven", grid.at(1), "eleven", "یازده نفره", azure)
+        .then(*context.parts.levels, &main::LoadLevel)
+        .then(context.click());
     bigTile(middle, "menu.shop", grid.at(2), "shop", "فروشگاه", azure).then(openComing(context, "فروشگاه"));
     bigTile(middle, "menu.bags", grid.at(3), "bag", "کیسه‌ها", azure)
         .then(context.open(&MenuPages::bags))

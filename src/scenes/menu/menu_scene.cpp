@@ -2,6 +2,7 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/scene/scene.h"
+#include "scenes/menu/competition_pages.h"
 #include "scenes/menu/menu_context.h"
 #include "scenes/menu/top_bar_display.h"
 
@@ -34,6 +35,8 @@ MenuParts addRules(Object& rules) {
     parts.sound = &rules.add<Sound>();
     parts.video = &rules.add<filmjayeze>();
     parts.rating = &rules.add<Coment>();
+    parts.nextMatch = &rules.add<ItemChange>();
+    parts.levels = &rules.add<main>();
     parts.numbers = &rules.add<KeyLabels>();
     rules.add<nosleep>();
     return parts;
@@ -63,6 +66,11 @@ void buildMenu(Scene& scene) {
 
     addMainPage(context);
     addCompetitionsPage(context);
+    addCompetitionRules(context);
+    addLeaguePage(context);
+    addCupPages(context);
+    addFriendlyPage(context);
+    addBigPrizePage(context);
     addBagsPage(context);
     addCardsPage(context);
     addShowcasePage(context);
@@ -73,6 +81,7 @@ void buildMenu(Scene& scene) {
     addFollowPanels(context);
     addLevelUpPrompt(context);
     addPackPanels(context);
+    addContinuePrompts(context);
     addVideoPanels(context);
     addFirstRun(context);
     addAdvertCard(context);

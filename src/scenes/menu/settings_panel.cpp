@@ -66,7 +66,7 @@ void addLinks(MenuContext& context, Object& body) {
 void addSettingsPanel(MenuContext& context) {
     art::Dialog panel = art::dialog(context.dialogLayer, "تنظیمات", {880, 520});
     context.parts.menu->settings().settingsPanel = panel.panel;
-    art::button(panel.body, "back", ui::topLeft(-24, -36, {72, 72}), {.icon = "close", .tone = Tone::quiet})
+    art::button(panel.body, "back", ui::topRight(-24, -36, {72, 72}), {.icon = "close", .tone = Tone::quiet})
         .then(*context.parts.menu, &MenuManager::SettingsBack)
         .setShortcut(Key::escape);
     addSound(context, panel.body);

@@ -36,9 +36,9 @@ constexpr std::array<Figure, 6> figures{{
 void addStatisticsPanel(MenuContext& context) {
     MenuParts& parts = context.parts;
     auto& settings = parts.menu->settings();
-    art::Dialog panel = art::dialog(context.dialogLayer, "آمار", {1040, 600});
+    art::Dialog panel = art::dialog(context.dialogLayer, "آمار", {1200, 600});
     settings.statisticsPanel = panel.panel;
-    art::button(panel.body, "back", ui::topLeft(-24, -36, {72, 72}), {.icon = "close", .tone = art::Tone::quiet})
+    art::button(panel.body, "back", ui::topRight(-24, -36, {72, 72}), {.icon = "close", .tone = art::Tone::quiet})
         .then(*parts.menu, &MenuManager::GameAnalyzeBack)
         .setShortcut(Key::escape);
 
@@ -55,11 +55,12 @@ void addStatisticsPanel(MenuContext& context) {
         Object& page = ui::addFrame(panel.body, ui::fill(), "statistics page");
         settings.statisticsPages[at] = page;
         const std::string word(competitionNames[at].keyWord);
+        int cellAt = 0;
         for (std::size_t f = 0; f < figures.size(); ++f) {
             if (competition == Competition::friendly && f == 0) {
-                continue; // a friendly is no title
+                continue; // a friendly is no title, and its figures close up from the right
             }
-            Object& cell = art::well(page, grid.at(static_cast<int>(f)));
+            Object& cell = art::well(page, grid.at(cellAt++));
             art::image(cell, ui::topRight(20, 20, {48, 48}), art::icon(figures[f].icon));
             art::label(cell, ui::topRight(80, 20, {196, 48}), figures[f].name,
                        art::aligned(art::style::heading, Align::right));

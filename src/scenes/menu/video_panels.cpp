@@ -60,15 +60,22 @@ void addVideoPanels(MenuContext& context) {
     auto& panels = parts.video->panels();
 
     art::Dialog loading = videoDialog(context, "ویدیو آماده است", "یک ویدیوی کوتاه ببین و 20 الماس بگیر.");
-    art::button(loading.body, "video.watch", ui::bottom(0, 32, {280, 80}),
+    art::button(loading.body, "video.watch", ui::bottomRight(32, 32, {264, 80}),
                 {.text = "تماشا", .icon = "play", .tone = Tone::main})
         .then(*parts.video, &filmjayeze::RewardLoadingClose)
         .then(context.sync())
         .then(*parts.video, &filmjayeze::Show);
+    // Asking for a video is no promise to watch it.
+    art::button(loading.body, "video.later", ui::bottomLeft(32, 32, {200, 80}),
+                {.text = "بعداً", .icon = "close", .tone = Tone::quiet})
+        .then(*parts.video, &filmjayeze::RewardLoadingClose)
+        .setShortcut(Key::escape);
     panels.loading = loading.panel;
 
     art::Dialog reward = videoDialog(context, "آفرین!", "", saffron.darker(0.1F));
-    art::amount(reward.body, ui::top(0, 120, {220, 64}), "gem", fmt::format("+{}", filmjayeze::gemsPaid));
+    art::label(reward.body, ui::topStrip(96, 48, 40),
+               "ویدیو را تا آخر دیدی. هدیه‌ات:", art::style::body);
+    art::amount(reward.body, ui::top(0, 164, {220, 64}), "gem", fmt::format("+{}", filmjayeze::gemsPaid));
     art::button(reward.body, "video.collect", ui::bottom(0, 32, {280, 80}),
                 {.text = "باشه", .icon = "tick", .tone = Tone::main})
         .then(*parts.video, &filmjayeze::RewardPanelClose);
@@ -140,13 +147,13 @@ void addFirstRun(MenuContext& context) {
                    .prefer();
     parts.name->settings() = {.nameLabel = {}, .field = field, .panel = naming};
 
-    // A name cannot be empty: the button waits for one.
+    // A name cannot be empty, nor only spaces: the button waits for a letter.
     struct NeedsName : Component {
         Ref<ui::InputField> field;
         Ref<ui::Button> ok;
         void onUpdate() override {
             if (ok && field) {
-                ok->setInteractable(!field->text().empty());
+                ok->setInteractable(field->text().find_first_not_of(' ') != std::string::npos);
             }
         }
     };

@@ -1,6 +1,8 @@
 #include "scenes/penalty/penalty_rig.h"
 
+#include "art/goal_frame.h"
 #include "art/theme.h"
+#include "kits/team_kits.h"
 #include "penalty/ball_target.h"
 #include "penalty/camera_manager.h"
 #include "penalty/drivers.h"
@@ -27,7 +29,11 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/slide_panel.h"
 #include "platform/ui/slider.h"
+#include "scenes/penalty/keeper_figure.h"
 #include "shared/click.h"
+#include "shared/teams.h"
+
+#include <optional>
 
 namespace chaman {
 
@@ -40,6 +46,9 @@ constexpr float postRadius = 0.06F;
 constexpr float barUnder = 2.44F;
 constexpr float goalDepth = 2;
 constexpr float manHeight = 1.8F;
+constexpr float keeperHeight = 1.88F;
+/// The side of one square of the net's mesh.
+constexpr float netCell = 0.16F;
 constexpr int wallMen = 6;
 
 struct Goal {
@@ -57,6 +66,27 @@ Object& solid(Scene& scene, const char* name, Vec3 at, Vec3 size, const char* ta
     object.setTag(tag);
     object.add<Collider>({.shape = BoxShape{size}, .restitution = restitution, .friction = 0.8F});
     return object;
+}
+
+/// Six tiers full of fans, rising away from the pitch from `front`, along `away` (+1 or -1 in z).
+void addStand(Object& holder, float front, float away, Vec3 offset) {
+    MeshBuilder stands;
+    MeshBuilder crowd;
+    for (int tier = 0; tier < 6; ++tier) {
+        const auto t = static_cast<float>(tier);
+        const float z = front + away * t * 1.5F;
+        stands.color(tier % 2 ? palette::lapis : palette::azure).at({0, 1 + t * 1.6F, z}).box({80, 1.6F, 1.5F});
+        for (int seat = 0; seat < 70; ++seat) {
+            const Color shirt = (seat + tier) % 3 == 0
+                                    ? palette::pomegranate
+                                    : ((seat * 7 + tier) % 5 == 0 ? palette::saffron : palette::cream);
+            crowd.color(shirt)
+                .at({-35.0F + static_cast<float>(seat), 2.1F + t * 1.6F, z - away * 0.4F})
+                .capsule(0.3F, 0.9F);
+        }
+    }
+    holder.addChild("Tiers", offset).add<Renderer>(stands.mesh());
+    holder.addChild("Crowd", offset).add<Renderer>(crowd.mesh());
 }
 
 void buildGround(Scene& scene) {
@@ -78,31 +108,13 @@ void buildGround(Scene& scene) {
     pitch.at({0, 0.51F, 22.5F - 11}, {90, 0, 0}).disc(0.15F);
     ground.add<Renderer>(pitch.mesh());
 
-    // Stands behind the goal and along the sides, with colliders so that every aim finds something.
-    MeshBuilder stands;
-    for (int tier = 0; tier < 6; ++tier) {
-        const auto t = static_cast<float>(tier);
-        stands.color(tier % 2 ? palette::lapis : palette::azure)
-            .at({0, 1 + t * 1.6F, 14 + t * 1.5F})
-            .box({80, 1.6F, 1.5F});
-    }
-    MeshBuilder crowd;
-    for (int tier = 0; tier < 6; ++tier) {
-        for (int seat = 0; seat < 70; ++seat) {
-            const auto t = static_cast<float>(tier);
-            const auto x = -35.0F + static_cast<float>(seat);
-            const Color shirt = (seat + tier) % 3 == 0
-                                    ? palette::pomegranate
-                                    : ((seat * 7 + tier) % 5 == 0 ? palette::saffron : palette::cream);
-            crowd.color(shirt).at({x, 2.1F + t * 1.6F, 13.6F + t * 1.5F}).capsule(0.3F, 0.9F);
-        }
-    }
+    // Stands behind the goal and behind the shooter, with colliders so that every aim finds something.
     Object& back = solid(scene, "Stands", {0, 30, 21}, {80, 60, 2}, "");
-    back.addChild("Tiers", {0, -30, -21}).add<Renderer>(stands.mesh());
-    back.addChild("Crowd", {0, -30, -21}).add<Renderer>(crowd.mesh());
+    addStand(back, 14, 1, {0, -30, -21});
     solid(scene, "StandLeft", {-41, 30, -22}, {2, 60, 90}, "");
     solid(scene, "StandRight", {41, 30, -22}, {2, 60, 90}, "");
-    solid(scene, "Backdrop", {0, 30, -66}, {84, 60, 2}, "");
+    Object& far = solid(scene, "Backdrop", {0, 30, -66}, {84, 60, 2}, "");
+    addStand(far, -62, -1, {0, -30, 66});
     MeshBuilder boards;
     for (int board = 0; board < 16; ++board) {
         boards.color(board % 2 ? palette::saffron : palette::turquoise)
@@ -131,18 +143,29 @@ Goal buildGoal(Scene& scene) {
                         {2 * postX + 0.12F, 2 * postRadius, 2 * postRadius}, "Obstacle", 0.6F);
     bar.add<Pole>(Area::CornerLeft);
 
-    // A solid, dead net on the back, the sides and the roof.
-    goal.net =
-        makeMaterial({.color = Color{1, 1, 1, 0.35F}, .lit = false, .blend = Blend::transparent, .twoSided = true});
+    // A solid, dead net on the back, the sides and the roof: boxes to stop the ball, and one sheet of mesh each to
+    // show it, which the back view sees through.
+    goal.net = makeMaterial(
+        {.color = white, .texture = art::netPicture(), .lit = false, .blend = Blend::transparent, .twoSided = true});
     const float top = barUnder + 2 * postRadius;
-    const auto net = [&](const char* name, Vec3 at, Vec3 size) {
-        Object& piece = solid(scene, name, at, size, "Net", 0);
-        piece.add<Renderer>(MeshBuilder().box(size).mesh(), goal.net);
-    };
+    const auto net = [&](const char* name, Vec3 at, Vec3 size) { solid(scene, name, at, size, "Net", 0); };
     net("NetBack", {0, top / 2, goalDepth + 0.1F}, {2 * postX + 0.2F, top, 0.05F});
     net("NetLeft", {-postX - 0.08F, top / 2, goalDepth / 2 + 0.05F}, {0.05F, top, goalDepth + 0.1F});
     net("NetRight", {postX + 0.08F, top / 2, goalDepth / 2 + 0.05F}, {0.05F, top, goalDepth + 0.1F});
     net("NetRoof", {0, top + 0.03F, goalDepth / 2 + 0.05F}, {2 * postX + 0.2F, 0.05F, goalDepth + 0.1F});
+    const float x = postX + 0.04F;
+    const float back = goalDepth + 0.08F;
+    const float cells = 1 / netCell;
+    MeshBuilder sheets;
+    sheets.textureArea({0, 0}, {2 * x * cells, top * cells})
+        .quad({-x, top, back}, {x, top, back}, {x, 0, back}, {-x, 0, back});
+    sheets.textureArea({0, 0}, {2 * x * cells, back * cells})
+        .quad({-x, top, 0}, {x, top, 0}, {x, top, back}, {-x, top, back});
+    for (const float side : {-x, x}) {
+        sheets.textureArea({0, 0}, {back * cells, top * cells})
+            .quad({side, top, 0}, {side, top, back}, {side, 0, back}, {side, 0, 0});
+    }
+    scene.add("NetLook").add<Renderer>(sheets.mesh(), goal.net);
 
     goal.pointLeft = scene.add("PointLeft", {-postInner, 0, 0});
     goal.pointRight = scene.add("PointRight", {postInner, 0, 0});
@@ -175,6 +198,8 @@ Goal buildGoal(Scene& scene) {
     for (int i = 0; i < 5; ++i) {
         Object& area = scene.add(boxes[i].name, boxes[i].centre);
         goal.areas[i] = area.add<Renderer>(MeshBuilder().box(boxes[i].size).mesh(), hidden);
+        // Only its bounds are wanted; drawn, it would cost a screenful of blending for nothing.
+        goal.areas[i]->setEnabled(false);
         const AreaBox& box = boxes[boxOfEffect[i]];
         Object& glow = scene.add(std::string(box.name) + "Glow", {box.centre.x, box.centre.y, 0.02F});
         auto& renderer = glow.add<Renderer>(MeshBuilder().quad(Vec2{box.size.x - 0.06F, box.size.y - 0.06F}).mesh(),
@@ -190,51 +215,98 @@ Goal buildGoal(Scene& scene) {
     return goal;
 }
 
+/// Team kits as the figure wears them, with boots.
+art::Kit wear(const Kit& kit) {
+    return {.shirt = kit.shirt,
+            .second = kit.second,
+            .shorts = kit.shorts,
+            .socks = kit.socks,
+            .pattern = static_cast<art::KitPattern>(kit.pattern)};
+}
+
+struct RigDressing {
+    art::Kit keeper;
+    art::Kit wall;
+};
+
+/// The user keeps in his own club's keeper kit; the computer's keeper and wall wear their club's.
+RigDressing dressingFor(PenaltyMode mode) {
+    const Kit* user = homeKitOf(TrainerClubNames.at(1)->id);
+    const Kit* cpu = homeKitOf(TrainerClubNames.at(2)->id);
+    if (!user || !cpu) {
+        throw std::logic_error("the trainer's clubs have no kits");
+    }
+    const Kit& keeperSide = mode == PenaltyMode::keeping ? *user : *cpu;
+    return {.keeper = wear(keeperKit(keeperSide)), .wall = wear(*cpu)};
+}
+
+struct WallLook {
+    std::vector<Ref<Object>> men;
+    std::vector<Wall::Look> looks;
+};
+
+/// Six defenders in one kit, with their colliders.
+WallLook buildWallMen(Scene& scene, const art::Kit& kit) {
+    WallLook wall;
+    for (int i = 0; i < wallMen; ++i) {
+        Object& man = scene.add("WallMan", {0, 0, -10});
+        man.setTag("Wall");
+        man.add<Collider>({.shape = CapsuleShape{0.25F, manHeight}, .centre = {0, manHeight / 2, 0}});
+        TrainerFigure figure = buildTrainerFigure(
+            man, kit, art::opponentFaces()[static_cast<std::size_t>(i) % art::opponentFaces().size()], manHeight);
+        standInWall(figure);
+        wall.men.emplace_back(man);
+        wall.looks.push_back({.materials = {figure.cloth, figure.body, figure.face}});
+    }
+    return wall;
+}
+
 struct Keeper {
     Ref<Object> root;
     Ref<StateAnimator> animator;
-    MaterialPtr shirt, shorts, gloves;
+    std::optional<TrainerFigure> figure;
     KeeperPose::Parts parts;
 };
 
-Keeper buildKeeper(Scene& scene) {
+/// The keeper's colliders: capsules and hand spheres that the pose moves, under the figure that shows him.
+Keeper buildKeeper(Scene& scene, const art::Kit& kit) {
     Keeper keeper;
     Object& root = scene.add("Keeper", {0, 0, -0.5F});
     root.setTag("Player");
     keeper.root = root;
-    keeper.shirt = makeMaterial({.color = palette::saffron});
-    keeper.shorts = makeMaterial({.color = palette::night});
-    keeper.gloves = makeMaterial({.color = palette::cream});
-    const MaterialPtr skin = makeMaterial({.color = Color::hex(0xC98E63)});
     keeper.animator = root.add<StateAnimator>(keeper::controller());
     root.add<Body>({.kinematic = true});
-    const auto capsule = [&](const char* name, float radius, float length, const MaterialPtr& material) -> Ref<Object> {
+    const auto capsule = [&](const char* name, float radius, float length) -> Ref<Object> {
         Object& part = root.addChild(name);
         part.setTag("Player");
         part.add<Collider>({.shape = CapsuleShape{radius, length + 2 * radius}, .restitution = 0.3F});
-        part.add<Renderer>(MeshBuilder().capsule(radius, length + 2 * radius).mesh(), material);
         return part;
     };
-    const auto sphere = [&](const char* name, float radius, const MaterialPtr& material) -> Ref<Object> {
+    const auto sphere = [&](const char* name, float radius) -> Ref<Object> {
         Object& part = root.addChild(name);
         part.setTag("Player");
         part.add<Collider>({.shape = SphereShape{radius}, .restitution = 0.3F});
-        part.add<Renderer>(MeshBuilder().sphere(radius).mesh(), material);
         return part;
     };
     KeeperPose::Parts& p = keeper.parts;
-    p.torso = capsule("Torso", 0.19F, 0.36F, keeper.shirt);
-    p.head = sphere("Head", 0.14F, skin);
-    p.upperArmLeft = capsule("UpperArmLeft", 0.065F, KeeperPose::upperArm - 0.1F, keeper.shirt);
-    p.foreArmLeft = capsule("ForeArmLeft", 0.055F, KeeperPose::foreArm - 0.1F, skin);
-    p.handLeft = sphere("HandLeft", 0.1F, keeper.gloves);
-    p.upperArmRight = capsule("UpperArmRight", 0.065F, KeeperPose::upperArm - 0.1F, keeper.shirt);
-    p.foreArmRight = capsule("ForeArmRight", 0.055F, KeeperPose::foreArm - 0.1F, skin);
-    p.handRight = sphere("HandRight", 0.1F, keeper.gloves);
-    p.thighLeft = capsule("ThighLeft", 0.085F, KeeperPose::thigh - 0.15F, keeper.shorts);
-    p.shinLeft = capsule("ShinLeft", 0.07F, KeeperPose::shin - 0.12F, keeper.shirt);
-    p.thighRight = capsule("ThighRight", 0.085F, KeeperPose::thigh - 0.15F, keeper.shorts);
-    p.shinRight = capsule("ShinRight", 0.07F, KeeperPose::shin - 0.12F, keeper.shirt);
+    p.torso = capsule("Torso", 0.19F, 0.36F);
+    p.head = sphere("Head", 0.14F);
+    p.upperArmLeft = capsule("UpperArmLeft", 0.065F, KeeperPose::upperArm - 0.1F);
+    p.foreArmLeft = capsule("ForeArmLeft", 0.055F, KeeperPose::foreArm - 0.1F);
+    p.handLeft = sphere("HandLeft", 0.1F);
+    p.upperArmRight = capsule("UpperArmRight", 0.065F, KeeperPose::upperArm - 0.1F);
+    p.foreArmRight = capsule("ForeArmRight", 0.055F, KeeperPose::foreArm - 0.1F);
+    p.handRight = sphere("HandRight", 0.1F);
+    p.thighLeft = capsule("ThighLeft", 0.085F, KeeperPose::thigh - 0.15F);
+    p.shinLeft = capsule("ShinLeft", 0.07F, KeeperPose::shin - 0.12F);
+    p.thighRight = capsule("ThighRight", 0.085F, KeeperPose::thigh - 0.15F);
+    p.shinRight = capsule("ShinRight", 0.07F, KeeperPose::shin - 0.12F);
+    keeper.figure.emplace(buildTrainerFigure(root, kit, art::opponentFaces()[1], keeperHeight));
+    // Gloves that stand out on the hands.
+    const MaterialPtr gloves = makeMaterial({.color = palette::cream});
+    for (const Ref<Object>& hand : {p.handLeft, p.handRight}) {
+        hand->add<Renderer>(MeshBuilder().sphere(0.085F).mesh(), gloves);
+    }
     return keeper;
 }
 
@@ -312,6 +384,7 @@ void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
         backEye.add<Camera>({.lens = {.fieldOfView = 30, .farPlane = 300}, .background = palette::night});
     backEye.hide();
 
+    const RigDressing dressing = dressingFor(mode);
     buildGround(scene);
     const Goal goal = buildGoal(scene);
 
@@ -344,30 +417,12 @@ void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
     }
 
     // The keeper, his twin and the wall, before any of their components but the animators.
-    Keeper keeper = buildKeeper(scene);
+    Keeper keeper = buildKeeper(scene, dressing.keeper);
     Object& clone = scene.add("KeeperClone", {0, 0, -0.5F});
     Object& cloneLeft = clone.addChild("ReachLeft");
     Object& cloneRight = clone.addChild("ReachRight");
     auto& cloneAnimator = clone.add<StateAnimator>(keeper::cloneController());
-    std::vector<Ref<Object>> men;
-    std::vector<Wall::Look> manLooks;
-    const auto kit = makeMaterial({.color = palette::pomegranate});
-    for (int i = 0; i < wallMen; ++i) {
-        Object& man = scene.add("WallMan", {0, 0, -10});
-        man.setTag("Wall");
-        man.add<Collider>({.shape = CapsuleShape{0.25F, manHeight}, .centre = {0, manHeight / 2, 0}});
-        Object& body = man.addChild("Kit", {0, manHeight / 2, 0});
-        auto& kitLook = body.add<Renderer>(MeshBuilder().capsule(0.25F, manHeight).mesh(), kit);
-        Object& number = man.addChild("Number", {0, 1.2F, -0.26F});
-        auto& numberLook =
-            number.add<Renderer>(MeshBuilder().quad(Vec2{0.22F, 0.26F}).mesh(), Material{.color = white});
-        Object& back = man.addChild("NumberBack", {0, 1.2F, 0.26F});
-        auto& backLook = back.add<Renderer>(MeshBuilder().quad(Vec2{0.22F, 0.26F}).mesh(), Material{.color = white});
-        man.addChild("Head", {0, manHeight + 0.05F, 0})
-            .add<Renderer>(MeshBuilder().sphere(0.15F).mesh(), Material{.color = Color::hex(0xB07A52)});
-        men.emplace_back(man);
-        manLooks.push_back({numberLook, backLook, kitLook});
-    }
+    const WallLook wall = buildWallMen(scene, dressing.wall);
 
     // The rules, in the order in which they must run, else the computer takes over the user's keeper.
     target.add<BallTarget>(
@@ -381,10 +436,11 @@ void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
                           .distanceWeight = Curve{{0, 1}, {4, 1}, {8, 0}},
                           .armLeft = {keeper.parts.upperArmLeft, keeper.parts.foreArmLeft, keeper.parts.handLeft},
                           .armRight = {keeper.parts.upperArmRight, keeper.parts.foreArmRight, keeper.parts.handRight},
-                          ._matGK = keeper.shirt});
+                          ._matGK = keeper.figure->cloth});
     root.add<GoalKeeperHorizontalFly>({._curve = Curve({{0, 0}, {0.6F, 1}}, Curve::Blend::smooth)});
     root.add<GoalKeeperRootMotion>();
-    root.add<KeeperPose>(keeper.parts);
+    auto& pose = root.add<KeeperPose>(keeper.parts);
+    root.add<KeeperFigure>(keeperFigureSettings(pose, *keeper.figure));
     clone.add<GoalKeeperClone>(cloneLeft, cloneRight);
     (void)cloneAnimator;
 
@@ -413,9 +469,9 @@ void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
     cameras.add<CameraManager>({._cameraMain = eye, ._cameraBack = backEye, ._camerasMain = {mainCamera, backCamera}});
     cameras.add<SwitchCamera>({._cameraFront = eye,
                                ._cameraBack = backEye,
-                               ._matGK1 = keeper.shirt,
-                               ._matGK2 = keeper.shorts,
-                               ._matGK3 = keeper.gloves,
+                               ._matGK1 = keeper.figure->cloth,
+                               ._matGK2 = keeper.figure->body,
+                               ._matGK3 = keeper.figure->face,
                                ._matNetGoal = goal.net});
     scene.add("SlowMotion").add<SlowMotion>();
     Object& sound = scene.add("Sound");
@@ -429,7 +485,7 @@ void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
     // Panels: the shot's tuning panel always, for the wall and net sounds.
     scene.add("ShootDebug").add<ShootDebug>(ShootDebug::Settings{});
     Object& wallObject = scene.add("Wall");
-    wallObject.add<Wall>({men, goal.poleLeft, goal.poleRight, manLooks});
+    wallObject.add<Wall>({wall.men, goal.poleLeft, goal.poleRight, wall.looks});
     Object& keeperPanelObject = scene.add("KeeperPanel");
     Object& leftButton =
         art::button(screen, "keeper.left", ui::bottomRight(32, 32, {120, 96}), {"", "arrow_right", art::Tone::normal})

@@ -1,0 +1,123 @@
+// The big prize: nine matches in a row, advancing leftwards to the prize. It is free and needs no team.
+#include "platform/scene/game.h"
+#include "platform/scene/scene.h"
+#include "scenes/menu/competition_pages.h"
+#include "shared/click.h"
+
+#include <fmt/format.h>
+
+namespace chaman::menu {
+
+namespace {
+
+using art::Tone;
+using namespace art::palette;
+
+constexpr int rungs = JayzeBozorgInMenu::rungs;
+constexpr Vec2 rungSize{104, 240};
+
+void addRung(MenuContext& context, Object& ladder, ui::Box box, int number, JayzeBozorgInMenu::Settings& view) {
+    CompetitionParts& parts = competitionParts(context);
+    JayzeBozorgInMenu& prize = *parts.bigPrize;
+    const bool last = number == rungs;
+    Object& rung = art::card(ladder, box, last ? saffron.darker(0.25F) : lapis.lighter(0.1F));
+    art::image(rung, ui::top(0, 16, {56, 56}), art::icon(last ? "gift" : "ball"), last ? cream : saffron);
+    art::label(rung, ui::topStrip(80, 40, 4), last ? "جایزه" : fmt::format("مرحله {}", number),
+               art::sized(art::style::heading, 22));
+
+    Object& start = ui::addFrame(rung, ui::bottom(0, 16, {88, 80}), "start");
+    if (last) {
+        art::button(start, "bigprize.prize", ui::fill(), {.icon = "gift", .tone = Tone::main})
+            .then(prize, &JayzeBozorgInMenu::RewardCollectPanel);
+    } else {
+        art::button(start, "bigprize.play." + std::to_string(number), ui::fill(), {.icon = "play", .tone = Tone::main})
+            .then(*parts.teams, &ItemChange::Traning)
+            .then(*parts.teams, &ItemChange::AllFriendlyObjectsFalse)
+            .then(prize, &JayzeBozorgInMenu::ContinueClose)
+            .then(prize, &JayzeBozorgInMenu::Game, number);
+    }
+    start.hide();
+    view.start.push_back(start);
+
+    if (!last) {
+        Object& done = ui::addFrame(rung, ui::fill(), "complete");
+        done.add<ui::Cover>();
+        art::plate(done, ui::fill(), turf.withAlpha(0.8F), 16);
+        art::image(done, ui::centre(0, 24, {56, 56}), art::icon("tick"));
+        done.hide();
+        view.complete.push_back(done);
+    }
+
+    Object& standby = ui::addFrame(ladder, box, "standby");
+    standby.add<ui::Cover>();
+    art::plate(standby, ui::fill(), night.withAlpha(0.65F), 16);
+    art::image(standby, ui::centre(0, 32, {40, 40}), art::icon("lock"), mist);
+    view.standby.push_back(standby);
+}
+
+void addRewardPanel(MenuContext& context, JayzeBozorgInMenu::Settings& view) {
+    CompetitionParts& parts = competitionParts(context);
+    MenuParts& menu = context.parts;
+    JayzeBozorgInMenu& prize = *parts.bigPrize;
+    Object& root = ui::addFrame(context.dialogLayer, ui::fill(), "big prize reward");
+    root.add<ui::Cover>();
+    art::plate(root, ui::fill(), night.withAlpha(0.8F));
+    Object& body = art::card(root, ui::centre(0, 0, {640, 400}));
+    Object& band = art::plate(body, ui::topStrip(-14, 64, 20), saffron.darker(0.1F), 18);
+    art::label(band, ui::fill(4), "جایزهٔ بزرگ مال توست!", art::sized(art::style::title, 34));
+    art::amount(body, ui::top(-120, 128, {220, 64}), "coin", std::to_string(JayzeBozorgInMenu::prizeCoins));
+    art::amount(body, ui::top(120, 128, {220, 64}), "gem", std::to_string(JayzeBozorgInMenu::prizeGems));
+    // PAY: the prize goes into the wallet's counters, which are taken afresh before and stored after.
+    art::button(body, "bigprize.collect", ui::bottom(0, 32, {280, 80}),
+                {.text = "بگیر", .icon = "gift", .tone = Tone::main})
+        .then(context.sync())
+        .then(prize, &JayzeBozorgInMenu::RewardCollect)
+        .then(*menu.coins, &GameMoneyControlScript::gotoShop)
+        .then(*menu.gems, &GameControlScript::gotoShop)
+        .then(prize, &JayzeBozorgInMenu::RestartTeamChange)
+        .then(prize, &JayzeBozorgInMenu::NoRewardCollectPanel);
+    root.hide();
+    view.rewardPanel = root;
+}
+
+} // namespace
+
+void addBigPrizePage(MenuContext& context) {
+    CompetitionParts& parts = competitionParts(context);
+    JayzeBozorgInMenu& prize = *parts.bigPrize;
+    JayzeBozorgInMenu::Settings& view = prize.settings();
+    Page page = context.addPage("big prize", "جایزه بزرگ");
+    context.pages.bigPrize = page.root;
+    page.back->then(MenuContext::show(page.root, false)).then(context.click());
+
+    art::label(page.content, ui::topStrip(16, 48, 48),
+               fmt::format("نُه بازی پشت سر هم ببر و {} سکه و {} الماس بگیر.", JayzeBozorgInMenu::prizeCoins,
+                           JayzeBozorgInMenu::prizeGems),
+               art::aligned(art::style::body, Align::right));
+    Object& ladder = ui::addFrame(page.content, ui::inset(88, 32, 120, 32), "ladder");
+    const ui::Grid row{.columns = rungs, .cell = rungSize, .gap = {16, 0}, .top = 24};
+    for (int number = 1; number <= rungs; ++number) {
+        addRung(context, ladder, row.at(number - 1), number, view);
+    }
+    Object& cuplock = ui::addFrame(ladder, ui::fill(), "cuplock");
+    cuplock.add<ui::Cover>();
+    art::plate(cuplock, ui::fill(), night.withAlpha(0.35F), 16);
+    view.cuplock = cuplock;
+    Object& begin = ui::addFrame(page.content, ui::bottom(0, 24, {280, 80}), "arrowicon");
+    art::button(begin, "bigprize.begin", ui::fill(), {.text = "شروع", .icon = "play", .tone = Tone::main})
+        .then(prize, &JayzeBozorgInMenu::Arrow);
+    view.arrowicon = begin;
+
+    Object& leaving = ui::addFrame(page.content, ui::bottomLeft(32, 24, {240, 80}), "teamlock");
+    auto& leave = art::button(leaving, "bigprize.leave", ui::fill(),
+                              {.text = "ترک مسابقه", .icon = "exit", .tone = Tone::giveUp});
+    askFirst(context, leave, "ترک جایزه بزرگ",
+             "همهٔ مرحله‌های بردی از دست می‌رود. مطمئنی؟")
+        .then(prize, &JayzeBozorgInMenu::CupExit)
+        .then(prize, &JayzeBozorgInMenu::NoCupExit);
+    leaving.hide();
+    view.teamlock = leaving;
+    addRewardPanel(context, view);
+}
+
+} // namespace chaman::menu

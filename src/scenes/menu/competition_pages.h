@@ -1,0 +1,87 @@
+#pragma once
+
+#include "cups/cup_in_menu.h"
+#include "league/big_prize.h"
+#include "league/friendly.h"
+#include "league/league_in_menu.h"
+#include "scenes/menu/menu_context.h"
+#include "teams/item_change.h"
+
+#include <functional>
+
+// The competitions' own pages: the team lists behind the tickets, the league's ladder, the cups' brackets, the
+// friendly's two sides and the big prize. Their rules stand on the menu's rules object.
+namespace chaman::menu {
+
+struct CompetitionParts {
+    ItemChange* teams = nullptr;
+    GhahremaniInMenu* league = nullptr;
+    std::array<CupInMenuBase*, cupCount> cups{};
+    ReghabatiInMenu* friendly = nullptr;
+    JayzeBozorgInMenu* bigPrize = nullptr;
+    class Gates* gates = nullptr;
+};
+
+/// Each frame, lets a button be pressed only while its condition holds.
+class Gates : public Component {
+public:
+    using Condition = std::function<bool(const Store&)>;
+
+    void add(ui::Button& button, Condition condition) { gates_.push_back({button, std::move(condition)}); }
+    void onUpdate() override;
+
+private:
+    struct Gate {
+        Ref<ui::Button> button;
+        Condition condition;
+    };
+    std::vector<Gate> gates_;
+};
+
+/// The names beside the crests of each cup's first row, for the user's team.
+class BracketNames : public Component {
+public:
+    void add(Cup cup, int entry, ui::Label& label);
+    void onUpdate() override;
+
+private:
+    struct Name {
+        Cup cup;
+        int entry; ///< 0 for the user's.
+        Ref<ui::Label> label;
+    };
+    std::vector<Name> names_;
+};
+
+/// Whether the key names a team of its list.
+bool hasTeam(const Store& store, std::string_view key);
+
+/// A team's crest, or its flag for a nation.
+Picture teamBadge(const TeamList& list, int position);
+Material teamBadgeMaterial(const TeamList& list, int position);
+std::vector<Material> teamBadges(const TeamList& list);
+
+/// A tile with the team's badge and name.
+ui::Button& teamTile(Object& parent, std::string name, ui::Box box, const TeamList& list, int position);
+
+/// The tiles of a whole list, four to a row unless told otherwise; a long list scrolls.
+std::vector<ui::Button*> teamGrid(Object& parent, ui::Box box, std::string_view prefix, const TeamList& list,
+                                  int columns = 3);
+
+/// Asks first, then runs `yes`'s calls.
+ui::Button& askFirst(MenuContext& context, ui::Button& button, std::string_view title, std::string_view question);
+
+CompetitionParts& addCompetitionRules(MenuContext& context);
+CompetitionParts& competitionParts(MenuContext& context);
+
+/// The room below a team list's heading.
+Object& listRoom(MenuContext& context, TeamListPage page);
+
+void addTrainingList(MenuContext& context);
+void addLeaguePage(MenuContext& context);
+void addCupPages(MenuContext& context);
+void addFriendlyPage(MenuContext& context);
+void addBigPrizePage(MenuContext& context);
+void addContinuePrompts(MenuContext& context);
+
+} // namespace chaman::menu

@@ -1,0 +1,126 @@
+// What the competitions' pages share: their rules, team badges and tiles, and the question before giving up.
+#include "art/crests.h"
+#include "art/flags.h"
+#include "kits/team_kits.h"
+#include "platform/scene/scene.h"
+#include "platform/store/store.h"
+#include "scenes/menu/competition_pages.h"
+#include "shared/click.h"
+
+namespace chaman::menu {
+
+namespace {
+
+bool isNationList(const TeamList& list) {
+    for (const TeamList* nations :
+         {&FriendlyNationNames, &NationsCupNames, &AsianFriendlyNationNames, &AsianCupNationNames}) {
+        if (nations->teams.data() == list.teams.data()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+constexpr float tileGap = 8;
+constexpr float badgeShare = 0.42F;
+
+} // namespace
+
+void Gates::onUpdate() {
+    for (const Gate& gate : gates_) {
+        if (ui::Button* button = gate.button.get()) {
+            button->setInteractable(gate.condition(store()));
+        }
+    }
+}
+
+bool hasTeam(const Store& store, std::string_view key) {
+    return teamOn(key, store.getInt(key)) != nullptr;
+}
+
+Picture teamBadge(const TeamList& list, int position) {
+    const Team* team = list.at(position);
+    if (!team) {
+        return {};
+    }
+    if (isNationList(list)) {
+        if (Picture flag = art::flagPicture(team->id)) {
+            return flag;
+        }
+    }
+    const Kit* kit = homeKitOf(team->id);
+    return art::crestPicture(team->id, kit ? kit->shirt : art::palette::lapis, kit ? kit->second : art::palette::cream);
+}
+
+Material teamBadgeMaterial(const TeamList& list, int position) {
+    return {.texture = teamBadge(list, position)};
+}
+
+std::vector<Material> teamBadges(const TeamList& list) {
+    std::vector<Material> badges;
+    for (int position = 1; position <= list.size(); ++position) {
+        badges.push_back(teamBadgeMaterial(list, position));
+    }
+    return badges;
+}
+
+ui::Button& teamTile(Object& parent, std::string name, ui::Box box, const TeamList& list, int position) {
+    art::Tile tile = art::tile(parent, std::move(name), box);
+    const Team* team = list.at(position);
+    art::image(tile.face, {{0.5F, 0}, {0, 2}, {0, 0}, {1, badgeShare}}, teamBadge(list, position));
+    art::label(tile.face, {{0.5F, 1}, {0, 0}, {0, 0}, {1, 1 - badgeShare}}, team ? team->label : "",
+               art::sized(art::style::body, 20));
+    return tile.button;
+}
+
+std::vector<ui::Button*> teamGrid(Object& parent, ui::Box box, std::string_view prefix, const TeamList& list,
+                                  int columns) {
+    Object& area = ui::addFrame(parent, box, "teams");
+    const Vec2 size = ui::sizeOf(area);
+    const float side = (size.x - tileGap * static_cast<float>(columns - 1)) / static_cast<float>(columns);
+    const ui::Grid grid{.columns = columns, .cell = {side, side}, .gap = {tileGap, tileGap}};
+    const int teams = list.size();
+    Object* holder = &area;
+    if (grid.height(teams) > size.y) {
+        holder = &art::scrollList(area, ui::fill(), {size.x, grid.height(teams)}).content();
+    }
+    std::vector<ui::Button*> tiles;
+    for (int position = 1; position <= teams; ++position) {
+        tiles.push_back(
+            &teamTile(*holder, std::string(prefix) + std::to_string(position), grid.at(position - 1), list, position));
+    }
+    return tiles;
+}
+
+ui::Button& askFirst(MenuContext& context, ui::Button& button, std::string_view title, std::string_view question) {
+    art::Confirmation asked = art::confirmation(context.dialogLayer, title, question);
+    button.then([&panel = asked.dialog.panel, &game = context.scene.game()] {
+        panel.open();
+        playClick(game);
+    });
+    return asked.yes;
+}
+
+CompetitionParts& addCompetitionRules(MenuContext& context) {
+    Object& rules = *context.parts.rules;
+    CompetitionParts& parts = context.scene.state<CompetitionParts>();
+    parts.teams = &rules.add<ItemChange>();
+    parts.league = &rules.add<GhahremaniInMenu>();
+    parts.cups = {&rules.add<JamHazfiInMenu>(), &rules.add<AfcInMenu>(), &rules.add<NationalInMenu>(),
+                  &rules.add<AsiaNationalInMenu>()};
+    parts.friendly = &rules.add<ReghabatiInMenu>();
+    parts.bigPrize = &rules.add<JayzeBozorgInMenu>();
+    parts.gates = &rules.add<Gates>();
+    return parts;
+}
+
+CompetitionParts& competitionParts(MenuContext& context) {
+    return context.scene.state<CompetitionParts>();
+}
+
+Object& listRoom(MenuContext& context, TeamListPage page) {
+    Object* list = context.parts.shop->settings().teamLists[static_cast<std::size_t>(page)].get();
+    return ui::addFrame(*list, ui::inset(80, 24, 24, 24), "room");
+}
+
+} // namespace chaman::menu

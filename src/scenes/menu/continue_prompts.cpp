@@ -1,0 +1,73 @@
+// Back from a match that left a competition open: the offer to go straight back to it.
+#include "platform/scene/game.h"
+#include "platform/scene/scene.h"
+#include "scenes/menu/competition_pages.h"
+
+#include <fmt/format.h>
+
+namespace chaman::menu {
+
+namespace {
+
+using art::Tone;
+using namespace art::palette;
+
+struct Prompt {
+    Ref<Object>& shown;
+    std::string_view name;
+    Action resume;
+    Action close;
+};
+
+void addPrompt(MenuContext& context, const Prompt& prompt) {
+    Object& root = ui::addFrame(context.promptLayer, ui::fill(), "continue");
+    root.add<ui::Cover>();
+    root.add<ui::Plate>({.color = night.withAlpha(0.8F), .bottomColor = black.withAlpha(0.85F)});
+    Object& body = art::card(root, ui::centre(0, 16, {680, 360}));
+    Object& band = art::plate(body, ui::topStrip(-14, 64, 20), turquoise, 18);
+    art::label(band, ui::fill(4), prompt.name, art::sized(art::style::title, 34));
+    art::label(body, ui::topStrip(88, 96, 40),
+               "بازی بعدی منتظر توست. همین حالا ادامه می‌دهی؟", art::style::body);
+    art::button(body, "continue.resume", ui::bottomRight(32, 32, {280, 80}),
+                {.text = "ادامه", .icon = "play", .tone = Tone::main})
+        .then(prompt.resume)
+        .then(prompt.close)
+        .prefer();
+    art::button(body, "continue.dismiss", ui::bottomLeft(32, 32, {240, 80}),
+                {.text = "بعداً", .icon = "close", .tone = Tone::quiet})
+        .then(prompt.close)
+        .setShortcut(Key::escape);
+    root.hide();
+    prompt.shown = root;
+}
+
+Action openList(MenuParts& parts, TeamListPage page) {
+    return [&menu = *parts.menu, &shop = *parts.shop, page] {
+        menu.ShopPanel();
+        shop.Normal(page);
+    };
+}
+
+} // namespace
+
+void addContinuePrompts(MenuContext& context) {
+    CompetitionParts& parts = competitionParts(context);
+    MenuParts& menu = context.parts;
+    addPrompt(context, {parts.league->settings().continuePrompt, "لیگ برتر", openList(menu, TeamListPage::Winner),
+                        [&league = *parts.league] { league.ContinueClose(); }});
+    addPrompt(context, {parts.friendly->settings().continuePrompt, "دوستانه", openList(menu, TeamListPage::Friendly),
+                        [&friendly = *parts.friendly] { friendly.ContinueClose(); }});
+    constexpr std::array<std::string_view, cupCount> cupNames{"جام حذفی", "جام باشگاه‌های آسیا",
+                                                              "جام جهانی", "جام ملت‌های آسیا"};
+    for (std::size_t i = 0; i < cupCount; ++i) {
+        CupInMenuBase& cup = *parts.cups[i];
+        addPrompt(context, {cup.settings().continuePrompt, cupNames[i],
+                            openList(menu, static_cast<TeamListPage>(static_cast<int>(TeamListPage::Jamhazfi) + i)),
+                            [&cup] { cup.ContinueClose(); }});
+    }
+    addPrompt(context, {parts.bigPrize->settings().continuePrompt, "جایزه بزرگ",
+                        [&pages = context.pages] { setShown(pages.bigPrize, true); },
+                        [&prize = *parts.bigPrize] { prize.ContinueClose(); }});
+}
+
+} // namespace chaman::menu

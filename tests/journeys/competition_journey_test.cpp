@@ -1,0 +1,231 @@
+// The competitions played from the ticket to the trophy through the real buttons and real goals.
+#include "economy/continues.h"
+#include "economy/grants.h"
+#include "economy/prices.h"
+#include "support/journey.h"
+
+namespace chaman {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+constexpr int startGems = 5000;
+constexpr int startCoins = 1000;
+
+/// A player who has been here before, with gems to spend.
+void returningPlayer(Journey& game) {
+    game.set("CreateClose", 1);
+    game.set("oncereward", 1);
+    game.set("GemAmount", startGems);
+    game.set("MoneyAmount", startCoins);
+    game.load("Menu");
+}
+
+/// Wins a match and takes the level star first.
+void win(Journey& game, int scored = 2, int conceded = 1) {
+    EXPECT_EQ(game.playMatch(scored, conceded), "Player Wins");
+    game.press("result.star");
+    game.press("result.next");
+}
+
+struct CupCase {
+    std::string_view word;
+    std::string_view ticket;
+    Ticket ticketRow;
+    const Grant& prize;
+    std::string_view keyWord;
+    std::string_view pack;
+};
+
+class CupJourney : public testing::TestWithParam<CupCase> {};
+
+TEST_P(CupJourney, WinsTheCupFromTicketToTrophyWithADrawOnTheWayAndEntersASecondRun) {
+    const CupCase& cup = GetParam();
+    const std::string word(cup.word);
+    Journey game;
+    returningPlayer(game);
+    game.press("menu.competitions");
+    game.press(word + ".buy");
+    EXPECT_FALSE(game.canPress(word + ".begin")) << "a run needs a team";
+    game.press(word + ".team.3");
+    game.press(word + ".begin");
+    EXPECT_THAT(game.buttons(), Not(Contains(word + ".play.2"))) << "only the open stage";
+
+    game.press(word + ".play.1");
+    EXPECT_EQ(game.playMatch(1, 1), "Draw!");
+    game.press("result.next");
+    game.press("continue.resume");
+    for (int stage = 1; stage <= 4; ++stage) {
+        const std::string play = word + ".play." + std::to_string(stage);
+        EXPECT_THAT(game.buttons(), Contains(play));
+        game.press(play);
+        win(game);
+        if (stage < 4) {
+            EXPECT_EQ(game.scene().name(), "Menu");
+            game.press("continue.resume");
+        }
+    }
+    EXPECT_EQ(game.scene().name(), "Cup");
+    game.press("trophy.done");
+    EXPECT_EQ(game.scene().name(), "Menu");
+
+    const std::string keys(cup.keyWord);
+    EXPECT_EQ(game.get(keys + "Amount"), 1);
+    EXPECT_EQ(game.get(keys + "WinAmount"), 4);
+    EXPECT_EQ(game.get(keys + "DarwAmount"), 1);
+    EXPECT_EQ(game.get(keys + "GoalZadehAmount"), 1 + 4 * 2);
+    EXPECT_EQ(game.get(keys + "GoalKhordehAmount"), 1 + 4 * 1);
+    EXPECT_EQ(game.get("MoneyAmount"), startCoins + 4 * cup.prize.coins);
+    EXPECT_EQ(game.get("GemAmount"), startGems - ticketRow(cup.ticketRow).gems + 4 * cup.prize.gems);
+    EXPECT_EQ(game.get(cup.pack), 1);
+    EXPECT_EQ(game.get(cup.ticket), ticket_state::usedUp);
+
+    game.press("pack.collect");
+    game.press("menu.competitions");
+    game.press(word + ".buy");
+    game.press(word + ".team.5");
+    game.press(word + ".begin");
+    EXPECT_THAT(game.buttons(), Contains(word + ".play.1")) << "the second run starts at the first stage";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCup, CupJourney,
+                         testing::Values(CupCase{"jamhazfi", "jamhazfi", Ticket::Jamhazfi, grants::JamHazfiMoneyaddd,
+                                                 "JamHazfi", "PackPanel1"},
+                                         CupCase{"afc", "afc", Ticket::Afc, grants::AfcMoneyaddd, "Afc", "PackPanel2"},
+                                         CupCase{"national", "national", Ticket::National, grants::NationalMoneyaddd,
+                                                 "National", "PackPanel3"},
+                                         CupCase{"asianational", "asianational", Ticket::AsiaNational,
+                                                 grants::AsiaNationalMoneyaddd, "AsiaNational", "PackPanel2"}),
+                         [](const auto& info) { return std::string(info.param.word); });
+
+TEST(CompetitionJourney, ACupLossOffersAPaidRetryAndAfterARestartEndsTheRun) {
+    Journey game;
+    returningPlayer(game);
+    game.press("menu.competitions");
+    game.press("jamhazfi.buy");
+    game.press("jamhazfi.team.2");
+    game.press("jamhazfi.begin");
+    game.press("jamhazfi.play.1");
+    EXPECT_EQ(game.playMatch(0, 1), "CPU Wins");
+    const int price = MoneyInGame::prices[static_cast<std::size_t>(MoneyInGame::Mode::JamHazfi)];
+    game.press("result.retry.coins");
+    EXPECT_EQ(game.scene().name(), "Game") << "the same stage, paid in coins";
+    EXPECT_EQ(game.get("MoneyAmount"), startCoins - price);
+
+    game.restart();
+    game.load("GameFWJANAN");
+    EXPECT_EQ(game.playMatch(0, 2), "CPU Wins");
+    game.press("result.next");
+    EXPECT_EQ(game.scene().name(), "Menu");
+    EXPECT_EQ(game.get("JamHazfiLoseAmount"), 1);
+    EXPECT_EQ(game.get("JamHazfiGoalKhordehAmount"), 1 + 2);
+    EXPECT_EQ(game.get("jamhazfi"), ticket_state::usedUp);
+    EXPECT_EQ(game.get("Jamhazfidress"), 17) << "the team is given back";
+    EXPECT_EQ(game.get("MoneyAmount"), startCoins - price);
+}
+
+TEST(CompetitionJourney, TheLeaguesLastRoundsRunFromADrawAndALossToTheTrophyAndANewSeason) {
+    Journey game;
+    returningPlayer(game);
+    game.press("menu.competitions");
+    game.press("league.buy");
+    game.press("league.team.4");
+    game.press("league.begin");
+    // The season so far, as its own buttons would have left it.
+    game.set("ghahremaniinmenu", 27);
+    game.wait(0.1F);
+    EXPECT_THAT(game.buttons(), Contains("league.play.28"));
+    EXPECT_THAT(game.buttons(), Not(Contains("league.play.27")));
+
+    game.press("league.play.28");
+    EXPECT_EQ(game.playMatch(0, 0), "Draw!");
+    game.press("result.next");
+    game.press("continue.resume");
+    game.press("league.play.29");
+    EXPECT_EQ(game.playMatch(1, 3), "CPU Wins");
+    game.press("result.next");
+    game.press("continue.resume");
+    game.press("league.play.30");
+    EXPECT_EQ(game.playMatch(2, 2), "Draw!");
+    game.press("result.next");
+    game.press("continue.resume");
+    EXPECT_THAT(game.buttons(), Contains("league.play.30")) << "the last round stays open until it is won";
+    game.press("league.play.30");
+    win(game, 3, 0);
+    EXPECT_EQ(game.scene().name(), "Cup");
+    game.press("trophy.done");
+
+    EXPECT_EQ(game.get("GhahremaniAmount"), 1);
+    EXPECT_EQ(game.get("GhahremaniWinAmount"), 1);
+    EXPECT_EQ(game.get("GhahremaniDarwAmount"), 2);
+    EXPECT_EQ(game.get("GhahremaniLoseAmount"), 1);
+    EXPECT_EQ(game.get("GhahremaniGoalzadehAmount"), 0 + 1 + 2 + 3);
+    EXPECT_EQ(game.get("GhahremaniGoalkhordehAmount"), 0 + 3 + 2 + 0);
+    EXPECT_EQ(game.get("MoneyAmount"), startCoins + grants::WinnerMoneyaddd.coins);
+    EXPECT_EQ(game.get("GemAmount"), startGems - ticketRow(Ticket::Winner).gems + grants::WinnerMoneyaddd.gems);
+    EXPECT_EQ(game.get("winners"), ticket_state::usedUp);
+
+    game.press("pack.collect");
+    game.press("menu.competitions");
+    game.press("league.buy");
+    game.press("league.begin");
+    EXPECT_THAT(game.buttons(), Contains("league.play.1"));
+    EXPECT_THAT(game.buttons(), Not(Contains("league.play.29"))) << "the new season forgets the old one";
+}
+
+TEST(CompetitionJourney, AFriendlyDrawKeepsTheTicketAndAWinUsesItUp) {
+    Journey game;
+    returningPlayer(game);
+    game.press("menu.competitions");
+    game.press("friendly.buy");
+    game.press("friendly.user.team.5");
+    game.press("friendly.cpu.list.1");
+    game.press("friendly.cpu.team.2");
+    game.press("friendly.play");
+    EXPECT_EQ(game.playMatch(1, 1), "Draw!");
+    game.press("result.next");
+    EXPECT_EQ(game.get("friendly"), ticket_state::bought);
+    game.press("continue.resume");
+    game.press("friendly.play");
+    win(game, 4, 2);
+    EXPECT_EQ(game.scene().name(), "Menu");
+    EXPECT_EQ(game.get("friendly"), ticket_state::usedUp);
+    EXPECT_EQ(game.get("ReghabatiWinAmount"), 1);
+    EXPECT_EQ(game.get("ReghabatiDarwAmount"), 1);
+    EXPECT_EQ(game.get("ReghabatiGoalZadehAmount"), 5);
+    EXPECT_EQ(game.get("ReghabatiGoalKhordehAmount"), 3);
+    EXPECT_EQ(game.get("MoneyAmount"), startCoins + grants::FriendlyMoneyaddd.coins);
+    EXPECT_EQ(game.get("GemAmount"), startGems - ticketRow(Ticket::Friendly).gems + grants::FriendlyMoneyaddd.gems);
+}
+
+TEST(CompetitionJourney, TheBigPrizeSurvivesALossAndPaysItsPrizeAfterTheNinthStage) {
+    Journey game;
+    returningPlayer(game);
+    game.press("menu.bigprize");
+    game.press("bigprize.begin");
+    game.press("bigprize.play.1");
+    EXPECT_EQ(game.playMatch(0, 1), "CPU Wins");
+    game.press("result.next");
+    game.press("continue.resume");
+    for (int stage = 1; stage <= 9; ++stage) {
+        const std::string play = "bigprize.play." + std::to_string(stage);
+        EXPECT_THAT(game.buttons(), Contains(play));
+        game.press(play);
+        win(game);
+        if (stage < 9) {
+            game.press("continue.resume");
+        }
+    }
+    EXPECT_EQ(game.scene().name(), "Cup");
+    game.press("trophy.done");
+    game.press("menu.bigprize");
+    game.press("bigprize.prize");
+    game.press("bigprize.collect");
+    EXPECT_EQ(game.get("MoneyAmount"), startCoins + 2500);
+    EXPECT_EQ(game.get("GemAmount"), startGems + 250);
+    EXPECT_THAT(game.buttons(), Contains("bigprize.begin")) << "the ladder is ready for another run";
+}
+
+} // namespace
+} // namespace chaman

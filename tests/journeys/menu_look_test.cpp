@@ -1,0 +1,143 @@
+#include "economy/prices.h"
+#include "platform/adverts/house_adverts.h"
+#include "platform/text/text_layout.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphics.h"
+#include "support/journey.h"
+
+#include <fmt/format.h>
+
+namespace chaman {
+namespace {
+
+using testing::IsEmpty;
+
+/// The menu as a player sees it, with an eye on how large every text ends up once it has shrunk to fit.
+class MenuLook : public testing::Test {
+protected:
+    static void SetUpTestSuite() { layouter = new TextLayouter; }
+    static void TearDownTestSuite() {
+        delete layouter;
+        layouter = nullptr;
+    }
+
+    void SetUp() override {
+        game.set("CreateClose", 1);
+        game.set("oncereward", 1);
+        game.load("Menu");
+    }
+
+    /// Every text in view that is drawn smaller than a child can read: "text at 17.5".
+    std::vector<std::string> smallTexts() {
+        constexpr float smallest = 20;
+        constexpr float slack = 0.25F;
+        std::vector<std::string> small;
+        for (const ui::Placed& placed : game.scene().canvas().layout()) {
+            const ui::Rect visible = placed.rect.intersection(placed.clip);
+            const auto* label = placed.object->find<ui::Label>();
+            if (label == nullptr || !label->running() || label->text().empty() || placed.opacity <= 0 ||
+                visible.empty()) {
+                continue;
+            }
+            const float size = layouter->layout(label->text(), label->style, placed.rect.size / placed.scale)->size;
+            if (size * placed.scale < smallest - slack) {
+                small.push_back(fmt::format("{} at {:.1f}", label->text(), size * placed.scale));
+            }
+        }
+        return small;
+    }
+
+    void settle() { game.wait(0.5F); }
+
+    static TextLayouter* layouter;
+    Journey game;
+};
+
+TextLayouter* MenuLook::layouter = nullptr;
+
+TEST_F(MenuLook, EveryPageAndPanelWritesItsTextLargeEnough) {
+    EXPECT_THAT(smallTexts(), IsEmpty()) << "main page";
+    for (const auto& [open, back] : std::initializer_list<std::pair<std::string_view, std::string_view>>{
+             {"menu.competitions", "back"},
+             {"menu.cards", "back"},
+             {"menu.showcase", "back"},
+             {"menu.settings", "back"},
+             {"menu.exit", "confirm.no"},
+             {"menu.bigprize", "back"},
+             {"menu.instagram", "follow.collect"},
+             {"menu.youtube", "follow.collect"},
+         }) {
+        game.press(open);
+        EXPECT_THAT(smallTexts(), IsEmpty()) << open;
+        game.press(back);
+    }
+    game.press("menu.statistics");
+    for (const std::string_view tab : {"friendly", "league", "jamhazfi", "afc", "national", "asianational"}) {
+        game.press(fmt::format("statistics.tab.{}", tab));
+        EXPECT_THAT(smallTexts(), IsEmpty()) << "statistics of " << tab;
+    }
+}
+
+TEST_F(MenuLook, TheTicketsTheTeamListsAndTheGemWarningWriteLargeEnough) {
+    game.set("GemAmount", 200);
+    game.set("afc", 1);
+    game.press("menu.competitions");
+    EXPECT_THAT(smallTexts(), IsEmpty()) << "tickets on sale, held and short of gems";
+    game.press("league.nogems");
+    EXPECT_THAT(smallTexts(), IsEmpty()) << "gem warning";
+    game.press("warning.ok");
+    game.press("afc.enter");
+    EXPECT_THAT(smallTexts(), IsEmpty()) << "a team list";
+}
+
+TEST_F(MenuLook, EveryBagWritesWhatItHoldsLargeEnoughOnOfferOpenedAndNext) {
+    game.press("menu.bags");
+    for (int j = 1; j <= bagsPerPack; ++j) {
+        for (const auto& [state, menu, what] : {std::tuple{bag_step::offered(j), bag_step::menuOffered(j), "offered"},
+                                                {bag_step::open(j), bag_step::menuOffered(j), "opened"},
+                                                {bag_step::closed(j), bag_step::menuClosed(j), "next"}}) {
+            for (int pack = 0; pack < bagPacks; ++pack) {
+                game.set(bagStateKeys[static_cast<std::size_t>(pack)], state);
+                game.set(bagMenuKeys[static_cast<std::size_t>(pack)], menu);
+            }
+            settle();
+            EXPECT_THAT(smallTexts(), IsEmpty()) << "bag " << j << " of each pack, " << what;
+        }
+    }
+}
+
+TEST_F(MenuLook, EveryPackPanelAndTheLevelUpWriteLargeEnough) {
+    game.set("LevupAmount", 10);
+    settle();
+    EXPECT_THAT(smallTexts(), IsEmpty()) << "level-up";
+    for (int state = 1; state <= 6; ++state) {
+        for (int panel = 1; panel <= 4; ++panel) {
+            game.set(fmt::format("PackPanel{}", panel), 1);
+            game.set(fmt::format("ChangeAllPackPanel{}", panel), state);
+        }
+        settle();
+        EXPECT_THAT(smallTexts(), IsEmpty()) << "pack panels in state " << state;
+    }
+}
+
+TEST_F(MenuLook, TheVideoTheFirstRunAndTheLongestNameWriteLargeEnough) {
+    game.press("menu.video");
+    EXPECT_THAT(smallTexts(), IsEmpty()) << "video ready";
+    game.press("video.watch");
+    EXPECT_THAT(smallTexts(), IsEmpty()) << "the house advert";
+    game.press("advert.close");
+    EXPECT_THAT(smallTexts(), IsEmpty()) << "video cut short";
+    game.press("video.dismiss");
+
+    game.set("CreateClose", 0);
+    game.set("oncereward", 0);
+    game.load("Menu");
+    game.type("محمدرضامحمدرضامحمد");
+    settle();
+    EXPECT_THAT(smallTexts(), IsEmpty()) << "naming";
+    game.press("name.ok");
+    EXPECT_THAT(smallTexts(), IsEmpty()) << "welcome, and the name in the top bar";
+}
+
+} // namespace
+} // namespace chaman
