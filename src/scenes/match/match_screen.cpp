@@ -9,6 +9,8 @@
 #include "scenes/match/match_layout.h"
 #include "scenes/match/match_parts.h"
 
+#include <map>
+
 namespace chaman::match_parts {
 
 namespace {
@@ -64,19 +66,28 @@ Scoreboard scoreboard(Scene& scene) {
             text(board, "GameTime", {0, 0.02F, -0.2F}, "300", digits(0.95F, palette::saffron))};
 }
 
-/// A key picture beside a control, so that the keyboard's player sees it too.
+/// Caps of one width share their mesh, so that they are drawn together.
+MeshPtr keyCapMesh(float width) {
+    static std::map<float, MeshPtr> made;
+    MeshPtr& mesh = made[width];
+    if (!mesh) {
+        mesh = MeshBuilder()
+                   .color(palette::mist.darker(0.35F))
+                   .at({0, -0.05F, 0.02F})
+                   .roundedBox({width, 0.46F, 0.1F}, 0.1F)
+                   .color(palette::cream)
+                   .at(Vec3{0})
+                   .roundedBox({width - 0.04F, 0.42F, 0.1F}, 0.1F)
+                   .mesh();
+    }
+    return mesh;
+}
+
 /// A key cap under a control's top edge, so that the keyboard's player sees it too. It goes with the control.
 void hint(Object& button, float radius, std::string_view key, std::string_view arrow) {
     const float width = key.size() > 1 ? 1.1F : 0.5F;
     Object& cap = button.addChild("key", {0, radius + 0.16F, -0.24F});
-    cap.add<Renderer>(MeshBuilder()
-                          .color(palette::mist.darker(0.35F))
-                          .at({0, -0.05F, 0.02F})
-                          .roundedBox({width, 0.46F, 0.1F}, 0.1F)
-                          .color(palette::cream)
-                          .at(Vec3{0})
-                          .roundedBox({width - 0.04F, 0.42F, 0.1F}, 0.1F)
-                          .mesh());
+    cap.add<Renderer>(keyCapMesh(width));
     Object& face = cap.addChild("face", {0, 0.02F, -0.07F});
     if (arrow.empty()) {
         face.add<TextMesh>(key, TextStyle{.size = 0.3F, .color = palette::night, .weight = Weight::black});
