@@ -1,3 +1,5 @@
+#include "art/card_hop.h"
+#include "art/crowd.h"
 #include "art/goal_frame.h"
 #include "art/palette.h"
 #include "art/stadium.h"
@@ -20,6 +22,8 @@ using namespace match_layout;
 constexpr float smallFigure = 0.5F;
 constexpr float figureHalfHeight = 1.2F;
 constexpr float mascotZ = 6.2F;
+/// A fan's cards stand 1.5 tall; a ball boy stands as tall as a figure.
+constexpr float ballBoyCard = 2 * figureHalfHeight / 1.5F;
 constexpr float mascotRange = 9;
 constexpr Vec3 restartSpots[] = {{-3, 4, 0}, {3, 4, 0}};
 
@@ -35,23 +39,23 @@ Object* findGoalPart(Scene& scene, float side, std::string_view part) {
     return goal != nullptr ? goal->findDescendant(part) : nullptr;
 }
 
-/// A boy behind each goal who leaps whenever the ball comes to the mouth.
-void ballBoy(Scene& scene, float side, const Sides& sides) {
+/// A boy behind each goal who leaps whenever the ball comes to the mouth. Half hidden at the picture's edge, he is a
+/// flat figure like the fans, and both boys are drawn together.
+void ballBoy(Scene& scene, float side) {
     Object& boy = scene.add(side < 0 ? "BallBoyLeft" : "BallBoyRight",
                             {side * 14.2F, art::pitchTop + figureHalfHeight * smallFigure, 2.6F});
     boy.setLocalScale(Vec3{smallFigure});
-    art::FigureLook look = sides.player;
-    look.kit = {.shirt = art::palette::saffron,
-                .second = art::palette::night,
-                .shorts = art::palette::night,
-                .socks = art::palette::saffron};
-    look.face = art::avatarFaces()[side < 0 ? 3 : 1];
-    look.facing = -side;
-    const art::Figure figure = art::buildFigure(boy, look);
+    static const MeshPtr card = art::fanCards(true, false).mesh();
+    Material shirt = *art::fanMaterial();
+    shirt.color = art::palette::saffron;
+    Object& figure = boy.addChild("figure", {0, -figureHalfHeight, 0});
+    figure.setLocalScale(Vec3{ballBoyCard});
+    figure.add<Renderer>(card, std::move(shirt));
+    figure.add<art::CardHop>();
     Object& spot = scene.add("BallBoySpot", {side * 9.5F, 1, 0});
     auto& watcher = boy.add<WallPlayer>();
     watcher.target = spot;
-    watcher.child = figure.root;
+    watcher.child = figure;
 }
 
 /// The mascot on the far touchline runs along with the arrows, as if urging the player on.
@@ -112,7 +116,7 @@ Object& rivalFlag(Scene& scene, const Sides& sides) {
 
 void buildExtras(Scene& scene, Object& ball, const Sides& sides) {
     for (float side : {-1.0F, 1.0F}) {
-        ballBoy(scene, side, sides);
+        ballBoy(scene, side);
         // The net bulges when the ball goes in, and settles when the ball is put back for the restart.
         auto& net = trigger(scene, "GoalMouth", {side * 11.6F, 1, 0}, {1.1F, 3.8F, 2}, layer::ball).add<Goal2>();
         net.tr1 = findGoalPart(scene, side, "netCalm");
