@@ -7,11 +7,8 @@
 namespace chaman {
 namespace {
 
-constexpr float hipHeight = 0.9F;
-
-} // namespace
-
-namespace {
+/// However the rules turn the head bone, the figure's neck turns no further than this.
+constexpr float mostHeadTurn = 70;
 
 using Angles = ClipPose::Angles;
 
@@ -111,6 +108,18 @@ Angles keeperPose(std::string_view clip, float time, float t) {
     return outfieldPose(clip, time, t);
 }
 
+/// Degrees to his left of straight ahead that the rules' head bone looks; its rest roll leaves its forward ahead.
+float headTurnOf(const Object& player, const Object* bone) {
+    if (!bone) {
+        return 0;
+    }
+    const Vec3 look = glm::inverse(player.rotation()) * (bone->rotation() * axis::forward);
+    if (std::abs(look.x) + std::abs(look.z) < 1e-4F) {
+        return 0;
+    }
+    return std::clamp(glm::degrees(std::atan2(look.x, look.z)), -mostHeadTurn, mostHeadTurn);
+}
+
 void turn(const Ref<Object>& part, Vec3 degrees) {
     if (Object* found = part.get()) {
         found->setLocalRotation(euler(degrees));
@@ -130,14 +139,15 @@ void ClipPose::onAnimate() {
     const std::string_view playing = clips_->current();
     const float time = playing.empty() ? 0 : clips_->time(playing);
     const float t = playing.empty() ? 0 : clips_->normalizedTime(playing);
-    const Angles a = parts_.keeper ? keeperPose(playing, time, t) : outfieldPose(playing, time, t);
+    Angles a = parts_.keeper ? keeperPose(playing, time, t) : outfieldPose(playing, time, t);
+    a.headTurn = headTurnOf(object(), parts_.headBone.get());
     // A figure that stands still keeps its pose at no cost.
     if (shown_ && *shown_ == a) {
         return;
     }
     shown_ = a;
     if (Object* body = parts_.body.get()) {
-        body->setLocalPosition({0, hipHeight + a.drop, 0});
+        body->setLocalPosition({0, a.drop / parts_.scale, 0});
         body->setLocalRotation(euler({a.lean, 0, -a.roll}));
     }
     // A swing forwards turns a hanging limb towards +z, which is a negative turn about x.
@@ -145,6 +155,7 @@ void ClipPose::onAnimate() {
     turn(parts_.armRight, {-a.armRight, 0, a.spread});
     turn(parts_.legLeft, {-a.legLeft, 0, 0});
     turn(parts_.legRight, {-a.legRight, 0, 0});
+    turn(parts_.head, {0, a.headTurn, 0});
 }
 
 } // namespace chaman

@@ -225,13 +225,12 @@ void buildFootballMatch(Scene& scene) {
     follow.target = ball;
     follow.targetOffsetPos = cameraOffset;
     camera.lookAt(ball.position());
-    const auto sideLook = [&scene](int side) {
+    const auto sideLook = [&scene, &match](int side) {
         const ElevenTeam* team = elevenTeam(scene.game().store().getString(side == 0 ? "Local" : "Visit"));
-        return SideLook{.kit = nullptr, .shirt = team ? team->shirt : white, .socks = team ? team->shorts : white};
+        return SideLook{.cloth = match.kits[static_cast<std::size_t>(side)],
+                        .kit = team ? elevenKit(*team) : art::Kit{}};
     };
-    std::array<SideLook, 2> looks{sideLook(0), sideLook(1)};
-    looks[0].kit = match.kits[0];
-    looks[1].kit = match.kits[1];
+    const std::array<SideLook, 2> looks{sideLook(0), sideLook(1)};
     dressMatch(scene, looks, {match.pitch.ends[0].net, match.pitch.ends[1].net});
 }
 

@@ -26,6 +26,8 @@ constexpr float tierRise = 1.6F;
 constexpr Color standGrey = Color::hex(0x2B3A55);
 constexpr Color standLight = Color::hex(0x3C5078);
 constexpr unsigned crowdSeed = 11;
+// Thousands of fans seen from afar: a few sides each keep the crowd cheap to draw.
+constexpr int fanSides = 5;
 
 void stripeLine(MeshBuilder& m, Vec3 from, Vec3 to) {
     const Vec3 middle = (from + to) / 2.0F;
@@ -133,6 +135,7 @@ void floodlights(Object& root) {
 void crowd(Object& root) {
     Object& fans = root.addChild("crowd");
     auto& renderer = fans.add<Renderer>(MeshBuilder()
+                                            .detail(fanSides)
                                             .at({0, 0.55F, 0})
                                             .capsule(0.32F, 1.1F)
                                             .tint(0)
