@@ -38,6 +38,84 @@ MaterialPtr shadowMaterial() {
     return makeMaterial({.lit = false, .blend = Blend::transparent, .twoSided = true});
 }
 
+// Twenty-two figures stand a few dozen pixels tall: a few sides a part are enough, and keep them cheap to draw.
+constexpr int roundSides = 7;
+constexpr int limbSides = 5;
+
+MeshPtr lowArm(const art::Proportions& p, const art::Kit& kit, Color skin) {
+    const float sleeve = p.armLength * 0.4F;
+    return MeshBuilder()
+        .detail(limbSides)
+        .color(kit.shirt)
+        .at({0, -sleeve / 2, 0})
+        .capsule(p.limbRadius * 1.35F, sleeve + p.limbRadius * 2)
+        .color(skin)
+        .at({0, -p.armLength / 2, 0})
+        .capsule(p.limbRadius, p.armLength)
+        .at({0, -p.armLength, 0})
+        .sphere(p.limbRadius * 1.4F)
+        .mesh();
+}
+
+MeshPtr lowLeg(const art::Proportions& p, const art::Kit& kit, Color skin) {
+    const float shorts = p.legLength * 0.45F;
+    const float sock = p.legLength * 0.45F;
+    return MeshBuilder()
+        .detail(limbSides)
+        .color(kit.shorts)
+        .at({0, -shorts / 2, 0})
+        .cylinder(p.limbRadius * 1.6F, shorts)
+        .color(skin)
+        .at({0, -p.legLength / 2, 0})
+        .capsule(p.limbRadius, p.legLength)
+        .color(kit.socks)
+        .at({0, -p.legLength + sock / 2, 0})
+        .cylinder(p.limbRadius * 1.12F, sock)
+        .mesh();
+}
+
+void setMesh(Object& part, const MeshPtr& mesh) {
+    if (Renderer* renderer = part.find<Renderer>()) {
+        renderer->setMesh(mesh);
+    }
+}
+
+/// Swaps the figure's rounded parts for the same shapes with fewer sides; the sleeves, shorts and collar over
+/// them keep their places in the kit picture.
+void useLowDetail(TrainerFigure& made, const art::Kit& kit, const art::FaceLook& face) {
+    const art::Proportions& p = art::proportionsOf(art::Build::athletic);
+    made.figure.shirt.setMesh(MeshBuilder().detail(roundSides).capsule(p.torsoRadius, p.torsoHeight).mesh());
+    made.figure.face.setMesh(MeshBuilder().detail(roundSides + 3).sphere(p.headRadius).mesh());
+    const MeshPtr arm = lowArm(p, kit, face.skin);
+    const MeshPtr leg = lowLeg(p, kit, face.skin);
+    for (Object* limb : {&made.armLeft, &made.armRight, &made.legLeft, &made.legRight}) {
+        if (Object* mesh = limb->findDescendant("mesh")) {
+            setMesh(*mesh, limb == &made.armLeft || limb == &made.armRight ? arm : leg);
+        }
+    }
+    if (Object* nose = made.figure.head.findDescendant("nose")) {
+        setMesh(*nose, MeshBuilder().detail(limbSides).color(face.skin).sphere(p.headRadius * 0.13F).mesh());
+    }
+    const float sleeve = p.armLength * 0.42F;
+    const float shorts = p.legLength * 0.47F;
+    const MeshPtr sleeveMesh = MeshBuilder()
+                                   .detail(limbSides)
+                                   .textureArea({0.3F, 0.2F}, {0.7F, 0.5F})
+                                   .at({0, -sleeve / 2, 0})
+                                   .capsule(p.limbRadius * 1.45F, sleeve)
+                                   .mesh();
+    const MeshPtr shortsMesh = MeshBuilder()
+                                   .detail(limbSides)
+                                   .textureArea({0.3F, 0.66F}, {0.7F, 0.95F})
+                                   .at({0, -shorts / 2, 0})
+                                   .cylinder(p.limbRadius * 1.7F, shorts)
+                                   .mesh();
+    made.kitParts[1]->setMesh(sleeveMesh);
+    made.kitParts[2]->setMesh(sleeveMesh);
+    made.kitParts[3]->setMesh(shortsMesh);
+    made.kitParts[4]->setMesh(shortsMesh);
+}
+
 /// Gives `copy` the meshes of `model`, part for part, so that a side's figures share them and draw together.
 void shareMeshes(const Object& model, Object& copy) {
     const Renderer* from = model.find<Renderer>();
@@ -78,6 +156,7 @@ public:
         if (const Object* model = models_[face].get()) {
             shareMeshes(*model, look);
         } else {
+            useLowDetail(made, kit_, faces[face]);
             models_[face] = look;
         }
         player.add<ClipPose>(ClipPose::Parts{.body = made.spine,

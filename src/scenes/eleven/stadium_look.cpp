@@ -1,4 +1,5 @@
 #include "art/palette.h"
+#include "platform/graphics/camera.h"
 #include "platform/graphics/mesh_builder.h"
 #include "platform/graphics/renderer.h"
 #include "platform/scene/random.h"
@@ -46,13 +47,26 @@ void circle(MeshBuilder& m, Vec3 centre, float radius, float from = 0, float to 
     }
 }
 
+/// The colour that the lit shader gives a level surface in full sun, seen from the match camera's height. The turf
+/// covers most of the screen, so it is drawn unlit in these colours: the same look at a fraction of the cost.
+Color sunlit(Color flat) {
+    constexpr float rimSeen = 0.12F; // the rim's share on ground seen at the camera's slant
+    const Lighting light;
+    const auto channel = [&](float c, float ambient, float sun, float rim) {
+        return std::min(1.0F, c * (ambient + sun) + rim * rimSeen);
+    };
+    return {channel(flat.r, light.ambient.r, light.sun.r, light.rim.r),
+            channel(flat.g, light.ambient.g, light.sun.g, light.rim.g),
+            channel(flat.b, light.ambient.b, light.sun.b, light.rim.b), flat.a};
+}
+
 MeshPtr turf() {
     MeshBuilder m;
     const float width = 2 * (halfWidth + surround);
     const float length = 2 * (halfLength + surround);
     int index = 0;
     for (float z = -length / 2; z < length / 2; z += stripe, ++index) {
-        m.color(index % 2 == 0 ? palette::turf : palette::turfShade);
+        m.color(sunlit(index % 2 == 0 ? palette::turf : palette::turfShade));
         m.at({0, -0.05F, z + stripe / 2}).box({width, 0.1F, stripe});
     }
     m.color(white);
@@ -113,8 +127,15 @@ MeshPtr stands() {
     standSide(m, {-standX, 0, 0}, {-1, 0, 0}, {0, 0, 1}, 2 * standZ);
     standSide(m, {0, 0, standZ}, {0, 0, 1}, {1, 0, 0}, 2 * standX);
     standSide(m, {0, 0, -standZ}, {0, 0, -1}, {1, 0, 0}, 2 * standX);
-    // The running track between the turf and the stands.
-    m.color(Color::hex(0x8E3B2F)).at({0, -0.12F, 0}).box({2 * standX + 4, 0.1F, 2 * standZ + 4});
+    // The running track between the turf and the stands: a frame round the turf, never under it, since every
+    // hidden layer costs as much to draw as a seen one.
+    const Vec2 inner{halfWidth + surround, halfLength + surround};
+    const Vec2 outer{standX + 2, standZ + 2};
+    m.color(Color::hex(0x8E3B2F));
+    for (const float s : {-1.0F, 1.0F}) {
+        m.at({s * (inner.x + outer.x) / 2, -0.07F, 0}).box({outer.x - inner.x, 0.1F, 2 * outer.y});
+        m.at({0, -0.07F, s * (inner.y + outer.y) / 2}).box({2 * inner.x, 0.1F, outer.y - inner.y});
+    }
     return m.mesh();
 }
 
@@ -170,7 +191,7 @@ void crowd(Object& root) {
 } // namespace
 
 void buildStadiumLook(Object& root) {
-    root.addChild("turf").add<Renderer>(turf(), makeMaterial());
+    root.addChild("turf").add<Renderer>(turf(), makeMaterial({.lit = false}));
     root.addChild("boards").add<Renderer>(boards(), makeMaterial());
     root.addChild("stands").add<Renderer>(stands(), makeMaterial());
     floodlights(root);
