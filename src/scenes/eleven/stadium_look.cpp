@@ -1,5 +1,4 @@
 #include "art/palette.h"
-#include "platform/graphics/camera.h"
 #include "platform/graphics/mesh_builder.h"
 #include "platform/graphics/renderer.h"
 #include "platform/scene/random.h"
@@ -47,26 +46,13 @@ void circle(MeshBuilder& m, Vec3 centre, float radius, float from = 0, float to 
     }
 }
 
-/// The colour that the lit shader gives a level surface in full sun, seen from the match camera's height. The turf
-/// covers most of the screen, so it is drawn unlit in these colours: the same look at a fraction of the cost.
-Color sunlit(Color flat) {
-    constexpr float rimSeen = 0.12F; // the rim's share on ground seen at the camera's slant
-    const Lighting light;
-    const auto channel = [&](float c, float ambient, float sun, float rim) {
-        return std::min(1.0F, c * (ambient + sun) + rim * rimSeen);
-    };
-    return {channel(flat.r, light.ambient.r, light.sun.r, light.rim.r),
-            channel(flat.g, light.ambient.g, light.sun.g, light.rim.g),
-            channel(flat.b, light.ambient.b, light.sun.b, light.rim.b), flat.a};
-}
-
 MeshPtr turf() {
     MeshBuilder m;
     const float width = 2 * (halfWidth + surround);
     const float length = 2 * (halfLength + surround);
     int index = 0;
     for (float z = -length / 2; z < length / 2; z += stripe, ++index) {
-        m.color(sunlit(index % 2 == 0 ? palette::turf : palette::turfShade));
+        m.color(index % 2 == 0 ? palette::turf : palette::turfShade);
         m.at({0, -0.05F, z + stripe / 2}).box({width, 0.1F, stripe});
     }
     m.color(white);
@@ -191,7 +177,7 @@ void crowd(Object& root) {
 } // namespace
 
 void buildStadiumLook(Object& root) {
-    root.addChild("turf").add<Renderer>(turf(), makeMaterial({.lit = false}));
+    root.addChild("turf").add<Renderer>(turf(), makeMaterial());
     root.addChild("boards").add<Renderer>(boards(), makeMaterial());
     root.addChild("stands").add<Renderer>(stands(), makeMaterial());
     floodlights(root);
