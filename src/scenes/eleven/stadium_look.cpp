@@ -5,6 +5,7 @@
 #include "scenes/eleven/match_look.h"
 #include "scenes/eleven/match_parts.h"
 #include <array>
+#include <cmath>
 
 namespace chaman {
 namespace {
@@ -28,6 +29,8 @@ constexpr Color standLight = Color::hex(0x3C5078);
 constexpr unsigned crowdSeed = 11;
 // Thousands of fans seen from afar: a few sides each keep the crowd cheap to draw.
 constexpr int fanSides = 5;
+constexpr float fanSpacing = 1.1F;
+constexpr float crowdStretch = 24; // metres of a stand drawn as one
 
 void stripeLine(MeshBuilder& m, Vec3 from, Vec3 to) {
     const Vec3 middle = (from + to) / 2.0F;
@@ -141,30 +144,37 @@ void floodlights(Object& root) {
 
 void crowd(Object& root) {
     Object& fans = root.addChild("crowd");
-    auto& renderer = fans.add<Renderer>(MeshBuilder()
-                                            .detail(fanSides)
-                                            .at({0, 0.55F, 0})
-                                            .capsule(0.32F, 1.1F)
-                                            .tint(0)
-                                            .color(Color::hex(0xC98B5E))
-                                            .at({0, 1.3F, 0})
-                                            .sphere(0.22F)
-                                            .mesh(),
-                                        makeMaterial());
-    renderer.bounce = {.height = 0.25F, .perSecond = 1.6F};
+    const MeshPtr fan = MeshBuilder()
+                            .detail(fanSides)
+                            .at({0, 0.55F, 0})
+                            .capsule(0.32F, 1.1F)
+                            .tint(0)
+                            .color(Color::hex(0xC98B5E))
+                            .at({0, 1.3F, 0})
+                            .sphere(0.22F)
+                            .mesh();
+    const MaterialPtr cloth = makeMaterial();
     Random random(crowdSeed);
     const std::array shirts{palette::saffron, palette::pomegranate, white, palette::lapis, palette::turquoise};
-    auto& instances = renderer.editInstances();
+    // Each stretch of a stand is drawn on its own, so that the stretches out of view cost nothing.
     const auto fill = [&](Vec3 start, Vec3 outward, Vec3 along, float length) {
-        for (int tier = 0; tier < tiers; ++tier) {
-            for (float s = -length / 2 + 0.8F; s < length / 2; s += 1.1F) {
-                if (random.chance(0.12F)) {
-                    continue;
+        const int stretches = static_cast<int>(std::ceil(length / crowdStretch));
+        for (int stretch = 0; stretch < stretches; ++stretch) {
+            auto& renderer = fans.addChild("stretch").add<Renderer>(fan, cloth);
+            renderer.bounce = {.height = 0.25F, .perSecond = 1.6F};
+            auto& instances = renderer.editInstances();
+            const float from = -length / 2 + length * static_cast<float>(stretch) / static_cast<float>(stretches);
+            const float to = from + length / static_cast<float>(stretches);
+            for (int tier = 0; tier < tiers; ++tier) {
+                for (float s = from + fanSpacing / 2; s < to; s += fanSpacing) {
+                    if (random.chance(0.12F)) {
+                        continue;
+                    }
+                    const Vec3 at = start + outward * (tierDepth * (static_cast<float>(tier) + 0.5F)) + along * s +
+                                    Vec3{0, tierRise * static_cast<float>(tier + 1), 0};
+                    instances.push_back(Renderer::Instance{
+                        .place = transformation(at), .color = random.pick(shirts), .phase = random.real(0, 1)});
                 }
-                const Vec3 at = start + outward * (tierDepth * (static_cast<float>(tier) + 0.5F)) + along * s +
-                                Vec3{0, tierRise * static_cast<float>(tier + 1), 0};
-                instances.push_back(Renderer::Instance{
-                    .place = transformation(at), .color = random.pick(shirts), .phase = random.real(0, 1)});
             }
         }
     };
