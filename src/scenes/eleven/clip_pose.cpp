@@ -1,11 +1,30 @@
 #include "eleven/clips.h"
 #include "platform/animation/clip_player.h"
+#include "platform/graphics/camera.h"
+#include "platform/input/input.h"
+#include "platform/scene/game.h"
+#include "platform/scene/scene.h"
 #include "scenes/eleven/match_look.h"
 
 #include <cmath>
 
 namespace chaman {
 namespace {
+
+/// A figure this far beyond the picture's edges, as a share of its size, is not posed: it cannot be seen.
+constexpr float offScreenMargin = 0.2F;
+
+bool inView(const Object& player) {
+    Scene& scene = player.scene();
+    const Camera* camera = Camera::main(scene);
+    if (!camera) {
+        return true;
+    }
+    const Vec2 size = scene.game().input().screenSize();
+    const Vec3 at = camera->toScreen(player.position());
+    const Vec2 margin = size * offScreenMargin;
+    return at.z > 0 && at.x > -margin.x && at.x < size.x + margin.x && at.y > -margin.y && at.y < size.y + margin.y;
+}
 
 /// However the rules turn the head bone, the figure's neck turns no further than this.
 constexpr float mostHeadTurn = 70;
@@ -133,7 +152,8 @@ void ClipPose::onCreate() {
 }
 
 void ClipPose::onAnimate() {
-    if (!clips_) {
+    // A figure out of view keeps its last pose and costs nothing; it takes up its clip again as it comes back.
+    if (!clips_ || !inView(object())) {
         return;
     }
     const std::string_view playing = clips_->current();
