@@ -32,6 +32,7 @@ constexpr float clockSpeed = 50; // about six minutes a match
 constexpr Vec3 cameraOffset{24, 15, 0};
 constexpr float playerRadius = 0.5F;
 constexpr float playerHeight = 1.8F;
+constexpr Color nightSky = Color::hex(0x0A1A33); // above the glow that the floodlights throw on the sky
 constexpr Vec3 headAt{0, 1.62F, 0};
 constexpr Vec3 headRest{0, 0, -90};          // as the head turn expects to find it
 constexpr Vec3 throwHandAt{0, 1.95F, 0.78F}; // over his head and ahead, clear of his capsule
@@ -206,7 +207,7 @@ void buildFootballMatch(Scene& scene) {
     auto& input = ball.add<BallInput>();
     Object& camera = scene.add("camera", cameraOffset);
     camera.setTag(eleven_tag::referee);
-    camera.add<Camera>(Camera::Settings{.lens = {.fieldOfView = 40, .farPlane = 600}});
+    camera.add<Camera>(Camera::Settings{.lens = {.fieldOfView = 40, .farPlane = 600}, .background = nightSky});
     match.referee = camera.add<InGameState_Script>();
     for (int side = 0; side < 2; ++side) {
         int number = 2;
