@@ -42,8 +42,8 @@ std::string shieldSvg(const ElevenTeam& team) {
 } // namespace
 
 art::Kit elevenKit(const ElevenTeam& team) {
-    return {.shirt = team.shirt, .second = team.trim, .shorts = team.shorts, .socks = team.shirt,
-            .pattern = team.pattern};
+    return {
+        .shirt = team.shirt, .second = team.trim, .shorts = team.shorts, .socks = team.shirt, .pattern = team.pattern};
 }
 
 std::span<const ElevenTeam> elevenTeams() {

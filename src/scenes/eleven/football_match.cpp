@@ -32,7 +32,9 @@ constexpr float clockSpeed = 50; // about six minutes a match
 constexpr Vec3 cameraOffset{24, 15, 0};
 constexpr float playerRadius = 0.5F;
 constexpr float playerHeight = 1.8F;
-constexpr Color nightSky = Color::hex(0x0A1A33); // above the glow that the floodlights throw on the sky
+// The night sky as the floodlights light it. It is the camera's background: a sky of geometry round the stadium,
+// though hidden by the turf in the match's view, cost as much again to draw as the turf.
+constexpr Color nightSky = Color::hex(0x17396A);
 constexpr Vec3 headAt{0, 1.62F, 0};
 constexpr Vec3 headRest{0, 0, -90};          // as the head turn expects to find it
 constexpr Vec3 throwHandAt{0, 1.95F, 0.78F}; // over his head and ahead, clear of his capsule

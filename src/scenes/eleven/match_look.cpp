@@ -5,8 +5,8 @@
 #include "eleven/tags.h"
 #include "platform/graphics/mesh_builder.h"
 #include "platform/graphics/renderer.h"
-#include "platform/scene/scene.h"
 #include "platform/physics/hinge.h"
+#include "platform/scene/scene.h"
 #include "scenes/eleven/match_parts.h"
 #include "scenes/penalty/trainer_figure.h"
 
@@ -26,7 +26,8 @@ constexpr float figureHeight = 1.8F; // metres, as the capsule stands
 // Two faces a side: enough to tell players apart, few enough that a side still draws in a handful of calls.
 constexpr std::array faces{
     art::FaceLook{.skin = art::skin::tan, .hairColor = Color::hex(0x2B1B12), .hair = art::shortCrop},
-    art::FaceLook{.skin = art::skin::brown, .hairColor = Color::hex(0x14100C), .hair = art::curls, .beard = art::stubble},
+    art::FaceLook{
+        .skin = art::skin::brown, .hairColor = Color::hex(0x14100C), .hair = art::curls, .beard = art::stubble},
 };
 
 MeshPtr blobMesh(Scene& scene) {

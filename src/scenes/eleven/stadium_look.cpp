@@ -31,10 +31,6 @@ constexpr unsigned crowdSeed = 11;
 constexpr int fanSides = 5;
 constexpr float fanSpacing = 1.1F;
 constexpr float crowdStretch = 24; // metres of a stand drawn as one
-constexpr float skyRadius = 260;
-constexpr float glowHeight = 60;
-constexpr float fadeHeight = 40;
-constexpr int skySides = 24;
 
 void stripeLine(MeshBuilder& m, Vec3 from, Vec3 to) {
     const Vec3 middle = (from + to) / 2.0F;
@@ -190,16 +186,7 @@ void crowd(Object& root) {
 
 } // namespace
 
-/// The floodlights' glow on the night sky, a ring beyond the stands: only what shows above them is drawn.
-MeshPtr skyGlow() {
-    MeshBuilder m;
-    m.detail(skySides).color(Color::hex(0x1F5A9A)).at({0, glowHeight / 2 - 2, 0}).cylinder(skyRadius, glowHeight);
-    m.color(Color::hex(0x143C6E)).at({0, glowHeight + fadeHeight / 2 - 2, 0}).cylinder(skyRadius, fadeHeight);
-    return m.mesh();
-}
-
 void buildStadiumLook(Object& root) {
-    root.addChild("sky").add<Renderer>(skyGlow(), makeMaterial({.lit = false, .twoSided = true}));
     root.addChild("turf").add<Renderer>(turf(), makeMaterial());
     root.addChild("boards").add<Renderer>(boards(), makeMaterial());
     root.addChild("stands").add<Renderer>(stands(), makeMaterial());
