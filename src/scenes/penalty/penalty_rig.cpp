@@ -68,25 +68,40 @@ Object& solid(Scene& scene, const char* name, Vec3 at, Vec3 size, const char* ta
     return object;
 }
 
-/// Six tiers full of fans, rising away from the pitch from `front`, along `away` (+1 or -1 in z).
+/// One fan: a shirt that takes his instance's colour and a head that keeps its own. Few sides, for there are hundreds.
+MeshPtr fanMesh() {
+    MeshBuilder fan;
+    fan.detail(6).tint(1).color(white).capsule(0.3F, 0.9F);
+    fan.tint(0).color(Color::hex(0xE0A97E)).at({0, 0.5F, 0}).sphere(0.17F);
+    return fan.mesh();
+}
+
+/// Six tiers full of fans, rising away from the pitch from `front`, along `away` (+1 or -1 in z). The tiers are one
+/// mesh; the fans are copies of one, which hop in the shader.
 void addStand(Object& holder, float front, float away, Vec3 offset) {
+    constexpr int tiers = 6;
+    constexpr int seats = 70;
     MeshBuilder stands;
-    MeshBuilder crowd;
-    for (int tier = 0; tier < 6; ++tier) {
+    std::vector<Renderer::Instance> crowd;
+    crowd.reserve(tiers * seats);
+    for (int tier = 0; tier < tiers; ++tier) {
         const auto t = static_cast<float>(tier);
         const float z = front + away * t * 1.5F;
         stands.color(tier % 2 ? palette::lapis : palette::azure).at({0, 1 + t * 1.6F, z}).box({80, 1.6F, 1.5F});
-        for (int seat = 0; seat < 70; ++seat) {
+        for (int seat = 0; seat < seats; ++seat) {
             const Color shirt = (seat + tier) % 3 == 0
                                     ? palette::pomegranate
                                     : ((seat * 7 + tier) % 5 == 0 ? palette::saffron : palette::cream);
-            crowd.color(shirt)
-                .at({-35.0F + static_cast<float>(seat), 2.1F + t * 1.6F, z - away * 0.4F})
-                .capsule(0.3F, 0.9F);
+            const Vec3 at{-35.0F + static_cast<float>(seat), 2.1F + t * 1.6F, z - away * 0.4F};
+            crowd.push_back({.place = transformation(at, noRotation, Vec3{1}),
+                             .color = shirt,
+                             .phase = static_cast<float>((seat * 13 + tier * 7) % 17) / 17});
         }
     }
     holder.addChild("Tiers", offset).add<Renderer>(stands.mesh());
-    holder.addChild("Crowd", offset).add<Renderer>(crowd.mesh());
+    Renderer& fans = holder.addChild("Crowd", offset).add<Renderer>(fanMesh());
+    fans.editInstances() = std::move(crowd);
+    fans.bounce = {.height = 0.18F, .perSecond = 1.4F};
 }
 
 void buildGround(Scene& scene) {
