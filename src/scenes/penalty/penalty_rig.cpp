@@ -30,6 +30,7 @@
 #include "platform/ui/slide_panel.h"
 #include "platform/ui/slider.h"
 #include "scenes/penalty/keeper_figure.h"
+#include "scenes/penalty/tuning_panel.h"
 #include "shared/click.h"
 #include "shared/teams.h"
 
@@ -325,9 +326,15 @@ Keeper buildKeeper(Scene& scene, const art::Kit& kit) {
     return keeper;
 }
 
+/// The instruction at the top, on a dark plate so that it reads over the busy stands.
+void heading(Object& screen, std::string_view text) {
+    Object& plate = art::plate(screen, ui::top(0, 20, {700, 60}), palette::night.withAlpha(0.72F), 30);
+    art::label(plate, ui::fill(), text, art::style::heading);
+}
+
 void buildShootingButtons(Scene& scene, DemoShoot& demo, RecordDebug& record, AutoResetAfterShootFinish& autoReset) {
     Object& screen = scene.screen();
-    art::label(screen, ui::top(0, 24, {640, 56}), "شوت بزن: انگشت را رو به دروازه بکش", art::style::heading);
+    heading(screen, "شوت بزن: انگشت را رو به دروازه بکش");
     const ui::Grid row{.columns = 4, .cell = {176, 80}, .gap = {12, 12}, .top = 0};
     Object& bar = ui::addFrame(screen, ui::bottomStrip(24, 80));
     art::button(bar, "shoot.new", row.at(0), {"جای تازه", "restart", art::Tone::main}).then([&demo] {
@@ -342,12 +349,70 @@ void buildShootingButtons(Scene& scene, DemoShoot& demo, RecordDebug& record, Au
     art::button(bar, "shoot.stop", row.at(3), {"توقف", "close", art::Tone::quiet}).then([&record] {
         record.StopReplay();
     });
-    art::label(screen, ui::topLeft(24, 24, {160, 48}), "دیوار", art::style::body);
-    art::Toggle& wall = art::toggle(screen, "shoot.wall", ui::topLeft(24, 72, {96, 56}), false);
+    const TextStyle caption = art::sized(art::style::body, 22);
+    art::plate(screen, ui::topLeft(12, 16, {264, 116}), palette::night.withAlpha(0.6F), 20);
+    art::label(screen, ui::topLeft(12, 20, {120, 36}), "دیوار", caption);
+    art::Toggle& wall = art::toggle(screen, "shoot.wall", ui::topLeft(24, 64, {96, 56}), false);
     wall.button().then([&demo, &wall] { demo.setIsWallKick(wall.on()); });
-    art::label(screen, ui::topLeft(136, 24, {160, 48}), "جای تصادفی", art::style::body);
-    art::Toggle& random = art::toggle(screen, "shoot.random", ui::topLeft(160, 72, {96, 56}), true);
+    art::label(screen, ui::topLeft(140, 20, {136, 36}), "جای تصادفی", caption);
+    art::Toggle& random = art::toggle(screen, "shoot.random", ui::topLeft(160, 64, {96, 56}), true);
     random.button().then([&autoReset, &random] { autoReset.RandomNewPos = random.on(); });
+}
+
+/// Where the tuning card folds out from: under the toggles at the top left.
+constexpr Vec2 tuningAt{24, 140};
+
+/// The shot's and the keeper's tuning, folded away until asked for.
+void buildShootingTuning(Scene& scene) {
+    TuningPanel panel(scene.screen(), "tuning", tuningAt, 6);
+    const auto speed = panel.slider("tuning.speed", "سرعت شوت", 0.5F);
+    const auto depth = panel.slider("tuning.distance", "فاصله تا دروازه", 0.5F);
+    const auto side = panel.slider("tuning.side", "جای توپ از کنار", 0.5F);
+    const auto control = panel.slider("tuning.control", "مهار توپ پس از شوت", 0.5F);
+    const auto predict = panel.slider("tuning.predict", "پیش‌بینی دروازه‌بان", 0);
+    const auto level = panel.slider("tuning.level", "سطح دروازه‌بان", 0);
+    auto& shot = scene.add("ShootDebug")
+                     .add<ShootDebug>(ShootDebug::Settings{._sliderVelocityZ = speed.slider,
+                                                           ._labelSpeedZ = speed.value,
+                                                           ._sliderBallZ = depth.slider,
+                                                           ._labelBallZ = depth.value,
+                                                           ._sliderBallX = side.slider,
+                                                           ._labelBallX = side.value,
+                                                           ._sliderBallControlLimit = control.slider,
+                                                           ._labelBallControlLimit = control.value});
+    speed.slider.changed.subscribe(shot, [&shot](float val) { shot.OnChange_SlideSpeedZ(val); });
+    depth.slider.changed.subscribe(shot, [&shot](float val) { shot.OnChange_SliderBallZ(val); });
+    side.slider.changed.subscribe(shot, [&shot](float val) { shot.OnChange_SliderBallX(val); });
+    control.slider.changed.subscribe(shot, [&shot](float val) { shot.OnChange_SliderBallControlLimit(val); });
+    auto& keeper = scene.add("GKDebug").add<GKDebug>(GKDebug::Settings{._labelPredictFactor = predict.value,
+                                                                       ._sliderPredictFactor = predict.slider,
+                                                                       ._labelLevelGK = level.value,
+                                                                       ._sliderLevelGK = level.slider});
+    predict.slider.changed.subscribe(keeper, [&keeper](float val) { keeper.onValueChange_PredictFactor(val); });
+    level.slider.changed.subscribe(keeper, [&keeper](float val) { keeper.onValueChanged_LevelGK(val); });
+}
+
+/// The computer's shot, tuned from the keeping practice: its side, bend, difficulty and heights.
+void buildComputerShotTuning(Scene& scene) {
+    TuningPanel panel(scene.screen(), "tuning", {24, 24}, 6);
+    auto& direction = panel.choice("tuning.direction", "سمت شوت", {"چپ", "راست", "هر دو"}, 2);
+    const auto curve = panel.slider("tuning.curve", "پیچ شوت", 0);
+    const auto difficulty = panel.slider("tuning.difficulty", "سختی شوت", 0.5F);
+    const auto middle = panel.slider("tuning.middle", "ارتفاع میانه", 0.5F);
+    const auto end = panel.slider("tuning.end", "ارتفاع پایان", 0.5F);
+    const auto range = panel.slider("tuning.range", "پیچ شوت آخر", 0.5F);
+    auto& ai = scene.add("ShootAIDebug")
+                   .add<ShootAIDebug>(ShootAIDebug::Settings{._labelCurve = range.value,
+                                                             ._labelYMiddle = middle.value,
+                                                             ._labelYEnd = end.value,
+                                                             ._sliderCurveRange = range.slider});
+    direction.changed.subscribe(ai, [&ai](int val) { ai.onValueChanged_PopupShootDirection(val); });
+    curve.slider.changed.subscribe(ai, [&ai](float val) { ai.onChange_CurveLevel(val); });
+    difficulty.slider.changed.subscribe(ai, [&ai](float val) { ai.onChange_Difficulty(val); });
+    middle.slider.changed.subscribe(ai, [&ai](float val) { ai.onChange_yMiddle(val); });
+    end.slider.changed.subscribe(ai, [&ai](float val) { ai.onChange_yEnd(val); });
+    // It shows the bend of each shot; a finger on it changes nothing.
+    range.slider.setEnabled(false);
 }
 
 void buildMatchPanel(Scene& scene) {
@@ -358,7 +423,10 @@ void buildMatchPanel(Scene& scene) {
     auto& round = art::label(scores, ui::centre(0, 0, {80, 80}), "1", art::style::title);
     auto& ai = art::label(scores, ui::left(24, 0, {120, 80}), "0", art::style::title);
     art::label(scores, ui::left(120, 0, {100, 56}), "رایانه", art::style::heading);
-    auto& level = art::label(screen, ui::topLeft(24, 24, {200, 48}), "1", art::style::body);
+    // The computer's strength, open from the start: it is the match's one setting.
+    TuningPanel strength(screen, "level", {24, 60}, 1);
+    const auto level = strength.slider("match.level", "سطح رایانه", 0.5F);
+    strength.card().show();
     Object& result = ui::addFrame(screen, ui::fill(), "Result");
     Object& shade = art::plate(result, ui::fill(), palette::night.withAlpha(0.6F), 0);
     (void)shade;
@@ -375,13 +443,14 @@ void buildMatchPanel(Scene& scene) {
     Object& logicObject = scene.add("Match");
     auto& logic = logicObject.add<SimpleMatchLogic>({.textCountGoalMe = me,
                                                      .textCountGoalAI = ai,
-                                                     .textLevelShootAI = level,
+                                                     .textLevelShootAI = level.value,
                                                      .textCountTurn = round,
                                                      .textResult = text,
                                                      .panelResult = result,
                                                      .child1 = first,
                                                      .child2 = lost,
                                                      .child3 = draw});
+    level.slider.changed.subscribe(logic, [&logic](float val) { logic.OnChange_ShootAILevel(val); });
     art::button(result, "match.restart", ui::centre(0, 80, {280, 88}), {"دوباره", "restart", art::Tone::main})
         .then([&logic] { logic.OnClick_RestartGame(); });
     result.hide();
@@ -497,8 +566,15 @@ void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
     recorders.add<GoalKeeperRecord>();
 
     Object& screen = scene.screen();
-    // Panels: the shot's tuning panel always, for the wall and net sounds.
-    scene.add("ShootDebug").add<ShootDebug>(ShootDebug::Settings{});
+    // Panels: the shot's tuning panel in every scene, for the wall and net sounds; its sliders in shooting practice.
+    if (mode == PenaltyMode::shooting) {
+        buildShootingTuning(scene);
+    } else {
+        scene.add("ShootDebug").add<ShootDebug>(ShootDebug::Settings{});
+    }
+    if (mode == PenaltyMode::keeping) {
+        buildComputerShotTuning(scene);
+    }
     Object& wallObject = scene.add("Wall");
     wallObject.add<Wall>({wall.men, goal.poleLeft, goal.poleRight, wall.looks});
     Object& keeperPanelObject = scene.add("KeeperPanel");
@@ -548,13 +624,10 @@ void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
     if (mode == PenaltyMode::shooting) {
         Object& replay = scene.add("Replay");
         auto& record = replay.add<RecordDebug>();
-        scene.add("GKDebug").add<GKDebug>(GKDebug::Settings{});
         buildShootingButtons(scene, demo, record, autoReset);
     } else {
         scene.add("DemoGoalKeeper").add<DemoGoalKeeper>();
-        scene.add("ShootAIDebug").add<ShootAIDebug>(ShootAIDebug::Settings{});
-        art::label(screen, ui::top(0, 24, {640, 56}),
-                   "دروازه را ببند: با دکمه‌ها جابه‌جا شو", art::style::heading);
+        heading(screen, "دروازه را ببند: با دکمه‌ها جابه‌جا شو");
     }
 }
 
