@@ -29,6 +29,7 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/slide_panel.h"
 #include "platform/ui/slider.h"
+#include "scenes/penalty/dressing_content.h"
 #include "scenes/penalty/keeper_figure.h"
 #include "scenes/penalty/tuning_panel.h"
 #include "shared/click.h"
@@ -231,15 +232,6 @@ Goal buildGoal(Scene& scene) {
     return goal;
 }
 
-/// Team kits as the figure wears them, with boots.
-art::Kit wear(const Kit& kit) {
-    return {.shirt = kit.shirt,
-            .second = kit.second,
-            .shorts = kit.shorts,
-            .socks = kit.socks,
-            .pattern = static_cast<art::KitPattern>(kit.pattern)};
-}
-
 struct RigDressing {
     art::Kit keeper;
     art::Kit wall;
@@ -253,12 +245,13 @@ RigDressing dressingFor(PenaltyMode mode) {
         throw std::logic_error("the trainer's clubs have no kits");
     }
     const Kit& keeperSide = mode == PenaltyMode::keeping ? *user : *cpu;
-    return {.keeper = wear(keeperKit(keeperSide)), .wall = wear(*cpu)};
+    return {.keeper = worn(keeperKit(keeperSide)), .wall = worn(*cpu)};
 }
 
 struct WallLook {
     std::vector<Ref<Object>> men;
     std::vector<Wall::Look> looks;
+    std::vector<Ref<Renderer>> shirts;
 };
 
 /// Six defenders in one kit, with their colliders.
@@ -273,6 +266,7 @@ WallLook buildWallMen(Scene& scene, const art::Kit& kit) {
         standInWall(figure);
         wall.men.emplace_back(man);
         wall.looks.push_back({.materials = {figure.cloth, figure.body, figure.face}});
+        wall.shirts.push_back(figure.kitParts[0]);
     }
     return wall;
 }
@@ -574,6 +568,9 @@ void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
     }
     if (mode == PenaltyMode::keeping) {
         buildComputerShotTuning(scene);
+        dressKeepingPractice(scene, {keeper.figure->kitParts.begin(), keeper.figure->kitParts.end()});
+    } else if (mode == PenaltyMode::shooting) {
+        dressShootingPractice(scene, wall.shirts);
     }
     Object& wallObject = scene.add("Wall");
     wallObject.add<Wall>({wall.men, goal.poleLeft, goal.poleRight, wall.looks});
