@@ -31,6 +31,7 @@
 #include "platform/ui/slider.h"
 #include "scenes/penalty/dressing_content.h"
 #include "scenes/penalty/keeper_figure.h"
+#include "scenes/penalty/shirt_number.h"
 #include "scenes/penalty/tuning_panel.h"
 #include "shared/click.h"
 #include "shared/teams.h"
@@ -264,8 +265,11 @@ WallLook buildWallMen(Scene& scene, const art::Kit& kit) {
         TrainerFigure figure = buildTrainerFigure(
             man, kit, art::opponentFaces()[static_cast<std::size_t>(i) % art::opponentFaces().size()], manHeight);
         standInWall(figure);
+        // Defenders' numbers, between 2 and 21.
+        const ShirtNumbers numbers = wearNumber(figure, 2 + (i * 7 + 3) % 20);
         wall.men.emplace_back(man);
-        wall.looks.push_back({.materials = {figure.cloth, figure.body, figure.face}});
+        wall.looks.push_back(
+            {.number1 = numbers.back, .number2 = numbers.chest, .materials = {figure.cloth, figure.body, figure.face}});
         wall.shirts.push_back(figure.kitParts[0]);
     }
     return wall;
