@@ -1,6 +1,7 @@
 #include "scenes/scenes.h"
 
 #include "platform/scene/scene.h"
+#include "scenes/eleven/eleven_scenes.h"
 #include "scenes/match/match_scene.h"
 #include "scenes/menu/menu_scene.h"
 #include "scenes/penalty/penalty_rig.h"
@@ -13,6 +14,8 @@ namespace chaman {
 std::vector<SceneRecipe> allScenes() {
     std::vector<SceneRecipe> scenes{
         {scene_name::menu, buildMenu},
+        // Second, where the eleven-a-side button of the menu looks for it.
+        {scene_name::teamPicker, buildTeamPicker},
         {scene_name::startMenu, buildStartMenu},
         {scene_name::match, buildMatch},
         {scene_name::competitionMatch, buildMatch},
@@ -21,6 +24,7 @@ std::vector<SceneRecipe> allScenes() {
         {scene_name::shootingPractice, buildShootingPractice},
         {scene_name::keepingPractice, buildKeepingPractice},
         {scene_name::penaltyMatch, buildPenaltyMatch},
+        {scene_name::elevenMatch, buildFootballMatch},
     };
     // Every scene tells the player when the save is in trouble.
     for (SceneRecipe& scene : scenes) {

@@ -22,6 +22,13 @@ void returningPlayer(Journey& game) {
     game.load("Menu");
 }
 
+/// The trophy scene's way out is the break for an advert, which the player watches out or closes.
+void leaveTrophy(Journey& game) {
+    game.press("trophy.done");
+    EXPECT_THAT(game.buttons(), Contains("advert.close")) << "the break after a title";
+    game.press("advert.close");
+}
+
 /// Wins a match and takes the level star first.
 void win(Journey& game, int scored = 2, int conceded = 1) {
     EXPECT_EQ(game.playMatch(scored, conceded), "Player Wins");
@@ -48,6 +55,8 @@ TEST_P(CupJourney, WinsTheCupFromTicketToTrophyWithADrawOnTheWayAndEntersASecond
     game.press("menu.competitions");
     game.press(word + ".buy");
     EXPECT_FALSE(game.canPress(word + ".begin")) << "a run needs a team";
+    game.set("Team", 3); // the club worn, which alone may be chosen
+    game.wait(0.1F);
     game.press(word + ".team.3");
     game.press(word + ".begin");
     EXPECT_THAT(game.buttons(), Not(Contains(word + ".play.2"))) << "only the open stage";
@@ -67,8 +76,7 @@ TEST_P(CupJourney, WinsTheCupFromTicketToTrophyWithADrawOnTheWayAndEntersASecond
         }
     }
     EXPECT_EQ(game.scene().name(), "Cup");
-    game.press("trophy.done");
-    EXPECT_EQ(game.scene().name(), "Menu");
+    leaveTrophy(game);
 
     const std::string keys(cup.keyWord);
     EXPECT_EQ(game.get(keys + "Amount"), 1);
@@ -84,6 +92,8 @@ TEST_P(CupJourney, WinsTheCupFromTicketToTrophyWithADrawOnTheWayAndEntersASecond
     game.press("pack.collect");
     game.press("menu.competitions");
     game.press(word + ".buy");
+    game.set("Team", 5);
+    game.wait(0.1F);
     game.press(word + ".team.5");
     game.press(word + ".begin");
     EXPECT_THAT(game.buttons(), Contains(word + ".play.1")) << "the second run starts at the first stage";
@@ -104,6 +114,8 @@ TEST(CompetitionJourney, ACupLossOffersAPaidRetryAndAfterARestartEndsTheRun) {
     returningPlayer(game);
     game.press("menu.competitions");
     game.press("jamhazfi.buy");
+    game.set("Team", 2); // the club worn, which alone may be chosen
+    game.wait(0.1F);
     game.press("jamhazfi.team.2");
     game.press("jamhazfi.begin");
     game.press("jamhazfi.play.1");
@@ -130,6 +142,8 @@ TEST(CompetitionJourney, TheLeaguesLastRoundsRunFromADrawAndALossToTheTrophyAndA
     returningPlayer(game);
     game.press("menu.competitions");
     game.press("league.buy");
+    game.set("Team", 4); // the club worn, which alone may be chosen
+    game.wait(0.1F);
     game.press("league.team.4");
     game.press("league.begin");
     // The season so far, as its own buttons would have left it.
@@ -154,7 +168,7 @@ TEST(CompetitionJourney, TheLeaguesLastRoundsRunFromADrawAndALossToTheTrophyAndA
     game.press("league.play.30");
     win(game, 3, 0);
     EXPECT_EQ(game.scene().name(), "Cup");
-    game.press("trophy.done");
+    leaveTrophy(game);
 
     EXPECT_EQ(game.get("GhahremaniAmount"), 1);
     EXPECT_EQ(game.get("GhahremaniWinAmount"), 1);
@@ -218,7 +232,7 @@ TEST(CompetitionJourney, TheBigPrizeSurvivesALossAndPaysItsPrizeAfterTheNinthSta
         }
     }
     EXPECT_EQ(game.scene().name(), "Cup");
-    game.press("trophy.done");
+    leaveTrophy(game);
     game.press("menu.bigprize");
     game.press("bigprize.prize");
     game.press("bigprize.collect");

@@ -1,6 +1,7 @@
 #include "economy/grants.h"
 #include "economy/prices.h"
 #include "platform/adverts/house_adverts.h"
+#include "shared/cosmetic_catalogue.h"
 #include "shared/counters.h"
 #include "shell/menu_manager.h"
 #include "support/journey.h"
@@ -120,6 +121,30 @@ TEST(MenuJourney, TheQuickMatchSetsUpTrainingsMatchAndGoesToTheStartMenu) {
     EXPECT_EQ(game.get("Objects"), 1);
 }
 
+TEST(MenuJourney, AQuickMatchWonBesideAnOpenBigPrizeRunLeavesTheRunAlone) {
+    Journey game;
+    game.set("CreateClose", 1);
+    game.set("oncereward", 1);
+    game.load("Menu");
+    game.press("menu.bigprize");
+    game.press("bigprize.begin");
+    game.press("bigprize.play.1");
+    EXPECT_EQ(game.playMatch(0, 1), "CPU Wins");
+    game.press("result.next");
+    game.press("continue.dismiss");
+
+    game.press("menu.quick");
+    game.press("Button-Start");
+    game.wait(3);
+    EXPECT_EQ(game.playMatch(2, 0), "Player Wins");
+    EXPECT_THAT(game.buttons(), Not(Contains("result.star"))) << "no competition's buttons in a quick match";
+    game.press("result.next");
+    game.load("Menu");
+    game.press("menu.bigprize");
+    EXPECT_THAT(game.buttons(), Contains("bigprize.play.1")) << "the run waits at the stage it lost";
+    EXPECT_THAT(game.buttons(), Not(Contains("bigprize.play.2")));
+}
+
 TEST(MenuJourney, ANameNeedsALetter) {
     for (const auto& [typed, takes] : {std::pair{"", false}, {"   ", false}, {" x", true}}) {
         Journey game;
@@ -136,7 +161,8 @@ struct Ledger {
     int coins = 0;
     std::string lastOffer;
     bool videoWatchedWhole = false;
-    int packShown = 0; ///< The reveal state of the open pack panel, as it was before the press.
+    bool videoOnCard = false; ///< The card shows the gem video, not the advert of a break, which pays nothing.
+    int packShown = 0;        ///< The reveal state of the open pack panel, as it was before the press.
     std::set<std::string> onceTaken;
 
     void pay(const Grant& grant) {
@@ -158,8 +184,20 @@ struct Ledger {
             lastOffer = pressed;
         } else if (pressed == "follow.collect") {
             takeOnce(lastOffer, lastOffer == "menu.instagram" ? grants::InstagramReward : grants::YoutubeReward);
-        } else if (pressed == "advert.close" && videoWatchedWhole) {
-            gems += 20;
+        } else if (pressed == "video.watch") {
+            videoOnCard = true;
+        } else if (pressed == "advert.close") {
+            gems += videoWatchedWhole && videoOnCard ? 20 : 0;
+            videoOnCard = false;
+        } else if (pressed.starts_with("shop.buy.")) {
+            // shop.buy.KEY.I
+            const std::string rest = pressed.substr(std::string_view("shop.buy.").size());
+            const std::size_t dot = rest.find('.');
+            for (const CategoryRow& row : catalogue) {
+                if (rest.substr(0, dot) == row.key) {
+                    coins -= priceOf(row.category, std::stoi(rest.substr(dot + 1)));
+                }
+            }
         } else if (pressed == "levelup.collect") {
             pay(grants::AddLevUpReward);
         } else if (pressed == "pack.collect") {
@@ -207,6 +245,7 @@ TEST(MenuJourney, NoOrderOfPressesPaysTwiceRefundsOrGoesBelowZero) {
             if (pick() % 40 == 0) {
                 game.restart();
                 game.load("Menu");
+                ledger.videoOnCard = false;
             }
             const auto& wallet = game.game().state<WalletCounters>();
             ASSERT_GE(game.get("GemAmount"), 0) << "after " << pressed;

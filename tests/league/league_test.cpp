@@ -5,6 +5,8 @@
 #include "platform/store/store.h"
 #include "support/test_game.h"
 
+#include <optional>
+
 namespace chaman {
 namespace {
 
@@ -104,6 +106,39 @@ TEST_F(LeagueTest, TheLadderShowsFinishedOpenAndWaitingRounds) {
     EXPECT_TRUE(ladder.cuplock->shown());
     EXPECT_FALSE(ladder.teamchange->shown());
     EXPECT_FALSE(ladder.continuePrompt->shown());
+}
+
+TEST_F(LeagueTest, TheLocksFollowThePagesStateAndARoundThirtyResultClearsEveryMark) {
+    GhahremaniInMenu& league = page();
+    const GhahremaniInMenu::Settings& ladder = league.settings();
+    struct Case {
+        int state;
+        bool teamlock;
+        std::optional<bool> teamchange; // none: left as it was
+    };
+    const Case cases[] = {{12, true, true}, {31, true, {}}, {32, false, {}}, {33, false, false}, {34, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        for (const bool before : {false, true}) {
+            ladder.teamchange->setShown(before);
+            store.setInt("ghahremaniinmenu2", c.state);
+            store.setInt("ghahremaniinmenu", before ? 0 : -1); // no rule, and a change for the frame to see
+            game.runFrames(1);
+            EXPECT_EQ(ladder.teamlock->shown(), c.teamlock);
+            EXPECT_EQ(ladder.cuplock->shown(), !c.teamlock);
+            EXPECT_EQ(ladder.teamchange->shown(), c.teamchange.value_or(before));
+        }
+    }
+
+    store.setInt("ghahremaniinmenu", 5);
+    store.setInt("ghahremaniinmenuwin", 30);
+    store.setInt("ghahremaniinmenudraw", 30);
+    store.setInt("ghahremaniinmenulose", 4);
+    game.runFrames(1);
+    EXPECT_TRUE(shownRounds(ladder.finished).empty()) << "a won round 30 hides every finished mark";
+    EXPECT_TRUE(shownRounds(ladder.drawn).empty());
+    EXPECT_EQ(shownRounds(ladder.lost).size(), 29U);
+    EXPECT_FALSE(ladder.lost[3]->shown());
 }
 
 TEST(LeagueEnd, RoundThirtyLeadsToTheTrophyOnlyWhenWon) {

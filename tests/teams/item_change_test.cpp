@@ -155,6 +155,54 @@ TEST_F(ItemChangeTest, TheScreenShowsTheStoredChoices) {
     EXPECT_TRUE(shownBy.cupMenus[2]->shown());
 }
 
+TEST_F(ItemChangeTest, EachCupsMarkersShowTheSecondOfOnePairForSomeTeamsAndAllHideOnAnEmptySlot) {
+    ItemChange::Settings settings;
+    constexpr std::array<std::size_t, 3> marked{0, 2, 3}; // the knockout cup and the two nations cups
+    for (const std::size_t cup : marked) {
+        settings.cupMarkers[cup] = group(8);
+        settings.cupMenus[cup] = game.add();
+    }
+    ItemChange& screen = game.add().add<ItemChange>(std::move(settings));
+    const ItemChange::Settings& shownBy = screen.settings();
+    struct Case {
+        std::string_view key;
+        std::size_t cup;
+        int team;
+        int secondOfPair; // 0: every pair shows its first
+    };
+    const Case cases[] = {
+        {"Jamhazfidress", 0, 2, 4},      {"Jamhazfidress", 0, 4, 3},      {"Jamhazfidress", 0, 7, 1},
+        {"Jamhazfidress", 0, 9, 2},      {"Jamhazfidress", 0, 10, 0},     {"Nationaldress", 2, 9, 2},
+        {"Nationaldress", 2, 13, 3},     {"Nationaldress", 2, 14, 2},     {"Nationaldress", 2, 1, 0},
+        {"AsiaNationaldress", 3, 3, 2},  {"AsiaNationaldress", 3, 5, 3},  {"AsiaNationaldress", 3, 13, 1},
+        {"AsiaNationaldress", 3, 15, 4}, {"AsiaNationaldress", 3, 16, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string{c.key} + " " + std::to_string(c.team));
+        store.setInt(c.key, c.team);
+        game.runFrames(1);
+        std::vector<bool> expected;
+        for (int pair = 1; pair <= ItemChange::markerPairs; ++pair) {
+            expected.push_back(pair != c.secondOfPair);
+            expected.push_back(pair == c.secondOfPair);
+        }
+        EXPECT_EQ(shown(shownBy.cupMarkers[c.cup]), expected);
+    }
+
+    // Only the nations cup shows its menu object on an empty slot.
+    for (const std::size_t cup : marked) {
+        shownBy.cupMenus[cup]->hide();
+    }
+    for (const std::string_view key : {"Jamhazfidress", "Nationaldress", "AsiaNationaldress"}) {
+        store.setInt(key, noTeam);
+    }
+    game.runFrames(1);
+    for (const std::size_t cup : marked) {
+        EXPECT_EQ(shown(shownBy.cupMarkers[cup]), std::vector<bool>(8, false)) << cup;
+        EXPECT_EQ(shownBy.cupMenus[cup]->shown(), cup == 2) << cup;
+    }
+}
+
 TEST_F(ItemChangeTest, AHiddenMenuComesBackWhileTheSideHasATeam) {
     ItemChange::Settings settings;
     settings.friendlyMenus = {game.add(), game.add()};

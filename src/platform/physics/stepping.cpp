@@ -36,8 +36,14 @@ public:
 
     std::vector<const ColliderState*> found;
 
+    /// Leaves out, before the costly test, what the trigger cannot meet; the parts of a body are sorted out later.
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return proxy->m_clientObject != trigger_.alone.get();
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (object == trigger_.alone.get()) {
+            return false;
+        }
+        const ColliderState* other = colliderOf(object->getCollisionShape());
+        return !other || meet(trigger_, *other);
     }
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int /*partA*/, int /*indexA*/,

@@ -72,6 +72,7 @@ void addPlay(MenuContext& context, Object& content) {
         quick.then(*parts.nextMatch, &ItemChange::Traning).then([&startup = *parts.adStartup] {
             startup.ChangeScenes(scene_name::startMenu);
         });
+        context.pages.quickMatch = quick;
     } else {
         quick.then(openComing(context, "بازی سریع"));
     }
@@ -81,8 +82,13 @@ void addPlay(MenuContext& context, Object& content) {
     bigTile(middle, "menu.training", grid.at(0), "training", "تمرین پنالتی", azure)
         .then(*parts.menu, &MenuManager::ShopPanel)
         .then(*parts.shop, &ShopControlScript::Normal, TeamListPage::Traning);
-    bigTile(middle, "menu.eleven", grid.at(1), "eleven", "یازده نفره", azure).then(openComing(context, "یازده نفره"));
-    bigTile(middle, "menu.shop", grid.at(2), "shop", "فروشگاه", azure).then(openComing(context, "فروشگاه"));
+    bigTile(middle, "menu.eleven", grid.at(1), "eleven", "یازده نفره", azure)
+        .then(*context.parts.levels, &main::LoadLevel)
+        .then(context.click());
+    // The coins that the wallet holds reach the store before the shop reads them.
+    bigTile(middle, "menu.shop", grid.at(2), "shop", "فروشگاه", azure)
+        .then(*parts.coins, &GameMoneyControlScript::gotoShop)
+        .then(context.open(&MenuPages::shop));
     bigTile(middle, "menu.bags", grid.at(3), "bag", "کیسه‌ها", azure)
         .then(context.open(&MenuPages::bags))
         .then(context.click());

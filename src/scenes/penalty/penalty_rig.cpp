@@ -29,12 +29,14 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/slide_panel.h"
 #include "platform/ui/slider.h"
+#include "scenes/break_advert.h"
 #include "scenes/penalty/dressing_content.h"
 #include "scenes/penalty/keeper_figure.h"
 #include "scenes/penalty/shirt_number.h"
 #include "scenes/penalty/tuning_panel.h"
 #include "shared/click.h"
 #include "shared/teams.h"
+#include "shell/adverts.h"
 
 #include <optional>
 
@@ -611,9 +613,10 @@ void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
 
     Object& exitObject = scene.add("Exit");
     auto& exit = exitObject.add<TamarkozInGame>();
-    art::button(screen, "exit", ui::topRight(24, 24, {96, 72}), {"", "exit", art::Tone::giveUp}).then([&exit] {
-        exit.FinishGame();
-    });
+    BannerAni1& breakAdvert = addBreakAdvert(exitObject);
+    art::button(screen, "exit", ui::topRight(24, 24, {96, 72}), {"", "exit", art::Tone::giveUp})
+        .then(breakAdvert, &BannerAni1::Show)
+        .then([&exit] { exit.FinishGame(); });
 
     if (mode == PenaltyMode::match) {
         buildMatchPanel(scene);

@@ -1,0 +1,32 @@
+#include "eleven/camera_script.h"
+
+#include "eleven/in_game_state.h"
+
+namespace chaman {
+
+void Camera_Script::onLateUpdate() {
+    const auto* referee = object().find<InGameState_Script>();
+    if (!referee || !target) {
+        return;
+    }
+    const InGameState state = referee->state;
+    if (state == InGameState::PLAYING || state == InGameState::PREPARE_TO_KICK_OFF ||
+        state == InGameState::GOAL_KICK_RUNNING || state == InGameState::GOAL_KICK_KICKING) {
+        oldPos = object().position();
+        const Vec3 wanted = target->position() + targetOffsetPos;
+        object().setPosition(oldPos + (wanted - oldPos) * closing);
+        object().lookAt(target->position());
+    }
+    const bool cornerView = state == InGameState::CORNER_CHASING || state == InGameState::CORNER_DOING;
+    if (cornerView && referee->candidateToThrowIn) {
+        const Object& taker = *referee->candidateToThrowIn;
+        object().setPosition(taker.position() - taker.forward() * cornerBehind + taker.up() * cornerAbove);
+        object().lookAt(target->position());
+    }
+}
+
+void Sombra_Script::onLateUpdate() {
+    object().setRotation(euler({-90, 0, 0}));
+}
+
+} // namespace chaman

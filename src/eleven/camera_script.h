@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/scene/object.h"
+
+namespace chaman {
+
+/// On the match camera, beside the referee: a smoothed follow in play, and a view from behind the corner taker.
+class Camera_Script : public Component {
+public:
+    static constexpr float closing = 0.05F;
+    static constexpr float cornerBehind = 15;
+    static constexpr float cornerAbove = 3;
+
+    Ref<Object> target;
+    Vec3 targetOffsetPos{0};
+    Vec3 oldPos{0};
+
+    void onLateUpdate() override;
+};
+
+/// Holds a player's shadow flat on the ground however he turns.
+class Sombra_Script : public Component {
+public:
+    void onLateUpdate() override;
+};
+
+} // namespace chaman

@@ -1,0 +1,262 @@
+#include "eleven/goalkeeper_script.h"
+
+#include "eleven/clips.h"
+#include "eleven/in_game_state.h"
+#include "eleven/pitch_triggers.h"
+#include "eleven/sphere.h"
+#include "eleven/steering.h"
+#include "eleven/tags.h"
+#include "platform/animation/clip_player.h"
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/log.h"
+#include "platform/scene/random.h"
+#include "platform/scene/scene.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+
+namespace chaman {
+namespace {
+
+constexpr float diveGlide = 0.45F;
+constexpr float highDive = 7;
+constexpr float lowDive = 4;
+constexpr float holdLeast = 2;
+constexpr float holdMost = 5;
+const Vec3 throwForce{5000, 1300, 0}; // forward share, upward
+constexpr float arrived = 1;
+constexpr float degreesPerRadianHere = 57; // not quite 180/pi: the angle test below is tuned to it
+constexpr float diveAngleLeast = 90;
+constexpr float diveAngleMost = 270;
+constexpr float diveSpeed = 5;
+
+constexpr std::array clipsAtSpeedOne{clip::running, clip::diveRightHigh, clip::diveLeftHigh, clip::diveRightLow,
+                                     clip::diveLeftLow};
+
+bool holding(GoalKeeper_State state) {
+    return state == GoalKeeper_State::GET_BALL_DOWN || state == GoalKeeper_State::UP_WITH_BALL ||
+           state == GoalKeeper_State::PASS_HAND;
+}
+
+} // namespace
+
+ClipPlayer& GoalKeeper_Script::clips() const {
+    return clips_ ? *clips_ : object().get<ClipPlayer>();
+}
+
+bool GoalKeeper_Script::holds() const {
+    return holding(state);
+}
+
+InGameState_Script* GoalKeeper_Script::referee() const {
+    return refereeOf(scene());
+}
+
+void GoalKeeper_Script::setCapsuleAxis(int axis) {
+    if (axis == capsuleAxis_ || !capsuleCollider) {
+        return;
+    }
+    capsuleAxis_ = axis;
+    auto shape = std::get<CapsuleShape>(capsuleCollider->settings().shape);
+    shape.along = axis == 0 ? CapsuleShape::Axis::x : CapsuleShape::Axis::y;
+    capsuleCollider->setShape(shape);
+}
+
+void GoalKeeper_Script::onCreate() {
+    clips_ = &object().get<ClipPlayer>();
+    initial_Position = object().position();
+    state = GoalKeeper_State::RESTING;
+    for (const std::string_view name : clipsAtSpeedOne) {
+        clips().setSpeed(name, 1);
+    }
+}
+
+void GoalKeeper_Script::onStart() {
+    if (!capsuleCollider) {
+        capsuleCollider = object().find<Collider>();
+    }
+}
+
+void GoalKeeper_Script::letGoIfHoldEnded() {
+    // Whoever took him out of his hold (the area, a goal, the break) must not leave the ball stuck in the air.
+    // A goal kick places the ball itself.
+    if (held_ && !holds() && state != GoalKeeper_State::GOAL_KICK && sphere) {
+        sphere->body().setKinematic(false);
+    }
+    held_ = holds();
+}
+
+void GoalKeeper_Script::onUpdate() {
+    letGoIfHoldEnded();
+    switch (state) {
+    case GoalKeeper_State::RESTING:
+        return resting();
+    case GoalKeeper_State::GO_ORIGIN:
+        return goOrigin();
+    case GoalKeeper_State::STOLE_BALL:
+        return stoleBall();
+    case GoalKeeper_State::GET_BALL_DOWN:
+        return getBallDown();
+    case GoalKeeper_State::UP_WITH_BALL:
+        return upWithBall();
+    case GoalKeeper_State::PASS_HAND:
+        return passHand();
+    case GoalKeeper_State::GOAL_KICK:
+        return;
+    case GoalKeeper_State::JUMP_LEFT:
+        return dive(highDive, -1);
+    case GoalKeeper_State::JUMP_RIGHT:
+        return dive(highDive, 1);
+    case GoalKeeper_State::JUMP_LEFT_DOWN:
+        return dive(lowDive, -1);
+    case GoalKeeper_State::JUMP_RIGHT_DOWN:
+        return dive(lowDive, 1);
+    }
+}
+
+void GoalKeeper_Script::steerAndRun(Vec3 target) {
+    steering::turn(object(), maxTurn * steering::value(object(), target, false));
+    steering::move(object(), object().forward() * (runSpeed * clock().delta()));
+}
+
+void GoalKeeper_Script::resting() {
+    setCapsuleAxis(1);
+    if (!clips().isPlaying(clip::keeperRest)) {
+        clips().play(clip::keeperRest);
+    }
+    const Vec3 ball = sphere->object().position();
+    steering::faceFlat(object(), ball);
+    if (glm::length(object().position() - ball) < rushDistance) {
+        state = GoalKeeper_State::STOLE_BALL;
+    }
+}
+
+void GoalKeeper_Script::goOrigin() {
+    clips().play(clip::running);
+    const float distance = glm::length(object().toLocal(initial_Position));
+    steerAndRun(initial_Position);
+    if (distance < arrived) {
+        state = GoalKeeper_State::RESTING;
+    }
+}
+
+void GoalKeeper_Script::stoleBall() {
+    clips().play(clip::running);
+    steerAndRun(sphere->object().position());
+}
+
+void GoalKeeper_Script::ballToHand() const {
+    if (hand_bone) {
+        sphere->object().setPosition(hand_bone->position());
+        sphere->object().setRotation(hand_bone->rotation());
+    }
+}
+
+void GoalKeeper_Script::getBallDown() {
+    ballToHand();
+    if (!clips().isPlaying(clip::keeperTakeLow)) {
+        clips().play(clip::keeperCatch);
+        state = GoalKeeper_State::UP_WITH_BALL;
+    }
+}
+
+void GoalKeeper_Script::upWithBall() {
+    if (clips().isPlaying(clip::keeperCatch)) {
+        ballToHand();
+        if (centro_campo) {
+            object().lookAt(centro_campo->position());
+        }
+        return;
+    }
+    sphere->body().setKinematic(true);
+    ballToHand();
+    timeToSacar -= clock().delta();
+    if (timeToSacar < 0) {
+        timeToSacar = random().real(holdLeast, holdMost);
+        clips().play(clip::keeperThrow);
+        state = GoalKeeper_State::PASS_HAND;
+    }
+}
+
+void GoalKeeper_Script::passHand() {
+    Body& ball = sphere->body();
+    if (clips().normalizedTime(clip::keeperThrow) < releaseAt && ball.kinematic()) {
+        ballToHand();
+    }
+    if (clips().normalizedTime(clip::keeperThrow) > releaseAt && ball.kinematic()) {
+        ball.setKinematic(false);
+        ball.push(object().forward() * throwForce.x + Vec3{0, throwForce.y, 0}, Push::force);
+    }
+    if (!clips().isPlaying(clip::keeperThrow)) {
+        state = GoalKeeper_State::GO_ORIGIN;
+    }
+}
+
+void GoalKeeper_Script::dive(float speed, float side) {
+    setCapsuleAxis(0);
+    const std::string_view clip = state == GoalKeeper_State::JUMP_LEFT        ? clip::diveLeftHigh
+                                  : state == GoalKeeper_State::JUMP_RIGHT     ? clip::diveRightHigh
+                                  : state == GoalKeeper_State::JUMP_LEFT_DOWN ? clip::diveLeftLow
+                                                                              : clip::diveRightLow;
+    if (clips().normalizedTime(clip) < diveGlide) {
+        steering::move(object(), object().right() * (side * speed * clock().delta()));
+    }
+    if (!clips().isPlaying(clip)) {
+        state = GoalKeeper_State::STOLE_BALL;
+        setCapsuleAxis(1);
+    }
+}
+
+void GoalKeeper_Script::catchBall(const Contact& contact) {
+    InGameState_Script* ref = referee();
+    if (!ref || ref->state != InGameState::PLAYING) {
+        return;
+    }
+    Object& ball = contact.other.object();
+    if (!ball.hasTag(eleven_tag::ball) || state >= GoalKeeper_State::UP_WITH_BALL) {
+        return;
+    }
+    ref->lastTouched = object();
+    if (object().toLocal(ball.position()).y < lowBall) {
+        sphere->owner = nullptr;
+        clips().play(clip::keeperTakeLow);
+        state = GoalKeeper_State::GET_BALL_DOWN;
+    }
+}
+
+void GoalKeeperJump::onTriggerEnter(Collider& other) {
+    if (!other.object().hasTag(eleven_tag::ball) || !goalKeeper) {
+        return;
+    }
+    Body* body = other.body();
+    const Vec3 velocity = body ? body->velocity() : Vec3{0};
+    GoalKeeper_Script& keeper = *goalKeeper;
+    const float d = glm::dot(keeper.object().forward(), normalized(velocity));
+    const float angle = std::acos(std::clamp(d, -1.0F, 1.0F)) * degreesPerRadianHere;
+    const float speed = glm::length(velocity);
+    if (low()) {
+        log().write(fmt::format("det {} speed {}", angle, speed));
+    }
+    if (!(angle > diveAngleLeast && angle < diveAngleMost && speed > diveSpeed && body && !body->kinematic())) {
+        return;
+    }
+    const bool left = object().hasTag(eleven_tag::diveLeft);
+    if (!left && !object().hasTag(eleven_tag::diveRight)) {
+        return;
+    }
+    if (left) {
+        keeper.state = low() ? GoalKeeper_State::JUMP_LEFT_DOWN : GoalKeeper_State::JUMP_LEFT;
+        keeper.clips().play(low() ? clip::diveLeftLow : clip::diveLeftHigh);
+    } else {
+        keeper.state = low() ? GoalKeeper_State::JUMP_RIGHT_DOWN : GoalKeeper_State::JUMP_RIGHT;
+        keeper.clips().play(low() ? clip::diveRightLow : clip::diveRightHigh);
+    }
+    if (!low()) {
+        log().write(left ? "Left" : "Right");
+    }
+}
+
+} // namespace chaman

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "platform/scene/object.h"
+
+namespace chaman {
+
+class ClipPlayer;
+class Collider;
+class InGameState_Script;
+class Sphere;
+
+enum class GoalKeeper_State {
+    RESTING,
+    GO_ORIGIN,
+    STOLE_BALL,
+    GET_BALL_DOWN,
+    UP_WITH_BALL,
+    PASS_HAND,
+    GOAL_KICK,
+    JUMP_LEFT,
+    JUMP_RIGHT,
+    JUMP_LEFT_DOWN,
+    JUMP_RIGHT_DOWN,
+};
+
+/// A keeper of either side, played by the computer: he faces the ball, rushes a ball that comes near, takes a low
+/// one, holds it, throws it out and goes back to his spot. The dive triggers throw him sideways.
+class GoalKeeper_Script : public Component {
+public:
+    static constexpr float rushDistance = 10;
+    static constexpr float runSpeed = 6;
+    static constexpr float maxTurn = 10;
+    static constexpr float lowBall = 0.35F;
+    static constexpr float releaseAt = 0.65F;
+    static constexpr float firstHold = 1;
+
+    GoalKeeper_State state = GoalKeeper_State::RESTING;
+    Ref<Object> centro_campo;
+    Ref<Sphere> sphere;
+    Vec3 initial_Position{0};
+    Ref<Object> hand_bone;
+    float timeToSacar = firstHold;
+    Ref<Collider> capsuleCollider;
+
+    /// He has the ball in his hands.
+    bool holds() const;
+    ClipPlayer& clips() const;
+    /// Lays his capsule along his sideways axis (0) or stands it up (1).
+    void setCapsuleAxis(int axis);
+
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
+    void onContact(const Contact& contact) override { catchBall(contact); }
+    void onContactStay(const Contact& contact) override { catchBall(contact); }
+
+private:
+    void resting();
+    void goOrigin();
+    void stoleBall();
+    void getBallDown();
+    void upWithBall();
+    void passHand();
+    void dive(float speed, float side);
+    void steerAndRun(Vec3 target);
+    void ballToHand() const;
+    void catchBall(const Contact& contact);
+    InGameState_Script* referee() const;
+    void letGoIfHoldEnded();
+
+    int capsuleAxis_ = 1;
+    ClipPlayer* clips_ = nullptr; ///< On his own object, so it lives as long as he does.
+    bool held_ = false;           ///< In the latest frame.
+};
+
+/// A trigger beside a keeper that throws him into a high dive at a fast ball coming at him.
+class GoalKeeperJump : public Component {
+public:
+    Ref<GoalKeeper_Script> goalKeeper;
+
+    void onTriggerEnter(Collider& other) override;
+
+protected:
+    virtual bool low() const { return false; }
+};
+
+/// The same for a low dive; it notes the angle and speed of every ball.
+class GoalKeeperJump_Down : public GoalKeeperJump {
+protected:
+    bool low() const override { return true; }
+};
+
+} // namespace chaman

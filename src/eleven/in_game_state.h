@@ -1,0 +1,138 @@
+#pragma once
+
+#include "platform/graphics/material.h"
+#include "platform/scene/object.h"
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace chaman {
+
+class Body;
+class Player_Script;
+class ScorerTimeHUD;
+class Sphere;
+enum class TypePlayer;
+
+/// The referee of the eleven-a-side match, on the match camera's object. It holds the score and the phase, runs the
+/// kick-offs and the pause after a goal, calls the halves, and takes every throw-in, corner and goal kick itself.
+/// The pitch's triggers move it out of play; it, or the kick-off taker, moves it back.
+class InGameState_Script : public Component {
+public:
+    enum class InGameState {
+        PLAYING,
+        PREPARE_TO_KICK_OFF,
+        KICK_OFF,
+        GOAL,
+        THROW_IN,
+        THROW_IN_CHASING,
+        THROW_IN_DOING,
+        THROW_IN_DONE,
+        CORNER,
+        CORNER_CHASING,
+        CORNER_DOING,
+        CORNER_DOING_2,
+        CORNER_DONE,
+        GOAL_KICK,
+        GOAL_KICK_RUNNING,
+        GOAL_KICK_KICKING,
+    };
+
+    /// The picture of a team's kit, or none for a name that has none.
+    using KitTextures = std::function<Picture(std::string_view team)>;
+
+    static constexpr float holdOff = 2;
+    static constexpr float goalPause = 4;
+    static constexpr float awayRestartWait = 3;
+    static constexpr int halfTimeWarning = 45;
+    static constexpr int halfTime = 46;
+    static constexpr int fullTime = 91;
+
+    Ref<Player_Script> passer;
+    Ref<Player_Script> passed;
+    Ref<Player_Script> passer_oponent;
+    Ref<Player_Script> passed_oponent;
+    bool scoredbylocal = false;
+    bool scoredbyvisiting = true;
+    InGameState state = InGameState::PREPARE_TO_KICK_OFF;
+    std::vector<Ref<Object>> players;
+    std::vector<Ref<Object>> oponents;
+    Ref<Object> keeper;
+    Ref<Object> keeper_oponent;
+    Ref<Object> lastTouched;
+    float timeToChangeState = 0;
+    Vec3 positionSide{0};
+    Ref<Sphere> sphere;
+    Ref<Object> center;
+    Vec3 target_throw_in{0};
+    Ref<Object> whoLastTouched;
+    Ref<Object> candidateToThrowIn;
+    float timeToSaqueOponent = awayRestartWait;
+    Ref<Object> cornerSource;
+    Ref<Object> areaCorner;
+    Ref<Object> goal_kick;
+    Ref<Object> goalKeeper;
+    Ref<Object> cornerTrigger;
+    float timeToKickOff = goalPause;
+    int score_local = 0;
+    int score_visiting = 0;
+    Ref<ScorerTimeHUD> scorerTime;
+    int bFirstHalf = 0;
+    MaterialPtr localMaterial;
+    MaterialPtr visitMaterial;
+    KitTextures kitTextures;
+
+    /// The match has stopped at full time.
+    bool finished() const { return finished_; }
+
+    void LoadTeams();
+    /// The selectable player of the list nearest the ball, or none.
+    Ref<Object> SearchPlayerNearBall(const std::vector<Ref<Object>>& arrayPlayers) const;
+    void PutPlayersInCornerArea(const std::vector<Ref<Object>>& arrayPlayers, TypePlayer type);
+
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
+
+private:
+    void playing();
+    void callHalfTime();
+    void endMatch();
+    void prepareKickOff();
+    void placeKickOff(Player_Script& taker, Player_Script& mate, float side);
+    void goal();
+
+    // The restarts.
+    void throwIn();
+    void throwInChasing();
+    void throwInDoing();
+    void restartDone();
+    void corner();
+    void cornerChasing();
+    void cornerDoing();
+    void cornerDoing2();
+    void goalKick();
+    void goalKickRunning();
+    void goalKickKicking();
+
+    void restBoth();
+    bool awayTakes() const;
+    Ref<Object> takerFrom(const std::vector<Ref<Object>>& side) const;
+    void aimTaker(Object& taker, bool away, InGameState_Script::InGameState takerState);
+    bool awayWaitOver();
+    void holdBallAtHand(Object& taker);
+    void release(Object& kicker, Vec3 force);
+    Body& ballBody() const;
+    void setPlayersState(int state) const;
+
+    bool finished_ = false;
+};
+
+using InGameState = InGameState_Script::InGameState;
+
+/// Whose side an object of the match plays for.
+bool isHomeSide(const Object* object);
+bool isAwaySide(const Object* object);
+
+} // namespace chaman

@@ -1,0 +1,195 @@
+#include "eleven/pitch_triggers.h"
+
+#include "eleven/clips.h"
+#include "eleven/goalkeeper_script.h"
+#include "eleven/in_game_state.h"
+#include "eleven/player_script.h"
+#include "eleven/sphere.h"
+#include "eleven/tags.h"
+#include "platform/animation/clip_player.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/scene.h"
+
+namespace chaman {
+namespace {
+
+constexpr float turnedBackFor = 0.5F;
+constexpr float bulgeSoftening = 0.1F;
+
+Sphere* onlySphere(Scene& scene) {
+    Object* ball = scene.findByTag(eleven_tag::ball);
+    return ball ? ball->find<Sphere>() : nullptr;
+}
+
+/// An outfield player without the ball who runs out of the pitch in play is sent back to his place.
+void turnBack(Object& entering, const InGameState_Script& referee, const Sphere* sphere) {
+    const bool outfield = entering.hasTag(eleven_tag::homePlayer) || entering.hasTag(eleven_tag::awayPlayer);
+    if (!outfield || referee.state != InGameState::PLAYING || (sphere && sphere->owner == &entering)) {
+        return;
+    }
+    auto& player = entering.get<Player_Script>();
+    player.temporallyUnselectable = true;
+    player.timeToBeSelectable = turnedBackFor;
+    player.state = Player_State::GO_ORIGIN;
+}
+
+} // namespace
+
+InGameState_Script* refereeOf(Scene& scene) {
+    Object* camera = scene.findByTag(eleven_tag::referee);
+    return camera ? camera->find<InGameState_Script>() : nullptr;
+}
+
+void Goal_Script::onCreate() {
+    sphere = onlySphere(scene());
+    if (red) {
+        arrayOriginalVertices.clear();
+        for (const Vertex& vertex : red->geometry().vertices) {
+            arrayOriginalVertices.push_back(vertex.position);
+        }
+    }
+}
+
+void Goal_Script::onTriggerEnter(Collider& other) {
+    if (!other.object().hasTag(eleven_tag::ball)) {
+        return;
+    }
+    if (sphere) {
+        sphere->owner = nullptr;
+    }
+    InGameState_Script* referee = refereeOf(scene());
+    if (goalKeeper) {
+        if (auto* keeper = goalKeeper->find<GoalKeeper_Script>()) {
+            keeper->state = GoalKeeper_State::GOAL_KICK;
+            keeper->clips().queue(clip::rest);
+        }
+        InGameState_Script* scorer = ingame ? ingame.get() : referee;
+        if (scorer && scorer->state != InGameState::GOAL) {
+            if (goalKeeper->hasTag(eleven_tag::awayKeeper)) {
+                ++scorer->score_local;
+                scorer->scoredbylocal = true;
+                scorer->scoredbyvisiting = false;
+            } else if (goalKeeper->hasTag(eleven_tag::homeKeeper)) {
+                ++scorer->score_visiting;
+                scorer->scoredbylocal = false;
+                scorer->scoredbyvisiting = true;
+            }
+        }
+    }
+    if (referee) {
+        referee->timeToChangeState = InGameState_Script::holdOff;
+        referee->state = InGameState::GOAL;
+    }
+    bulge();
+}
+
+void Goal_Script::onTriggerStay(Collider& other) {
+    if (other.object().hasTag(eleven_tag::ball)) {
+        bulge();
+    }
+}
+
+void Goal_Script::bulge() {
+    if (!red || !sphere || arrayOriginalVertices.empty()) {
+        return;
+    }
+    const Object& place = net ? *net : object();
+    const Vec3 ball = sphere->object().position();
+    const Vec3 ballHere = place.toLocal(ball);
+    Geometry& geometry = red->edit();
+    const std::size_t count = std::min(geometry.vertices.size(), arrayOriginalVertices.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec3 original = arrayOriginalVertices[i];
+        const float distance = glm::length(ball - place.toWorld(original));
+        Vec3 shaped = original;
+        if (distance < bulgeReach) {
+            const Vec3 offset = ballHere - original;
+            if (glm::dot(offset, geometry.vertices[i].normal) > 0) {
+                shaped = original + offset / (distance + bulgeSoftening);
+            }
+        }
+        geometry.vertices[i].position = shaped;
+    }
+}
+
+void Corner_Script::onCreate() {
+    sphere = onlySphere(scene());
+}
+
+void Corner_Script::onTriggerEnter(Collider& other) {
+    crossed(other);
+}
+
+void Corner_Script::onTriggerStay(Collider& other) {
+    if (other.object().hasTag(eleven_tag::ball)) {
+        crossed(other);
+    }
+}
+
+void Corner_Script::crossed(Collider& other) {
+    InGameState_Script* referee = refereeOf(scene());
+    if (!referee) {
+        return;
+    }
+    Object& entering = other.object();
+    turnBack(entering, *referee, sphere.get());
+    if (!entering.hasTag(eleven_tag::ball) || referee->state != InGameState::PLAYING) {
+        return;
+    }
+    if (sphere) {
+        sphere->owner = nullptr;
+    }
+    referee->timeToChangeState = InGameState_Script::holdOff;
+    referee->areaCorner = area;
+    referee->goal_kick = point_goalkick;
+    referee->goalKeeper = goalKeeper;
+    referee->cornerTrigger = object();
+    const Vec3 ball = entering.position();
+    const bool down = !upPosition || (downPosition && glm::length(ball - downPosition->position()) <=
+                                                          glm::length(ball - upPosition->position()));
+    referee->cornerSource = down ? downPosition : upPosition;
+    referee->state = InGameState::CORNER;
+}
+
+void Banda_Script::onCreate() {
+    sphere = onlySphere(scene());
+}
+
+void Banda_Script::onTriggerEnter(Collider& other) {
+    crossed(other);
+}
+
+void Banda_Script::onTriggerStay(Collider& other) {
+    if (other.object().hasTag(eleven_tag::ball)) {
+        crossed(other);
+    }
+}
+
+void Banda_Script::crossed(Collider& other) {
+    InGameState_Script* referee = refereeOf(scene());
+    if (!referee) {
+        return;
+    }
+    Object& entering = other.object();
+    turnBack(entering, *referee, sphere.get());
+    if (!entering.hasTag(eleven_tag::ball) || referee->state != InGameState::PLAYING) {
+        return;
+    }
+    if (sphere) {
+        sphere->owner = nullptr;
+    }
+    referee->timeToChangeState = InGameState_Script::holdOff;
+    referee->state = InGameState::THROW_IN;
+    referee->positionSide = entering.position();
+}
+
+void Area_Script::onTriggerExit(Collider& other) {
+    Object& leaving = other.object();
+    if (leaving.hasTag(eleven_tag::homeKeeper) || leaving.hasTag(eleven_tag::awayKeeper)) {
+        if (auto* keeper = leaving.find<GoalKeeper_Script>()) {
+            keeper->state = GoalKeeper_State::GO_ORIGIN;
+        }
+    }
+}
+
+} // namespace chaman

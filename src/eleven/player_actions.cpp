@@ -1,0 +1,228 @@
+// The states in which an outfield player plays the ball.
+#include "eleven/clips.h"
+#include "eleven/in_game_state.h"
+#include "eleven/player_script.h"
+#include "eleven/sphere.h"
+#include "eleven/steering.h"
+#include "platform/animation/clip_player.h"
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/random.h"
+#include "platform/scene/scene.h"
+
+#include <algorithm>
+
+namespace chaman {
+namespace {
+
+constexpr float firstStepSpeed = 1;
+constexpr float stickSpeed = 5;
+constexpr float turnPush = 1500;
+constexpr float userKickUnselectable = 2;
+constexpr float awayKickUnselectable = 1;
+constexpr float tackleSlide = 10;
+constexpr float passMoment = 0.3F;
+constexpr float shotMoment = 0.2F;
+constexpr float noReceiver = 1000;
+constexpr float homeReceiverAside = 5;
+constexpr float homeReceiverRange = 15;
+constexpr float awayReceiverAside = 15;
+constexpr float blindPass = 20;
+constexpr float passPerUnit = 1.4F;
+constexpr float passLeast = 15;
+constexpr float passMost = 40;
+constexpr float passLift = 5;
+constexpr float shotSpeed = 30;
+constexpr float userShotLift = 5;
+constexpr float awayShotLiftLeast = 4;
+constexpr float awayShotLiftMost = 10;
+constexpr float dribbleSpin = 5;
+constexpr float dribbleSpeed = 4;
+constexpr float shootingRange = 20;
+constexpr float passWaitLeast = 1;
+constexpr float passWaitMost = 5;
+
+} // namespace
+
+void Player_Script::Case_Controlling() {
+    if (!isHome()) {
+        return;
+    }
+    if (sphere->inputPlayer != &object()) {
+        state = Player_State::MOVE_AUTOMATIC;
+        return;
+    }
+    const bool hasBall = sphere->owner == &object();
+    if (sphere->fVertical == 0 && sphere->fHorizontal == 0) {
+        clips().play(clip::rest);
+    } else {
+        moveWithStick(hasBall);
+    }
+    buttons();
+}
+
+void Player_Script::moveWithStick(bool hasBall) {
+    oldVelocityPlayer = actualVelocityPlayer;
+    const Object& pitch = inGame->object();
+    Vec3 target = object().position() + pitch.right() * sphere->fHorizontal + pitch.forward() * sphere->fVertical;
+    target.y = object().position().y;
+    const std::string_view starting = hasBall ? clip::startingBall : clip::starting;
+    const std::string_view running = hasBall ? clip::runningBall : clip::running;
+    float baseSpeed = stickSpeed;
+    if (clips().isPlaying(clip::rest)) {
+        clips().play(starting);
+        baseSpeed = firstStepSpeed;
+    }
+    if (!clips().isPlaying(starting)) {
+        clips().play(running);
+    }
+    steering::faceFlat(object(), target);
+    actualVelocityPlayer = object().forward() * (baseSpeed * clock().delta() * staminaFactor() * Speed);
+    steering::move(object(), actualVelocityPlayer);
+    if (hasBall && glm::dot(normalized(oldVelocityPlayer), normalized(actualVelocityPlayer)) < 0) {
+        clips().play(clip::turn);
+        state = Player_State::CHANGE_DIRECTION;
+        steering::turn(object(), 180);
+        sphere->owner = nullptr;
+        if (shape_) {
+            shape_->setEnabled(false);
+            shapeOff_ = true;
+        }
+        sphere->body().push(object().forward() * turnPush, Push::force);
+    }
+}
+
+void Player_Script::buttons() {
+    Sphere& ball = *sphere;
+    if (ball.bPassButton && ball.owner == &object()) {
+        clips().play(clip::pass);
+        timeToBeSelectable = userKickUnselectable;
+        state = Player_State::PASSING;
+        ball.consumePass();
+    }
+    if (ball.bShootButtonFinished && ball.owner == &object()) {
+        clips().play(clip::shoot);
+        timeToBeSelectable = userKickUnselectable;
+        state = Player_State::SHOOTING;
+        ball.pressTouchShootButton = false;
+        ball.bShootButtonFinished = false;
+    }
+    if (ball.bPassButton && ball.owner != &object()) {
+        clips().play(clip::tackle);
+        state = Player_State::TACKLE;
+        ball.consumePass();
+    }
+}
+
+void Player_Script::changeDirection() {
+    if (clips().isPlaying(clip::turn)) {
+        return;
+    }
+    if (shape_) {
+        shape_->setEnabled(true);
+    }
+    shapeOff_ = false;
+    steering::turn(object(), 180);
+    clips().play(clip::rest);
+    state = Player_State::CONTROLLING;
+}
+
+void Player_Script::tackle() {
+    if (clips().isPlaying(clip::tackle)) {
+        const float slowing = 1 - clips().normalizedTime(clip::tackle);
+        steering::move(object(), object().forward() * (clock().delta() * slowing * tackleSlide));
+        return;
+    }
+    clips().play(clip::rest);
+    state = Player_State::MOVE_AUTOMATIC;
+}
+
+Object* Player_Script::chooseReceiver() const {
+    float best = noReceiver;
+    Object* receiver = nullptr;
+    for (const Ref<Object>& mate : isHome() ? players : oponents) {
+        if (!mate || mate == &object()) {
+            continue;
+        }
+        const Vec3 local = object().toLocal(mate->position());
+        const float aside = std::abs(local.x);
+        const float distance = glm::length(local);
+        const bool fits =
+            isHome() ? aside < homeReceiverAside && distance < homeReceiverRange : aside < awayReceiverAside;
+        const float score = isHome() ? aside : distance + aside;
+        if (local.z > 0 && fits && score < best) {
+            best = score;
+            receiver = mate.get();
+        }
+    }
+    return receiver;
+}
+
+void Player_Script::passing() {
+    if (!clips().isPlaying(clip::pass)) {
+        state = Player_State::MOVE_AUTOMATIC;
+    }
+    if (!(clips().normalizedTime(clip::pass) > passMoment && sphere->owner == &object())) {
+        return;
+    }
+    sphere->owner = nullptr;
+    Object* receiver = chooseReceiver();
+    if (!receiver) {
+        sphere->body().setVelocity(object().forward() * blindPass);
+        return;
+    }
+    if (isHome()) {
+        sphere->inputPlayer = receiver;
+    }
+    const Vec3 way = receiver->position() - object().position();
+    const Vec3 d = normalized(way);
+    const float strength = std::clamp(glm::length(way) * passPerUnit, passLeast, passMost);
+    sphere->body().setVelocity({d.x * strength, strength / passLift, d.z * strength});
+}
+
+void Player_Script::shooting() {
+    if (!clips().isPlaying(clip::shoot)) {
+        state = Player_State::MOVE_AUTOMATIC;
+    }
+    if (!(clips().normalizedTime(clip::shoot) > shotMoment && sphere->owner == &object())) {
+        return;
+    }
+    state = Player_State::MOVE_AUTOMATIC;
+    sphere->owner = nullptr;
+    const Vec3 forward = object().forward();
+    if (isHome()) {
+        sphere->body().setVelocity({forward.x * shotSpeed, userShotLift, forward.z * shotSpeed});
+        barPosition = 0;
+    } else {
+        const float lift = random().real(awayShotLiftLeast, awayShotLiftMost);
+        sphere->body().setVelocity({forward.x * shotSpeed, lift, forward.z * shotSpeed});
+    }
+}
+
+void Player_Script::Case_Oponent_Attack() {
+    actualVelocityPlayer = object().forward() * (dribbleSpin * clock().delta());
+    clips().play(clip::runningBall);
+    if (goalPosition) {
+        steer(goalPosition->position(), 10, false);
+    }
+    run(dribbleSpeed);
+    timeToPass -= clock().delta();
+    if (timeToPass < 0 && NoOneInFront(oponents)) {
+        timeToPass = random().real(passWaitLeast, passWaitMost);
+        state = Player_State::PASSING;
+        clips().play(clip::pass);
+        timeToBeSelectable = awayKickUnselectable;
+        temporallyUnselectable = true;
+    }
+    if (goalPosition) {
+        const Vec3 local = object().toLocal(goalPosition->position());
+        if (glm::length(goalPosition->position() - object().position()) < shootingRange && local.z > 0) {
+            state = Player_State::SHOOTING;
+            clips().play(clip::shoot);
+            timeToBeSelectable = awayKickUnselectable;
+            temporallyUnselectable = true;
+        }
+    }
+}
+
+} // namespace chaman

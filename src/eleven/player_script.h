@@ -1,0 +1,123 @@
+#pragma once
+
+#include "platform/graphics/picture.h"
+#include "platform/scene/object.h"
+
+#include <string>
+#include <vector>
+
+namespace chaman {
+
+class ClipPlayer;
+class Collider;
+class InGameState_Script;
+class Sphere;
+namespace ui {
+class ScreenOverlay;
+}
+
+enum class TypePlayer { DEFENDER, MIDDLER, ATTACKER };
+
+enum class Player_State {
+    PREPARE_TO_KICK_OFF,
+    KICK_OFFER,
+    RESTING,
+    GO_ORIGIN,
+    CONTROLLING,
+    PASSING,
+    SHOOTING,
+    MOVE_AUTOMATIC,
+    ONE_STEP_BACK,
+    STOLE_BALL,
+    OPONENT_ATTACK,
+    PICK_BALL,
+    CHANGE_DIRECTION,
+    THROW_IN,
+    CORNER_KICK,
+    TACKLE,
+};
+
+/// An outfield player of either side: without the ball he keeps to his zone and faces the ball; the one the user
+/// controls follows the stick and the buttons; an away player with the ball dribbles, passes and shoots.
+class Player_Script : public Component {
+public:
+    static constexpr float STAMINA_DIVIDER = 64;
+    static constexpr float STAMINA_MIN = 0.5F;
+    static constexpr float STAMINA_MAX = 1;
+    static constexpr float initialDisplacement = 20;
+
+    std::string Name;
+    TypePlayer type = TypePlayer::MIDDLER;
+    float Speed = 1;
+    Vec3 actualVelocityPlayer{0};
+    Vec3 oldVelocityPlayer{0};
+    Ref<Sphere> sphere;
+    std::vector<Ref<Object>> players;
+    std::vector<Ref<Object>> oponents;
+    Vec3 resetPosition{0};
+    Vec3 initialPosition{0};
+    float inputSteer = 0;
+    Ref<Object> goalPosition;
+    Ref<Object> headTransform;
+    bool temporallyUnselectable = true;
+    float timeToBeSelectable = 1;
+    float maxDistanceFromPosition = 20;
+    Player_State state = Player_State::PREPARE_TO_KICK_OFF;
+    float timeToRemove = 3;
+    float timeToPass = 1;
+    Ref<Object> hand_bone;
+    Ref<InGameState_Script> inGame;
+    Picture barTexture;
+    Picture barStaminaTexture;
+    int barPosition = 0;
+    Quat initialRotation = noRotation;
+    float stamina = 64;
+
+    bool isHome() const { return home_; }
+    ClipPlayer& clips() const;
+    /// Whether anybody of the list stands ahead of him.
+    bool NoOneInFront(const std::vector<Ref<Object>>& team_players) const;
+
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
+    void onLateUpdate() override;
+    void onContact(const Contact& contact) override { ballContact(contact); }
+    void onContactStay(const Contact& contact) override { ballContact(contact); }
+
+    void drawBars(ui::ScreenOverlay& overlay);
+
+private:
+    float staminaFactor() const;
+    void run(float speed);
+    void steer(Vec3 target, float k, bool behindRule);
+    void faceBall();
+    void restoreShape();
+
+    void dispatch();
+    void kickOffer();
+    void goOrigin();
+    void moveAutomatic();
+    void oneStepBack();
+    void stoleBall();
+    void pickBall();
+    void ballContact(const Contact& contact);
+
+    // The ball-playing states.
+    void Case_Controlling();
+    void moveWithStick(bool hasBall);
+    void buttons();
+    void changeDirection();
+    void tackle();
+    void passing();
+    Object* chooseReceiver() const;
+    void shooting();
+    void Case_Oponent_Attack();
+
+    Ref<Collider> shape_;
+    bool shapeOff_ = false;
+    ClipPlayer* clips_ = nullptr; ///< On his own object, so it lives as long as he does.
+    bool home_ = false;
+};
+
+} // namespace chaman

@@ -1,0 +1,276 @@
+// The referee's throw-ins, corners and goal kicks.
+#include "eleven/clips.h"
+#include "eleven/goalkeeper_script.h"
+#include "eleven/in_game_state.h"
+#include "eleven/player_script.h"
+#include "eleven/sphere.h"
+#include "eleven/steering.h"
+#include "eleven/tags.h"
+#include "platform/animation/clip_player.h"
+#include "platform/physics/body.h"
+#include "platform/scene/random.h"
+#include "platform/scene/scene.h"
+
+namespace chaman {
+namespace {
+
+constexpr float releaseAt = 0.5F;
+constexpr float aimTurn = 10;
+constexpr float aimSlide = 10;
+constexpr float awayTakerUnselectable = 1;
+constexpr float throwHold = 0.1F;
+const Vec3 throwForward{4000, 1300, 0}; // forward share, upward
+const Vec3 cornerForce{7000, 3300, 0};
+constexpr float goalKickLift = 3000;
+constexpr float goalKickLeast = 5000;
+constexpr float goalKickMost = 12000;
+
+Player_Script& scriptOf(Object& player) {
+    return player.get<Player_Script>();
+}
+
+} // namespace
+
+bool InGameState_Script::awayTakes() const {
+    // A home touch, the keeper's too, gives the ball to the away side.
+    return isHomeSide(whoLastTouched.get());
+}
+
+Ref<Object> InGameState_Script::takerFrom(const std::vector<Ref<Object>>& side) const {
+    if (Ref<Object> found = SearchPlayerNearBall(side)) {
+        return found;
+    }
+    // With nobody free, the nearest man takes it anyway, so that the ball is never left lying.
+    Ref<Object> nearest;
+    float best = 0;
+    for (const Ref<Object>& player : side) {
+        const float distance = player ? glm::length(player->position() - sphere->object().position()) : 0;
+        if (player && (!nearest || distance < best)) {
+            nearest = player;
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
+void InGameState_Script::aimTaker(Object& taker, bool away, InGameState takerState) {
+    Player_Script& script = scriptOf(taker);
+    if (away) {
+        script.temporallyUnselectable = true;
+        script.timeToBeSelectable = awayTakerUnselectable;
+        if (Ref<Object> mate = SearchPlayerNearBall(oponents)) {
+            steering::faceFlat(taker, mate->position());
+        }
+    } else {
+        steering::faceFlat(taker, center->position());
+    }
+    steering::turn(taker, aimTurn * sphere->fHorizontal);
+    script.state = takerState == InGameState::THROW_IN ? Player_State::THROW_IN : Player_State::CORNER_KICK;
+}
+
+bool InGameState_Script::awayWaitOver() {
+    timeToSaqueOponent -= clock().delta();
+    if (timeToSaqueOponent >= 0) {
+        return false;
+    }
+    timeToSaqueOponent = awayRestartWait;
+    ballBody().setKinematic(true);
+    return true;
+}
+
+void InGameState_Script::holdBallAtHand(Object& taker) {
+    ballBody().setKinematic(true);
+    if (Object* hand = scriptOf(taker).hand_bone.get()) {
+        sphere->object().setPosition(hand->position());
+    }
+}
+
+void InGameState_Script::release(Object& kicker, Vec3 force) {
+    Body& body = ballBody();
+    body.setKinematic(false);
+    body.push(force, Push::force);
+    lastTouched = kicker;
+}
+
+void InGameState_Script::throwIn() {
+    whoLastTouched = lastTouched;
+    setPlayersState(static_cast<int>(Player_State::RESTING));
+    sphere->owner = nullptr;
+    const bool away = awayTakes();
+    candidateToThrowIn = takerFrom(away ? oponents : players);
+    if (!candidateToThrowIn) {
+        state = InGameState::PLAYING;
+        return;
+    }
+    Object& taker = *candidateToThrowIn;
+    taker.setPosition({positionSide.x, taker.position().y, positionSide.z});
+    aimTaker(taker, away, InGameState::THROW_IN);
+    holdBallAtHand(taker);
+    target_throw_in = taker.position() + taker.forward();
+    ClipPlayer& clips = scriptOf(taker).clips();
+    clips.play(clip::throwIn);
+    clips.setTime(clip::throwIn, throwHold);
+    clips.setSpeed(clip::throwIn, 0);
+    state = InGameState::THROW_IN_CHASING;
+}
+
+void InGameState_Script::throwInChasing() {
+    Object& taker = *candidateToThrowIn;
+    taker.setPosition({positionSide.x, taker.position().y, positionSide.z});
+    steering::faceFlat(taker, target_throw_in);
+    scriptOf(taker).state = Player_State::THROW_IN;
+    holdBallAtHand(taker);
+    if (!awayTakes()) {
+        target_throw_in += Vec3{0, 0, sphere->fHorizontal / aimSlide};
+        if (!sphere->bPassButton) {
+            return;
+        }
+        sphere->consumePass();
+    } else if (!awayWaitOver()) {
+        return;
+    }
+    scriptOf(taker).clips().play(clip::throwIn);
+    state = InGameState::THROW_IN_DOING;
+}
+
+void InGameState_Script::throwInDoing() {
+    Object& taker = *candidateToThrowIn;
+    ClipPlayer& clips = scriptOf(taker).clips();
+    clips.setSpeed(clip::throwIn, 1);
+    const float played = clips.normalizedTime(clip::throwIn);
+    if (played < releaseAt && ballBody().kinematic()) {
+        holdBallAtHand(taker);
+    }
+    if (played >= releaseAt && ballBody().kinematic()) {
+        release(taker, taker.forward() * throwForward.x + Vec3{0, throwForward.y, 0});
+    }
+    if (!clips.isPlaying(clip::throwIn)) {
+        state = InGameState::THROW_IN_DONE;
+    }
+}
+
+void InGameState_Script::restartDone() {
+    if (candidateToThrowIn) {
+        scriptOf(*candidateToThrowIn).state = Player_State::MOVE_AUTOMATIC;
+    }
+    ballBody().setKinematic(false);
+    state = InGameState::PLAYING;
+}
+
+void InGameState_Script::corner() {
+    whoLastTouched = lastTouched;
+    const bool homeTouched = isHomeSide(whoLastTouched.get());
+    const bool awayEnd = cornerTrigger && cornerTrigger->hasTag(eleven_tag::awayEndLine);
+    if (awayEnd == homeTouched) {
+        state = InGameState::GOAL_KICK;
+        return;
+    }
+    setPlayersState(static_cast<int>(Player_State::RESTING));
+    sphere->owner = nullptr;
+    if (homeTouched) {
+        PutPlayersInCornerArea(players, TypePlayer::DEFENDER);
+        PutPlayersInCornerArea(oponents, TypePlayer::ATTACKER);
+        candidateToThrowIn = takerFrom(oponents);
+    } else {
+        PutPlayersInCornerArea(oponents, TypePlayer::DEFENDER);
+        PutPlayersInCornerArea(players, TypePlayer::ATTACKER);
+        candidateToThrowIn = takerFrom(players);
+    }
+    if (!candidateToThrowIn || !cornerSource) {
+        state = InGameState::PLAYING;
+        return;
+    }
+    Object& taker = *candidateToThrowIn;
+    taker.setPosition({cornerSource->position().x, taker.position().y, cornerSource->position().z});
+    aimTaker(taker, homeTouched, InGameState::CORNER);
+    ballBody().setKinematic(true);
+    sphere->object().setPosition(cornerSource->position());
+    target_throw_in = taker.position() + taker.forward();
+    scriptOf(taker).clips().play(clip::rest);
+    state = InGameState::CORNER_CHASING;
+}
+
+void InGameState_Script::cornerChasing() {
+    Object& taker = *candidateToThrowIn;
+    steering::faceFlat(taker, target_throw_in);
+    scriptOf(taker).state = Player_State::CORNER_KICK;
+    ballBody().setKinematic(true);
+    if (!isHomeSide(whoLastTouched.get())) {
+        target_throw_in += object().right() * (sphere->fHorizontal / aimSlide);
+        if (!sphere->bPassButton) {
+            return;
+        }
+        sphere->consumePass();
+    } else if (!awayWaitOver()) {
+        return;
+    }
+    scriptOf(taker).clips().play(clip::backwards);
+    state = InGameState::CORNER_DOING;
+}
+
+void InGameState_Script::cornerDoing() {
+    Object& taker = *candidateToThrowIn;
+    steering::move(taker, -taker.forward() * clock().delta());
+    ClipPlayer& clips = scriptOf(taker).clips();
+    if (!clips.isPlaying(clip::backwards)) {
+        clips.play(clip::cornerKick);
+        state = InGameState::CORNER_DOING_2;
+    }
+}
+
+void InGameState_Script::cornerDoing2() {
+    Object& taker = *candidateToThrowIn;
+    ClipPlayer& clips = scriptOf(taker).clips();
+    if (clips.normalizedTime(clip::cornerKick) >= releaseAt && ballBody().kinematic()) {
+        release(taker, taker.forward() * cornerForce.x + Vec3{0, cornerForce.y, 0});
+    }
+    if (!clips.isPlaying(clip::cornerKick)) {
+        state = InGameState::CORNER_DONE;
+    }
+}
+
+void InGameState_Script::goalKick() {
+    if (!goalKeeper || !goal_kick) {
+        state = InGameState::PLAYING;
+        return;
+    }
+    ballBody().setKinematic(true);
+    sphere->object().setPosition(goal_kick->position());
+    Object& kicker = *goalKeeper;
+    kicker.setRotation(goal_kick->rotation());
+    const Vec3 spot = goal_kick->position();
+    kicker.setPosition(Vec3{spot.x, kicker.position().y, spot.z} - kicker.forward());
+    kicker.get<GoalKeeper_Script>().state = GoalKeeper_State::GOAL_KICK;
+    setPlayersState(static_cast<int>(Player_State::GO_ORIGIN));
+    sphere->owner = nullptr;
+    kicker.get<GoalKeeper_Script>().clips().play(clip::backwards);
+    state = InGameState::GOAL_KICK_RUNNING;
+}
+
+void InGameState_Script::goalKickRunning() {
+    Object& kicker = *goalKeeper;
+    steering::move(kicker, -kicker.forward() * clock().delta());
+    ClipPlayer& clips = kicker.get<GoalKeeper_Script>().clips();
+    if (!clips.isPlaying(clip::backwards)) {
+        clips.play(clip::cornerKick);
+        state = InGameState::GOAL_KICK_KICKING;
+    }
+}
+
+void InGameState_Script::goalKickKicking() {
+    Object& kicker = *goalKeeper;
+    steering::move(kicker, kicker.forward() * clock().delta());
+    auto& script = kicker.get<GoalKeeper_Script>();
+    ClipPlayer& clips = script.clips();
+    if (clips.normalizedTime(clip::cornerKick) >= releaseAt && ballBody().kinematic()) {
+        const float strength = random().real(goalKickLeast, goalKickMost);
+        release(kicker, kicker.forward() * strength + Vec3{0, goalKickLift, 0});
+    }
+    if (!clips.isPlaying(clip::cornerKick)) {
+        script.state = GoalKeeper_State::GO_ORIGIN;
+        ballBody().setKinematic(false);
+        state = InGameState::PLAYING;
+    }
+}
+
+} // namespace chaman

@@ -1,0 +1,206 @@
+#include "eleven/sphere.h"
+
+#include "eleven/in_game_state.h"
+#include "eleven/player_script.h"
+#include "eleven/tags.h"
+#include "platform/input/input.h"
+#include "platform/physics/body.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/joystick.h"
+
+namespace chaman {
+namespace {
+
+constexpr Key passKey = Key::z;
+constexpr Key shootKey = Key::x;
+constexpr float aheadShare = 1.5F;
+constexpr float aboveShare = 5;
+constexpr float spinPerUnit = 10;
+constexpr float markerLift = 0.1F;
+
+std::vector<Ref<Object>> tagged(Scene& scene, std::string_view tag) {
+    std::vector<Ref<Object>> found;
+    for (Object* object : scene.findAllByTag(tag)) {
+        found.emplace_back(*object);
+    }
+    return found;
+}
+
+/// Whether the controlled player keeps a state of his own when he is handed control.
+bool busy(Player_State state) {
+    return state == Player_State::PASSING || state == Player_State::SHOOTING || state == Player_State::PICK_BALL ||
+           state == Player_State::CHANGE_DIRECTION || state == Player_State::TACKLE;
+}
+
+} // namespace
+
+Body& Sphere::body() const {
+    return object().get<Body>();
+}
+
+void Sphere::consumePass() {
+    pressTouchPassButton = false;
+    passKeyDown_ = false;
+    bPassButton = false;
+}
+
+void Sphere::onStart() {
+    players = tagged(scene(), eleven_tag::homePlayer);
+    oponents = tagged(scene(), eleven_tag::awayPlayer);
+    for (const auto& [list, scripts] : {std::pair{&players, &homeScripts_}, std::pair{&oponents, &awayScripts_}}) {
+        scripts->clear();
+        for (const Ref<Object>& player : *list) {
+            scripts->push_back(&player->get<Player_Script>());
+        }
+    }
+    if (Object* found = scene().findByTag(eleven_tag::joystick)) {
+        joystick = found->find<ui::Joystick>();
+    }
+    if (Object* found = scene().findByTag(eleven_tag::referee)) {
+        inGame = found->find<InGameState_Script>();
+    }
+    blobPlayerSelected = scene().findByTag(eleven_tag::marker);
+}
+
+void Sphere::gatherInput() {
+    fVertical = input().axis("Vertical");
+    fHorizontal = input().axis("Horizontal");
+    if (joystick) {
+        fVertical += joystick->position().y;
+        fHorizontal += joystick->position().x;
+    }
+    // A press of the key, like a lift of a finger from the picture, stands until a pass or a tackle uses it.
+    passKeyDown_ = passKeyDown_ || input().pressed(passKey);
+    bPassButton = passKeyDown_ || pressTouchPassButton;
+    bShootButton = input().held(shootKey) || pressTouchShootButton;
+    // The release is the ball's to use: the shot clears the latch, and nothing may set it again from the same lift.
+    if (input().released(shootKey) || pressTouchShootButtonEnded) {
+        bShootButtonFinished = true;
+        pressTouchShootButtonEnded = false;
+    }
+    timeShootButtonPressed = bShootButton ? timeShootButtonPressed + clock().delta() : 0;
+}
+
+void Sphere::onUpdate() {
+    dribble();
+    if (inGame && inGame->state == InGameState::PLAYING) {
+        ActivateNearestPlayer();
+        if (!owner || owner->hasTag(eleven_tag::homePlayer)) {
+            ActivateNearestOponent();
+        }
+    }
+}
+
+void Sphere::dribble() {
+    Object* holder = owner.get();
+    if (!holder) {
+        return;
+    }
+    Object& ball = object();
+    ball.setPosition(holder->position() + holder->forward() / aheadShare + holder->up() / aboveShare);
+    const auto* script = holder->find<Player_Script>();
+    float speed = script ? glm::length(script->actualVelocityPlayer) : 0;
+    if (fVertical == 0 && fHorizontal == 0 && holder->hasTag(eleven_tag::homePlayer)) {
+        body().setAngularVelocity(Vec3{0});
+        speed = 0;
+    }
+    if (speed > 0) {
+        ball.setRotation(rotationAbout(holder->right(), speed * spinPerUnit) * ball.rotation());
+    }
+}
+
+float Sphere::distanceTo(const Object& player) const {
+    return glm::length(object().toLocal(player.position()));
+}
+
+void Sphere::ActivateNearestPlayer() {
+    Ref<Object> candidate;
+    float best = homeSearch;
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        if (!players[i] || homeScripts_[i]->temporallyUnselectable) {
+            continue;
+        }
+        if (const float distance = distanceTo(*players[i]); distance < best) {
+            best = distance;
+            candidate = players[i];
+        }
+    }
+    timeToSelectAgain += clock().delta();
+    if (timeToSelectAgain > selectEvery) {
+        inputPlayer = candidate;
+        lastCandidatePlayer = candidate;
+        timeToSelectAgain = 0;
+    }
+    if (!inputPlayer || !lastCandidatePlayer) {
+        return;
+    }
+    if (Object* marker = blobPlayerSelected.get()) {
+        marker->setPosition(lastCandidatePlayer->position() + Vec3{0, markerLift, 0});
+        const Vec3 way{fHorizontal, 0, fVertical};
+        if (glm::length(way) > 0) {
+            marker->setRotation(lookRotation(way));
+        }
+    }
+    auto& controlled = inputPlayer->get<Player_Script>();
+    if (!busy(controlled.state)) {
+        controlled.state = Player_State::CONTROLLING;
+    }
+}
+
+void Sphere::ActivateNearestOponent() {
+    Player_Script* chaser = nullptr;
+    float best = awaySearch;
+    for (std::size_t i = 0; i < oponents.size(); ++i) {
+        Player_Script* script = oponents[i] ? awayScripts_[i] : nullptr;
+        if (!script || script->temporallyUnselectable) {
+            continue;
+        }
+        script->state = Player_State::MOVE_AUTOMATIC;
+        if (const float distance = distanceTo(*oponents[i]); distance < best) {
+            best = distance;
+            chaser = script;
+        }
+    }
+    if (chaser) {
+        chaser->state = Player_State::STOLE_BALL;
+    }
+}
+
+void Sphere::onLateUpdate() {
+    if (Object* shadow = shadowBall.get()) {
+        const Vec3 at = object().position();
+        shadow->setPosition({at.x, shadowHeight, at.z});
+        shadow->setRotation(noRotation);
+    }
+}
+
+void BallInput::onUpdate() {
+    if (sphere) {
+        sphere->gatherInput();
+    }
+}
+
+void Pass_Script::onUpdate() {
+    const auto* picture = object().find<ui::ScreenPicture>();
+    if (!sphere || !picture) {
+        return;
+    }
+    // The mouse too, so that the pictures answer a click on a computer.
+    for (const Touch& touch : input().pointers()) {
+        sphere->pressTouchPassButton = touch.phase == Touch::Phase::ended && picture->hitTest(touch.position);
+    }
+}
+
+void Shoot_Script::onUpdate() {
+    const auto* picture = object().find<ui::ScreenPicture>();
+    if (!sphere || !picture) {
+        return;
+    }
+    for (const Touch& touch : input().pointers()) {
+        const bool over = picture->hitTest(touch.position);
+        sphere->pressTouchShootButton = touch.phase == Touch::Phase::stationary && over;
+        sphere->pressTouchShootButtonEnded = touch.phase == Touch::Phase::ended && over;
+    }
+}
+
+} // namespace chaman

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/scene/object.h"
+
+// How the match's figures turn and run: by setting their place, not through forces.
+namespace chaman::steering {
+
+/// The sideways share of the way to `target`, from -1 (to his left) to 1; 0 at zero distance, so the heading stays.
+/// With `behindRule`, a target straight behind gives 10, so that he turns about.
+float value(const Object& self, Vec3 target, bool behindRule);
+/// About his own vertical axis; positive turns him to his right.
+void turn(Object& self, float degrees);
+/// Turns him to look at the point at his own height.
+void faceFlat(Object& self, Vec3 point);
+void move(Object& self, Vec3 offset);
+
+} // namespace chaman::steering

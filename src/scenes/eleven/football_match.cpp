@@ -1,0 +1,238 @@
+#include "eleven/camera_script.h"
+#include "eleven/clips.h"
+#include "eleven/goalkeeper_script.h"
+#include "eleven/in_game_state.h"
+#include "eleven/pitch_triggers.h"
+#include "eleven/player_script.h"
+#include "eleven/score_hud.h"
+#include "eleven/sphere.h"
+#include "eleven/tags.h"
+#include "platform/graphics/camera.h"
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/game.h"
+#include "platform/scene/scene.h"
+#include "platform/store/store.h"
+#include "platform/ui/joystick.h"
+#include "scenes/eleven/eleven_scenes.h"
+#include "scenes/eleven/eleven_teams.h"
+#include "scenes/eleven/match_look.h"
+#include "scenes/eleven/match_parts.h"
+
+#include <fmt/format.h>
+
+#include <ranges>
+
+namespace chaman {
+namespace {
+
+using namespace eleven_match;
+
+constexpr float clockSpeed = 50; // about six minutes a match
+constexpr Vec3 cameraOffset{24, 15, 0};
+constexpr float playerRadius = 0.5F;
+constexpr float playerHeight = 1.8F;
+constexpr Vec3 headAt{0, 1.62F, 0};
+constexpr Vec3 headRest{0, 0, -90};          // as the head turn expects to find it
+constexpr Vec3 throwHandAt{0, 1.95F, 0.78F}; // over his head and ahead, clear of his capsule
+constexpr Vec3 keeperHandAt{0, 1.0F, 0.78F};
+constexpr float keeperAhead = 50.5F;
+constexpr float keeperAside = 0.1F;  // with his spot exactly behind him he would never turn to it
+constexpr Vec3 ballMass{6, 0.3F, 0}; // mass, drag
+
+struct Slot {
+    Vec2 place; ///< x, z for the home side; the away side is mirrored.
+    TypePlayer type;
+};
+
+constexpr std::array formation{
+    Slot{{-20, -40}, TypePlayer::DEFENDER}, Slot{{-7, -40}, TypePlayer::DEFENDER}, Slot{{7, -40}, TypePlayer::DEFENDER},
+    Slot{{20, -40}, TypePlayer::DEFENDER},  Slot{{-20, -22}, TypePlayer::MIDDLER}, Slot{{-7, -22}, TypePlayer::MIDDLER},
+    Slot{{7, -22}, TypePlayer::MIDDLER},    Slot{{20, -22}, TypePlayer::MIDDLER},  Slot{{-8, -4}, TypePlayer::ATTACKER},
+    Slot{{8, -4}, TypePlayer::ATTACKER},
+};
+
+struct Dive {
+    std::string_view tag;
+    float side;
+    bool low;
+};
+constexpr std::array dives{Dive{eleven_tag::diveLeft, -1, true}, Dive{eleven_tag::diveRight, 1, true},
+                           Dive{eleven_tag::diveLeft, -1, false}, Dive{eleven_tag::diveRight, 1, false}};
+
+Collider& addCapsule(Object& figure, bool keeper) {
+    figure.add<Body>(Body::Settings{.gravity = false, .kinematic = true});
+    return figure.add<Collider>(
+        Collider::Settings{.shape = CapsuleShape{.radius = playerRadius, .height = playerHeight},
+                           .centre = {0, playerHeight / 2, 0},
+                           .layer = keeper ? layer::keeper : layer::player,
+                           .meets = layer::ball | (keeper ? layer::area : layer::lines)});
+}
+
+struct Match {
+    Scene& scene;
+    Pitch pitch;
+    Ref<Object> ball;
+    Ref<Sphere> sphere;
+    Ref<InGameState_Script> referee;
+    std::array<std::vector<Ref<Player_Script>>, 2> sides;
+    std::array<Ref<GoalKeeper_Script>, 2> keepers;
+    std::array<MaterialPtr, 2> kits{makeMaterial(), makeMaterial()};
+};
+
+Player_Script& addPlayer(Match& match, int side, const Slot& slot, int number) {
+    const float s = side == 0 ? 1.0F : -1.0F;
+    Object& figure = match.scene.add(fmt::format("{} {}", side == 0 ? "home" : "away", number),
+                                     {s * slot.place.x, 0, s * slot.place.y});
+    figure.setTag(side == 0 ? eleven_tag::homePlayer : eleven_tag::awayPlayer);
+    figure.setRotation(lookRotation({0, 0, s}));
+    addCapsule(figure, false);
+    figure.add<ClipPlayer>(outfieldClips());
+    auto& player = figure.add<Player_Script>();
+    player.Name = figure.name();
+    player.type = slot.type;
+    Object& head = figure.addChild("head", headAt);
+    head.setLocalEuler(headRest);
+    player.headTransform = head;
+    player.hand_bone = figure.addChild("hand", throwHandAt);
+    player.goalPosition = match.pitch.ends[side == 0 ? 1 : 0].goal;
+    player.barTexture = powerBar();
+    player.barStaminaTexture = staminaBar();
+    return player;
+}
+
+GoalKeeper_Script& addKeeper(Match& match, int side) {
+    const float s = side == 0 ? -1.0F : 1.0F;
+    Object& figure = match.scene.add(side == 0 ? "home keeper" : "away keeper", {keeperAside, 0, s * keeperAhead});
+    figure.setTag(side == 0 ? eleven_tag::homeKeeper : eleven_tag::awayKeeper);
+    figure.setRotation(lookRotation({0, 0, -s}));
+    Collider& capsule = addCapsule(figure, true);
+    figure.add<ClipPlayer>(keeperClips());
+    auto& keeper = figure.add<GoalKeeper_Script>();
+    keeper.centro_campo = match.pitch.centre;
+    keeper.hand_bone = figure.addChild("hand", keeperHandAt);
+    keeper.capsuleCollider = capsule;
+    for (const Dive& dive : dives) {
+        const float height = dive.low ? 0.9F : 1.7F;
+        const float y = dive.low ? 0.45F : 1.75F;
+        Object& zone = figure.addChild("dive", {dive.side * 2.05F, y, 4.5F});
+        zone.setTag(dive.tag);
+        zone.add<Collider>(Collider::Settings{
+            .shape = BoxShape{{2.9F, height, 3}}, .trigger = true, .layer = layer::ballOnly, .meets = layer::ball});
+        auto& jump = dive.low ? zone.add<GoalKeeperJump_Down>() : zone.add<GoalKeeperJump>();
+        jump.goalKeeper = keeper;
+    }
+    return keeper;
+}
+
+void addBall(Match& match) {
+    Object& ball = *match.ball;
+    ball.add<Body>(Body::Settings{.mass = ballMass.x, .drag = ballMass.y, .angularDrag = 0.5F, .continuous = true});
+    ball.add<Collider>(Collider::Settings{
+        .shape = SphereShape{Sphere::radius}, .restitution = 0.5F, .friction = 0.5F, .layer = layer::ball});
+    auto& sphere = ball.add<Sphere>();
+    match.sphere = sphere;
+    Object& shadow = match.scene.add("ball shadow");
+    sphere.shadowBall = shadow;
+    match.scene.add("marker").setTag(eleven_tag::marker);
+}
+
+void wireTriggers(Match& match) {
+    for (int i = 0; i < 2; ++i) {
+        End& end = match.pitch.ends[static_cast<std::size_t>(i)];
+        Object& keeper = match.keepers[static_cast<std::size_t>(i)]->object();
+        auto& goal = end.goalTrigger->add<Goal_Script>();
+        goal.goalKeeper = keeper;
+        goal.ingame = match.referee;
+        goal.red = end.net;
+        goal.net = end.netObject;
+        for (const Ref<Object>& line : end.endLines) {
+            if (i == 1) {
+                line->setTag(eleven_tag::awayEndLine);
+            }
+            auto& corner = line->add<Corner_Script>();
+            corner.downPosition = end.cornerDown;
+            corner.upPosition = end.cornerUp;
+            corner.area = end.area;
+            corner.point_goalkick = end.goalKickSpot;
+            corner.goalKeeper = keeper;
+        }
+        end.area->add<Area_Script>();
+    }
+    for (Object* sideline : match.scene.root().children() | std::views::transform([](auto& c) { return c.get(); })) {
+        if (sideline->name() == "sideline") {
+            sideline->add<Banda_Script>();
+        }
+    }
+}
+
+void wire(Match& match, const Hud& hud) {
+    InGameState_Script& referee = *match.referee;
+    referee.sphere = match.sphere;
+    referee.center = match.pitch.centre;
+    referee.localMaterial = match.kits[0];
+    referee.visitMaterial = match.kits[1];
+    referee.kitTextures = kitPicture;
+    referee.passer = match.sides[0][8];
+    referee.passed = match.sides[0][9];
+    referee.passer_oponent = match.sides[1][8];
+    referee.passed_oponent = match.sides[1][9];
+    for (const auto& side : match.sides) {
+        for (const Ref<Player_Script>& player : side) {
+            player->sphere = match.sphere;
+            player->inGame = match.referee;
+        }
+    }
+    for (const Ref<GoalKeeper_Script>& keeper : match.keepers) {
+        keeper->sphere = match.sphere;
+    }
+    auto& clock = hud.clock->add<ScorerTimeHUD>();
+    clock.TRANSFORM_TIME = clockSpeed;
+    referee.scorerTime = clock;
+    hud.score->add<ScoreHUD>();
+    hud.pass->add<Pass_Script>().sphere = match.sphere;
+    hud.shoot->add<Shoot_Script>().sphere = match.sphere;
+}
+
+} // namespace
+
+void buildFootballMatch(Scene& scene) {
+    Match match{scene, buildPitch(scene.root())};
+    // The components run in the order they are added: input, referee, players, keepers, ball, clock.
+    const Hud hud = buildHud(scene);
+    Object& ball = scene.add("ball", {0, Sphere::radius, 0});
+    ball.setTag(eleven_tag::ball);
+    match.ball = ball;
+    auto& input = ball.add<BallInput>();
+    Object& camera = scene.add("camera", cameraOffset);
+    camera.setTag(eleven_tag::referee);
+    camera.add<Camera>(Camera::Settings{.lens = {.fieldOfView = 40, .farPlane = 600}});
+    match.referee = camera.add<InGameState_Script>();
+    for (int side = 0; side < 2; ++side) {
+        int number = 2;
+        for (const Slot& slot : formation) {
+            match.sides[static_cast<std::size_t>(side)].emplace_back(addPlayer(match, side, slot, number++));
+        }
+    }
+    for (int side = 0; side < 2; ++side) {
+        match.keepers[static_cast<std::size_t>(side)] = addKeeper(match, side);
+    }
+    addBall(match);
+    input.sphere = match.sphere;
+    wireTriggers(match);
+    wire(match, hud);
+    auto& follow = camera.add<Camera_Script>();
+    follow.target = ball;
+    follow.targetOffsetPos = cameraOffset;
+    camera.lookAt(ball.position());
+    const auto sideLook = [&scene](int side) {
+        const ElevenTeam* team = elevenTeam(scene.game().store().getString(side == 0 ? "Local" : "Visit"));
+        return SideLook{.kit = nullptr, .shirt = team ? team->shirt : white, .socks = team ? team->shorts : white};
+    };
+    std::array<SideLook, 2> looks{sideLook(0), sideLook(1)};
+    looks[0].kit = match.kits[0];
+    looks[1].kit = match.kits[1];
+    dressMatch(scene, looks, {match.pitch.ends[0].net, match.pitch.ends[1].net});
+}
+
+} // namespace chaman

@@ -1,0 +1,175 @@
+#include "art/theme.h"
+#include "eleven/choose_team.h"
+#include "eleven/in_game_state.h"
+#include "eleven/pitch_triggers.h"
+#include "eleven/score_hud.h"
+#include "eleven/sphere.h"
+#include "eleven/tags.h"
+#include "platform/input/input.h"
+#include "platform/scene/game.h"
+#include "platform/scene/scene.h"
+#include "platform/store/store.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/joystick.h"
+#include "platform/ui/screen_overlay.h"
+#include "scenes/eleven/eleven_teams.h"
+#include "scenes/eleven/match_parts.h"
+#include "shared/click.h"
+#include "shell/small_components.h"
+
+#include <fmt/format.h>
+
+namespace chaman::eleven_match {
+namespace {
+
+using namespace art;
+using ui::addScreenPicture;
+using ui::PixelRect;
+
+constexpr float knobSize = 150;
+constexpr float padSize = 260;
+constexpr float actionSize = 140;
+constexpr Vec2 padCorner{60, 40};
+constexpr float actionMargin = 48;
+constexpr float deadZone = 0.15F;
+
+Picture disc(std::string key, Color fill, Color ring, float ringWidth) {
+    const auto hex = [](Color c) {
+        const auto part = [](float v) { return static_cast<int>(v * 255 + 0.5F); };
+        return fmt::format("#{:02X}{:02X}{:02X}", part(c.r), part(c.g), part(c.b));
+    };
+    return Picture::svg(std::move(key), [fill = hex(fill), ring = hex(ring), alpha = fill.a, ringWidth] {
+        return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">)"
+                           R"(<circle cx="64" cy="64" r="{2}" fill="{0}" fill-opacity="{3}" stroke="{1}" )"
+                           R"(stroke-width="{4}"/></svg>)",
+                           fill, ring, 64 - ringWidth / 2, alpha, ringWidth);
+    });
+}
+
+Picture bar(std::string key, Color color) {
+    return Picture::svg(std::move(key), [color] {
+        const auto part = [](float v) { return static_cast<int>(v * 255 + 0.5F); };
+        return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="10">)"
+                           R"(<rect width="64" height="10" rx="3" fill="#{:02X}{:02X}{:02X}"/></svg>)",
+                           part(color.r), part(color.g), part(color.b));
+    });
+}
+
+/// At full time: the final score, and the way out standing out.
+class FullTime : public Component {
+public:
+    Ref<InGameState_Script> referee;
+    Ref<ui::SlidePanel> panel;
+    Ref<ui::Label> result;
+    Ref<Object> cornerExit;
+
+    void onStart() override { referee = refereeOf(scene()); }
+
+    void onUpdate() override {
+        if (!referee || !referee->finished() || panel->isOpen()) {
+            return;
+        }
+        result->setText(fmt::format("{} - {}", referee->score_local, referee->score_visiting));
+        cornerExit->hide();
+        panel->open();
+    }
+};
+
+void addScoreBoard(Object& screen, Hud& hud) {
+    Object& board = card(screen, ui::top(0, 12, {520, 80}), palette::night);
+    Object& score = addFrame(board, ui::centre(0, -8, {160, 52}), "score");
+    label(score, ui::fill(), "0 - 0", sized(style::title, 40));
+    hud.score = score;
+    Object& clock = addFrame(board, ui::bottom(0, 2, {120, 28}), "clock");
+    label(clock, ui::fill(), "00:00", sized(style::caption, 20));
+    hud.clock = clock;
+    // Read from the right: the home side first.
+    for (const auto& [key, x] : {std::pair{ChooseTeam::homeKey, 16.0F}, std::pair{ChooseTeam::awayKey, -16.0F}}) {
+        Object& shield = addFrame(board, x > 0 ? ui::right(x, 0, {56, 66}) : ui::left(-x, 0, {56, 66}), "shield");
+        shield.add<ui::Image>(Picture{});
+        auto& shown = shield.add<SetShield>();
+        shown.localOrVisiting = std::string(key);
+        shown.shieldPictures = shieldPicture;
+        Object& name = addFrame(board, x > 0 ? ui::right(80, 0, {110, 40}) : ui::left(80, 0, {110, 40}), "team");
+        const ElevenTeam* team = elevenTeam(board.scene().game().store().getString(key));
+        name.add<ui::Label>(team ? team->label : "", sized(style::heading, 24));
+    }
+}
+
+void addControls(Scene& scene, Object& screen, Hud& hud) {
+    const Vec2 pixels = scene.game().input().screenSize();
+    const float unit = pixels.y / ui::screenSize.y;
+    const float pad = padSize * unit;
+    const float knob = knobSize * unit;
+    const Vec2 padAt = padCorner * unit;
+    addScreenPicture(screen, "joystick base", disc("eleven-pad", palette::night, palette::cream, 6),
+                     {padAt, {pad, pad}}, white.withAlpha(0.55F));
+    auto& knobPicture =
+        addScreenPicture(screen, "joystick", disc("eleven-knob", palette::cream.withAlpha(0.9F), palette::azure, 10),
+                         {padAt + Vec2{(pad - knob) / 2}, {knob, knob}});
+    knobPicture.object().setTag(eleven_tag::joystick);
+    knobPicture.object().add<ui::Joystick>(ui::Joystick::Settings{.deadZone = Vec2{deadZone}});
+    hud.joystick = knobPicture.object();
+
+    const float action = actionSize * unit;
+    const float margin = actionMargin * unit;
+    const PixelRect shootAt{{pixels.x - margin - action, margin + action * 0.35F}, {action, action}};
+    const PixelRect passAt{{shootAt.corner.x - action * 1.15F, margin}, {action, action}};
+    auto& shoot =
+        addScreenPicture(screen, "shoot", disc("eleven-shoot", palette::pomegranate, palette::cream, 8), shootAt);
+    image(shoot.object(), ui::fill(28), icon("shoot"));
+    keyCap(shoot.object(), ui::bottom(0, -20, {48, 40}), "X");
+    auto& pass = addScreenPicture(screen, "pass", disc("eleven-pass", palette::turquoise, palette::cream, 8), passAt);
+    image(pass.object(), ui::fill(30), icon("ball"));
+    keyCap(pass.object(), ui::bottom(0, -20, {48, 40}), "Z");
+    hud.pass = pass.object();
+    hud.shoot = shoot.object();
+}
+
+void addFullTime(Object& screen, ui::Button& cornerExit, main& leave) {
+    Dialog ending = dialog(screen, "پایان بازی", {560, 340}, palette::saffron);
+    auto& result = label(ending.body, ui::top(0, 84, {260, 96}), "0 - 0", sized(style::title, 72));
+    // Read from the right, as on the board: the home side first.
+    for (const auto& [key, home] : {std::pair{ChooseTeam::homeKey, true}, std::pair{ChooseTeam::awayKey, false}}) {
+        Object& shield = addFrame(ending.body, home ? ui::topRight(40, 80, {88, 104}) : ui::topLeft(40, 80, {88, 104}));
+        shield.add<ui::Image>(Picture{});
+        auto& shown = shield.add<SetShield>();
+        shown.localOrVisiting = std::string(key);
+        shown.shieldPictures = shieldPicture;
+    }
+    button(ending.body, "exit", ui::bottom(0, 32, {300, 88}), {"بازگشت به منو", "home", Tone::main})
+        .then(leave, &main::BackMenu)
+        .then(click(screen.scene()))
+        .prefer();
+    auto& fullTime = screen.add<FullTime>();
+    fullTime.panel = ending.panel;
+    fullTime.result = result;
+    fullTime.cornerExit = cornerExit.object();
+}
+
+} // namespace
+
+Hud buildHud(Scene& scene) {
+    Object& screen = scene.screen();
+    scene.canvas().setKeysNavigate(false);
+    Hud hud;
+    Object& overlay = addFrame(screen, ui::fill(), "overlay");
+    overlay.get<ui::Frame>().pressable = false;
+    overlay.add<ui::ScreenOverlay>();
+    addScoreBoard(screen, hud);
+    addControls(scene, screen, hud);
+    auto& leave = screen.add<main>();
+    ui::Button& cornerExit = backButton(screen, "exit").then(leave, &main::BackMenu).then(click(scene));
+    addFullTime(screen, cornerExit, leave);
+    return hud;
+}
+
+Picture powerBar() {
+    return bar("eleven-power", palette::saffron);
+}
+
+Picture staminaBar() {
+    return bar("eleven-stamina", palette::turquoise);
+}
+
+} // namespace chaman::eleven_match

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/graphics/mesh.h"
+#include "platform/graphics/picture.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/object.h"
+
+#include <array>
+#include <vector>
+
+// The pieces of the eleven-a-side match scene, built by separate files.
+namespace chaman::eleven_match {
+
+inline constexpr float halfWidth = 34;
+inline constexpr float halfLength = 52;
+inline constexpr float goalHalfWidth = 3.66F;
+inline constexpr float goalHeight = 2.44F;
+inline constexpr float goalDepth = 2;
+
+// Who meets whom: the ball meets everything, the figures only the ball and the triggers that are about them,
+// so that standing on the turf or inside a zone costs nothing.
+namespace layer {
+inline constexpr Layers world = 1U << 0U;
+inline constexpr Layers ball = 1U << 1U;
+inline constexpr Layers player = 1U << 2U;
+inline constexpr Layers keeper = 1U << 3U;
+inline constexpr Layers lines = 1U << 4U;
+inline constexpr Layers ballOnly = 1U << 5U;
+inline constexpr Layers area = 1U << 6U;
+} // namespace layer
+
+/// What the rules of one end of the pitch refer to. Side -1 is the home side's end, +1 the away side's.
+struct End {
+    Ref<Object> goal; ///< The middle of the goal line: what the other side attacks.
+    Ref<Object> goalTrigger;
+    Ref<Object> area;
+    Ref<Object> cornerDown; ///< At -x.
+    Ref<Object> cornerUp;
+    Ref<Object> goalKickSpot;
+    std::vector<Ref<Object>> endLines;
+    MeshPtr net;
+    Ref<Object> netObject;
+};
+
+struct Pitch {
+    Ref<Object> centre;
+    std::array<End, 2> ends; ///< Home end first.
+};
+
+/// The ground, its walls, the goals and every trigger of the pitch, without their rules.
+Pitch buildPitch(Object& root);
+
+/// The score, the clock, the shields, the joystick and the buttons, and the full-time panel.
+struct Hud {
+    Ref<Object> score;
+    Ref<Object> clock;
+    Ref<Object> joystick;
+    Ref<Object> pass;
+    Ref<Object> shoot;
+};
+Hud buildHud(Scene& scene);
+
+} // namespace chaman::eleven_match
+
+namespace chaman::eleven_match {
+
+Picture powerBar();
+Picture staminaBar();
+
+} // namespace chaman::eleven_match

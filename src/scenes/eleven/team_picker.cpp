@@ -1,0 +1,98 @@
+#include "art/theme.h"
+#include "eleven/choose_team.h"
+#include "platform/scene/scene.h"
+#include "scenes/eleven/eleven_scenes.h"
+#include "scenes/eleven/eleven_teams.h"
+#include "shared/click.h"
+#include "shell/small_components.h"
+
+namespace chaman {
+namespace {
+
+using namespace art;
+
+constexpr Vec2 shieldTile{128, 150};
+constexpr float rowGap = 12;
+
+struct Side {
+    std::string_view key;
+    std::string_view title;
+    std::string_view prefix;
+    float top;
+};
+
+constexpr std::array sides{
+    Side{ChooseTeam::homeKey, "تیم شما", "eleven.home.", 130},
+    Side{ChooseTeam::awayKey, "تیم حریف", "eleven.away.", 368},
+};
+
+void addShield(Object& row, ChooseTeam& chooser, const ElevenTeam& team, int index, std::string_view prefix) {
+    const ui::Grid grid{.columns = static_cast<int>(elevenTeams().size()), .cell = shieldTile, .gap = {rowGap, 0}};
+    Tile shieldTile = tile(row, std::string(prefix) + std::string(team.name), grid.at(index), palette::azure);
+    auto& shield = shieldTile.face.add<ShieldMenu>();
+    shield.nameTeam = std::string(team.name);
+    Object& rim = addFrame(shieldTile.face, ui::fill(0));
+    shield.rim = rim.add<ui::Plate>(
+        ui::Plate::Settings{.color = transparent, .radius = 16, .border = 6, .borderColor = transparent});
+    image(shieldTile.face, ui::top(0, 8, {70, 84}), shieldPicture(team.name));
+    label(shieldTile.face, ui::bottom(0, 6, {120, 34}), team.label, sized(style::heading, 22));
+    chooser.shields.emplace_back(shield);
+    shieldTile.button.then([&chooser, &shield] { chooser.pick(shield); });
+}
+
+ChooseTeam& addSide(Object& screen, const Side& side) {
+    Object& panel = card(screen, ui::topStrip(side.top, 224, 48));
+    label(panel, ui::topRight(24, 8, {400, 40}), side.title, aligned(style::heading, Align::right));
+    Object& row = addFrame(panel, ui::inset(56, 16, 10, 16), "row");
+    auto& chooser = panel.add<ChooseTeam>();
+    chooser.localOrVisit = std::string(side.key);
+    chooser.normalMaterial = {.color = transparent};
+    chooser.selectMaterial = {.color = palette::saffron};
+    int index = 0;
+    for (const ElevenTeam& team : elevenTeams()) {
+        addShield(row, chooser, team, index++, side.prefix);
+    }
+    return chooser;
+}
+
+/// Shows the starting picks before the user touches anything.
+class FirstPicks : public Component {
+public:
+    std::vector<Ref<ChooseTeam>> choosers;
+
+    void onStart() override {
+        for (const Ref<ChooseTeam>& chooser : choosers) {
+            for (const Ref<ShieldMenu>& shield : chooser->shields) {
+                if (shield->nameTeam == chooser->Selected) {
+                    chooser->pick(*shield);
+                }
+            }
+        }
+    }
+};
+
+} // namespace
+
+void buildTeamPicker(Scene& scene) {
+    Object& screen = scene.screen();
+    backdrop(screen);
+    auto& leave = screen.add<main>();
+    label(screen, ui::top(0, 24, {640, 64}), "بازی یازده نفره", style::title);
+    backButton(screen).then(leave, &main::BackMenu).then(click(scene));
+    std::vector<Ref<ChooseTeam>> choosers;
+    for (const Side& side : sides) {
+        choosers.emplace_back(addSide(screen, side));
+    }
+    // After the pickers, so that they have made their first choice when it starts.
+    screen.add<FirstPicks>().choosers = choosers;
+    button(screen, "eleven.play", ui::bottom(0, 24, {320, 88}), {"شروع بازی", "play", Tone::main})
+        .then([choosers] {
+            for (const Ref<ChooseTeam>& chooser : choosers) {
+                chooser->play();
+            }
+        })
+        .then(click(scene))
+        .prefer();
+}
+
+} // namespace chaman

@@ -1,0 +1,97 @@
+#include "match_fixture.h"
+
+#include "platform/ui/screen_picture.h"
+
+namespace chaman::eleven_test {
+namespace {
+
+class PlayerTest : public MatchTest {
+protected:
+    void hold(Key key, bool down) { game.input().reportKey(key, down); }
+};
+
+TEST_F(PlayerTest, ATurnAboutWithTheBallThatIsBrokenOffGivesHisShapeBack) {
+    settle();
+    playOn();
+    Player_Script& runner = *home[0];
+    ball->setPosition(runner.object().position() + Vec3{0, 0.2F, 0.66F});
+    sphere->owner = runner.object();
+    hold(Key::right, true);
+    game.wait(1);
+    ASSERT_EQ(runner.state, Player_State::CONTROLLING);
+    ASSERT_EQ(sphere->owner, &runner.object());
+    hold(Key::right, false);
+    hold(Key::left, true);
+    game.runFrames(2);
+    ASSERT_EQ(runner.state, Player_State::CHANGE_DIRECTION);
+    EXPECT_FALSE(runner.object().get<Collider>().enabled()) << "the ball runs on through him";
+    EXPECT_EQ(sphere->owner, nullptr);
+    runner.state = Player_State::RESTING; // as the referee does when the ball goes out
+    game.runFrame();
+    EXPECT_TRUE(runner.object().get<Collider>().enabled());
+}
+
+TEST_F(PlayerTest, OneTapOfPassActsOnce) {
+    ui::ScreenPicture& passPicture =
+        ui::addScreenPicture(game.scene()->screen(), "pass", Picture::asset("pass.svg"), {{1000, 40}, {100, 100}});
+    passPicture.object().add<Pass_Script>().sphere = *sphere;
+    game.wait(1.2F);
+    ASSERT_EQ(home[0]->state, Player_State::KICK_OFFER);
+    game.input().reportTouch(1, Touch::Phase::began, {1050, 90});
+    game.runFrame();
+    game.input().reportTouch(1, Touch::Phase::ended, {1050, 90});
+    game.runFrame();
+    game.runFrames(2);
+    EXPECT_EQ(home[0]->state, Player_State::PASSING);
+    game.wait(1.5F);
+    for (Player_Script* player : home) {
+        EXPECT_NE(player->state, Player_State::TACKLE) << "the same tap must not tackle too";
+    }
+    EXPECT_FALSE(sphere->pressTouchPassButton);
+}
+
+TEST_F(PlayerTest, StaminaStaysInItsRangeAndHalvesTheSpeedAtThirtyTwo) {
+    settle();
+    playOn();
+    Player_Script& runner = *away[0];
+    struct Case {
+        float stamina;
+        float kept;
+        float speed;
+    };
+    for (const Case c : {Case{200, 64, 4.5F}, Case{32, 32, 2.25F}, Case{-5, -5, 2.25F}}) {
+        runner.stamina = c.stamina;
+        runner.object().setPosition({-4, 0, 10});
+        runner.object().setRotation(lookRotation({0, 0, -1}));
+        ball->setPosition({-4, 0.2F, -40});
+        runner.state = Player_State::STOLE_BALL;
+        runner.timeToBeSelectable = 100; // kept out of the ball's choice of chaser
+        const Vec3 from = runner.object().position();
+        game.runFrame();
+        EXPECT_NEAR(runner.stamina, std::clamp(c.kept + 2 * Clock::frameLength, 1.0F, 64.0F), 1e-3F) << c.stamina;
+        EXPECT_NEAR(glm::length(runner.object().position() - from), c.speed * Clock::frameLength, 1e-3F) << c.stamina;
+    }
+}
+
+TEST_F(PlayerTest, ATargetStraightBehindTurnsHimTenTimesTheSteeringFactor) {
+    settle();
+    playOn();
+    Player_Script& player = *away[1];
+    player.timeToBeSelectable = 100;
+    player.object().setRotation(lookRotation({0, 0, 1}));
+    player.initialPosition = player.object().position() - Vec3{0, 0, 40};
+    player.state = Player_State::GO_ORIGIN;
+    game.runFrame();
+    EXPECT_NEAR(angleBetween(player.object().forward(), {0, 0, 1}), 100, 0.1F);
+}
+
+TEST_F(PlayerTest, NoOneInFrontIsTrueOnceAnybodyStandsAhead) {
+    game.runFrame();
+    Player_Script& player = *away[0];
+    EXPECT_FALSE(player.NoOneInFront({}));
+    EXPECT_FALSE(player.NoOneInFront({player.object()})) << "he is not ahead of himself";
+    EXPECT_TRUE(player.NoOneInFront({player.object(), home[0]->object()}));
+}
+
+} // namespace
+} // namespace chaman::eleven_test

@@ -1,0 +1,144 @@
+#include "eleven/goalkeeper_script.h"
+#include "eleven/in_game_state.h"
+#include "eleven/pitch_triggers.h"
+#include "eleven/score_hud.h"
+#include "platform/scene/clock.h"
+#include "support/journey.h"
+
+#include <set>
+
+namespace chaman {
+namespace {
+
+constexpr int seeds = 20;
+constexpr float pitchBound = 47;
+constexpr float endBound = 65;
+constexpr int framesPerCheck = 60;
+constexpr int stuckChecks = 40;   // seconds with the ball in one place during play
+constexpr int restartChecks = 30; // seconds out of play
+constexpr int matchFrameLimit = 60 * 60 * 9;
+
+/// A player who pushes the stick, taps pass and holds and lets go of shoot at random, as a child might.
+class RandomPlayer {
+public:
+    explicit RandomPlayer(std::uint64_t seed) : random_(seed) {}
+
+    void act(Journey& journey) {
+        if (--frames_ > 0) {
+            return;
+        }
+        frames_ = random_.integer(6, 40);
+        for (const Key arrow : {Key::left, Key::right, Key::up, Key::down}) {
+            journey.key(arrow, false);
+        }
+        // Mostly towards the goal that the home side attacks, which lies to the right of the screen.
+        journey.key(random_.chance(0.85F) ? Key::right : Key::left, random_.chance(0.7F));
+        journey.key(random_.chance(0.5F) ? Key::up : Key::down, random_.chance(0.4F));
+        journey.key(Key::z, random_.chance(0.15F));
+        journey.key(Key::x, random_.chance(0.25F));
+    }
+
+private:
+    Random random_;
+    int frames_ = 0;
+};
+
+struct Seen {
+    int homeGoals = 0;
+    int awayGoals = 0;
+    std::set<InGameState> states;
+    int saves = 0;
+};
+
+void playToFullTime(std::uint64_t seed, Seen& seen) {
+    Journey journey(Driver::Settings{.seed = seed});
+    journey.load("TeamPicker");
+    journey.press("eleven.play");
+    ASSERT_EQ(journey.scene().name(), "Football_match");
+    auto* referee = refereeOf(journey.scene());
+    ASSERT_NE(referee, nullptr);
+    Object& ball = journey.find("Ball");
+    std::array<GoalKeeper_Script*, 2> keepers{&journey.find("GoalKeeper").get<GoalKeeper_Script>(),
+                                              &journey.find("GoalKeeper_Oponent").get<GoalKeeper_Script>()};
+    std::array<GoalKeeper_State, 2> keeperWas{};
+    RandomPlayer player(seed);
+    Vec3 ballWas = ball.position();
+    int still = 0;
+    int outOfPlay = 0;
+    for (int frame = 0; !referee->finished(); ++frame) {
+        ASSERT_LT(frame, matchFrameLimit) << "seed " << seed << " never reached full time";
+        player.act(journey);
+        journey.runFrames(1);
+        seen.states.insert(referee->state);
+        for (std::size_t k = 0; k < keepers.size(); ++k) {
+            const GoalKeeper_State now = keepers[k]->state;
+            if (now != keeperWas[k] && (now == GoalKeeper_State::GET_BALL_DOWN || now >= GoalKeeper_State::JUMP_LEFT)) {
+                ++seen.saves;
+            }
+            keeperWas[k] = now;
+        }
+        const Vec3 at = ball.position();
+        ASSERT_TRUE(std::abs(at.x) < pitchBound && std::abs(at.z) < endBound && at.y > -0.5F)
+            << "seed " << seed << " lost the ball at " << at.x << ", " << at.y << ", " << at.z;
+        if (frame % framesPerCheck != 0) {
+            continue;
+        }
+        const bool playing = referee->state == InGameState::PLAYING;
+        still = playing && glm::length(at - ballWas) < 0.5F ? still + 1 : 0;
+        outOfPlay = playing ? 0 : outOfPlay + 1;
+        ASSERT_LT(still, stuckChecks) << "seed " << seed << " ball stuck at " << at.x << ", " << at.z;
+        ASSERT_LT(outOfPlay, restartChecks)
+            << "seed " << seed << " restart stuck in state " << static_cast<int>(referee->state);
+        ballWas = at;
+    }
+    EXPECT_EQ(journey.scene().clock().scale(), 0);
+    EXPECT_EQ(journey.get("ScoreLocal"), referee->score_local);
+    seen.homeGoals += referee->score_local;
+    seen.awayGoals += referee->score_visiting;
+}
+
+TEST(ElevenMatch, TwentySeededMatchesReachFullTimeAndShowEveryKindOfRestart) {
+    Seen seen;
+    for (std::uint64_t seed = 1; seed <= seeds; ++seed) {
+        playToFullTime(seed, seen);
+        if (testing::Test::HasFatalFailure()) {
+            return;
+        }
+    }
+    EXPECT_GT(seen.homeGoals, 0);
+    EXPECT_GT(seen.awayGoals, 0);
+    EXPECT_GT(seen.saves, 0);
+    for (const InGameState state : {InGameState::THROW_IN_DOING, InGameState::CORNER_DOING_2,
+                                    InGameState::GOAL_KICK_KICKING, InGameState::GOAL}) {
+        EXPECT_TRUE(seen.states.contains(state)) << "never saw state " << static_cast<int>(state);
+    }
+    std::cout << "goals " << seen.homeGoals << " - " << seen.awayGoals << ", saves " << seen.saves << "\n";
+}
+
+TEST(ElevenMatch, AfterExitTheMenuRunsAtNormalSpeedAndASecondMatchWorks) {
+    Journey journey;
+    journey.load("TeamPicker");
+    journey.press("eleven.home.Red");
+    journey.press("eleven.play");
+    EXPECT_EQ(journey.store().getString("Local"), "Red");
+    auto* referee = refereeOf(journey.scene());
+    referee->scorerTime->timeMatch = 91 * 60 - 1;
+    referee->bFirstHalf = 2;
+    journey.key(Key::z, true);
+    journey.wait(1);
+    journey.key(Key::z, false);
+    journey.wait(2);
+    ASSERT_TRUE(referee->finished());
+    EXPECT_TRUE(journey.shows("پایان بازی"));
+    journey.press("exit");
+    EXPECT_EQ(journey.scene().name(), "Menu");
+    EXPECT_EQ(journey.scene().clock().scale(), 1);
+    journey.load("TeamPicker");
+    journey.press("eleven.play");
+    journey.key(Key::z, true);
+    journey.wait(3);
+    EXPECT_GT(refereeOf(journey.scene())->scorerTime->timeMatch, 0) << "the second match plays";
+}
+
+} // namespace
+} // namespace chaman
