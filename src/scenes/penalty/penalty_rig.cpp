@@ -1,6 +1,7 @@
 #include "scenes/penalty/penalty_rig.h"
 
 #include "art/goal_frame.h"
+#include "art/svg_paint.h"
 #include "art/theme.h"
 #include "kits/team_kits.h"
 #include "penalty/ball_target.h"
@@ -14,6 +15,7 @@
 #include "penalty/keeper_pose.h"
 #include "penalty/panels.h"
 #include "penalty/recording.h"
+#include "penalty/scroll_uv.h"
 #include "penalty/shoot_ai.h"
 #include "penalty/slow_motion.h"
 #include "penalty/smooth_look_at.h"
@@ -37,6 +39,8 @@
 #include "shared/click.h"
 #include "shared/teams.h"
 #include "shell/adverts.h"
+
+#include <fmt/format.h>
 
 #include <optional>
 
@@ -109,6 +113,23 @@ void addStand(Object& holder, float front, float away, Vec3 offset) {
     fans.bounce = {.height = 0.18F, .perSecond = 1.4F};
 }
 
+/// Board texture widths a second.
+constexpr float boardScroll = 0.25F;
+
+/// Chevrons, pale on white, that the boards' own colours tint.
+Picture boardPicture() {
+    return Picture::svg("penalty/board", [] {
+        std::string body = art::paint::open(128, 32);
+        body += R"(<rect width="128" height="32" fill="#FFFFFF"/>)";
+        for (int i = 0; i < 4; ++i) {
+            const int x = 8 + 32 * i;
+            body += fmt::format(R"(<path d="M{} 6 L{} 16 L{} 26 L{} 26 L{} 16 L{} 6 Z" fill="#D8D8D8"/>)", x, x + 10, x,
+                                x + 8, x + 18, x + 8);
+        }
+        return body + art::paint::close;
+    });
+}
+
 void buildGround(Scene& scene) {
     Object& ground = solid(scene, "Pitch", {0, -0.5F, -22.5F}, {80, 1, 85}, "", 0.6F);
     MeshBuilder pitch;
@@ -141,7 +162,10 @@ void buildGround(Scene& scene) {
             .at({-37.5F + 5.0F * static_cast<float>(board), 0.5F, 12})
             .box({4.9F, 1, 0.2F});
     }
-    scene.add("Boards").add<Renderer>(boards.mesh());
+    // The boards' chevrons run along them, as lit adverts do.
+    Object& shown = scene.add("Boards");
+    shown.add<Renderer>(boards.mesh(), Material{.texture = boardPicture()});
+    shown.add<ScrollUV>(boardScroll, 0);
 }
 
 Goal buildGoal(Scene& scene) {
