@@ -1,6 +1,7 @@
 #include "platform/audio/audio.h"
 #include "presentation/shop_item_in_game.h"
 #include "scenes/menu/menu_context.h"
+#include "shared/counters.h"
 #include "support/journey.h"
 
 #include <fmt/format.h>
@@ -120,6 +121,50 @@ TEST(ShopJourney, BuysAndWearsOneOfEachKindAndFindsThemAfterARestartInThePreview
         EXPECT_EQ(settings.reporters[group][0]->shown(), group == 3) << "commentator " << group + 1;
     }
     EXPECT_EQ(game.get("MoneyAmount"), spare);
+}
+
+TEST(ShopJourney, TheFaceCloseUpComesWithTheHairBeardAndMoustacheTabsAlone) {
+    Journey game;
+    game.set("CreateClose", 1);
+    game.set("oncereward", 1);
+    game.load("Menu");
+    game.press("menu.shop");
+    const Ref<Object> closeUp = game.scene().state<menu::MenuParts>().selector->settings().faceCloseUp;
+    // The tabs that the selector has no handler for are wired by hand, so each of the thirteen is tried.
+    for (const auto& [tab, face] : {std::pair{"Hare", true},
+                                    {"Head", false},
+                                    {"Beard", true},
+                                    {"Ball", false},
+                                    {"Mustache", true},
+                                    {"Weather", false},
+                                    {"Hare", true},
+                                    {"Reporter", false},
+                                    {"Beard", true},
+                                    {"Team", false},
+                                    {"Mustache", true},
+                                    {"Position", false},
+                                    {"Shoe", false},
+                                    {"Net", false},
+                                    {"Grass", false},
+                                    {"Stadium", false}}) {
+        game.press(fmt::format("shop.tab.{}", tab));
+        EXPECT_EQ(closeUp->shown(), face) << tab;
+    }
+}
+
+TEST(ShopJourney, TheWayFromTheClubNoticeToTheShopBringsTheWalletsUnsavedCoins) {
+    Journey game;
+    game.set("CreateClose", 1);
+    game.set("oncereward", 1);
+    game.set("GemAmount", 1000);
+    game.load("Menu");
+    game.press("menu.competitions");
+    game.press("league.buy");
+    const int cheapestClub = priceOf(Category::team, 13);
+    game.game().state<WalletCounters>().coins.add(cheapestClub);
+    game.press("clubs.shop");
+    EXPECT_EQ(game.get("MoneyAmount"), cheapestClub);
+    EXPECT_THAT(game.buttons(), Contains("shop.buy.Team.13"));
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 // worn the lists say so, with a way to the shop's clubs.
 #include "platform/scene/scene.h"
 #include "scenes/menu/menu_context.h"
-#include "shared/click.h"
 
 #include <fmt/format.h>
 
@@ -68,6 +67,7 @@ Object& addOverlay(Object& tile) {
 /// "Buy a club first", over the clubs only: the back button and the list's own tabs stay free.
 Object& addNotice(MenuContext& context, Object& pane) {
     MenuPages& pages = context.pages;
+    MenuParts& parts = context.parts;
     Object& notice = ui::addFrame(pane, ui::fill(), "no club");
     notice.add<ui::Cover>();
     art::plate(notice, ui::fill(), night.withAlpha(0.75F), 16);
@@ -79,13 +79,15 @@ Object& addNotice(MenuContext& context, Object& pane) {
                art::style::body);
     art::button(card, "clubs.shop", ui::bottom(0, 20, {300, 72}),
                 {.text = "باشگاه‌های فروشگاه", .icon = "shop", .tone = Tone::main})
+        // Like the menu's own way in: the coins that the wallet holds reach the store before the shop reads them.
+        // The wallet's save gives the click.
+        .then(*parts.coins, &GameMoneyControlScript::gotoShop)
         .then([&pages] {
             setShown(pages.shop, true);
             if (pages.openClubs) {
                 pages.openClubs();
             }
-        })
-        .then(context.click());
+        });
     return notice;
 }
 

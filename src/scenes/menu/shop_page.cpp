@@ -21,7 +21,7 @@ struct TabRow {
     std::string_view none; ///< What item 0 is called.
     std::optional<Category> category;
     std::optional<ItemTab> handler; ///< The selector's own tab, where it has one.
-    bool closeUp = false;           ///< The face close-up comes with it.
+    bool closeUp = false;           ///< The face close-up comes with it: hair, beards and moustaches alone.
 };
 
 // In the order in which a player dresses: the ball and the boots first, the face, then the ground and the rest.
@@ -32,7 +32,7 @@ constexpr std::array<TabRow, 13> tabRows{{
     {"Hare",     "مو",          "بی‌مو",          Category::hare,     ItemTab::hares,     true},
     {"Beard",    "ریش",         "بی‌ریش",         Category::beard,    ItemTab::beards,    true},
     {"Mustache", "سبیل",        "بی‌سبیل",        Category::mustache, ItemTab::mustaches, true},
-    {"Head",     "چهره",        "چهرهٔ ساده",     Category::head,     std::nullopt,       true},
+    {"Head",     "چهره",        "چهرهٔ ساده",     Category::head,     std::nullopt},
     {"Net",      "تور دروازه",  "تور ساده",       Category::net,      ItemTab::nets},
     {"Grass",    "چمن",         "چمن ساده",      Category::grass,    ItemTab::grasses},
     {"Stadium",  "ورزشگاه",     "ورزشگاه ساده",  Category::stadium,  ItemTab::stadiums},
