@@ -42,6 +42,7 @@ MaterialPtr shadowMaterial() {
 // Twenty-two figures stand a few dozen pixels tall: a few sides a part are enough, and keep them cheap to draw.
 constexpr int roundSides = 7;
 constexpr int limbSides = 5;
+constexpr int bootSides = 4;
 
 MeshPtr lowArm(const art::Proportions& p, const art::Kit& kit, Color skin) {
     const float sleeve = p.armLength * 0.4F;
@@ -73,6 +74,33 @@ MeshPtr lowLeg(const art::Proportions& p, const art::Kit& kit, Color skin) {
         .at({0, -p.legLength + sock / 2, 0})
         .cylinder(p.limbRadius * 1.12F, sock)
         .mesh();
+}
+
+/// Modelled upside down, as the boot's pivot is turned half round when at rest.
+MeshPtr lowBoot(const art::Proportions& p, Color boots) {
+    const Vec3 size = p.bootSize;
+    return MeshBuilder()
+        .detail(bootSides)
+        .color(boots)
+        .at({0, 0, size.z * 0.2F})
+        .roundedBox(size, size.y * 0.45F)
+        .color(white)
+        .at({0, size.y * 0.42F, size.z * 0.2F})
+        .box({size.x * 0.9F, size.y * 0.18F, size.z * 0.92F})
+        .mesh();
+}
+
+MeshPtr lowCurls(const art::Proportions& p, Color hair) {
+    constexpr int curls = 9;
+    const float r = p.headRadius;
+    MeshBuilder m;
+    m.detail(limbSides).color(hair);
+    for (int i = 0; i < curls; ++i) {
+        const float angle = static_cast<float>(i) / curls * 2 * pi;
+        m.at({std::cos(angle) * r * 0.55F, r * 0.8F, std::sin(angle) * r * 0.55F}).sphere(r * 0.3F);
+    }
+    m.at({0, r * 0.92F, 0}).sphere(r * 0.34F);
+    return m.mesh();
 }
 
 void setMesh(Object& part, const MeshPtr& mesh) {
@@ -111,6 +139,18 @@ void useLowDetail(TrainerFigure& made, const art::Kit& kit, const art::FaceLook&
                                    .at({0, -shorts / 2, 0})
                                    .cylinder(p.limbRadius * 1.7F, shorts)
                                    .mesh();
+    made.kitParts[5]->setMesh(MeshBuilder()
+                                  .detail(limbSides)
+                                  .textureArea({0.3F, 0.2F}, {0.7F, 0.5F})
+                                  .at({0, p.torsoY + p.torsoHeight / 2 + p.torsoRadius * 0.6F, 0})
+                                  .cylinder(p.torsoRadius * 0.55F, 0.09F)
+                                  .mesh());
+    const MeshPtr boot = lowBoot(p, kit.boots);
+    made.figure.bootNear.setMesh(boot);
+    made.figure.bootFar.setMesh(boot);
+    if (face.hair == art::curls) {
+        setMesh(made.figure.hairSlot, lowCurls(p, face.hairColor));
+    }
     made.kitParts[1]->setMesh(sleeveMesh);
     made.kitParts[2]->setMesh(sleeveMesh);
     made.kitParts[3]->setMesh(shortsMesh);

@@ -30,7 +30,8 @@ constexpr unsigned crowdSeed = 11;
 // Thousands of fans seen from afar: a few sides each keep the crowd cheap to draw.
 constexpr int fanSides = 5;
 constexpr float fanSpacing = 1.1F;
-constexpr float crowdStretch = 24; // metres of a stand drawn as one
+constexpr float crowdStretch = 12; // metres of a stand drawn as one
+constexpr int boardSides = 4;      // rounded edges of one step
 
 void stripeLine(MeshBuilder& m, Vec3 from, Vec3 to) {
     const Vec3 middle = (from + to) / 2.0F;
@@ -84,6 +85,7 @@ MeshPtr boards() {
     MeshBuilder m;
     const Color colours[] = {palette::saffron, palette::lapis, palette::pomegranate, palette::turquoise};
     int index = 0;
+    m.detail(boardSides);
     const auto board = [&](Vec3 at, Vec3 size) { m.color(colours[index++ % 4]).at(at).roundedBox(size, 0.08F); };
     for (float z = -boardsZ + 4; z < boardsZ - 3; z += 8) {
         board({boardsX, 0.5F, z}, {0.3F, 1, 7.6F});
