@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/scene/random.h"
+#include "playtest/driver.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace chaman {
+
+/// Presses at random whatever a player could press, plays matches to random scores, restarts the game now and then,
+/// and writes down everything that a player should never see.
+class Monkey {
+public:
+    struct Settings {
+        std::uint64_t seed = 1;
+        int presses = 1000;
+        /// Of a press, that the game is quit and started again instead.
+        float restartChance = 0.004F;
+        /// Seconds with nothing to press, outside play, that make a dead end.
+        float deadEndSeconds = 8;
+        /// Of a running one-against-one match, that it is played to a score rather than pressed around in.
+        float playChance = 0.6F;
+    };
+
+    struct Findings {
+        int presses = 0;
+        int restarts = 0;
+        int matches = 0;
+        int sceneChanges = 0;
+        std::map<std::string, int> scenesSeen;
+        /// Each finding once, with where it was met.
+        std::vector<std::string> faults;
+        std::vector<std::string> negativeBalances;
+        std::vector<std::string> deadEnds;
+        std::vector<std::string> errors;
+
+        bool clean() const { return faults.empty() && negativeBalances.empty() && deadEnds.empty() && errors.empty(); }
+        std::string summary() const;
+    };
+
+    /// Plays on the driver's game as it stands; it loads the menu if no scene runs.
+    Monkey(Driver& driver, Settings settings);
+
+    /// Called after every scene change, with the count so far.
+    std::function<void(int)> onSceneChange;
+
+    const Findings& run();
+    void step();
+    const Findings& findings() const { return findings_; }
+
+private:
+    void check();
+    void note(std::vector<std::string>& list, const std::string& what);
+    std::string where();
+    bool inPlay();
+    void waitForButtons(std::vector<std::string>& buttons);
+    void playOneAgainstOne();
+    void restart();
+
+    Driver& driver_;
+    Settings settings_;
+    Random random_;
+    Findings findings_;
+    std::string lastPress_;
+};
+
+} // namespace chaman
