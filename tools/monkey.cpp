@@ -1,10 +1,11 @@
 // The monkey: presses at random whatever the real game offers and reports every crash, fault, negative balance and
 // dead end that it meets.
 //
-//     build/monkey [--seed N] [--presses N] [--junk negative|hugeNegative|huge|text|mixed] [--memory]
+//     build/monkey [--seed N] [--presses N] [--junk negative|hugeNegative|huge|text|mixed] [--memory] [--trace]
 //
 // With --junk it starts from a save whose every key, those of the save's description and those that a first run
-// writes, holds that junk. With --memory it writes the resident memory every fifty scene changes, up to 500.
+// writes, holds that junk. With --memory it writes the resident memory every fifty scene changes, up to 500; with
+// --trace, every press.
 #include "playtest/monkey.h"
 #include "playtest/junk_save.h"
 
@@ -28,6 +29,7 @@ struct Options {
     int presses = 100000;
     std::optional<Junk> junk;
     bool memory = false;
+    bool trace = false;
 };
 
 long residentKibibytes() {
@@ -72,10 +74,12 @@ Options parse(int argc, char** argv) {
             options.presses = number<int>(next());
         } else if (word == "--junk") {
             options.junk = junkNamed(next());
+        } else if (word == "--trace") {
+            options.trace = true;
         } else if (word == "--memory") {
             options.memory = true;
         } else {
-            throw std::runtime_error("usage: monkey [--seed N] [--presses N] [--junk KIND] [--memory]");
+            throw std::runtime_error("usage: monkey [--seed N] [--presses N] [--junk KIND] [--memory] [--trace]");
         }
     }
     return options;
@@ -113,6 +117,11 @@ int run(const Options& options) {
             std::cout << changes << ", " << residentKibibytes() << std::endl;
         }
     };
+    if (options.trace) {
+        monkey.onPress = [](const std::string& scene, const std::string& pressed) {
+            std::cout << scene << ": " << pressed << "\n";
+        };
+    }
     constexpr int reportEvery = 5000;
     while (monkey.findings().presses < options.presses) {
         monkey.step();

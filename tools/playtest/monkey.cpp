@@ -86,12 +86,13 @@ void Monkey::check() {
     for (const std::string& fault : driver_.game().log().faults()) {
         note(findings_.faults, fault);
     }
+    Scene* now = driver_.game().scene();
+    // Before the first scene the save is as it was found; the game answers for it from then on.
     for (const std::string_view key : wallets) {
-        if (const int value = driver_.store().getInt(key); value < 0) {
+        if (const int value = driver_.store().getInt(key); value < 0 && now != nullptr) {
             note(findings_.negativeBalances, std::string(key) + " " + std::to_string(value) + " " + where());
         }
     }
-    Scene* now = driver_.game().scene();
     if (now != nullptr && !std::exchange(now->state<SeenByMonkey>().seen, true)) {
         ++findings_.sceneChanges;
         ++findings_.scenesSeen[now->name()];
@@ -188,6 +189,9 @@ void Monkey::step() {
     }
     const std::string pressed = random_.pick(buttons);
     lastPress_ = pressed;
+    if (onPress) {
+        onPress(driver_.scene().name(), pressed);
+    }
     try {
         driver_.press(pressed);
     } catch (const PlaytestError& error) {

@@ -46,6 +46,8 @@ public:
 
     /// Called after every scene change, with the count so far.
     std::function<void(int)> onSceneChange;
+    /// Called before every press, with the scene and what is pressed.
+    std::function<void(const std::string&, const std::string&)> onPress;
 
     const Findings& run();
     void step();

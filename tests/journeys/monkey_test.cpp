@@ -1,0 +1,56 @@
+#include "playtest/junk_save.h"
+#include "playtest/monkey.h"
+#include "support/journey.h"
+
+#include <set>
+
+namespace chaman {
+namespace {
+
+// A short monkey for every run of the tests; the monkey program plays the long one.
+constexpr int presses = 600;
+
+void expectClean(const Monkey::Findings& found) {
+    EXPECT_TRUE(found.clean()) << found.summary();
+    EXPECT_GT(found.sceneChanges, 1) << "the monkey never left the first scene";
+}
+
+class MonkeyBySeed : public testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(MonkeyBySeed, PressesAtRandomWithoutAFaultANegativeBalanceOrADeadEnd) {
+    Driver driver(Driver::Settings{.seed = GetParam()});
+    Monkey monkey(driver, {.seed = GetParam(), .presses = presses});
+    expectClean(monkey.run());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyBySeed, testing::Values(1, 2, 3, 4));
+
+class MonkeyOnJunk : public testing::TestWithParam<Junk> {};
+
+// A save that was played for a while and then damaged: every key that the game wrote and every documented one holds
+// the same junk, and the game must start from it and play on.
+TEST_P(MonkeyOnJunk, PlaysOnFromASaveWhoseEveryKeyHoldsJunk) {
+    constexpr int playedFirst = 150;
+    Driver driver(Driver::Settings{.seed = 11});
+    Monkey first(driver, {.seed = 11, .presses = playedFirst});
+    ASSERT_TRUE(first.run().clean()) << first.findings().summary();
+    driver.store().commit();
+    std::set<std::string> keys;
+    for (const auto& [key, value] : driver.store().entries()) {
+        keys.insert(key);
+    }
+    for (std::string& key : documentedKeys()) {
+        keys.insert(std::move(key));
+    }
+    fillWithJunk(driver.store(), {keys.begin(), keys.end()}, GetParam());
+    driver.restart();
+    Monkey monkey(driver, {.seed = 12, .presses = presses / 2});
+    expectClean(monkey.run());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, MonkeyOnJunk,
+                         testing::Values(Junk::negative, Junk::hugeNegative, Junk::huge, Junk::text, Junk::mixed),
+                         [](const testing::TestParamInfo<Junk>& info) { return std::string(junkName(info.param)); });
+
+} // namespace
+} // namespace chaman
