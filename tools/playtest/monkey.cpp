@@ -188,6 +188,12 @@ void Monkey::step() {
         return;
     }
     const std::string pressed = random_.pick(buttons);
+    onlyChoice_ = buttons.size() == 1 && pressed == lastPress_ ? onlyChoice_ + 1 : 0;
+    if (onlyChoice_ >= settings_.trapPresses) {
+        note(findings_.deadEnds, "only ever " + pressed + " " + where());
+        restart();
+        return;
+    }
     lastPress_ = pressed;
     if (onPress) {
         onPress(driver_.scene().name(), pressed);

@@ -23,6 +23,8 @@ public:
         float deadEndSeconds = 8;
         /// Of a running one-against-one match, that it is played to a score rather than pressed around in.
         float playChance = 0.6F;
+        /// Presses in a row of the one button that a screen offers that make a trap.
+        int trapPresses = 50;
     };
 
     struct Findings {
@@ -67,6 +69,7 @@ private:
     Random random_;
     Findings findings_;
     std::string lastPress_;
+    int onlyChoice_ = 0;
 };
 
 } // namespace chaman
