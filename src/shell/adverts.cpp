@@ -109,7 +109,8 @@ void RewardedVideo::closed() {
 void RewardedVideo::finished(const AdvertResult& result) {
     log().write("adId:" + result.advert.id + ", zoneId:" + result.advert.zone +
                 ", completed:" + yesNo(result.completed) + ", rewarded:" + yesNo(result.rewarded));
-    if (!result.completed || !result.rewarded) {
+    // The provider has one listener for every advert: a break's advert, seen to its end, is no video of ours.
+    if (!result.completed || !result.rewarded || result.advert.zone != zone()) {
         return;
     }
     rewardedThisShow_ = true;

@@ -22,6 +22,13 @@ void returningPlayer(Journey& game) {
     game.load("Menu");
 }
 
+/// The trophy scene's way out is the break for an advert, which the player watches out or closes.
+void leaveTrophy(Journey& game) {
+    game.press("trophy.done");
+    EXPECT_THAT(game.buttons(), Contains("advert.close")) << "the break after a title";
+    game.press("advert.close");
+}
+
 /// Wins a match and takes the level star first.
 void win(Journey& game, int scored = 2, int conceded = 1) {
     EXPECT_EQ(game.playMatch(scored, conceded), "Player Wins");
@@ -67,8 +74,7 @@ TEST_P(CupJourney, WinsTheCupFromTicketToTrophyWithADrawOnTheWayAndEntersASecond
         }
     }
     EXPECT_EQ(game.scene().name(), "Cup");
-    game.press("trophy.done");
-    EXPECT_EQ(game.scene().name(), "Menu");
+    leaveTrophy(game);
 
     const std::string keys(cup.keyWord);
     EXPECT_EQ(game.get(keys + "Amount"), 1);
@@ -154,7 +160,7 @@ TEST(CompetitionJourney, TheLeaguesLastRoundsRunFromADrawAndALossToTheTrophyAndA
     game.press("league.play.30");
     win(game, 3, 0);
     EXPECT_EQ(game.scene().name(), "Cup");
-    game.press("trophy.done");
+    leaveTrophy(game);
 
     EXPECT_EQ(game.get("GhahremaniAmount"), 1);
     EXPECT_EQ(game.get("GhahremaniWinAmount"), 1);
@@ -218,7 +224,7 @@ TEST(CompetitionJourney, TheBigPrizeSurvivesALossAndPaysItsPrizeAfterTheNinthSta
         }
     }
     EXPECT_EQ(game.scene().name(), "Cup");
-    game.press("trophy.done");
+    leaveTrophy(game);
     game.press("menu.bigprize");
     game.press("bigprize.prize");
     game.press("bigprize.collect");

@@ -160,7 +160,8 @@ struct Ledger {
     int coins = 0;
     std::string lastOffer;
     bool videoWatchedWhole = false;
-    int packShown = 0; ///< The reveal state of the open pack panel, as it was before the press.
+    bool videoOnCard = false; ///< The card shows the gem video, not the advert of a break, which pays nothing.
+    int packShown = 0;        ///< The reveal state of the open pack panel, as it was before the press.
     std::set<std::string> onceTaken;
 
     void pay(const Grant& grant) {
@@ -182,8 +183,11 @@ struct Ledger {
             lastOffer = pressed;
         } else if (pressed == "follow.collect") {
             takeOnce(lastOffer, lastOffer == "menu.instagram" ? grants::InstagramReward : grants::YoutubeReward);
-        } else if (pressed == "advert.close" && videoWatchedWhole) {
-            gems += 20;
+        } else if (pressed == "video.watch") {
+            videoOnCard = true;
+        } else if (pressed == "advert.close") {
+            gems += videoWatchedWhole && videoOnCard ? 20 : 0;
+            videoOnCard = false;
         } else if (pressed == "levelup.collect") {
             pay(grants::AddLevUpReward);
         } else if (pressed == "pack.collect") {
@@ -231,6 +235,7 @@ TEST(MenuJourney, NoOrderOfPressesPaysTwiceRefundsOrGoesBelowZero) {
             if (pick() % 40 == 0) {
                 game.restart();
                 game.load("Menu");
+                ledger.videoOnCard = false;
             }
             const auto& wallet = game.game().state<WalletCounters>();
             ASSERT_GE(game.get("GemAmount"), 0) << "after " << pressed;

@@ -13,8 +13,10 @@
 #include "platform/scene/scene.h"
 #include "platform/store/store.h"
 #include "scenes/match/goal_markers.h"
+#include "scenes/match/match_adverts.h"
 #include "shared/click.h"
 #include "shared/keys.h"
+#include "shell/adverts.h"
 
 namespace chaman {
 
@@ -23,6 +25,8 @@ namespace {
 using art::Tone;
 
 constexpr Vec2 buttonSize{176, 80};
+/// Four buttons fit on a loss panel: next and the three retries, which show their price beside its icon.
+constexpr float retryWidth = 120;
 constexpr float buttonGap = 8;
 constexpr int leagueRounds = 30;
 
@@ -31,6 +35,8 @@ struct Rules {
     Keepers keepers;
     MoneyInGame* coinRetry = nullptr;
     TokenInGame* tokens = nullptr;
+    filmjayeze1* video = nullptr;
+    bool holdsTokens = false;
     LevUpBar* bar = nullptr;
     MatchStatistics* statistics = nullptr;
     Competition competition = Competition::friendly;
@@ -41,14 +47,15 @@ class Row {
 public:
     explicit Row(Object& group) : group_(group) {}
 
-    ui::Button& add(std::string name, art::ButtonLook look) {
-        const float x = static_cast<float>(count_++) * (buttonSize.x + buttonGap);
-        return art::button(group_, std::move(name), ui::right(x, 0, buttonSize), look);
+    ui::Button& add(std::string name, art::ButtonLook look, float width = buttonSize.x) {
+        const float x = used_;
+        used_ += width + buttonGap;
+        return art::button(group_, std::move(name), ui::right(x, 0, {width, buttonSize.y}), look);
     }
 
 private:
     Object& group_;
-    int count_ = 0;
+    float used_ = 0;
 };
 
 struct Groups {
@@ -91,19 +98,23 @@ ui::Button& next(Row& row) {
         .prefer();
 }
 
-/// The retries that a lost match offers: none records a result.
+/// The retries that a lost match offers: none records a result. Nothing gives tokens, so their continue is only
+/// offered while some are held.
 void addRetries(Row& row, Rules& rules, std::optional<MoneyInGame::Mode> coinMode) {
     if (coinMode) {
         const int price = MoneyInGame::prices[static_cast<std::size_t>(*coinMode)];
-        auto& coins = row.add("result.retry.coins",
-                              {.text = "دوباره با " + std::to_string(price), .icon = "coin", .tone = Tone::normal})
+        auto& coins = row.add("result.retry.coins", {.text = std::to_string(price), .icon = "coin"}, retryWidth)
                           .then(*rules.coinRetry, &MoneyInGame::GameContinue, *coinMode);
         rules.coinRetry->settings().buttons[static_cast<std::size_t>(*coinMode)] = coins;
     }
-    auto& tokens =
-        row.add("result.retry.tokens", {.text = "دوباره با " + std::to_string(TokenInGame::price), .icon = "token"})
-            .then(*rules.tokens, &TokenInGame::GemGameContinue);
-    rules.tokens->settings().continueButton = tokens;
+    row.add("result.retry.video", {.text = "ویدیو", .icon = "video"}, retryWidth)
+        .then(*rules.video, &filmjayeze1::Request);
+    if (rules.holdsTokens) {
+        auto& tokens =
+            row.add("result.retry.tokens", {.text = std::to_string(TokenInGame::price), .icon = "token"}, retryWidth)
+                .then(*rules.tokens, &TokenInGame::GemGameContinue);
+        rules.tokens->settings().continueButton = tokens;
+    }
 }
 
 /// The star of the level bar lies over the win's next button until it is taken. Its ten milestones stand on one
@@ -136,6 +147,7 @@ Rules addRules(Object& holder, Competition competition) {
     rules.tokens = &holder.add<TokenInGame>();
     rules.bar = &holder.add<LevUpBar>();
     rules.competition = competition;
+    rules.holdsTokens = holder.scene().game().store().getInt(key::tokens) > 0;
     return rules;
 }
 
@@ -347,6 +359,7 @@ bool wireResults(Scene& scene, const ResultPanels& panels) {
     Object& holder = scene.add("result rules");
     Rules rules = addRules(holder, competitionOf(played.competition));
     const Groups groups = groupsIn(panels);
+    rules.video = &addMatchAdverts(scene, holder);
     switch (played.competition) {
     case PlayedFor::friendly:
         wireFriendly(rules, groups);

@@ -1,4 +1,5 @@
 // The big prize: nine matches in a row, advancing leftwards to the prize. It is free and needs no team.
+#include "league/statistics.h"
 #include "platform/scene/game.h"
 #include "platform/scene/scene.h"
 #include "scenes/menu/competition_pages.h"
@@ -94,6 +95,13 @@ void addBigPrizePage(MenuContext& context) {
                fmt::format("نُه بازی پشت سر هم ببر و {} سکه و {} الماس بگیر.", JayzeBozorgInMenu::prizeCoins,
                            JayzeBozorgInMenu::prizeGems),
                art::aligned(art::style::body, Align::right));
+    // How often the prize has been won, as the store holds it in every frame.
+    Object& count = art::well(page.content, ui::topLeft(32, 12, {300, 64}));
+    art::label(count, ui::right(16, 0, {150, 48}), "بار بردی", art::aligned(art::style::heading, Align::right));
+    StatisticsPanel::Settings shown;
+    shown.labels[static_cast<std::size_t>(Tally::titles)] =
+        art::amount(count, ui::left(12, 0, {120, 48}), "trophy", "0");
+    context.parts.rules->add<StatisticsPanel>(Contest::bigPrize, std::move(shown));
     Object& ladder = ui::addFrame(page.content, ui::inset(88, 32, 120, 32), "ladder");
     const ui::Grid row{.columns = rungs, .cell = rungSize, .gap = {16, 0}, .top = 24};
     for (int number = 1; number <= rungs; ++number) {

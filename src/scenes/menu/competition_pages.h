@@ -83,5 +83,7 @@ void addCupPages(MenuContext& context);
 void addFriendlyPage(MenuContext& context);
 void addBigPrizePage(MenuContext& context);
 void addContinuePrompts(MenuContext& context);
+/// The computer's club, its player and its page, under `room`.
+void addClubGallery(MenuContext& context, Object& room);
 
 } // namespace chaman::menu

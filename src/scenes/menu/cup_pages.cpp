@@ -36,8 +36,8 @@ constexpr Vec2 bracketPane{744, 472};
 constexpr float bracketTop = 0;
 constexpr float bracketHeight = 464;
 constexpr float firstColumn = 176; ///< Row 1 shows the names beside the crests.
-constexpr float column = 64;
-constexpr float columnGap = 40;
+constexpr float column = 72;
+constexpr float columnGap = 56;
 constexpr float line = 3;
 constexpr std::array<float, cupStages> crestSizes{24, 40, 48, 56};
 
@@ -70,6 +70,15 @@ ui::Image& addEntry(Object& parent, int row, int entry, bool user) {
     return art::image(plate, ui::right(4, 0, {size, size}), {});
 }
 
+/// The empty place of an entry that no team has reached yet.
+void addPlace(Object& parent, int row, int entry) {
+    const Vec2 at = entryAt(row, entry);
+    const float height = crestSizes[static_cast<std::size_t>(row - 1)] + 4;
+    Object& place = art::plate(parent, ui::topRight(at.x, at.y - height / 2, {widthOf(row), height}),
+                               lapis.withAlpha(0.7F), height / 2);
+    art::label(place, ui::fill(), "؟", art::colored(art::sized(art::style::heading, 20), mist));
+}
+
 /// The lines from a pair of row `row` to the entry of the next row that its winner takes.
 void addJoin(Object& parent, int row, int pair) {
     const Vec2 upper = entryAt(row, 2 * pair);
@@ -83,6 +92,18 @@ void addJoin(Object& parent, int row, int pair) {
 
 void addBracket(MenuContext& context, Object& pane, const CupPage& page, CupInMenuBase::Settings& view) {
     const CupRow& cup = cupOf(page.cup);
+    // The tree stands whole from the start: its lines and the empty places of the rows to come, which the teams
+    // fill as the cup goes on.
+    Object& tree = ui::addFrame(pane, ui::fill(), "tree");
+    for (int row = 1; row <= cupStages; ++row) {
+        const int entries = computerSlots[static_cast<std::size_t>(row - 1)] + 1;
+        for (int pair = 0; pair < entries / 2; ++pair) {
+            addJoin(tree, row, pair);
+        }
+        for (int entry = 0; row > 1 && entry < entries; ++entry) {
+            addPlace(tree, row, entry);
+        }
+    }
     for (int row = 1; row <= cupStages; ++row) {
         Object& objects = ui::addFrame(pane, ui::fill(), "row " + std::to_string(row));
         const int slots = computerSlots[static_cast<std::size_t>(row - 1)];
@@ -102,16 +123,15 @@ void addBracket(MenuContext& context, Object& pane, const CupPage& page, CupInMe
                 context.parts.rules->get<BracketNames>().add(page.cup, entry, name);
             }
         }
-        for (int pair = 0; pair < (slots + 1) / 2; ++pair) {
-            addJoin(objects, row, pair);
-        }
         objects.hide();
         view.rows[static_cast<std::size_t>(row - 1)] = {objects};
     }
     const Vec2 champion = entryAt(cupStages, 0);
     const Vec2 other = entryAt(cupStages, 1);
     const float x = champion.x + column + columnGap;
-    art::image(pane, ui::topRight(x, (champion.y + other.y) / 2 - 40, {80, 80}), art::icon("trophy"), saffron);
+    const float middle = (champion.y + other.y) / 2;
+    art::plate(pane, ui::topRight(x - 8, middle - 52, {104, 104}), lapis.withAlpha(0.8F), 52);
+    art::image(pane, ui::topRight(x, middle - 44, {88, 88}), art::icon("trophy"), saffron);
 }
 
 void addStarts(MenuContext& context, Object& pane, const CupPage& page, CupInMenuBase& cup,

@@ -11,11 +11,12 @@ namespace {
 using art::Tone;
 using namespace art::palette;
 
+// Words alone: four tabs share a side, and an icon would squeeze their text below reading size.
 constexpr std::array<art::TabLook, friendlyListCount> listTabs{{
-    {"1", "باشگاه‌ها", "league"},
-    {"2", "آسیا", "trophy"},
-    {"3", "ملی", "ball"},
-    {"4", "ملی آسیا", "cup"},
+    {"1", "باشگاه‌ها", ""},
+    {"2", "آسیا", ""},
+    {"3", "ملی", ""},
+    {"4", "ملی آسیا", ""},
 }};
 constexpr int nations = 3;
 constexpr std::array<std::string_view, 2> tickKeys{"FriendlyTeamsTickP", "FriendlyTeamsTickC"};
@@ -54,6 +55,25 @@ Action chooseLastLists(ItemChange& teams, Store& store) {
         }
     };
 }
+
+/// The tab that stands out is the list whose tick shows, whichever way it was chosen.
+class TabFollowsTick : public Component {
+public:
+    TabFollowsTick(art::TabStrip& strip, Objects ticks) : strip_(strip), ticks_(std::move(ticks)) {}
+
+    void onLateUpdate() override {
+        for (std::size_t i = 0; i < ticks_.size(); ++i) {
+            const Object* tick = ticks_[i].get();
+            if (tick && tick->shown() && strip_.chosen() != static_cast<int>(i)) {
+                strip_.choose(static_cast<int>(i));
+            }
+        }
+    }
+
+private:
+    art::TabStrip& strip_;
+    Objects ticks_;
+};
 
 bool sideHasTeam(const Store& store, Side side) {
     const int list = store.getInt(tickKeys[static_cast<std::size_t>(side)]);
@@ -95,6 +115,7 @@ void addSide(MenuContext& context, Object& room, Side side) {
         view.friendlyChangeText[at].push_back(chosen);
         view.friendlyKits[static_cast<std::size_t>(family)] = {.kit = badge, .kits = teamBadges(teams), .name = name};
     }
+    strip.object().add<TabFollowsTick>(strip, view.friendlyTicks[at]);
 }
 
 } // namespace

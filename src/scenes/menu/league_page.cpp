@@ -5,6 +5,9 @@
 #include "platform/scene/scene.h"
 #include "platform/store/store.h"
 #include "scenes/menu/competition_pages.h"
+#include "shared/show.h"
+
+#include <algorithm>
 
 namespace chaman::menu {
 
@@ -16,28 +19,82 @@ using namespace art::palette;
 constexpr int rounds = GhahremaniInMenu::rounds;
 constexpr Vec2 teamPane{440, 472};
 constexpr Vec2 ladderPane{704, 472};
-constexpr Vec2 markSize{28, 28};
+constexpr float ladderTop = 8;
+constexpr int ladderColumns = 3;
+/// Room for the crest, the round and the opponent's whole name at reading size.
+constexpr Vec2 rungSize{224, 80};
+constexpr Vec2 rungGap{8, 8};
+constexpr float crestSide = 56;
+constexpr Vec2 markSize{32, 32};
+/// Marks sit on the crest's lower corner, clear of the names.
+constexpr ui::Box markBox = ui::topRight(8 + crestSide - 18, rungSize.y - 12 - 24, markSize);
 
-/// Wears each round's opponent on its rung, for the club that the user has chosen.
+/// Wears each round's opponent on its rung, crest and name, for the club that the user has chosen.
 class LadderOpponents : public Component {
 public:
-    LadderOpponents(std::vector<Ref<ui::Image>> rungs, std::vector<Material> crests)
+    struct Rung {
+        Ref<ui::Image> crest;
+        Ref<ui::Label> name;
+    };
+
+    LadderOpponents(std::vector<Rung> rungs, std::vector<Material> crests)
         : rungs_(std::move(rungs)), crests_(std::move(crests)) {}
 
     void onUpdate() override {
         const int club = store().getInt(league_key::team);
         for (int round = 1; round <= static_cast<int>(rungs_.size()); ++round) {
             const int opponent = leagueOpponent(club, round);
-            ui::Image* rung = rungs_[static_cast<std::size_t>(round - 1)].get();
-            if (rung && opponent >= 1) {
-                rung->setMaterial(crests_[static_cast<std::size_t>(opponent - 1)]);
+            const Team* team = DomesticClubNames.at(opponent);
+            const Rung& rung = rungs_[static_cast<std::size_t>(round - 1)];
+            if (ui::Image* crest = rung.crest.get(); crest && team) {
+                crest->setMaterial(crests_[static_cast<std::size_t>(opponent - 1)]);
+            }
+            if (ui::Label* name = rung.name.get(); name && team) {
+                name->setText(team->label);
             }
         }
     }
 
 private:
-    std::vector<Ref<ui::Image>> rungs_;
+    std::vector<Rung> rungs_;
     std::vector<Material> crests_;
+};
+
+/// Keeps the open round in sight as the season goes on.
+class LadderFollowsSeason : public Component {
+public:
+    LadderFollowsSeason(ui::ScrollList& list, std::vector<Ref<Object>> rungs) : list_(list), rungs_(std::move(rungs)) {}
+
+    void onUpdate() override {
+        const int open = std::clamp(store().getInt(league_key::progress) + 1, 1, rounds);
+        if (open == shown_) {
+            return;
+        }
+        if (const Object* rung = rungs_[static_cast<std::size_t>(open - 1)].get()) {
+            list_.centreOn(*rung);
+            shown_ = open;
+        }
+    }
+
+private:
+    ui::ScrollList& list_;
+    std::vector<Ref<Object>> rungs_;
+    int shown_ = 0;
+};
+
+/// A mark that shows exactly while its trigger, an empty frame that the league hides, is hidden.
+class ShownWhileHidden : public Component {
+public:
+    ShownWhileHidden(Ref<Object> trigger, Ref<Object> mark) : trigger_(std::move(trigger)), mark_(std::move(mark)) {}
+
+    void onLateUpdate() override {
+        const Object* trigger = trigger_.get();
+        setShown(mark_, trigger && !trigger->shown());
+    }
+
+private:
+    Ref<Object> trigger_;
+    Ref<Object> mark_;
 };
 
 Object& veil(Object& parent, ui::Box box, std::string name, std::string_view reason) {
@@ -47,15 +104,20 @@ Object& veil(Object& parent, ui::Box box, std::string name, std::string_view rea
     return cover;
 }
 
-/// A corner mark that shows only while the patch over it, in the rung's own colour, is hidden.
-Ref<Object> hiddenMark(Object& face, ui::Box box, std::string_view icon, Color color) {
-    Object& mark = art::plate(face, box, color, markSize.x / 2);
-    art::image(mark, ui::fill(4), art::icon(icon));
-    return art::plate(face, box, azure, markSize.x / 2);
+/// The round's draw or loss mark, at the rung's left, above the covers.
+Ref<Object> resultMark(Object& ladder, ui::Box rung, std::string_view icon, Color color, std::string_view word,
+                       Object& rules) {
+    Object& trigger = ui::addFrame(ladder, rung, "trigger");
+    Object& mark = ui::addFrame(ladder, rung, std::string(word));
+    Object& badge = art::plate(mark, markBox, color, markSize.y / 2);
+    art::image(badge, ui::fill(4), art::icon(icon));
+    mark.hide();
+    rules.add<ShownWhileHidden>(trigger, mark);
+    return trigger;
 }
 
-void addRung(MenuContext& context, Object& ladder, ui::Box box, int round, GhahremaniInMenu::Settings& view,
-             std::vector<Ref<ui::Image>>& opponents) {
+Object& addRung(MenuContext& context, Object& ladder, ui::Box box, int round, GhahremaniInMenu::Settings& view,
+                std::vector<LadderOpponents::Rung>& opponents) {
     CompetitionParts& parts = competitionParts(context);
     ItemChange& teams = *parts.teams;
     GhahremaniInMenu& league = *parts.league;
@@ -67,36 +129,51 @@ void addRung(MenuContext& context, Object& ladder, ui::Box box, int round, Ghahr
         })
         .then(league, &GhahremaniInMenu::ContinueClose)
         .then(league, &GhahremaniInMenu::Game, round);
-    opponents.emplace_back(art::image(rung.face, ui::right(2, 0, {44, 44}), {}));
-    art::label(rung.face, ui::left(2, 0, {44, 40}), std::to_string(round), art::sized(art::style::heading, 24));
-    view.drawn.push_back(hiddenMark(rung.face, ui::topLeft(2, 2, markSize), "friendly", turquoise));
-    view.lost.push_back(hiddenMark(rung.face, ui::bottomLeft(2, 2, markSize), "close", pomegranate));
+    auto& crest = art::image(rung.face, ui::right(8, 0, {crestSide, crestSide}), {});
+    constexpr float textRight = crestSide + 16;
+    art::label(rung.face, ui::topRight(textRight, 4, {rungSize.x - textRight - 8, 26}), "هفتهٔ " + std::to_string(round),
+               art::aligned(art::colored(art::sized(art::style::heading, 20), mist), Align::right));
+    auto& name = art::label(rung.face, ui::topRight(textRight, 30, {rungSize.x - textRight - 8, 34}), "",
+                            art::aligned(art::sized(art::style::heading, 22), Align::right));
+    opponents.push_back({crest, name});
 
     Object& standby = ui::addFrame(ladder, box, "standby");
     standby.add<ui::Cover>();
-    art::plate(standby, ui::fill(), night.withAlpha(0.7F), 14);
-    art::image(standby, ui::centre(0, 0, {32, 32}), art::icon("lock"), mist);
+    art::plate(standby, ui::fill(), night.withAlpha(0.55F), 14);
+    art::image(standby, ui::left(12, 0, {32, 32}), art::icon("lock"), mist);
     view.standby.push_back(standby);
 
     Object& finished = ui::addFrame(ladder, box, "finished");
     finished.add<ui::Cover>();
-    art::plate(finished, ui::fill(), turf.withAlpha(0.75F), 14);
-    art::image(finished, ui::centre(0, 0, {40, 40}), art::icon("tick"));
+    art::plate(finished, ui::fill(), turf.withAlpha(0.45F), 14);
+    Object& tick = art::plate(finished, markBox, turf, markSize.y / 2);
+    art::image(tick, ui::fill(4), art::icon("tick"));
     finished.hide();
     view.finished.push_back(finished);
+
+    Object& rules = *context.parts.rules;
+    view.drawn.push_back(resultMark(ladder, box, "friendly", turquoise, "مساوی", rules));
+    view.lost.push_back(resultMark(ladder, box, "close", pomegranate, "باخت", rules));
+    return rung.button.object();
 }
 
 void addLadder(MenuContext& context, Object& room, GhahremaniInMenu::Settings& view) {
-    Object& ladder = ui::addFrame(room, ui::topLeft(0, 0, ladderPane), "ladder");
-    const ui::Grid grid{.columns = 6, .cell = {110, 86}, .gap = {8, 10}};
-    std::vector<Ref<ui::Image>> opponents;
+    Object& pane = ui::addFrame(room, ui::topLeft(0, 0, ladderPane), "ladder");
+    constexpr int ladderRows = (rounds + ladderColumns - 1) / ladderColumns;
+    const ui::Grid grid{.columns = ladderColumns, .cell = rungSize, .gap = rungGap};
+    const Vec2 content{ladderPane.x, ladderTop + static_cast<float>(ladderRows) * (rungSize.y + rungGap.y)};
+    ui::ScrollList& list = art::scrollList(pane, ui::fill(), content);
+    Object& ladder = ui::addFrame(list.content(), ui::inset(ladderTop, 16, 0, 8), "rounds");
+    std::vector<LadderOpponents::Rung> opponents;
+    std::vector<Ref<Object>> rungs;
     for (int round = 1; round <= rounds; ++round) {
-        addRung(context, ladder, grid.at(round - 1), round, view, opponents);
+        rungs.emplace_back(addRung(context, ladder, grid.at(round - 1), round, view, opponents));
     }
     context.parts.rules->add<LadderOpponents>(std::move(opponents), teamBadges(DomesticClubNames));
+    context.parts.rules->add<LadderFollowsSeason>(list, std::move(rungs));
 
     CompetitionParts& parts = competitionParts(context);
-    Object& cuplock = veil(ladder, ui::fill(), "cuplock", "باشگاهت را انتخاب کن و فصل را شروع کن.");
+    Object& cuplock = veil(pane, ui::fill(), "cuplock", "باشگاهت را انتخاب کن و فصل را شروع کن.");
     auto& begin = art::button(cuplock, "league.begin", ui::bottom(0, 24, {264, 80}),
                               {.text = "شروع فصل", .icon = "play", .tone = Tone::main})
                       .then(*parts.league, &GhahremaniInMenu::Arrow);

@@ -1,5 +1,5 @@
 // The showcase: the titles won in each competition, opened by the second level counter.
-#include "scenes/menu/menu_context.h"
+#include "scenes/menu/competition_pages.h"
 
 #include <fmt/format.h>
 
@@ -31,15 +31,17 @@ void addShowcasePage(MenuContext& context) {
     parts.menu->settings().showcasePanel = page.root;
     page.back->then(*parts.menu, &MenuManager::ShowCasePanelClose);
 
-    const ui::Grid grid{.columns = 5, .cell = {224, 320}, .gap = {16, 16}, .top = 64};
+    const ui::Grid grid{.columns = 5, .cell = {224, 208}, .gap = {16, 16}, .top = 16};
     for (std::size_t i = 0; i < shelves.size(); ++i) {
         const Shelf& shelf = shelves[i];
         Object& stand = art::card(page.content, grid.at(static_cast<int>(i)), lapis.lighter(0.1F));
-        art::image(stand, ui::top(0, 24, {128, 128}), art::icon(shelf.icon), saffron);
-        art::label(stand, ui::topStrip(168, 64, 12), shelf.name, art::style::heading);
-        auto& won = art::amount(stand, ui::bottom(0, 28, {140, 56}), "trophy", "0");
+        art::image(stand, ui::top(0, 12, {88, 88}), art::icon(shelf.icon), saffron);
+        art::label(stand, ui::topStrip(100, 44, 12), shelf.name, art::style::heading);
+        auto& won = art::amount(stand, ui::bottom(0, 12, {140, 52}), "trophy", "0");
         parts.numbers->add(resultKey(shelf.competition, Outcome::title), won);
     }
+
+    addClubGallery(context, ui::addFrame(page.content, ui::inset(240, 24, 16, 24), "clubs"));
 
     Object& lock = ui::addFrame(page.content, ui::fill(), "showcase lock");
     lock.add<ui::Cover>();

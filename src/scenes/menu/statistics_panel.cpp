@@ -1,5 +1,5 @@
 // The statistics: one tab a competition, each with its titles, results and goals.
-#include "league/statistics_table.h"
+#include "league/statistics.h"
 #include "scenes/menu/menu_context.h"
 
 namespace chaman::menu {
@@ -17,7 +17,7 @@ constexpr std::array<art::TabLook, competitionCount> tabs{{
     {"asianational", "ملت‌ها", "cup"},
 }};
 
-/// The tabs' competitions, whose keys the statistics table holds: they are not all spelt alike.
+/// Whose counts each tab shows, in the tabs' order.
 constexpr std::array<Contest, competitionCount> contests{Contest::friendly,    Contest::league,
                                                          Contest::knockoutCup, Contest::asianClubCup,
                                                          Contest::nationsCup,  Contest::asianNationsCup};
@@ -44,9 +44,9 @@ void addStatisticsPanel(MenuContext& context) {
     auto& settings = parts.menu->settings();
     art::Dialog panel = art::dialog(context.dialogLayer, "آمار", {1200, 600});
     settings.statisticsPanel = panel.panel;
-    art::button(panel.body, "back", ui::topRight(-24, -36, {72, 72}), {.icon = "close", .tone = art::Tone::quiet})
-        .then(*parts.menu, &MenuManager::GameAnalyzeBack)
-        .setShortcut(Key::escape);
+    auto& close =
+        art::button(panel.body, "back", ui::topRight(-24, -36, {72, 72}), {.icon = "close", .tone = art::Tone::quiet});
+    std::vector<std::pair<Ref<Object>, StatisticsPanel*>> shownTabs;
 
     auto& strip = art::tabStrip(panel.body, ui::topStrip(88, 72, 32), "statistics.tab.", tabs);
     const ui::Grid grid{.columns = 3, .cell = {296, 160}, .gap = {24, 24}, .top = 184};
@@ -60,7 +60,7 @@ void addStatisticsPanel(MenuContext& context) {
 
         Object& page = ui::addFrame(panel.body, ui::fill(), "statistics page");
         settings.statisticsPages[at] = page;
-        const StatisticsRow& row = statisticsOf(contests[at]);
+        StatisticsPanel::Settings shown;
         int cellAt = 0;
         for (std::size_t f = 0; f < figures.size(); ++f) {
             if (competition == Competition::friendly && f == 0) {
@@ -70,12 +70,24 @@ void addStatisticsPanel(MenuContext& context) {
             art::image(cell, ui::topRight(20, 20, {48, 48}), art::icon(figures[f].icon));
             art::label(cell, ui::topRight(80, 20, {196, 48}), figures[f].name,
                        art::aligned(art::style::heading, Align::right));
-            auto& number = art::label(cell, ui::bottomStrip(16, 64, 20), "0", art::sized(art::style::title, 48));
-            parts.numbers->add(std::string(row.keys[f]), number);
+            shown.labels[f] = art::label(cell, ui::bottomStrip(16, 64, 20), "0", art::sized(art::style::title, 48));
         }
+        // On the rules, so that the counts are read in every frame whichever tab is open.
+        shownTabs.emplace_back(page, &parts.rules->add<StatisticsPanel>(contests[at], std::move(shown)));
         page.setShown(i == 0);
         settings.statisticsTicks[at]->setShown(i == 0);
     }
+    // Closing copies the titles of the tab in view.
+    close
+        .then([tabs = std::move(shownTabs)] {
+            for (const auto& [page, panel] : tabs) {
+                if (const Object* shown = page.get(); shown && shown->shown()) {
+                    panel->exitShop();
+                }
+            }
+        })
+        .then(*parts.menu, &MenuManager::GameAnalyzeBack)
+        .setShortcut(Key::escape);
 }
 
 } // namespace chaman::menu

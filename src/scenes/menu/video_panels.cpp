@@ -1,12 +1,8 @@
-// The rewarded video's four panels, and the house advert's card that plays while an advert shows.
-#include "platform/adverts/house_adverts.h"
-#include "platform/scene/game.h"
-#include "platform/scene/scene.h"
+// The menu's video panels, its house advert card and the first run.
+#include "scenes/advert_card.h"
 #include "scenes/menu/menu_context.h"
 
 #include <fmt/format.h>
-
-#include <cmath>
 
 namespace chaman::menu {
 
@@ -15,105 +11,22 @@ namespace {
 using art::Tone;
 using namespace art::palette;
 
-/// Shows the house advert's card while the provider shows an advert, with the seconds still to go.
-class AdvertCard : public Component {
-public:
-    struct Settings {
-        Ref<Object> card;
-        Ref<ui::Label> countdown;
-        Ref<ui::Label> closeNote;
-    };
-
-    explicit AdvertCard(Settings settings) : settings_(std::move(settings)) {}
-
-    void onUpdate() override {
-        auto* house = dynamic_cast<HouseAdverts*>(&game().adverts());
-        const bool showing = house && house->showing();
-        setShown(settings_.card, showing);
-        if (!showing) {
-            return;
-        }
-        const int left = static_cast<int>(std::ceil(house->secondsLeft()));
-        if (ui::Label* countdown = settings_.countdown.get()) {
-            countdown->setNumber(left);
-        }
-        if (ui::Label* note = settings_.closeNote.get()) {
-            note->setText(left > 0 ? "اگر زودتر ببندی، جایزه‌ای نمی‌گیری."
-                                   : "تمام شد! حالا ببند و جایزه‌ات را بگیر.");
-        }
-    }
-
-private:
-    Settings settings_;
-};
-
-art::Dialog videoDialog(MenuContext& context, std::string_view title, std::string_view text, Color ribbon = turquoise) {
-    art::Dialog panel = art::dialog(context.dialogLayer, title, {640, 400}, ribbon);
-    art::label(panel.body, ui::inset(88, 40, 136, 40), text, art::aligned(art::style::body, Align::centre));
-    return panel;
-}
-
 } // namespace
 
 void addVideoPanels(MenuContext& context) {
     MenuParts& parts = context.parts;
-    auto& panels = parts.video->panels();
-
-    art::Dialog loading = videoDialog(context, "ویدیو آماده است", "یک ویدیوی کوتاه ببین و 20 الماس بگیر.");
-    art::button(loading.body, "video.watch", ui::bottomRight(32, 32, {264, 80}),
-                {.text = "تماشا", .icon = "play", .tone = Tone::main})
-        .then(*parts.video, &filmjayeze::RewardLoadingClose)
-        .then(context.sync())
-        .then(*parts.video, &filmjayeze::Show);
-    // Asking for a video is no promise to watch it.
-    art::button(loading.body, "video.later", ui::bottomLeft(32, 32, {200, 80}),
-                {.text = "بعداً", .icon = "close", .tone = Tone::quiet})
-        .then(*parts.video, &filmjayeze::RewardLoadingClose)
-        .setShortcut(Key::escape);
-    panels.loading = loading.panel;
-
-    art::Dialog reward = videoDialog(context, "آفرین!", "", saffron.darker(0.1F));
-    art::label(reward.body, ui::topStrip(96, 48, 40),
-               "ویدیو را تا آخر دیدی. هدیه‌ات:", art::style::body);
-    art::amount(reward.body, ui::top(0, 164, {220, 64}), "gem", fmt::format("+{}", filmjayeze::gemsPaid));
-    art::button(reward.body, "video.collect", ui::bottom(0, 32, {280, 80}),
-                {.text = "باشه", .icon = "tick", .tone = Tone::main})
-        .then(*parts.video, &filmjayeze::RewardPanelClose);
-    panels.reward = reward.panel;
-
-    art::Dialog incomplete = videoDialog(context, "ویدیو نیمه‌کاره ماند",
-                                         "برای گرفتن الماس، ویدیو را تا آخر ببین.", pomegranate);
-    art::button(incomplete.body, "video.dismiss", ui::bottom(0, 32, {280, 80}),
-                {.text = "باشه", .icon = "tick", .tone = Tone::quiet})
-        .then(*parts.video, &filmjayeze::NoCompleteVideoClose);
-    panels.incomplete = incomplete.panel;
-
-    art::Dialog offline =
-        videoDialog(context, "اینترنت وصل نیست", "اینترنت را وصل کن و دوباره امتحان کن.", pomegranate);
-    art::button(offline.body, "video.offline", ui::bottom(0, 32, {280, 80}),
-                {.text = "باشه", .icon = "tick", .tone = Tone::quiet})
-        .then(*parts.video, &filmjayeze::NoInternetClose);
-    panels.noInternet = offline.panel;
+    const adverts::VideoPanels panels =
+        adverts::addVideoPanels(context.dialogLayer, *parts.video,
+                                {.offer = "یک ویدیوی کوتاه ببین و 20 الماس بگیر.",
+                                 .earned = "ویدیو را تا آخر دیدی. هدیه‌ات:",
+                                 .collect = "باشه",
+                                 .incomplete = "برای گرفتن الماس، ویدیو را تا آخر ببین."},
+                                context.sync());
+    art::amount(panels.reward.body, ui::top(0, 164, {220, 64}), "gem", fmt::format("+{}", filmjayeze::gemsPaid));
 }
 
 void addAdvertCard(MenuContext& context) {
-    Object& card = ui::addFrame(context.advertLayer, ui::fill(), "house advert");
-    card.add<ui::Cover>();
-    art::backdrop(card);
-    Object& face = art::card(card, ui::centre(0, 0, {880, 480}), lapis);
-    art::image(face, ui::top(0, 40, {160, 160}), art::icon("trophy"), saffron);
-    art::label(face, ui::topStrip(216, 64, 40), "چمن: قهرمان شو!", art::style::title);
-    art::label(face, ui::topStrip(288, 48, 40), "پنج جام، یک لیگ و کلی جایزه منتظر توست.", art::style::body);
-    auto& countdown = art::amount(card, ui::topRight(32, 32, {120, 56}), "video", "5");
-    auto& note = art::label(card, ui::bottomStrip(136, 40, 40), "", art::colored(art::style::caption, cream));
-    auto* house = dynamic_cast<HouseAdverts*>(&context.scene.game().adverts());
-    auto& close = art::button(card, "advert.close", ui::bottom(0, 40, {240, 80}),
-                              {.text = "بستن", .icon = "close", .tone = Tone::quiet});
-    if (house) {
-        close.then([house] { house->close(); });
-    }
-    card.hide();
-    context.parts.rules->add<AdvertCard>({.card = card, .countdown = countdown, .closeNote = note});
+    adverts::addAdvertCard(context.advertLayer, *context.parts.rules);
 }
 
 void addFirstRun(MenuContext& context) {

@@ -29,9 +29,11 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/slide_panel.h"
 #include "platform/ui/slider.h"
+#include "scenes/break_advert.h"
 #include "scenes/penalty/keeper_figure.h"
 #include "shared/click.h"
 #include "shared/teams.h"
+#include "shell/adverts.h"
 
 #include <optional>
 
@@ -519,9 +521,10 @@ void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
 
     Object& exitObject = scene.add("Exit");
     auto& exit = exitObject.add<TamarkozInGame>();
-    art::button(screen, "exit", ui::topRight(24, 24, {96, 72}), {"", "exit", art::Tone::giveUp}).then([&exit] {
-        exit.FinishGame();
-    });
+    BannerAni1& breakAdvert = addBreakAdvert(exitObject);
+    art::button(screen, "exit", ui::topRight(24, 24, {96, 72}), {"", "exit", art::Tone::giveUp})
+        .then(breakAdvert, &BannerAni1::Show)
+        .then([&exit] { exit.FinishGame(); });
 
     if (mode == PenaltyMode::match) {
         buildMatchPanel(scene);

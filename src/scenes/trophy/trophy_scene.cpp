@@ -1,9 +1,16 @@
 #include "scenes/trophy/trophy_scene.h"
 
+#include "art/stadium.h"
 #include "art/theme.h"
+#include "art/trophies.h"
 #include "league/trophy_scene.h"
+#include "platform/audio/audio_source.h"
+#include "platform/graphics/camera.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
+#include "scenes/break_advert.h"
+#include "shared/show.h"
+#include "shell/adverts.h"
 
 namespace chaman {
 
@@ -11,40 +18,71 @@ namespace {
 
 using namespace art::palette;
 
-struct TrophyLook {
-    std::string_view name;
-    std::string_view icon;
-    Color color;
-    float size;
-};
+/// The trophy stands in the middle of the pitch; the champion's squad has room on both sides of it.
+constexpr Vec3 trophyAt{0, art::pitchTop, 0};
+constexpr Vec3 eye{0, 1.1F, -6.2F};
+constexpr Vec3 lookingAt{0, 0.55F, 0};
+constexpr int confettiPieces = 240;
 
 /// In the order of "cupshow": league, knockout cup, Asian club cup, nations cup, Asian nations cup.
-constexpr std::array<TrophyLook, CupShow::trophies> looks{{
-    {"قهرمان لیگ برتر", "trophy", saffron, 320},
-    {"قهرمان جام حذفی", "cup", cream, 280},
-    {"قهرمان جام باشگاه‌های آسیا", "trophy", turquoise.lighter(0.3F), 300},
-    {"قهرمان جام جهانی", "trophy", saffron.lighter(0.2F), 340},
-    {"قهرمان جام ملت‌های آسیا", "cup", saffron.darker(0.1F), 300},
+constexpr std::array<std::string_view, CupShow::trophies> titles{{
+    "قهرمان لیگ برتر",
+    "قهرمان جام حذفی",
+    "قهرمان جام باشگاه‌های آسیا",
+    "قهرمان جام جهانی",
+    "قهرمان جام ملت‌های آسیا",
 }};
+
+/// Names the trophy that is shown, after the trophies have been chosen.
+class TitleOfShown : public Component {
+public:
+    TitleOfShown(Objects trophies, Objects titles) : trophies_(std::move(trophies)), titles_(std::move(titles)) {}
+
+    void onLateUpdate() override {
+        for (std::size_t i = 0; i < trophies_.size() && i < titles_.size(); ++i) {
+            const Object* trophy = trophies_[i].get();
+            setShown(titles_[i], trophy && trophy->shown());
+        }
+    }
+
+private:
+    Objects trophies_;
+    Objects titles_;
+};
 
 } // namespace
 
 void buildTrophy(Scene& scene) {
-    Object& root = ui::addFrame(scene.screen(), ui::fill(), "trophy");
-    art::backdrop(root);
+    scene.add("Main Camera", eye).lookAt(lookingAt).add<Camera>({.lens = {.fieldOfView = 50}, .background = night});
+    art::StadiumLook look;
+    art::buildStadium(scene.root(), look)
+        .root.add<AudioSource>({.clip = Clip{"crowd/cheer"}, .loop = true, .playsWhenActive = true, .volume = 0.5F});
+
+    Object& trophies = scene.add("trophies");
+    Object& screen = ui::addFrame(scene.screen(), ui::fill(), "trophy");
     CupShow::Settings settings;
-    for (const TrophyLook& look : looks) {
-        Object& trophy = ui::addFrame(root, ui::fill(), "trophy");
-        art::plate(trophy, ui::centre(0, -40, {look.size + 80, look.size + 80}), lapis.withAlpha(0.6F),
-                   (look.size + 80) / 2);
-        art::image(trophy, ui::centre(0, -40, {look.size, look.size}), art::icon(look.icon), look.color);
-        art::label(trophy, ui::topStrip(40, 64, 48), look.name, art::sized(art::style::title, 48));
+    Objects titleList;
+    for (int i = 0; i < art::trophyShapes; ++i) {
+        Object& trophy = art::buildTrophy(trophies, static_cast<art::TrophyShape>(i), trophyAt);
+        // The title goes with the trophy, so that the one shown names it.
+        Object& title = ui::addFrame(screen, ui::topStrip(32, 80, 160), "title");
+        art::plate(title, ui::fill(), lapis.withAlpha(0.85F), 40);
+        art::label(title, ui::fill(8), titles[static_cast<std::size_t>(i)], art::sized(art::style::title, 48));
         trophy.hide();
+        title.hide();
         settings.trophies.push_back(trophy);
+        titleList.push_back(title);
     }
-    auto& show = root.add<CupShow>(std::move(settings));
-    art::button(root, "trophy.done", ui::bottom(0, 40, {320, 88}),
+    art::buildConfetti(scene.root(), {0, 4.5F, 0}, {9, 6, 4}, confettiPieces);
+
+    Object& rules = scene.add("rules");
+    rules.add<AdStartup>();
+    BannerAni1& advert = addBreakAdvert(rules);
+    rules.add<TitleOfShown>(settings.trophies, std::move(titleList));
+    auto& show = rules.add<CupShow>(std::move(settings));
+    art::button(screen, "trophy.done", ui::bottom(0, 40, {320, 88}),
                 {.text = "بازگشت به منو", .icon = "home", .tone = art::Tone::main})
+        .then(advert, &BannerAni1::Show)
         .then(show, &CupShow::CupShowRestart)
         .setShortcut(Key::enter)
         .prefer();

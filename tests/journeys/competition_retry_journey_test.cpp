@@ -1,0 +1,226 @@
+// The ways to go on after a lost or drawn match, to leave a run and to come back to one, played through the real
+// buttons: the video, the tokens, the coins, playing a draw again, and a restart of the game.
+#include "economy/continues.h"
+#include "economy/grants.h"
+#include "economy/prices.h"
+#include "league/big_prize.h"
+#include "platform/adverts/house_adverts.h"
+#include "support/journey.h"
+
+namespace chaman {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+constexpr int startGems = 5000;
+constexpr int startCoins = 1000;
+
+void returningPlayer(Journey& game) {
+    game.set("CreateClose", 1);
+    game.set("oncereward", 1);
+    game.set("GemAmount", startGems);
+    game.set("MoneyAmount", startCoins);
+    game.load("Menu");
+}
+
+/// Buys a ticket, picks a team and opens the run.
+void enter(Journey& game, const std::string& word, int team = 3) {
+    game.press("menu.competitions");
+    game.press(word + ".buy");
+    game.press(word + ".team." + std::to_string(team));
+    game.press(word + ".begin");
+}
+
+void win(Journey& game, int scored = 2, int conceded = 0) {
+    EXPECT_EQ(game.playMatch(scored, conceded), "Player Wins");
+    game.press("result.star");
+    game.press("result.next");
+}
+
+void watchVideo(Journey& game) {
+    game.press("result.retry.video");
+    game.press("video.watch");
+    game.wait(HouseAdverts::cardSeconds + 0.5F);
+    game.press("advert.close");
+}
+
+TEST(ContinueJourney, AVideoWatchedToTheEndPlaysTheLostRoundAgainAndOneClosedEarlyDoesNot) {
+    Journey game;
+    returningPlayer(game);
+    enter(game, "league");
+    game.press("league.play.1");
+    EXPECT_EQ(game.playMatch(0, 1), "CPU Wins");
+
+    game.press("result.retry.video");
+    game.press("video.watch");
+    game.press("advert.close");
+    EXPECT_THAT(game.buttons(), Contains("video.dismiss")) << "closed before its end, the video pays nothing";
+    EXPECT_THAT(game.buttons(), Not(Contains("video.collect")));
+    game.press("video.dismiss");
+    EXPECT_EQ(game.scene().name(), "GameFWJANAN");
+
+    watchVideo(game);
+    game.press("video.collect");
+    EXPECT_EQ(game.scene().name(), "GameFWJA");
+    EXPECT_EQ(game.get("GhahremaniLoseAmount"), 0) << "a continue records no result";
+    win(game);
+    EXPECT_EQ(game.scene().name(), "Menu");
+    game.press("continue.resume");
+    EXPECT_THAT(game.buttons(), Contains("league.play.2"));
+    EXPECT_EQ(game.get("GhahremaniWinAmount"), 1);
+    EXPECT_EQ(game.get("MoneyAmount"), startCoins + grants::AdddmoneyandBrick.coins);
+}
+
+TEST(ContinueJourney, TokensContinueOnlyWhileHeldAndNothingGivesMore) {
+    Journey game;
+    returningPlayer(game);
+    enter(game, "afc");
+    game.press("afc.play.1");
+    EXPECT_EQ(game.playMatch(0, 2), "CPU Wins");
+    EXPECT_THAT(game.buttons(), Not(Contains("result.retry.tokens"))) << "no tokens, no token continue";
+
+    // Tokens come only from an old save.
+    game.set("TokenAmount", TokenInGame::price + 10);
+    game.load("GameFWJANAN");
+    EXPECT_EQ(game.playMatch(1, 2), "CPU Wins");
+    game.press("result.retry.tokens");
+    EXPECT_EQ(game.scene().name(), "GameFWJA");
+    EXPECT_EQ(game.get("TokenAmount"), 10);
+
+    EXPECT_EQ(game.playMatch(0, 1), "CPU Wins");
+    EXPECT_TRUE(game.find("result.retry.tokens").active()) << "shown while some are held";
+    EXPECT_FALSE(game.canPress("result.retry.tokens")) << "but too few to pay";
+    game.press("result.next");
+    EXPECT_EQ(game.get("AfcLoseAmount"), 1) << "only the last loss is recorded";
+    EXPECT_EQ(game.get("TokenAmount"), 10);
+}
+
+TEST(ContinueJourney, ACupDrawPlayedAgainRecordsTheDrawAndKeepsTheStage) {
+    Journey game;
+    returningPlayer(game);
+    enter(game, "national");
+    game.press("national.play.1");
+    EXPECT_EQ(game.playMatch(2, 2), "Draw!");
+    game.press("result.replay");
+    EXPECT_EQ(game.scene().name(), "GameFWJANAN");
+    EXPECT_EQ(game.get("NationalDarwAmount"), 1);
+    win(game, 3, 1);
+    game.press("continue.resume");
+    EXPECT_THAT(game.buttons(), Contains("national.play.2"));
+    EXPECT_EQ(game.get("NationalWinAmount"), 1);
+    EXPECT_EQ(game.get("NationalGoalZadehAmount"), 2 + 3);
+    EXPECT_EQ(game.get("NationalGoalKhordehAmount"), 2 + 1);
+}
+
+struct LeaveCase {
+    std::string_view word;
+    std::string_view ticket;
+    Ticket row;
+};
+
+class LeaveJourney : public testing::TestWithParam<LeaveCase> {};
+
+TEST_P(LeaveJourney, LeavingAsksFirstAndOnlyAYesGivesUpTheRunAndTheTicket) {
+    const std::string word(GetParam().word);
+    Journey game;
+    returningPlayer(game);
+    enter(game, word);
+    game.press(word + ".leave");
+    game.press("confirm.no");
+    EXPECT_THAT(game.buttons(), Contains(word + ".play.1")) << "a no keeps the run";
+    EXPECT_EQ(game.get(GetParam().ticket), ticket_state::bought);
+
+    game.press(word + ".leave");
+    game.press("confirm.yes");
+    EXPECT_EQ(game.get(GetParam().ticket), ticket_state::usedUp);
+    EXPECT_THAT(game.buttons(), Contains(word + ".buy")) << "back on the tickets, the ticket on sale again";
+    EXPECT_EQ(game.get("GemAmount"), startGems - ticketRow(GetParam().row).gems) << "leaving refunds nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRun, LeaveJourney,
+                         testing::Values(LeaveCase{"league", "winners", Ticket::Winner},
+                                         LeaveCase{"jamhazfi", "jamhazfi", Ticket::Jamhazfi},
+                                         LeaveCase{"afc", "afc", Ticket::Afc},
+                                         LeaveCase{"national", "national", Ticket::National},
+                                         LeaveCase{"asianational", "asianational", Ticket::AsiaNational}),
+                         [](const auto& info) { return std::string(info.param.word); });
+
+TEST(ContinueJourney, ALeagueLossPaidInCoinsGoesOnAndTheSeasonSurvivesARestart) {
+    Journey game;
+    returningPlayer(game);
+    enter(game, "league", 5);
+    game.press("league.play.1");
+    EXPECT_EQ(game.playMatch(1, 2), "CPU Wins");
+    const int price = MoneyInGame::prices[static_cast<std::size_t>(MoneyInGame::Mode::Ghahremani)];
+    game.press("result.retry.coins");
+    EXPECT_EQ(game.scene().name(), "Game");
+    EXPECT_EQ(game.get("MoneyAmount"), startCoins - price);
+    win(game, 2, 1);
+    EXPECT_EQ(game.scene().name(), "Menu");
+
+    game.restart();
+    game.load("Menu");
+    game.press("continue.resume");
+    EXPECT_THAT(game.buttons(), Contains("league.play.2")) << "the season goes on after a restart";
+    game.press("league.play.2");
+    EXPECT_EQ(game.playMatch(0, 0), "Draw!");
+    game.press("result.next");
+    EXPECT_EQ(game.get("GhahremaniWinAmount"), 1);
+    EXPECT_EQ(game.get("GhahremaniDarwAmount"), 1);
+    EXPECT_EQ(game.get("GhahremaniLoseAmount"), 0) << "the paid continue recorded no loss";
+    EXPECT_EQ(game.get("GhahremaniGoalzadehAmount"), 1 + 2 + 0);
+    EXPECT_EQ(game.get("GhahremaniGoalkhordehAmount"), 2 + 1 + 0);
+    EXPECT_EQ(game.get("MoneyAmount"), startCoins - price + grants::AdddmoneyandBrick.coins);
+    EXPECT_EQ(game.get("GemAmount"), startGems - ticketRow(Ticket::Winner).gems + grants::AdddmoneyandBrick.gems);
+}
+
+TEST(SecondRunJourney, AFriendlyIsBoughtAgainAfterItsTicketIsUsedUp) {
+    Journey game;
+    returningPlayer(game);
+    for (int run = 1; run <= 2; ++run) {
+        game.press("menu.competitions");
+        game.press("friendly.buy");
+        game.press("friendly.play");
+        EXPECT_EQ(game.scene().name(), "GameFWJANAN") << "run " << run;
+        if (run == 1) {
+            win(game, 3, 1);
+        } else {
+            EXPECT_EQ(game.playMatch(0, 2), "CPU Wins");
+            game.press("result.next");
+        }
+        EXPECT_EQ(game.get("friendly"), ticket_state::usedUp);
+    }
+    EXPECT_EQ(game.get("ReghabatiWinAmount"), 1);
+    EXPECT_EQ(game.get("ReghabatiLoseAmount"), 1);
+    EXPECT_EQ(game.get("ReghabatiGoalZadehAmount"), 3);
+    EXPECT_EQ(game.get("ReghabatiGoalKhordehAmount"), 3);
+    EXPECT_EQ(game.get("GemAmount"), startGems - 2 * ticketRow(Ticket::Friendly).gems + grants::FriendlyMoneyaddd.gems);
+}
+
+TEST(SecondRunJourney, TheBigPrizeStartsOverAtItsFirstStageAfterItsPrize) {
+    Journey game;
+    returningPlayer(game);
+    // Eight stages won, as their own buttons would have left it.
+    game.set("jayzebozorginmenu", 8);
+    game.press("menu.bigprize");
+    game.press("bigprize.play.9");
+    win(game);
+    EXPECT_EQ(game.scene().name(), "Cup");
+    game.press("trophy.done");
+    game.press("advert.close");
+    game.press("menu.bigprize");
+    game.press("bigprize.prize");
+    game.press("bigprize.collect");
+    game.press("bigprize.begin");
+    EXPECT_THAT(game.buttons(), Contains("bigprize.play.1"));
+    EXPECT_THAT(game.buttons(), Not(Contains("bigprize.play.9")));
+    game.press("bigprize.play.1");
+    win(game);
+    game.press("continue.resume");
+    EXPECT_THAT(game.buttons(), Contains("bigprize.play.2")) << "the second run goes on";
+    EXPECT_EQ(game.get("MoneyAmount"), startCoins + JayzeBozorgInMenu::prizeCoins);
+}
+
+} // namespace
+} // namespace chaman
