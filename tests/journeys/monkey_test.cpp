@@ -7,8 +7,13 @@
 namespace chaman {
 namespace {
 
-// A short monkey for every run of the tests; the monkey program plays the long one.
-constexpr int presses = 600;
+// A short monkey for every run of the tests, split over seeds so that the cases run side by side; the monkey program
+// plays the long one. Under the sanitizers a press costs some ten times as much.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int presses = 120;
+#else
+constexpr int presses = 400;
+#endif
 
 void expectClean(const Monkey::Findings& found) {
     EXPECT_TRUE(found.clean()) << found.summary();
@@ -23,14 +28,14 @@ TEST_P(MonkeyBySeed, PressesAtRandomWithoutAFaultANegativeBalanceOrADeadEnd) {
     expectClean(monkey.run());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyBySeed, testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyBySeed, testing::Range<std::uint64_t>(1, 9));
 
 class MonkeyOnJunk : public testing::TestWithParam<Junk> {};
 
 // A save that was played for a while and then damaged: every key that the game wrote and every documented one holds
 // the same junk, and the game must start from it and play on.
 TEST_P(MonkeyOnJunk, PlaysOnFromASaveWhoseEveryKeyHoldsJunk) {
-    constexpr int playedFirst = 150;
+    constexpr int playedFirst = presses / 4;
     Driver driver(Driver::Settings{.seed = 11});
     Monkey first(driver, {.seed = 11, .presses = playedFirst});
     ASSERT_TRUE(first.run().clean()) << first.findings().summary();
