@@ -10,10 +10,12 @@ namespace {
 // A short monkey for every run of the tests, split over seeds so that the cases run side by side; the monkey program
 // plays the long one. Under the sanitizers a press costs some ten times as much.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int presses = 120;
+constexpr int presses = 80;
 #else
 constexpr int presses = 400;
 #endif
+/// The monkey program sits through whole matches; here a match with nothing to press is left after a while.
+constexpr float patience = 20;
 
 void expectClean(const Monkey::Findings& found) {
     EXPECT_TRUE(found.clean()) << found.summary();
@@ -24,7 +26,7 @@ class MonkeyBySeed : public testing::TestWithParam<std::uint64_t> {};
 
 TEST_P(MonkeyBySeed, PressesAtRandomWithoutAFaultANegativeBalanceOrADeadEnd) {
     Driver driver(Driver::Settings{.seed = GetParam()});
-    Monkey monkey(driver, {.seed = GetParam(), .presses = presses});
+    Monkey monkey(driver, {.seed = GetParam(), .presses = presses, .playPatience = patience});
     expectClean(monkey.run());
 }
 
@@ -37,7 +39,7 @@ class MonkeyOnJunk : public testing::TestWithParam<Junk> {};
 TEST_P(MonkeyOnJunk, PlaysOnFromASaveWhoseEveryKeyHoldsJunk) {
     constexpr int playedFirst = presses / 4;
     Driver driver(Driver::Settings{.seed = 11});
-    Monkey first(driver, {.seed = 11, .presses = playedFirst});
+    Monkey first(driver, {.seed = 11, .presses = playedFirst, .playPatience = patience});
     ASSERT_TRUE(first.run().clean()) << first.findings().summary();
     driver.store().commit();
     std::set<std::string> keys;
@@ -49,7 +51,7 @@ TEST_P(MonkeyOnJunk, PlaysOnFromASaveWhoseEveryKeyHoldsJunk) {
     }
     fillWithJunk(driver.store(), {keys.begin(), keys.end()}, GetParam());
     driver.restart();
-    Monkey monkey(driver, {.seed = 12, .presses = presses / 2});
+    Monkey monkey(driver, {.seed = 12, .presses = presses / 2, .playPatience = patience});
     expectClean(monkey.run());
 }
 

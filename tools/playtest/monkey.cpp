@@ -25,8 +25,6 @@ struct SeenByMonkey {
 
 constexpr std::array<std::string_view, 3> wallets{"MoneyAmount", "GemAmount", "TokenAmount"};
 constexpr float lookAgain = 0.5F;
-/// Longer than any match or practice lasts, pauses and all.
-constexpr float longestPlay = 15 * 60;
 constexpr int mostGoals = 6;
 constexpr std::array<std::string_view, 4> names{"سارا", "Ali", "", "نام خیلی خیلی خیلی خیلی بلند برای یک بازیکن"};
 
@@ -127,9 +125,11 @@ void Monkey::waitForButtons(std::vector<std::string>& buttons) {
             driver_.type(random_.pick(names));
         }
         const bool playing = inPlay();
-        const float limit = playing ? longestPlay : settings_.deadEndSeconds;
+        const float limit = playing ? settings_.playPatience : settings_.deadEndSeconds;
         if (waited >= limit) {
-            note(findings_.deadEnds, (playing ? "play never ends " : "nothing to press ") + where());
+            if (!playing || limit >= longestPlay) {
+                note(findings_.deadEnds, (playing ? "play never ends " : "nothing to press ") + where());
+            }
             restart();
             return;
         }

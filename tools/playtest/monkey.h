@@ -14,6 +14,9 @@ namespace chaman {
 /// and writes down everything that a player should never see.
 class Monkey {
 public:
+    /// Longer than any match or practice lasts, pauses and all.
+    static constexpr float longestPlay = 15 * 60;
+
     struct Settings {
         std::uint64_t seed = 1;
         int presses = 1000;
@@ -23,6 +26,9 @@ public:
         float deadEndSeconds = 8;
         /// Of a running one-against-one match, that it is played to a score rather than pressed around in.
         float playChance = 0.6F;
+        /// Seconds of play with nothing to press after which the monkey quits the game, as a bored player might.
+        /// Play that outlasts the longest match is a dead end, so only a patience that long can find one.
+        float playPatience = longestPlay;
         /// Presses in a row of the one button that a screen offers that make a trap.
         int trapPresses = 50;
     };
