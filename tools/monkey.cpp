@@ -2,10 +2,11 @@
 // dead end that it meets.
 //
 //     build/monkey [--seed N] [--presses N] [--junk negative|hugeNegative|huge|text|mixed] [--memory] [--trace]
+//     [--rich]
 //
 // With --junk it starts from a save whose every key, those of the save's description and those that a first run
 // writes, holds that junk. With --memory it writes the resident memory every fifty scene changes, up to 500; with
-// --trace, every press.
+// --trace, every press. With --rich the wallet starts full, so that the monkey can buy its way into every competition.
 #include "playtest/monkey.h"
 #include "playtest/junk_save.h"
 
@@ -30,6 +31,7 @@ struct Options {
     std::optional<Junk> junk;
     bool memory = false;
     bool trace = false;
+    bool rich = false;
 };
 
 long residentKibibytes() {
@@ -74,12 +76,15 @@ Options parse(int argc, char** argv) {
             options.presses = number<int>(next());
         } else if (word == "--junk") {
             options.junk = junkNamed(next());
+        } else if (word == "--rich") {
+            options.rich = true;
         } else if (word == "--trace") {
             options.trace = true;
         } else if (word == "--memory") {
             options.memory = true;
         } else {
-            throw std::runtime_error("usage: monkey [--seed N] [--presses N] [--junk KIND] [--memory] [--trace]");
+            throw std::runtime_error(
+                "usage: monkey [--seed N] [--presses N] [--junk KIND] [--memory] [--trace] [--rich]");
         }
     }
     return options;
@@ -107,6 +112,12 @@ int run(const Options& options) {
         const std::vector<std::string> keys = everyKey(options.seed);
         fillWithJunk(driver.store(), keys, *options.junk, options.seed);
         std::cout << "junk (" << junkName(*options.junk) << ") in " << keys.size() << " keys\n";
+    }
+    if (options.rich) {
+        constexpr int plenty = 1'000'000;
+        for (const std::string_view wallet : {"MoneyAmount", "GemAmount", "TokenAmount"}) {
+            driver.store().setInt(wallet, plenty);
+        }
     }
     Monkey monkey(driver, {.seed = options.seed, .presses = options.presses});
     if (options.memory) {
