@@ -20,18 +20,25 @@ void sceneUpdate(benchmark::State& state, std::string_view scene) {
 BENCHMARK_CAPTURE(sceneUpdate, menu, "Menu")->Unit(benchmark::kMicrosecond);
 
 /// One frame of the one-against-one match in play, physics included: both players chase the ball, and the scene is
-/// loaded again before its clock can run out.
-void matchUpdate(benchmark::State& state) {
+/// loaded again before its clock can run out. Dressed, it is the Asian club cup's, with both squads, the line-ups,
+/// the user's stands and chant and the cup's boards.
+void matchUpdate(benchmark::State& state, std::string_view scene, bool dressed) {
     constexpr int framesBeforeTheEnd = 280 * Clock::framesPerSecond;
     Driver driver;
-    driver.load("Game");
+    if (dressed) {
+        driver.store().setInt("Objects", 11);
+        driver.store().setInt("Afcdress", 1);
+        driver.store().setInt("CpuAfcdress", 5);
+        driver.store().setInt("Tashvigh", 1);
+    }
+    driver.load(scene);
     driver.wait(3);
     int frames = 0;
     for (auto _ : state) {
         driver.runFrames(1);
         if (++frames == framesBeforeTheEnd) {
             state.PauseTiming();
-            driver.load("Game");
+            driver.load(scene);
             driver.wait(3);
             frames = 0;
             state.ResumeTiming();
@@ -39,7 +46,8 @@ void matchUpdate(benchmark::State& state) {
     }
 }
 
-BENCHMARK(matchUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(matchUpdate, quick, "Game", false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(matchUpdate, dressed, "GameFWJANAN", true)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace chaman

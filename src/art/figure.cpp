@@ -116,35 +116,47 @@ const Proportions& proportionsOf(Build build) {
     return build == Build::athletic ? athletic : bigHeaded;
 }
 
-Figure buildFigure(Object& parent, const FigureLook& look, Ref<Body> body) {
+FigureMeshes figureMeshes(const FigureLook& look) {
     const Proportions& p = proportionsOf(look.build);
     const Color skinColour = look.face.skin;
+    const bool hasHair = look.face.hair == curls || look.face.hair == mohawk;
+    return {.torso = MeshBuilder().detail(20).capsule(p.torsoRadius, p.torsoHeight).mesh(),
+            .arm = armMesh(p, look.kit, skinColour),
+            .leg = legMesh(p, look.kit, skinColour),
+            .boot = bootMesh(p, look.kit.boots),
+            .head = headMesh(p),
+            .nose = noseMesh(p, skinColour),
+            .hair = hasHair ? hairMesh(p, look.face) : nullptr};
+}
+
+Figure buildFigure(Object& parent, const FigureLook& look, Ref<Body> body) {
+    return buildFigure(parent, look, figureMeshes(look), std::move(body));
+}
+
+Figure buildFigure(Object& parent, const FigureLook& look, const FigureMeshes& meshes, Ref<Body> body) {
+    const Proportions& p = proportionsOf(look.build);
     Object& root = parent.addChild("Figure");
     root.setLocalEuler({0, look.facing * (90 + look.turnToCamera), 0});
     Object& spine = root.addChild("spine");
 
     Object& torso = spine.addChild("torso", {0, p.torsoY, 0});
-    Renderer& shirt = torso.add<Renderer>(MeshBuilder().detail(20).capsule(p.torsoRadius, p.torsoHeight).mesh(),
-                                          Material{.texture = shirtPicture(look.kit)});
+    Renderer& shirt = torso.add<Renderer>(meshes.torso, Material{.texture = shirtPicture(look.kit)});
 
-    const MeshPtr arm = armMesh(p, look.kit, skinColour);
-    Object& armLeft = limb(spine, "armLeft", {-p.shoulderX, p.shoulderY, 0}, arm);
-    Object& armRight = limb(spine, "armRight", {p.shoulderX, p.shoulderY, 0}, arm);
-    const MeshPtr leg = legMesh(p, look.kit, skinColour);
-    Object& legLeft = limb(spine, "legLeft", {-p.hipX, p.hipY, 0}, leg);
-    Object& legRight = limb(spine, "legRight", {p.hipX, p.hipY, 0}, leg);
+    Object& armLeft = limb(spine, "armLeft", {-p.shoulderX, p.shoulderY, 0}, meshes.arm);
+    Object& armRight = limb(spine, "armRight", {p.shoulderX, p.shoulderY, 0}, meshes.arm);
+    Object& legLeft = limb(spine, "legLeft", {-p.hipX, p.hipY, 0}, meshes.leg);
+    Object& legRight = limb(spine, "legRight", {p.hipX, p.hipY, 0}, meshes.leg);
 
     // The near side, towards the camera, kicks: the right for a figure looking along +x, the left otherwise.
     const bool rightIsNear = look.facing > 0;
     Object& kickingLeg = rightIsNear ? legRight : legLeft;
     Object& standingLeg = rightIsNear ? legLeft : legRight;
-    const MeshPtr boot = bootMesh(p, look.kit.boots);
     const auto addBoot = [&](Object& onLeg, const char* name) -> std::pair<Object*, Renderer*> {
         Object& pivot = onLeg.addChild(name, {0, -p.legLength, 0});
         pivot.setLocalEuler({0, 0, 180});
         Object& mesh = pivot.addChild("mesh");
         mesh.setLocalEuler({0, 0, 180});
-        return {&pivot, &mesh.add<Renderer>(boot)};
+        return {&pivot, &mesh.add<Renderer>(meshes.boot)};
     };
     auto [shoe, bootNear] = addBoot(kickingLeg, "shoe");
     auto [otherShoe, bootFar] = addBoot(standingLeg, "boot");
@@ -152,12 +164,12 @@ Figure buildFigure(Object& parent, const FigureLook& look, Ref<Body> body) {
 
     Object& head = spine.addChild("head", {0, p.headY, 0});
     head.add<Hinge>({.axis = axis::right, .spring = {.strength = headSpring, .damper = headDamper}});
-    Renderer& face = head.add<Renderer>(headMesh(p), Material{.texture = facePicture(look.face, FaceState::normal)});
+    Renderer& face = head.add<Renderer>(meshes.head, Material{.texture = facePicture(look.face, FaceState::normal)});
     Object& nose = head.addChild("nose", {0, -p.headRadius * 0.05F, p.headRadius * 0.98F});
-    nose.add<Renderer>(noseMesh(p, skinColour), Material{.color = noseShade});
+    nose.add<Renderer>(meshes.nose, Material{.color = noseShade});
     Object& hairSlot = head.addChild("hair");
-    if (look.face.hair == curls || look.face.hair == mohawk) {
-        hairSlot.add<Renderer>(hairMesh(p, look.face));
+    if (meshes.hair) {
+        hairSlot.add<Renderer>(meshes.hair);
     }
 
     auto& animator = root.add<FigureAnimator>(FigureAnimator::Parts{

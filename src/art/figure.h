@@ -51,8 +51,24 @@ struct Figure {
     Renderer& bootFar;
 };
 
+/// The meshes of one look. Figures that share them, and their materials, are drawn together: a squad of ten in one
+/// kit and face costs the draw calls of one.
+struct FigureMeshes {
+    MeshPtr torso;
+    MeshPtr arm;
+    MeshPtr leg;
+    MeshPtr boot;
+    MeshPtr head;
+    MeshPtr nose;
+    MeshPtr hair; ///< Null for the styles painted on the head.
+};
+
+FigureMeshes figureMeshes(const FigureLook& look);
+
 /// Adds a figure under `parent`, standing on the parent's origin less 1.2.
 Figure buildFigure(Object& parent, const FigureLook& look, Ref<Body> body = {});
+/// The same from meshes made for the look.
+Figure buildFigure(Object& parent, const FigureLook& look, const FigureMeshes& meshes, Ref<Body> body = {});
 
 /// Changes the face on a built figure.
 void showFace(Figure& figure, const FaceLook& look, FaceState state);

@@ -166,6 +166,9 @@ std::vector<Renderer::Instance> fans(const StadiumLook& look) {
         const float y = tierFloor(tier);
         const float z = tierFront(tier) + tierDepth * 0.45F;
         for (float x = -standHalfWidth + 1; x < standHalfWidth - 1; x += fanSpacing) {
+            if (x < 0 && look.homeFans.empty()) {
+                continue;
+            }
             if (random.chance(0.12F)) {
                 continue; // An empty seat now and then.
             }
@@ -180,6 +183,29 @@ std::vector<Renderer::Instance> fans(const StadiumLook& look) {
     }
     return crowd;
 }
+
+} // namespace
+
+std::vector<Renderer::Instance> fanSeats(const FanSection& section, unsigned seed) {
+    Random random(seed);
+    std::vector<Renderer::Instance> seats;
+    for (int tier = std::max(section.firstTier, 0); tier < std::min(section.endTier, tiers - 1); ++tier) {
+        const float y = tierFloor(tier);
+        const float z = tierFront(tier) + tierDepth * 0.45F;
+        for (float x = section.fromX; x < section.toX; x += fanSpacing) {
+            if (random.chance(0.12F)) {
+                continue;
+            }
+            const float wobble = random.real(-0.2F, 0.2F);
+            seats.push_back({.place = transformation({x + wobble, y, z + wobble}, euler({0, random.real(-20, 20), 0}),
+                                                     Vec3{random.real(0.9F, 1.1F)}),
+                             .phase = random.real(0, 1)});
+        }
+    }
+    return seats;
+}
+
+namespace {
 
 Geometry floodlightGeometry() {
     MeshBuilder mesh;

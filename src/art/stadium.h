@@ -8,7 +8,8 @@ namespace chaman::art {
 
 /// What the stadium is dressed in. Later looks (pitches, stadiums, weather) change these.
 struct StadiumLook {
-    std::vector<Color> homeFans{Color::hex(0xD7263D), white}; ///< The left stands, behind the player.
+    /// The left stands, behind the player. None leaves them empty, for fans that the match seats itself.
+    std::vector<Color> homeFans{Color::hex(0xD7263D), white};
     std::vector<Color> awayFans{Color::hex(0x14407A), Color::hex(0xFFB81C)};
     Color grass = Color::hex(0x2FA84F);
     Color grassShade = Color::hex(0x279245);
@@ -29,6 +30,17 @@ struct Stadium {
 /// The pitch in the plane y = -1 running along x, with its front edge at z = -1.6, then boards, tiered stands full of
 /// fans, floodlights and the sky. Play happens in z = 0; all the scenery lies behind it.
 Stadium buildStadium(Object& parent, const StadiumLook& look = {});
+
+/// Seats of the stands: the tiers from `firstTier` up to `endTier`, along x from `fromX` up to `toX`.
+struct FanSection {
+    float fromX;
+    float toX;
+    int firstTier = 0;
+    int endTier = 9;
+};
+
+/// A fan's place and hop for each seat of the section, with an empty seat now and then; the colour is left white.
+std::vector<Renderer::Instance> fanSeats(const FanSection& section, unsigned seed);
 
 inline constexpr float pitchTop = -1;
 inline constexpr float pitchFront = -1.6F;

@@ -55,6 +55,8 @@ TEST_P(CupJourney, WinsTheCupFromTicketToTrophyWithADrawOnTheWayAndEntersASecond
     game.press("menu.competitions");
     game.press(word + ".buy");
     EXPECT_FALSE(game.canPress(word + ".begin")) << "a run needs a team";
+    game.set("Team", 3); // the club worn, which alone may be chosen
+    game.wait(0.1F);
     game.press(word + ".team.3");
     game.press(word + ".begin");
     EXPECT_THAT(game.buttons(), Not(Contains(word + ".play.2"))) << "only the open stage";
@@ -90,6 +92,8 @@ TEST_P(CupJourney, WinsTheCupFromTicketToTrophyWithADrawOnTheWayAndEntersASecond
     game.press("pack.collect");
     game.press("menu.competitions");
     game.press(word + ".buy");
+    game.set("Team", 5);
+    game.wait(0.1F);
     game.press(word + ".team.5");
     game.press(word + ".begin");
     EXPECT_THAT(game.buttons(), Contains(word + ".play.1")) << "the second run starts at the first stage";
@@ -110,6 +114,8 @@ TEST(CompetitionJourney, ACupLossOffersAPaidRetryAndAfterARestartEndsTheRun) {
     returningPlayer(game);
     game.press("menu.competitions");
     game.press("jamhazfi.buy");
+    game.set("Team", 2); // the club worn, which alone may be chosen
+    game.wait(0.1F);
     game.press("jamhazfi.team.2");
     game.press("jamhazfi.begin");
     game.press("jamhazfi.play.1");
@@ -136,6 +142,8 @@ TEST(CompetitionJourney, TheLeaguesLastRoundsRunFromADrawAndALossToTheTrophyAndA
     returningPlayer(game);
     game.press("menu.competitions");
     game.press("league.buy");
+    game.set("Team", 4); // the club worn, which alone may be chosen
+    game.wait(0.1F);
     game.press("league.team.4");
     game.press("league.begin");
     // The season so far, as its own buttons would have left it.

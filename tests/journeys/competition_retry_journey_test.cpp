@@ -26,6 +26,9 @@ void returningPlayer(Journey& game) {
 
 /// Buys a ticket, picks a team and opens the run.
 void enter(Journey& game, const std::string& word, int team = 3) {
+    // The club worn, which alone may be chosen in the club competitions.
+    game.set("Team", team);
+    game.wait(0.1F);
     game.press("menu.competitions");
     game.press(word + ".buy");
     game.press(word + ".team." + std::to_string(team));

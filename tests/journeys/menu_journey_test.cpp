@@ -1,6 +1,7 @@
 #include "economy/grants.h"
 #include "economy/prices.h"
 #include "platform/adverts/house_adverts.h"
+#include "shared/cosmetic_catalogue.h"
 #include "shared/counters.h"
 #include "shell/menu_manager.h"
 #include "support/journey.h"
@@ -188,6 +189,15 @@ struct Ledger {
         } else if (pressed == "advert.close") {
             gems += videoWatchedWhole && videoOnCard ? 20 : 0;
             videoOnCard = false;
+        } else if (pressed.starts_with("shop.buy.")) {
+            // shop.buy.KEY.I
+            const std::string rest = pressed.substr(std::string_view("shop.buy.").size());
+            const std::size_t dot = rest.find('.');
+            for (const CategoryRow& row : catalogue) {
+                if (rest.substr(0, dot) == row.key) {
+                    coins -= priceOf(row.category, std::stoi(rest.substr(dot + 1)));
+                }
+            }
         } else if (pressed == "levelup.collect") {
             pay(grants::AddLevUpReward);
         } else if (pressed == "pack.collect") {

@@ -114,18 +114,31 @@ int WorldText::draw(const View& view, GLuint atlas, Vec2 atlasSize, std::span<co
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const auto edgeOf = [](const Item& item) {
+        return item.outline > 0 ? item.layout->outlineEdge(item.outline) : 1.0F;
+    };
+    const auto sameInk = [&](const Item& a, const Item& b) {
+        return a.color == b.color && a.outlineColor == b.outlineColor && edgeOf(a) == edgeOf(b);
+    };
     int calls = 0;
     GLint first = 0;
-    for (const Item* item : order) {
-        const auto count = static_cast<GLsizei>(item->layout->glyphs.size() * 6);
-        const Color fill = premultiplied(item->color);
-        const Color edge = premultiplied(item->outlineColor);
+    // Neighbours in the order of drawing that share their ink go in one call: a row of shirt numbers costs one.
+    for (std::size_t run = 0; run < order.size();) {
+        const Item& item = *order[run];
+        GLsizei count = 0;
+        std::size_t next = run;
+        for (; next < order.size() && sameInk(*order[next], item); ++next) {
+            count += static_cast<GLsizei>(order[next]->layout->glyphs.size() * 6);
+        }
+        const Color fill = premultiplied(item.color);
+        const Color edge = premultiplied(item.outlineColor);
         glUniform4f(color_, fill.r, fill.g, fill.b, fill.a);
         glUniform4f(outlineColor_, edge.r, edge.g, edge.b, edge.a);
-        glUniform1f(outlineEdge_, item->outline > 0 ? item->layout->outlineEdge(item->outline) : 1.0F);
+        glUniform1f(outlineEdge_, edgeOf(item));
         glDrawArrays(GL_TRIANGLES, first, count);
         first += count;
         ++calls;
+        run = next;
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

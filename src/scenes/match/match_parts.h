@@ -34,6 +34,9 @@ Players buildPlayers(Scene& scene, const Sides& sides, const MatchSetup& setup);
 /// The ball boys, the mascot and the triggers that dress the pitch as play goes.
 void buildExtras(Scene& scene, Object& ball, const Sides& sides);
 
+/// The items that the user wears and chose in the shop, and the commentary.
+void dressWornItems(Scene& scene, Object& ball, Object& player, const art::FaceLook& face);
+
 struct Screen {
     Object& controls; ///< The `block` of the controller.
     Object& shade;    ///< Its `block2`.

@@ -11,6 +11,7 @@
 #include "platform/scene/scene.h"
 #include "platform/store/store.h"
 #include "platform/ui/canvas.h"
+#include "scenes/match/dressing.h"
 #include "scenes/match/match_parts.h"
 #include "scenes/match/results_wiring.h"
 
@@ -113,6 +114,8 @@ void buildMatch(Scene& scene) {
     // The arrows play; they walk the buttons only once a panel is up.
     scene.canvas().setKeysNavigate(false);
     Sides sides = sidesFor(setup);
+    const dressing::Visit visit = dressing::readVisit(scene.game().store());
+    dressing::dressSides(visit, sides);
     const auto avatars = art::avatarFaces();
     const int chosen = scene.game().store().getInt("selectedAvatar");
     sides.player.face = avatars[chosen >= 0 && chosen < static_cast<int>(avatars.size()) ? chosen : 0];
@@ -125,12 +128,14 @@ void buildMatch(Scene& scene) {
         .add<Celebration>(players.player.findBelow<art::FigureAnimator>(),
                           players.cpu.findBelow<art::FigureAnimator>());
     buildExtras(scene, ball, sides);
+    dressWornItems(scene, ball, players.player, sides.player.face);
     const Screen screen = buildScreen(scene);
     const ResultPanels results = buildResults(scene, setup);
     if (!wireResults(scene, results)) {
         addReturnToMenu(scene, results);
     }
     wireController(scene, ball, screen, results);
+    dressing::buildDressing(scene, visit, sides);
 }
 
 } // namespace chaman

@@ -21,7 +21,7 @@ Grant bagCards(int bag) {
 void addContents(Object& parent, ui::Box box, int bag) {
     Object& list = art::well(parent, box);
     const Grant& money = bagMoneyGrant(bagPrice(bag));
-    art::image(list, ui::topRight(8, 14, {44, 44}), art::icon(itemIcon(bag - 1)));
+    art::image(list, ui::topRight(8, 14, {44, 44}), itemPicture(bag - 1));
     art::label(list, ui::topRight(60, 4, {128, 64}), fmt::format("{} کارت {}", cardsInABag, itemName(bag - 1)),
                art::aligned(art::sized(art::style::body, 20), Align::right));
     art::amount(list, ui::topRight(8, 76, {180, 40}), "coin", std::to_string(money.coins));

@@ -17,7 +17,7 @@ void addItem(Object& parent, ui::Box box, int card, ItemCardScript::Settings& se
     const ItemCard& item = itemCards()[static_cast<std::size_t>(card)];
     Object& tile = art::card(parent, box, azure);
     Object& picture = ui::addFrame(tile, ui::top(0, 10, {104, 80}), "picture");
-    art::image(picture, ui::centre(0, 0, {68, 68}), art::icon(itemIcon(card)));
+    art::image(picture, ui::centre(0, 0, {68, 68}), itemPicture(card));
     art::image(tile, ui::topLeft(12, 12, {36, 36}), art::icon("tick"), turquoise);
     art::label(tile, ui::topStrip(92, 32, 8), itemName(card), art::sized(art::style::heading, 24));
     Object& count = ui::addFrame(tile, ui::bottomStrip(14, 36, 12), "count");

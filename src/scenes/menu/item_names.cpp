@@ -1,5 +1,7 @@
 #include "scenes/menu/item_names.h"
 
+#include "art/cosmetics_pictures.h"
+
 #include <fmt/format.h>
 
 namespace chaman::menu {
@@ -8,18 +10,18 @@ namespace {
 
 struct CategoryLook {
     std::string_view name;
-    std::string_view icon;
+    Category category; ///< In the shop's catalogue.
 };
 
 constexpr std::array<CategoryLook, cardCategories.size()> categoryLooks{{
-    {"توپ", "ball"},
-    {"ریش", "beard"},
-    {"چمن", "grass"},
-    {"مو", "hair"},
-    {"سبیل", "moustache"},
-    {"تور دروازه", "net"},
-    {"کفش", "boot"},
-    {"ورزشگاه", "stadium"},
+    {"توپ", Category::ball},
+    {"ریش", Category::beard},
+    {"چمن", Category::grass},
+    {"مو", Category::hare},
+    {"سبیل", Category::mustache},
+    {"تور دروازه", Category::net},
+    {"کفش", Category::shoe},
+    {"ورزشگاه", Category::stadium},
 }};
 
 const CategoryLook& lookOf(int card) {
@@ -32,8 +34,8 @@ std::string itemName(int card) {
     return fmt::format("{} {}", lookOf(card).name, itemCards()[static_cast<std::size_t>(card)].number);
 }
 
-std::string_view itemIcon(int card) {
-    return lookOf(card).icon;
+Picture itemPicture(int card) {
+    return art::itemPicture(lookOf(card).category, itemCards()[static_cast<std::size_t>(card)].number);
 }
 
 } // namespace chaman::menu

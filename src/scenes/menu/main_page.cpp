@@ -85,7 +85,10 @@ void addPlay(MenuContext& context, Object& content) {
     bigTile(middle, "menu.eleven", grid.at(1), "eleven", "یازده نفره", azure)
         .then(*context.parts.levels, &main::LoadLevel)
         .then(context.click());
-    bigTile(middle, "menu.shop", grid.at(2), "shop", "فروشگاه", azure).then(openComing(context, "فروشگاه"));
+    // The coins that the wallet holds reach the store before the shop reads them.
+    bigTile(middle, "menu.shop", grid.at(2), "shop", "فروشگاه", azure)
+        .then(*parts.coins, &GameMoneyControlScript::gotoShop)
+        .then(context.open(&MenuPages::shop));
     bigTile(middle, "menu.bags", grid.at(3), "bag", "کیسه‌ها", azure)
         .then(context.open(&MenuPages::bags))
         .then(context.click());

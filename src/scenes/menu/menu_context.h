@@ -1,6 +1,9 @@
 #pragma once
 
 #include "art/theme.h"
+#include "cosmetics/player_face_change.h"
+#include "cosmetics/shop_item_in_menu.h"
+#include "cosmetics/shop_money_control_script.h"
 #include "economy/continues.h"
 #include "economy/pay.h"
 #include "economy/shop_control_script.h"
@@ -45,6 +48,11 @@ struct MenuParts {
     ItemChange* nextMatch = nullptr; ///< Sets up the match to come.
     main* levels = nullptr;          ///< Opens the eleven-a-side team picker.
     menu::KeyLabels* numbers = nullptr;
+    ShopItemInMenu* selector = nullptr;
+    ShopMoneyControlScript* coinShop = nullptr;
+    NotMoney* notMoney = nullptr;
+    PlayerFaceChange* preview = nullptr;
+    PlayerFaceChange* closeUp = nullptr;
 };
 
 /// The whole-screen pages that buttons on other pages open. Pages that are not built read as absent.
@@ -54,6 +62,9 @@ struct MenuPages {
     Ref<Object> cards;
     Ref<Object> coming;
     Ref<ui::Label> comingTitle;
+    Ref<Object> shop;
+    /// Opens the shop's clubs, as their tab does.
+    Action openClubs;
     Ref<Object> bigPrize;
     /// The quick match, which must not be taken for a stage of the big prize: both set training up.
     Ref<ui::Button> quickMatch;
@@ -110,6 +121,8 @@ void addBagsPage(MenuContext& context);
 void addCardsPage(MenuContext& context);
 void addShowcasePage(MenuContext& context);
 void addComingPage(MenuContext& context);
+void addShopPage(MenuContext& context);
+void addClubOverlays(MenuContext& context);
 void addStatisticsPanel(MenuContext& context);
 void addSettingsPanel(MenuContext& context);
 void addExitPanel(MenuContext& context);

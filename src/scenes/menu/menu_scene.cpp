@@ -38,6 +38,11 @@ MenuParts addRules(Object& rules) {
     parts.nextMatch = &rules.add<ItemChange>();
     parts.levels = &rules.add<main>();
     parts.numbers = &rules.add<KeyLabels>();
+    parts.selector = &rules.add<ShopItemInMenu>();
+    parts.coinShop = &rules.add<ShopMoneyControlScript>();
+    parts.notMoney = &rules.add<NotMoney>();
+    parts.preview = &rules.add<PlayerFaceChange>();
+    parts.closeUp = &rules.add<PlayerFaceChange>();
     rules.add<nosleep>();
     return parts;
 }
@@ -71,10 +76,12 @@ void buildMenu(Scene& scene) {
     addCupPages(context);
     addFriendlyPage(context);
     addBigPrizePage(context);
+    addClubOverlays(context);
     addBagsPage(context);
     addCardsPage(context);
     addShowcasePage(context);
     addComingPage(context);
+    addShopPage(context);
     addStatisticsPanel(context);
     addSettingsPanel(context);
     addExitPanel(context);

@@ -27,7 +27,7 @@ Object& prompt(Object& layer, std::string name, std::string_view title, Vec2 siz
 void addPrize(Object& parent, ui::Box box, const Grant& prize) {
     Object& cell = art::well(parent, box);
     if (prize.card >= 0) {
-        art::image(cell, ui::top(0, 16, {72, 72}), art::icon(itemIcon(prize.card)));
+        art::image(cell, ui::top(0, 16, {72, 72}), itemPicture(prize.card));
         art::label(cell, ui::bottomStrip(16, 64, 8), fmt::format("{} کارت {}", prize.cards, itemName(prize.card)),
                    art::sized(art::style::body, 22));
     } else {

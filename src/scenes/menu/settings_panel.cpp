@@ -1,5 +1,6 @@
 // Settings: the sound switch, the music, and the links to update, rate and find the maker's other games.
 #include "scenes/menu/menu_context.h"
+#include "shared/slide.h"
 
 #include <fmt/format.h>
 
@@ -61,10 +62,25 @@ void addLinks(MenuContext& context, Object& body) {
         .then(*parts.menu, &MenuManager::moregame);
 }
 
+/// Starting the game again from nothing, which asks first: everything stored goes, and the menu opens afresh.
+void addReset(MenuContext& context, Object& body) {
+    MenuParts& parts = context.parts;
+    art::Confirmation asked = art::confirmation(
+        context.dialogLayer, "شروع دوباره",
+        "همهٔ سکه‌ها، خریدها و پیشرفتت پاک می‌شود. مطمئنی؟");
+    asked.yes.then(*parts.coinShop, &ShopMoneyControlScript::resetSettingsStore)
+        .then(*parts.coinShop, &ShopMoneyControlScript::exitShop)
+        .then([&coinScript = *parts.coinScript] { coinScript.Pay(grants::EnterMenu); });
+    art::button(body, "settings.reset", ui::bottom(0, 28, {360, 72}),
+                {.text = "شروع دوباره", .icon = "restart", .tone = Tone::giveUp})
+        .then([panel = Ref<ui::SlidePanel>(asked.dialog.panel)] { openPanel(panel); })
+        .then(context.click());
+}
+
 } // namespace
 
 void addSettingsPanel(MenuContext& context) {
-    art::Dialog panel = art::dialog(context.dialogLayer, "تنظیمات", {880, 520});
+    art::Dialog panel = art::dialog(context.dialogLayer, "تنظیمات", {880, 600});
     context.parts.menu->settings().settingsPanel = panel.panel;
     art::button(panel.body, "back", ui::topRight(-24, -36, {72, 72}), {.icon = "close", .tone = Tone::quiet})
         .then(*context.parts.menu, &MenuManager::SettingsBack)
@@ -72,6 +88,7 @@ void addSettingsPanel(MenuContext& context) {
     addSound(context, panel.body);
     addMusic(context, panel.body);
     addLinks(context, panel.body);
+    addReset(context, panel.body);
 }
 
 void addExitPanel(MenuContext& context) {

@@ -6,9 +6,11 @@
 #include "league/trophy_scene.h"
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/camera.h"
+#include "platform/scene/game.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
 #include "scenes/break_advert.h"
+#include "scenes/match/dressing.h"
 #include "shared/show.h"
 #include "shell/adverts.h"
 
@@ -55,6 +57,7 @@ private:
 void buildTrophy(Scene& scene) {
     scene.add("Main Camera", eye).lookAt(lookingAt).add<Camera>({.lens = {.fieldOfView = 50}, .background = night});
     art::StadiumLook look;
+    dressing::dressChampionStands(scene.game().store(), look);
     art::buildStadium(scene.root(), look)
         .root.add<AudioSource>({.clip = Clip{"crowd/cheer"}, .loop = true, .playsWhenActive = true, .volume = 0.5F});
 
@@ -74,6 +77,7 @@ void buildTrophy(Scene& scene) {
         titleList.push_back(title);
     }
     art::buildConfetti(scene.root(), {0, 4.5F, 0}, {9, 6, 4}, confettiPieces);
+    dressing::buildChampions(scene, screen, trophyAt);
 
     Object& rules = scene.add("rules");
     rules.add<AdStartup>();

@@ -1,4 +1,5 @@
 #include "painter_fixture.h"
+#include "platform/graphics/text_mesh.h"
 
 namespace chaman {
 namespace {
@@ -82,6 +83,18 @@ TEST_F(PainterWorld, RenderersOfOneMeshThatDifferOnlyInColourTakeOneCall) {
     game_.add("Glass", {0, 0, 5}).add<Renderer>(shared, Material{.blend = Blend::transparent});
     game_.add("Other", {0, 1, 5}).add<Renderer>(MeshBuilder().sphere(0.2F).mesh(), look);
     EXPECT_EQ(painter_->draw(scene()), 3);
+}
+
+TEST_F(PainterWorld, TextsOfOneInkSideBySideTakeOneCall) {
+    addCamera();
+    for (int i = 0; i < 5; ++i) {
+        game_.add("Number", {static_cast<float>(i) - 2, 0, 8})
+            .add<TextMesh>(std::to_string(i + 1), TextStyle{.size = 0.5F});
+    }
+    EXPECT_EQ(painter_->draw(scene()), 1);
+    // Nearer, and in another colour: drawn after them, in a call of its own.
+    game_.add("Other", {0, 1, 6}).add<TextMesh>("9", TextStyle{.size = 0.5F, .color = Color::hex(0xFFB81C)});
+    EXPECT_EQ(painter_->draw(scene()), 2);
 }
 
 TEST_F(PainterWorld, InstancesDrawTheMeshAtEachPlaceInOneCall) {

@@ -1,0 +1,414 @@
+// The eleven balls and the eleven nets: one design each, drawn on a tile and wrapped round the thing itself.
+#include "art/cosmetics_art.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <cmath>
+
+namespace chaman::art::cosmetic_art {
+
+namespace {
+
+using namespace colors;
+
+enum class BallMotif { panels, hoops, stripes, star, quarters, dots, zigzag, flames, swirl, goldStars, target };
+
+struct BallDesign {
+    BallMotif motif;
+    Color base;
+    Color accent;
+    Color third;
+};
+
+// clang-format off
+constexpr std::array<BallDesign, 11> balls{{
+    {BallMotif::panels,    white,                  ink,        ink},
+    {BallMotif::hoops,     white,                  red,        red},
+    {BallMotif::stripes,   white,                  turquoise,  blue},
+    {BallMotif::star,      Color::hex(0x15306B),   saffron,    white},
+    {BallMotif::quarters,  red,                    saffron,    white},
+    {BallMotif::dots,      saffron,                blue,       white},
+    {BallMotif::zigzag,    white,                  green,      ink},
+    {BallMotif::flames,    Color::hex(0x1B1B22),   orange,     saffron},
+    {BallMotif::swirl,     purple,                 pink,       white},
+    {BallMotif::goldStars, gold,                   white,      goldShade},
+    {BallMotif::target,    white,                  blue,       red},
+}};
+// clang-format on
+
+constexpr Vec2 ballCentre{128, 132};
+constexpr float ballRadius = 92;
+
+void ballMotif(Sketch& s, const BallDesign& d) {
+    const Vec2 c = ballCentre;
+    const float r = ballRadius;
+    switch (d.motif) {
+    case BallMotif::panels:
+        s.star(c, r * 0.3F, r * 0.3F, 5, d.accent, 36);
+        for (int i = 0; i < 5; ++i) {
+            const float a = static_cast<float>(i) * 72 * 3.14159F / 180;
+            s.star({c.x + std::sin(a) * r * 0.72F, c.y - std::cos(a) * r * 0.72F}, r * 0.2F, r * 0.2F, 5, d.accent);
+        }
+        break;
+    case BallMotif::hoops:
+        for (float y : {-0.75F, -0.25F, 0.25F}) {
+            s.polygon(discBand(c, r, y * r, (y + 0.25F) * r), d.accent);
+        }
+        break;
+    case BallMotif::stripes:
+        for (int i = 0; i < 4; ++i) {
+            const float x = (-0.9F + static_cast<float>(i) * 0.5F) * r;
+            s.polygon(discBand(c, r, x, x + 0.22F * r, true), i % 2 == 0 ? d.accent : d.third);
+        }
+        break;
+    case BallMotif::star:
+        s.star(c, r * 0.78F, r * 0.34F, 5, d.accent);
+        s.star({c.x - r * 0.55F, c.y - r * 0.5F}, r * 0.14F, r * 0.06F, 5, d.third);
+        s.star({c.x + r * 0.6F, c.y + r * 0.45F}, r * 0.12F, r * 0.05F, 5, d.third);
+        break;
+    case BallMotif::quarters:
+        for (int i = 0; i < 8; i += 2) {
+            s.polygon(discWedge(c, r, static_cast<float>(i) * 45, static_cast<float>(i + 1) * 45), d.accent);
+        }
+        s.circle(c, r * 0.22F, d.third);
+        break;
+    case BallMotif::dots:
+        for (int row = -2; row <= 2; ++row) {
+            for (int column = -2; column <= 2; ++column) {
+                const Vec2 p{c.x + column * r * 0.38F + (row % 2) * r * 0.19F, c.y + row * r * 0.36F};
+                if (glm::length(p - c) < r * 0.8F) {
+                    s.circle(p, r * 0.12F, d.accent);
+                }
+            }
+        }
+        break;
+    case BallMotif::zigzag: {
+        std::vector<Vec2> zig;
+        for (int i = 0; i <= 8; ++i) {
+            const float x = -0.86F * r + static_cast<float>(i) * 0.215F * r;
+            zig.push_back({c.x + x, c.y + (i % 2 == 0 ? -0.2F : 0.2F) * r});
+        }
+        s.line(pathThrough(zig), d.accent, r * 0.22F);
+        s.polygon(discBand(c, r, -r, -0.7F * r), d.third);
+        s.polygon(discBand(c, r, 0.7F * r, r), d.third);
+        break;
+    }
+    case BallMotif::flames:
+        for (int i = -2; i <= 2; ++i) {
+            const float x = c.x + static_cast<float>(i) * r * 0.34F;
+            const float tip = c.y - r * (0.55F - std::abs(static_cast<float>(i)) * 0.12F);
+            const float base = c.y + r * 0.75F - std::abs(static_cast<float>(i)) * r * 0.2F;
+            s.path(fmt::format("M{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} Z",
+                               x - r * 0.2F, base, x - r * 0.22F, c.y, x, tip, x + r * 0.22F, c.y, x + r * 0.2F, base),
+                   d.accent);
+            s.path(fmt::format("M{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} Z",
+                               x - r * 0.1F, base, x - r * 0.1F, c.y + r * 0.2F, x, tip + r * 0.3F, x + r * 0.1F,
+                               c.y + r * 0.2F, x + r * 0.1F, base),
+                   d.third);
+        }
+        break;
+    case BallMotif::swirl:
+        for (int arm = 0; arm < 3; ++arm) {
+            std::vector<Vec2> spiral;
+            for (int i = 0; i <= 16; ++i) {
+                const float t = static_cast<float>(i) / 16;
+                const float a = static_cast<float>(arm) * 2.094F + t * 3.2F;
+                spiral.push_back({c.x + std::cos(a) * t * r * 0.82F, c.y + std::sin(a) * t * r * 0.82F});
+            }
+            s.line(pathThrough(spiral), arm == 1 ? d.third : d.accent, r * 0.16F);
+        }
+        break;
+    case BallMotif::goldStars:
+        s.ring(c, r * 0.7F, d.third, r * 0.08F);
+        s.star(c, r * 0.36F, r * 0.15F, 5, d.accent);
+        for (int i = 0; i < 6; ++i) {
+            const float a = static_cast<float>(i) * 60 * 3.14159F / 180;
+            s.star({c.x + std::sin(a) * r * 0.7F, c.y - std::cos(a) * r * 0.7F}, r * 0.13F, r * 0.05F, 5, d.accent);
+        }
+        break;
+    case BallMotif::target:
+        s.circle(c, r * 0.78F, d.accent).circle(c, r * 0.56F, d.base).circle(c, r * 0.36F, d.third);
+        s.circle(c, r * 0.14F, d.base);
+        break;
+    }
+}
+
+} // namespace
+
+std::string ballTile(int item, int prestige) {
+    const BallDesign& d = balls.at(static_cast<std::size_t>(item));
+    Sketch s(tile, tile);
+    s.stage(tile, prestige);
+    s.ellipse({128, 236}, {70, 12}, ink, 0.35F);
+    s.circle(ballCentre, ballRadius + 5, ink);
+    s.circle(ballCentre, ballRadius, d.base);
+    ballMotif(s, d);
+    // One soft shade and a rim of light.
+    s.path(
+        fmt::format("M{0:.1f} {1:.1f} A{2:.1f} {2:.1f} 0 0 0 {3:.1f} {1:.1f} A{4:.1f} {2:.1f} 0 0 1 {0:.1f} {1:.1f} Z",
+                    ballCentre.x - ballRadius, ballCentre.y, ballRadius, ballCentre.x + ballRadius, ballRadius * 1.1F),
+        ink, 0.18F);
+    s.ellipse({96, 88}, {30, 18}, white, 0.55F, -35);
+    return s.done();
+}
+
+std::string ballTexture(int item) {
+    const BallDesign& d = balls.at(static_cast<std::size_t>(item));
+    Sketch s(512, 256);
+    s.rect({0, 0}, {512, 256}, d.base);
+    switch (d.motif) {
+    case BallMotif::panels:
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 6; ++column) {
+                s.star({42.0F + column * 85 + (row % 2) * 42, 44.0F + row * 84}, 26, 26, 5, d.accent);
+            }
+        }
+        break;
+    case BallMotif::hoops:
+        for (float y : {24.0F, 104.0F, 184.0F}) {
+            s.rect({0, y}, {512, 44}, d.accent);
+        }
+        break;
+    case BallMotif::stripes:
+        for (int i = 0; i < 8; ++i) {
+            s.rect({static_cast<float>(i) * 64 + 8, 0}, {30, 256}, i % 2 == 0 ? d.accent : d.third);
+        }
+        break;
+    case BallMotif::star:
+    case BallMotif::goldStars:
+        for (int i = 0; i < 4; ++i) {
+            s.star({64.0F + i * 128, 128}, 54, 22, 5, d.accent);
+            s.star({128.0F + i * 128, 50}, 18, 7, 5, d.motif == BallMotif::star ? d.third : d.accent);
+            s.star({128.0F + i * 128, 206}, 18, 7, 5, d.motif == BallMotif::star ? d.third : d.accent);
+        }
+        if (d.motif == BallMotif::goldStars) {
+            s.rect({0, 0}, {512, 14}, d.third).rect({0, 242}, {512, 14}, d.third);
+        }
+        break;
+    case BallMotif::quarters:
+        for (int i = 0; i < 8; ++i) {
+            s.rect({static_cast<float>(i) * 64, (i % 2) * 128.0F}, {64, 128}, d.accent);
+        }
+        break;
+    case BallMotif::dots:
+        for (int row = 0; row < 4; ++row) {
+            for (int column = 0; column < 9; ++column) {
+                s.circle({28.0F + column * 58 + (row % 2) * 29, 32.0F + row * 64}, 16, d.accent);
+            }
+        }
+        break;
+    case BallMotif::zigzag: {
+        std::vector<Vec2> zig;
+        for (int i = 0; i <= 16; ++i) {
+            zig.push_back({static_cast<float>(i) * 32, i % 2 == 0 ? 100.0F : 156.0F});
+        }
+        s.line(pathThrough(zig), d.accent, 30);
+        s.rect({0, 0}, {512, 30}, d.third).rect({0, 226}, {512, 30}, d.third);
+        break;
+    }
+    case BallMotif::flames:
+        for (int i = 0; i < 8; ++i) {
+            const float x = static_cast<float>(i) * 64 + 32;
+            s.path(fmt::format("M{:.0f} 230 Q{:.0f} 140 {:.0f} 60 Q{:.0f} 140 {:.0f} 230 Z", x - 30, x - 34, x, x + 34,
+                               x + 30),
+                   d.accent);
+            s.path(fmt::format("M{:.0f} 230 Q{:.0f} 170 {:.0f} 120 Q{:.0f} 170 {:.0f} 230 Z", x - 14, x - 16, x, x + 16,
+                               x + 14),
+                   d.third);
+        }
+        break;
+    case BallMotif::swirl:
+        for (int i = -4; i < 12; ++i) {
+            const float x = static_cast<float>(i) * 64;
+            s.polygon(std::array<Vec2, 4>{{{x, 256}, {x + 28, 256}, {x + 28 + 160, 0}, {x + 160, 0}}},
+                      i % 2 == 0 ? d.accent : d.third);
+        }
+        break;
+    case BallMotif::target:
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 c{64.0F + i * 128, 128};
+            s.circle(c, 56, d.accent).circle(c, 40, d.base).circle(c, 24, d.third);
+        }
+        break;
+    }
+    return s.done();
+}
+
+namespace {
+
+enum class NetWeave {
+    squares,
+    doubled,
+    diamonds,
+    honeycomb,
+    stripes,
+    checks,
+    bands,
+    rings,
+    zigzag,
+    rays,
+    goldDiamonds
+};
+
+struct NetDesign {
+    NetWeave weave;
+    Color cord;
+    Color second;
+    float cordWidth;
+};
+
+// clang-format off
+constexpr std::array<NetDesign, 11> nets{{
+    {NetWeave::squares,      white,     white,     3},
+    {NetWeave::diamonds,     white,     cream,     3},
+    {NetWeave::doubled,      red,       white,     4},
+    {NetWeave::honeycomb,    saffron,   white,     4},
+    {NetWeave::stripes,      blue,      white,     4},
+    {NetWeave::checks,       green,     white,     3},
+    {NetWeave::bands,        orange,    white,     4},
+    {NetWeave::rings,        purple,    pink,      4},
+    {NetWeave::zigzag,       turquoise, white,     4},
+    {NetWeave::rays,         pink,      white,     4},
+    {NetWeave::goldDiamonds, gold,      goldShade, 5},
+}};
+// clang-format on
+
+/// Cords across a rectangle; what lies outside it is left out by drawing within it.
+void weave(Sketch& s, const NetDesign& d, Vec2 at, Vec2 size, float cell) {
+    const auto lineTo = [&](Vec2 a, Vec2 b, Color color, float width) {
+        s.line(fmt::format("M{:.1f} {:.1f} L{:.1f} {:.1f}", a.x, a.y, b.x, b.y), color, width);
+    };
+    const int columns = static_cast<int>(size.x / cell);
+    const int rows = static_cast<int>(size.y / cell);
+    switch (d.weave) {
+    case NetWeave::doubled:
+        for (int column = 0; column <= columns; ++column) {
+            for (float shift : {-cell * 0.14F, cell * 0.14F}) {
+                lineTo({at.x + column * cell + shift, at.y}, {at.x + column * cell + shift, at.y + size.y}, d.cord,
+                       d.cordWidth);
+            }
+        }
+        for (int row = 0; row <= rows; ++row) {
+            for (float shift : {-cell * 0.14F, cell * 0.14F}) {
+                lineTo({at.x, at.y + row * cell + shift}, {at.x + size.x, at.y + row * cell + shift}, d.cord,
+                       d.cordWidth);
+            }
+        }
+        break;
+    case NetWeave::squares:
+    case NetWeave::checks:
+    case NetWeave::bands:
+    case NetWeave::stripes:
+        if (d.weave == NetWeave::checks || d.weave == NetWeave::bands) {
+            for (int row = 0; row < rows; ++row) {
+                for (int column = 0; column < columns; ++column) {
+                    const bool filled = d.weave == NetWeave::checks ? (row + column) % 2 == 0 : row % 3 == 0;
+                    if (filled) {
+                        s.rect({at.x + column * cell, at.y + row * cell}, {cell, cell}, d.cord, 0, 0.75F);
+                    }
+                }
+            }
+        }
+        for (int column = 0; column <= columns; ++column) {
+            const Color color = d.weave == NetWeave::stripes && column % 2 == 1 ? d.second : d.cord;
+            const float width = d.weave == NetWeave::stripes && column % 2 == 0 ? d.cordWidth * 2.2F : d.cordWidth;
+            lineTo({at.x + column * cell, at.y}, {at.x + column * cell, at.y + size.y}, color, width);
+        }
+        for (int row = 0; row <= rows; ++row) {
+            const Color color = d.weave == NetWeave::stripes ? d.second : d.cord;
+            lineTo({at.x, at.y + row * cell}, {at.x + size.x, at.y + row * cell}, color, d.cordWidth * 0.8F);
+        }
+        break;
+    case NetWeave::diamonds:
+    case NetWeave::goldDiamonds:
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                const Vec2 c{at.x + (column + 0.5F) * cell, at.y + (row + 0.5F) * cell};
+                const float h = cell / 2;
+                s.line(pathThrough(
+                           std::array<Vec2, 4>{{{c.x, c.y - h}, {c.x + h, c.y}, {c.x, c.y + h}, {c.x - h, c.y}}}, true),
+                       d.cord, d.cordWidth);
+                if (d.weave == NetWeave::goldDiamonds && (row + column) % 2 == 0) {
+                    s.star(c, h * 0.55F, h * 0.2F, 4, d.second);
+                }
+            }
+        }
+        break;
+    case NetWeave::honeycomb:
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                const Vec2 c{at.x + (column + 0.5F + (row % 2) * 0.5F) * cell, at.y + (row + 0.5F) * cell};
+                if (c.x + cell * 0.45F > at.x + size.x) {
+                    continue;
+                }
+                s.line(pathThrough(ellipsePoints(c, {cell * 0.5F, cell * 0.55F}, 6, 0, 360)), d.cord, d.cordWidth);
+            }
+        }
+        break;
+    case NetWeave::rings:
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                const Vec2 c{at.x + (column + 0.5F) * cell, at.y + (row + 0.5F) * cell};
+                s.ring(c, cell * 0.45F, (row + column) % 2 == 0 ? d.cord : d.second, d.cordWidth);
+            }
+        }
+        break;
+    case NetWeave::zigzag:
+        for (int row = 0; row <= rows; ++row) {
+            std::vector<Vec2> zig;
+            for (int column = 0; column <= columns * 2; ++column) {
+                zig.push_back({at.x + column * cell / 2, at.y + row * cell + (column % 2 == 0 ? 0 : cell * 0.5F)});
+            }
+            s.line(pathThrough(zig), d.cord, d.cordWidth);
+        }
+        for (int column = 0; column <= columns; ++column) {
+            lineTo({at.x + column * cell, at.y}, {at.x + column * cell, at.y + size.y}, d.second, d.cordWidth * 0.5F);
+        }
+        break;
+    case NetWeave::rays: {
+        const Vec2 c = at + size / 2.0F;
+        for (int i = 0; i < 24; ++i) {
+            const float a = static_cast<float>(i) * 15 * 3.14159F / 180;
+            const float reach =
+                std::min(size.x / std::abs(std::cos(a) + 1e-4F), size.y / std::abs(std::sin(a) + 1e-4F));
+            const float length = std::min(reach, std::max(size.x, size.y)) / 2;
+            lineTo(c, {c.x + std::cos(a) * length, c.y + std::sin(a) * length}, i % 2 == 0 ? d.cord : d.second,
+                   d.cordWidth);
+        }
+        for (float k : {0.15F, 0.3F, 0.45F}) {
+            s.ring(c, std::min(size.x, size.y) * k, d.cord, d.cordWidth * 0.8F);
+        }
+        break;
+    }
+    }
+}
+
+} // namespace
+
+std::string netTile(int item, int prestige) {
+    const NetDesign& d = nets.at(static_cast<std::size_t>(item));
+    Sketch s(tile, tile);
+    s.stage(tile, prestige);
+    constexpr Vec2 mouth{36, 64};
+    constexpr Vec2 size{184, 140};
+    s.rect(mouth, size, Color::hex(0x0B1F3A), 4, 0.55F);
+    weave(s, d, mouth, size, 23);
+    // The frame, with a turf line under it.
+    s.rect({20, 206}, {216, 10}, Color::hex(0x2FA84F), 5);
+    s.line("M36 208 L36 60 L220 60 L220 208", white, 12);
+    s.line("M36 60 L220 60", Color::hex(0xDDE6F0), 4);
+    return s.done();
+}
+
+std::string netTexture(int item, bool second) {
+    NetDesign d = nets.at(static_cast<std::size_t>(item));
+    if (second) {
+        std::swap(d.cord, d.second);
+    }
+    Sketch s(256, 256);
+    weave(s, d, {0, 0}, {256, 256}, 32);
+    return s.done();
+}
+
+} // namespace chaman::art::cosmetic_art

@@ -1,0 +1,426 @@
+#include "art/cosmetics_looks.h"
+
+#include "art/cosmetics_art.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/mesh_builder.h"
+#include "platform/scene/clock.h"
+#include "platform/scene/object.h"
+#include "platform/scene/scene.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <cmath>
+#include <optional>
+
+namespace chaman::art::cosmetic {
+
+namespace {
+
+using namespace cosmetic_art::colors;
+
+constexpr float pi = 3.14159265F;
+
+Material textured(std::string key, std::function<std::string()> write) {
+    return {.texture = Picture::svg(std::move(key), std::move(write))};
+}
+
+/// The top of the head, down to the brows, tilted back so that the forehead shows.
+MeshBuilder& cap(MeshBuilder& m, float r, float low = 0.3F) {
+    const std::array<Vec2, 6> outline{{{0, r * 1.08F},
+                                       {r * 0.55F, r * 0.96F},
+                                       {r * 0.88F, r * 0.62F},
+                                       {r * 1.07F, r * 0.25F},
+                                       {r * 1.08F, r * low},
+                                       {r * 1.02F, r * low}}};
+    return m.at({0, 0, r * 0.04F}, {14, 0, 0}).lathe(outline);
+}
+
+} // namespace
+
+Material ballMaterial(int item) {
+    return textured(fmt::format("ball-texture-{}", item), [item] { return cosmetic_art::ballTexture(item); });
+}
+
+Material bootMaterial(int item) {
+    return textured(fmt::format("boot-texture-{}", item), [item] { return cosmetic_art::bootTexture(item); });
+}
+
+Material grassMaterial(int item) {
+    Material grass =
+        textured(fmt::format("grass-texture-{}", item), [item] { return cosmetic_art::grassTexture(item); });
+    grass.textureScale = {8, 2};
+    return grass;
+}
+
+Material netMaterial(int item, bool second) {
+    Material net = textured(fmt::format("net-texture-{}-{}", item, second),
+                            [item, second] { return cosmetic_art::netTexture(item, second); });
+    net.blend = Blend::cutout;
+    net.twoSided = true;
+    net.textureScale = {4, 4};
+    return net;
+}
+
+MeshPtr hairMesh(int item, float r) {
+    MeshBuilder m;
+    const Color dark = Color::hex(0x2B1B12);
+    switch (item) {
+    case 1:
+        m.color(Color::hex(0x8A5A2B));
+        cap(m, r).at({0, r * 1.02F, r * 0.05F}).roundedBox({r * 1.5F, r * 0.5F, r * 1.5F}, r * 0.15F);
+        break;
+    case 2:
+        m.color(Color::hex(0x111111));
+        cap(m, r);
+        for (int i = 0; i < 9; ++i) {
+            const float a = static_cast<float>(i) * 2 * pi / 9;
+            m.at({std::sin(a) * r * 0.55F, r * 0.82F, std::cos(a) * r * 0.55F},
+                 {std::cos(a) * 35, 0, -std::sin(a) * 35})
+                .cone(r * 0.2F, 0, r * 0.6F);
+        }
+        break;
+    case 3:
+        for (int i = 0; i < 5; ++i) {
+            const float a = (-50.0F + static_cast<float>(i) * 25) * pi / 180;
+            m.color(red)
+                .at({0, std::cos(a) * r * 1.0F, std::sin(a) * r * 1.0F}, {a * 180 / pi, 0, 0})
+                .cone(r * 0.18F, 0, r * 0.55F);
+        }
+        break;
+    case 4:
+        m.color(dark).at({0, r * 0.45F, r * 0.2F}).sphere(r * 1.2F);
+        break;
+    case 5:
+        m.color(Color::hex(0xB5562A));
+        cap(m, r)
+            .at({r * 0.25F, r * 0.62F, -r * 0.88F}, {20, 0, -25})
+            .roundedBox({r * 1.1F, r * 0.3F, r * 0.3F}, r * 0.12F);
+        break;
+    case 6:
+        m.color(Color::hex(0xE8C15A));
+        cap(m, r);
+        m.at({0, -r * 0.2F, r * 0.55F}).roundedBox({r * 2.1F, r * 1.7F, r * 0.9F}, r * 0.4F);
+        break;
+    case 7:
+        m.color(dark);
+        cap(m, r);
+        for (int i = 0; i < 14; ++i) {
+            const float a = (90.0F + static_cast<float>(i) * 180 / 13) * pi / 180;
+            m.color(dark.lighter(0.08F * static_cast<float>(i % 3)))
+                .at({std::cos(a) * r * 1.0F, -r * 0.1F, std::sin(a) * r * 1.0F})
+                .capsule(r * 0.1F, r * 1.3F);
+        }
+        break;
+    case 8:
+        m.color(Color::hex(0x111111));
+        cap(m, r).at({0, r * 1.2F, r * 0.25F}).sphere(r * 0.35F);
+        m.color(red).at({0, r * 0.98F, r * 0.2F}).torus(r * 0.22F, r * 0.07F);
+        break;
+    case 9:
+        m.color(red);
+        cap(m, r);
+        for (int i = 0; i < 4; ++i) {
+            m.color(i % 2 == 0 ? saffron : red)
+                .at({(static_cast<float>(i) - 1.5F) * r * 0.3F, r * 1.05F, -r * 0.15F}, {-55, 0, 0})
+                .cone(r * 0.22F, 0, r * 0.95F);
+        }
+        break;
+    case 10:
+        for (int i = 0; i < 22; ++i) {
+            const float a = static_cast<float>(i) * 2.39996F;
+            const float height = 0.25F + 0.75F * static_cast<float>(i % 11) / 10;
+            const float ring = std::sqrt(std::max(0.0F, 1 - height * height));
+            const Vec3 at{std::cos(a) * ring * r, height * r, std::sin(a) * ring * r};
+            if (at.z < -r * 0.5F && at.y < r * 0.55F) {
+                continue; // Keep the face clear.
+            }
+            m.color(Color::hex(0xE8C15A).darker(0.06F * static_cast<float>(i % 3))).at(at).sphere(r * 0.3F);
+        }
+        break;
+    default:
+        break;
+    }
+    return m.mesh();
+}
+
+MeshPtr beardMesh(int item, float r) {
+    MeshBuilder m;
+    const Color dark = Color::hex(0x2B1B12);
+    const Color ginger = Color::hex(0xC2562A);
+    switch (item) {
+    case 1:
+        m.color(dark).at({0, -r * 0.5F, -r * 0.42F}, {0, 0, 0}, {1.25F, 0.85F, 0.85F}).sphere(r * 0.7F);
+        break;
+    case 2:
+        m.color(dark).at({0, -r * 0.92F, -r * 0.55F}, {180, 0, 0}).cone(r * 0.2F, r * 0.05F, r * 0.45F);
+        break;
+    case 3:
+        m.color(dark).at({0, -r * 0.45F, 0}, {-25, 0, 0}).torus(r * 0.92F, r * 0.1F);
+        break;
+    case 4:
+        m.color(Color::hex(0x8A8A8A)).at({0, -r * 1.1F, -r * 0.55F}).cone(r * 0.08F, r * 0.6F, r * 1.1F);
+        break;
+    case 5:
+        m.color(ginger).at({0, -r * 0.5F, -r * 0.42F}, {0, 0, 0}, {1.2F, 0.8F, 0.85F}).sphere(r * 0.7F);
+        for (float side : {-1.0F, 1.0F}) {
+            m.color(ginger).at({side * r * 0.3F, -r * 1.2F, -r * 0.62F}).capsule(r * 0.12F, r * 0.7F);
+            m.color(gold).at({side * r * 0.3F, -r * 1.35F, -r * 0.62F}).torus(r * 0.12F, r * 0.05F);
+        }
+        break;
+    default:
+        break;
+    }
+    return m.mesh();
+}
+
+MeshPtr moustacheMesh(int item, float r) {
+    MeshBuilder m;
+    const float y = -r * 0.3F;
+    const float z = -r * 0.95F;
+    switch (item) {
+    case 1:
+        for (float side : {-1.0F, 1.0F}) {
+            m.color(Color::hex(0x111111)).at({side * r * 0.2F, y, z}, {0, 0, side * 70}).capsule(r * 0.08F, r * 0.5F);
+        }
+        break;
+    case 2:
+        for (float side : {-1.0F, 1.0F}) {
+            m.color(Color::hex(0x3A2414))
+                .at({side * r * 0.17F, y, z}, {0, 0, side * 12}, {1.8F, 0.7F, 0.7F})
+                .sphere(r * 0.09F);
+        }
+        break;
+    case 3:
+        m.color(Color::hex(0x2B1B12)).at({0, y, z}, {0, 0, 90}).capsule(r * 0.06F, r * 0.7F);
+        for (float side : {-1.0F, 1.0F}) {
+            m.at({side * r * 0.4F, y + r * 0.08F, z + r * 0.05F}, {0, 90, 0}).torus(r * 0.08F, r * 0.035F);
+        }
+        break;
+    case 4:
+        m.color(Color::hex(0xA0703F))
+            .at({0, y - r * 0.06F, z + r * 0.04F}, {0, 0, 0}, {2.2F, 1, 0.7F})
+            .sphere(r * 0.2F);
+        break;
+    case 5:
+        m.color(silver.darker(0.2F)).at({0, y, z}, {0, 0, 90}).capsule(r * 0.06F, r * 0.62F);
+        for (float side : {-1.0F, 1.0F}) {
+            m.color(silver.darker(0.2F))
+                .at({side * r * 0.3F, y - r * 0.28F, z + r * 0.1F})
+                .capsule(r * 0.06F, r * 0.55F);
+            m.color(gold).at({side * r * 0.3F, y - r * 0.56F, z + r * 0.12F}).sphere(r * 0.07F);
+        }
+        break;
+    default:
+        break;
+    }
+    return m.mesh();
+}
+
+} // namespace chaman::art::cosmetic
+
+namespace chaman::art::cosmetic {
+
+namespace {
+
+using namespace cosmetic_art::colors;
+
+constexpr float weatherTop = 14;
+constexpr float weatherBottom = -1;
+
+} // namespace
+
+MeshPtr headExtrasMesh(int item, float r) {
+    MeshBuilder m;
+    switch (item) {
+    case 1:
+        for (float side : {-1.0F, 1.0F}) {
+            m.color(Color::hex(0xF0C2A0)).at({side * r * 1.0F, 0, 0}, {0, 0, 0}, {0.45F, 1, 0.8F}).sphere(r * 0.38F);
+        }
+        break;
+    case 2:
+        m.color(turquoise).at({0, r * 0.5F, 0}, {0, 0, 0}, {1, 0.3F, 1}).cylinder(r * 0.9F, r * 0.6F);
+        m.color(white).at({0, r * 0.5F, 0}, {0, 0, 0}, {1, 0.08F, 1}).cylinder(r * 0.92F, r * 0.6F);
+        break;
+    case 3:
+        m.color(green).at({0, r * 0.62F, 0}, {8, 0, 0}).torus(r * 0.82F, r * 0.1F);
+        m.color(gold).at({0, r * 1.15F, -r * 0.2F}).sphere(r * 0.18F);
+        break;
+    default:
+        break;
+    }
+    return m.mesh();
+}
+
+MeshPtr stadiumDressingMesh(int item) {
+    MeshBuilder m;
+    constexpr float back = 33;
+    constexpr float top = 15;
+    switch (item) {
+    case 1:
+        // A white arch over the whole ground.
+        for (int i = 0; i <= 24; ++i) {
+            const float a = pi * static_cast<float>(i) / 24;
+            const float b = pi * static_cast<float>(i + 1) / 24;
+            m.color(white).rod({-40 * std::cos(a), top + 16 * std::sin(a), back},
+                               {-40 * std::cos(b), top + 16 * std::sin(b), back}, 0.5F);
+        }
+        break;
+    case 2:
+        // Old stands under pitched roofs of red tile.
+        for (int i = -3; i <= 3; ++i) {
+            const std::array<Vec2, 3> roof{{{-6.5F, 0}, {0, 4}, {6.5F, 0}}};
+            m.color(Color::hex(0x8A3A24)).at({static_cast<float>(i) * 13, top, back - 6}).prism(roof, 12);
+        }
+        break;
+    case 3:
+        // A dome's ring of gold light.
+        m.color(gold).tint(0).at({0, top + 3, back - 10}, {90, 0, 0}, {1, 0.45F, 1}).torus(36, 0.7F);
+        break;
+    case 4:
+        for (float side : {-1.0F, 1.0F}) {
+            m.color(Color::hex(0x7E8CA3)).at({side * 36, top + 6, back}).box({6, 30, 6});
+            m.color(Color::hex(0xFFE6A8)).tint(0).at({side * 36, top + 20, back - 3.1F}).box({4, 1, 0.2F});
+        }
+        break;
+    case 5:
+        m.color(turquoise).surface(24, 2, [](float u, float v) {
+            const float x = (u - 0.5F) * 96;
+            return Vec3{x, top + 4 + 2.5F * std::sin(u * 4 * pi), back - 14 + v * 18};
+        });
+        break;
+    default:
+        break;
+    }
+    return m.mesh();
+}
+
+void addWeather(Object& parent, int item) {
+    if (item == 0) {
+        return;
+    }
+    const bool snow = item == 2;
+    const MeshPtr drop = snow ? MeshBuilder().color(white).tint(0).sphere(0.07F).mesh()
+                              : MeshBuilder().color(Color::hex(0xBFE3FF)).tint(0).box({0.02F, 0.5F, 0.02F}).mesh();
+    Object& fall = parent.addChild(snow ? "snow" : "rain");
+    auto& renderer =
+        fall.add<Renderer>(drop, Material{.color = white.withAlpha(0.7F), .lit = false, .blend = Blend::transparent});
+    auto& drops = renderer.editInstances();
+    // A fixed scatter, so that every match looks the same under the same weather.
+    unsigned seed = 12345U + static_cast<unsigned>(item);
+    const auto next = [&seed] {
+        seed = seed * 1664525U + 1013904223U;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1U << 24);
+    };
+    const int count = item == 3 ? 900 : 600;
+    for (int i = 0; i < count; ++i) {
+        const Vec3 at{-22 + 44 * next(), weatherBottom + (weatherTop - weatherBottom) * next(), -4 + 14 * next()};
+        Mat4 place{1};
+        place[3] = glm::vec4(at, 1);
+        drops.push_back({.place = place});
+    }
+    fall.add<Falling>(snow ? 1.5F : item == 3 ? 16.0F : 11.0F, snow ? 0.4F : item == 3 ? 2.5F : 0.5F);
+    // Clouds take some of the floodlights' glare; a storm takes more.
+    fall.add<Overcast>(snow ? 0.92F : item == 3 ? 0.7F : 0.85F);
+    if (item == 3) {
+        // The storm's sky: a dark veil high over the ground.
+        parent.addChild("storm").add<Renderer>(MeshBuilder().at({0, 30, 40}).quad({200, 60}).mesh(),
+                                               Material{.color = Color::hex(0x1A2233).withAlpha(0.6F),
+                                                        .lit = false,
+                                                        .blend = Blend::transparent,
+                                                        .twoSided = true});
+    }
+}
+
+void Overcast::onRunningChanged() {
+    if (running() == dimmed_) {
+        return;
+    }
+    Lighting& lighting = scene().state<Lighting>();
+    const float scale = running() ? light_ : 1 / light_;
+    for (Color* light : {&lighting.sun, &lighting.ambient}) {
+        *light = {light->r * scale, light->g * scale, light->b * scale, light->a};
+    }
+    dimmed_ = running();
+}
+
+void Falling::onUpdate() {
+    auto* renderer = object().find<Renderer>();
+    if (!renderer) {
+        return;
+    }
+    const float step = Clock::frameLength;
+    for (Renderer::Instance& drop : renderer->editInstances()) {
+        Vec3 at = drop.place[3];
+        at.y -= speed_ * step;
+        at.x -= drift_ * step;
+        if (at.y < weatherBottom) {
+            at.y += weatherTop - weatherBottom;
+        }
+        drop.place[3] = glm::vec4(at, 1);
+    }
+}
+
+} // namespace chaman::art::cosmetic
+
+#include "art/figure.h"
+#include "shared/cosmetic_catalogue.h"
+
+namespace chaman::art::cosmetic {
+
+namespace {
+
+Objects hang(Object& parent, std::string name, int first, int last, MeshPtr (*make)(int, float), float radius) {
+    Object& group = parent.addChild(std::move(name));
+    Objects made;
+    for (int item = first; item <= last; ++item) {
+        Object& one = group.addChild(fmt::format("{}{}", group.name(), item));
+        one.add<Renderer>(make(item, radius));
+        one.hide();
+        made.emplace_back(one);
+    }
+    return made;
+}
+
+} // namespace
+
+/// The skin of each head item; the free default keeps the figure's own.
+constexpr std::array<std::optional<Color>, 4> headSkins{
+    {std::nullopt, Color::hex(0xF6D2B3), Color::hex(0xB7774B), Color::hex(0xFFC83D)}};
+
+void SkinTone::onRunningChanged() {
+    if (Renderer* face = face_.get()) {
+        FaceLook look = look_;
+        if (running()) {
+            look.skin = skin_;
+        }
+        face->ownMaterial().texture = facePicture(look, FaceState::normal);
+    }
+}
+
+WornParts wearOn(Object& figure, const FaceLook& face) {
+    const float r = proportionsOf(Build::bigHeaded).headRadius;
+    Object* head = figure.findDescendant("head");
+    Object* near = figure.findDescendant("shoe");
+    Object* far = figure.findDescendant("boot");
+    if (!head || !near || !far) {
+        throw std::logic_error("\"" + figure.name() + "\" is not a jointed figure");
+    }
+    // The figure's face looks along its +z, the items' along -z.
+    Object& worn = head->addChild("worn");
+    worn.setLocalEuler({0, 180, 0});
+    WornParts parts;
+    parts.heads = hang(worn, "heads", 0, rowOf(Category::head).size(), headExtrasMesh, r);
+    for (std::size_t item = 0; item < parts.heads.size(); ++item) {
+        if (const auto skin = headSkins.at(item)) {
+            parts.heads[item]->add<SkinTone>(head->find<Renderer>(), face, *skin);
+        }
+    }
+    parts.hares = hang(worn, "hares", 1, rowOf(Category::hare).size(), hairMesh, r * 1.02F);
+    parts.beards = hang(worn, "beards", 1, rowOf(Category::beard).size(), beardMesh, r);
+    parts.moustaches = hang(worn, "moustaches", 1, rowOf(Category::mustache).size(), moustacheMesh, r);
+    parts.boots = {near->findDescendant("mesh"), far->findDescendant("mesh")};
+    return parts;
+}
+
+} // namespace chaman::art::cosmetic

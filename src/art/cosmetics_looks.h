@@ -1,0 +1,87 @@
+#pragma once
+
+#include "platform/graphics/renderer.h"
+
+// The worn items in three dimensions, keyed by the catalogue's numbers, for the preview, the figure and the match.
+// Hair, beard and moustache numbers start at 1, since 0 wears none; the others start at their free default, 0.
+// Meshes sit about a head of radius `r` centred at the origin, whose face looks along -z.
+namespace chaman::art::cosmetic {
+
+Material ballMaterial(int item);
+Material bootMaterial(int item);
+Material grassMaterial(int item);
+/// `second` for the back and roof of a goal, which take the second of the item's two looks.
+Material netMaterial(int item, bool second);
+
+MeshPtr hairMesh(int item, float r);
+MeshPtr beardMesh(int item, float r);
+MeshPtr moustacheMesh(int item, float r);
+
+} // namespace chaman::art::cosmetic
+
+namespace chaman::art::cosmetic {
+
+/// What a head item adds to a figure's own head, whose face stays: ears, a sweatband, a laurel. None for 0.
+MeshPtr headExtrasMesh(int item, float r);
+
+/// What a stadium item builds above and behind the stands, which run from z = 11.5 to 33.5 and rise to 15.
+MeshPtr stadiumDressingMesh(int item);
+
+/// Rain, snow or a storm's rain over the pitch, one instance a drop; none for 0. Falling makes it fall.
+void addWeather(Object& parent, int item);
+
+/// Moves its renderer's instances down, and up again from the top once they reach the turf.
+class Falling : public Component {
+public:
+    Falling(float speed, float drift) : speed_(speed), drift_(drift) {}
+    void onUpdate() override;
+
+private:
+    float speed_;
+    float drift_;
+};
+
+/// Dims the scene's light while it runs, as a cloudy sky would, and gives it back once it stops.
+class Overcast : public Component {
+public:
+    explicit Overcast(float light) : light_(light) {}
+    void onRunningChanged() override;
+
+private:
+    float light_;
+    bool dimmed_ = false;
+};
+
+} // namespace chaman::art::cosmetic
+
+#include "art/face.h"
+#include "shared/show.h"
+
+namespace chaman::art::cosmetic {
+
+/// Gives a figure's face the skin of a head item while it runs, and its own skin back once it stops.
+class SkinTone : public Component {
+public:
+    SkinTone(Ref<Renderer> face, FaceLook look, Color skin) : face_(std::move(face)), look_(look), skin_(skin) {}
+    void onRunningChanged() override;
+
+private:
+    Ref<Renderer> face_;
+    FaceLook look_;
+    Color skin_;
+};
+
+/// What a jointed figure can wear, each group hidden until a rule shows one: head extras from the free default,
+/// hair, beards and moustaches from item 1, and its two boots for the boots' material.
+struct WornParts {
+    Objects heads;
+    Objects hares;
+    Objects beards;
+    Objects moustaches;
+    std::array<Ref<Object>, 2> boots;
+};
+
+/// Hangs every wearable item on a figure built by buildFigure below `figure`, whose face looks as `face` says.
+WornParts wearOn(Object& figure, const FaceLook& face);
+
+} // namespace chaman::art::cosmetic

@@ -1,0 +1,170 @@
+#include "art/palette.h"
+#include "match/pause_manager.h"
+#include "platform/graphics/mesh_builder.h"
+#include "platform/graphics/renderer.h"
+#include "platform/graphics/text_mesh.h"
+#include "platform/scene/clock.h"
+#include "platform/scene/scene.h"
+#include "rosters/roster_table.h"
+#include "scenery/scenery_groups.h"
+#include "scenes/match/dressing_parts.h"
+#include "scenes/match/match_layout.h"
+
+namespace chaman::dressing {
+
+namespace {
+
+namespace palette = art::palette;
+using match_layout::onPicture;
+
+// Beside the scoreboard, which stands at y 8.75 and z -1.2 and is 7.6 wide.
+constexpr float badgeY = 8.75F;
+constexpr float badgeZ = -1.25F;
+constexpr float flagX = 4.75F;
+constexpr Vec2 flagSize{1.2F, 0.9F};
+constexpr float nameX = 7.3F;
+constexpr float nameWidth = 3.4F;
+
+TextStyle badgeText(float size) {
+    return {.size = size,
+            .color = palette::cream,
+            .weight = Weight::black,
+            .outline = 0.06F,
+            .outlineColor = palette::night};
+}
+
+/// Shows its line-up at kick-off and while the match is paused, and keeps it out of play otherwise.
+class LineUpShow : public Component {
+public:
+    static constexpr double kickOffSeconds = 3.5;
+
+    LineUpShow(Ref<Object> panel, Ref<PauseManager> pause) : panel_(std::move(panel)), pause_(std::move(pause)) {}
+
+    void onUpdate() override {
+        const PauseManager* pause = pause_.get();
+        const bool shown = clock().sinceLoad() < kickOffSeconds || (pause != nullptr && pause->isPaused());
+        if (Object* panel = panel_.get()) {
+            panel->setShown(shown);
+        }
+    }
+
+private:
+    Ref<Object> panel_;
+    Ref<PauseManager> pause_;
+};
+
+/// Draws the outfield players' names as one text, for one draw call: the line-up board writes each name into a
+/// text of its own, which stays hidden.
+class JoinedLines : public Component {
+public:
+    JoinedLines(std::vector<Ref<Text>> lines, Ref<Text> shown) : lines_(std::move(lines)), shown_(std::move(shown)) {}
+
+    void onUpdate() override {
+        bool changed = last_.size() != lines_.size();
+        last_.resize(lines_.size());
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            const Text* line = lines_[i].get();
+            const std::string& now = line ? line->text() : empty_;
+            if (now != last_[i]) {
+                last_[i] = now;
+                changed = true;
+            }
+        }
+        Text* shown = shown_.get();
+        if (!changed || shown == nullptr) {
+            return;
+        }
+        std::string joined;
+        for (const std::string& line : last_) {
+            joined += joined.empty() ? line : "\n" + line;
+        }
+        shown->setText(joined);
+    }
+
+private:
+    std::vector<Ref<Text>> lines_;
+    Ref<Text> shown_;
+    std::vector<std::string> last_;
+    std::string empty_;
+};
+
+// The line-up stands in picture units before the pause's veil, in a column at each side of its buttons.
+constexpr float lineUpZ = -5.3F;
+constexpr float columnX = 9.0F;
+constexpr Vec2 columnSize{5.0F, 8.2F};
+constexpr float columnMiddleY = 4.15F;
+constexpr float headerY = 7.6F;
+constexpr float firstRowY = 6.85F;
+constexpr float rowSpacing = 0.66F;
+constexpr float nameSize = 0.4F;
+/// The font's own spacing of lines at that size.
+constexpr float lineHeight = 0.575F;
+
+/// The line-up's card, with a band of the team's shirt colour under its name.
+void card(Object& panel, Vec3 at, Color shirt) {
+    panel.addChild("card", at)
+        .add<Renderer>(MeshBuilder()
+                           .color(palette::night.withAlpha(0.82F))
+                           .quad(columnSize)
+                           .color(shirt)
+                           .at({0, columnSize.y / 2 - 0.45F, -0.01F})
+                           .quad({columnSize.x, 0.9F})
+                           .mesh(),
+                       Material{.lit = false, .blend = Blend::transparent});
+}
+
+} // namespace
+
+void buildBadge(SideBuild& build) {
+    const float side = build.computer ? 1.0F : -1.0F;
+    KitSet& set = build.kitSet();
+    Object& badge = build.scene.add(build.computer ? "CpuBadge" : "PlayerBadge");
+    if (build.team()) {
+        const Materials flags =
+            build.only({.texture = emblemOf(*build.team(), build.home()), .lit = false, .blend = Blend::transparent});
+        Object& flag = build.slot(scenery_slot::flag, badge, "flag", {side * flagX, badgeY, badgeZ});
+        flag.add<Renderer>(MeshBuilder().quad(flagSize).mesh(), flags[static_cast<std::size_t>(build.side.value - 1)]);
+        set.flag = flag;
+        set.flagMaterials = flags;
+    }
+    Object& name = build.slot(scenery_slot::teamLabel, badge, "name", {side * nameX, badgeY, badgeZ});
+    set.label = name.add<TextMesh>(build.team() ? build.team()->label : "", badgeText(0.5F), nameWidth);
+}
+
+void buildLineUp(SideBuild& build) {
+    RosterBoard* board = build.rosterBoard();
+    const RosterRow* row = build.team() ? rosterOf(build.team()->id) : nullptr;
+    if (!board || !row) {
+        return; // No line-up to read: no empty card either.
+    }
+    const float side = build.computer ? 1.0F : -1.0F;
+    // Picture units shrink with the depth, so that the column shows as drawn.
+    const float scale = (lineUpZ - match_layout::cameraAt.z) / -match_layout::cameraAt.z;
+    Object& parent = build.slot(scenery_slot::roster, build.scene.root(), build.computer ? "CpuLineUp" : "PlayerLineUp",
+                                onPicture(0, match_layout::cameraAt.y, lineUpZ));
+    parent.setLocalScale(Vec3{scale});
+    Object& panel = parent.addChild("panel");
+    const auto at = [&](float y) { return Vec3{side * columnX, y - match_layout::cameraAt.y, 0}; };
+    card(panel, at(columnMiddleY) + Vec3{0, 0, 0.05F}, build.home() ? build.home()->shirt : palette::lapis);
+    panel.addChild("team", at(headerY) + Vec3{0, 0, -0.02F})
+        .add<TextMesh>(build.team()->label, badgeText(0.46F), columnSize.x - 0.4F);
+    const auto label = [&](int slot) { return row->slots[static_cast<std::size_t>(slot)].label; };
+    TextStyle keeperStyle = badgeText(nameSize);
+    keeperStyle.color = palette::saffron; // The keeper heads the list.
+    std::vector<Ref<Text>> labels{
+        panel.addChild("keeper", at(firstRowY)).add<TextMesh>(label(0), keeperStyle, columnSize.x - 0.5F)};
+    Object& names = panel.addChild("names");
+    names.hide();
+    for (int slot = 1; slot < lineUpSize; ++slot) {
+        labels.emplace_back(names.addChild("name").add<TextMesh>(label(slot), badgeText(nameSize)));
+    }
+    const float columnMiddle = firstRowY - rowSpacing - lineHeight * (lineUpSize - 2) / 2.0F;
+    Object& column = panel.addChild("column", at(columnMiddle));
+    column.add<JoinedLines>(std::vector<Ref<Text>>(labels.begin() + 1, labels.end()),
+                            column.add<TextMesh>("", badgeText(nameSize), columnSize.x - 0.5F));
+    board->labels = std::move(labels);
+    Object* pause = build.scene.root().findDescendant("PauseManager");
+    parent.add<LineUpShow>(panel, pause ? Ref<PauseManager>(pause->find<PauseManager>()) : Ref<PauseManager>{});
+}
+
+} // namespace chaman::dressing

@@ -1,0 +1,118 @@
+#include "art/crests_of_competitions.h"
+#include "art/palette.h"
+#include "art/stadium.h"
+#include "platform/graphics/mesh_builder.h"
+#include "platform/graphics/renderer.h"
+#include "platform/graphics/text_mesh.h"
+#include "platform/scene/scene.h"
+#include "scenery/scenery_groups.h"
+#include "scenes/match/dressing_parts.h"
+
+namespace chaman::dressing {
+
+namespace {
+
+namespace palette = art::palette;
+using art::CompetitionEmblem;
+
+struct CompetitionStyle {
+    std::string_view name;
+    Color main;
+    Color second;
+    CompetitionEmblem emblem;
+};
+
+/// By the user's scenery group: the four friendlies look alike, each competition its own.
+CompetitionStyle styleOf(int group) {
+    constexpr int firstCompetitionGroup = 8;
+    constexpr std::array competitions{
+        CompetitionStyle{"لیگ برتر", palette::lapis, palette::saffron, CompetitionEmblem::league},
+        CompetitionStyle{"جام حذفی", palette::pomegranate, palette::cream, CompetitionEmblem::domesticCup},
+        CompetitionStyle{"جام باشگاه‌های آسیا", Color::hex(0xE8701A), palette::night,
+                         CompetitionEmblem::asianClubCup},
+        CompetitionStyle{"جام جهانی", Color::hex(0x6A2C91), palette::saffron, CompetitionEmblem::worldCup},
+        CompetitionStyle{"جام ملت‌های آسیا", Color::hex(0x0B7A4B), palette::saffron,
+                         CompetitionEmblem::asianCup},
+    };
+    if (group < firstCompetitionGroup) {
+        return {"بازی دوستانه", palette::turquoise, palette::cream, CompetitionEmblem::friendly};
+    }
+    return competitions[static_cast<std::size_t>(group - firstCompetitionGroup) % competitions.size()];
+}
+
+// The boards run along the far touchline, in front of the stadium's own, which they replace.
+constexpr float boardZ = 9.78F;
+constexpr float boardHeight = 0.9F;
+constexpr float boardPanel = 4;
+constexpr float boardsHalfLength = 32;
+constexpr std::array boardNamesX{-19.0F, 0.0F, 19.0F};
+constexpr std::array boardEmblemsX{-23.0F, -15.0F, -3.0F, 3.0F, 15.0F, 23.0F};
+// The banner hangs from the upper tiers behind the scoreboard's foot.
+constexpr Vec3 bannerAt{0, 10.6F, 26.6F};
+constexpr Vec2 bannerSize{17, 3.2F};
+// The emblem lies on the turf in the centre circle.
+constexpr Vec3 turfEmblemAt{0, art::pitchTop + 0.01F, 2.2F};
+constexpr float turfEmblemSize = 4.2F;
+
+MeshPtr clothMesh(const CompetitionStyle& style) {
+    MeshBuilder mesh;
+    int i = 0;
+    for (float x = -boardsHalfLength; x < boardsHalfLength; x += boardPanel, ++i) {
+        const Color colour = i % 2 == 0 ? style.main : style.main.darker(0.25F);
+        mesh.color(colour).quad({x, art::pitchTop + boardHeight, boardZ},
+                                {x + boardPanel, art::pitchTop + boardHeight, boardZ},
+                                {x + boardPanel, art::pitchTop, boardZ}, {x, art::pitchTop, boardZ});
+    }
+    // A band of the second colour along the boards' top, and the banner with its hem.
+    mesh.color(style.second)
+        .quad({-boardsHalfLength, art::pitchTop + boardHeight, boardZ - 0.01F},
+              {boardsHalfLength, art::pitchTop + boardHeight, boardZ - 0.01F},
+              {boardsHalfLength, art::pitchTop + boardHeight - 0.1F, boardZ - 0.01F},
+              {-boardsHalfLength, art::pitchTop + boardHeight - 0.1F, boardZ - 0.01F});
+    mesh.color(style.second).at(bannerAt + Vec3{0, 0, 0.02F}).quad(bannerSize + Vec2{0.5F, 0.5F});
+    mesh.color(style.main).at(bannerAt).quad(bannerSize);
+    return mesh.mesh();
+}
+
+MeshPtr emblemsMesh() {
+    MeshBuilder mesh;
+    for (const float x : boardEmblemsX) {
+        mesh.at({x, art::pitchTop + boardHeight / 2, boardZ - 0.02F}).quad({0.8F, 0.8F});
+    }
+    for (const float side : {-1.0F, 1.0F}) {
+        mesh.at(bannerAt + Vec3{side * (bannerSize.x / 2 - 1.8F), 0, -0.03F}).quad({2.6F, 2.6F});
+    }
+    mesh.at(turfEmblemAt, {90, 0, 0}).quad({turfEmblemSize, turfEmblemSize});
+    return mesh.mesh();
+}
+
+TextStyle nameStyle(const CompetitionStyle& style, float size) {
+    return {.size = size,
+            .color = style.second,
+            .weight = Weight::black,
+            .outline = 0.05F,
+            .outlineColor = style.main.darker(0.4F)};
+}
+
+} // namespace
+
+void buildCompetitionLook(SideBuild& build) {
+    const CompetitionStyle style = styleOf(build.side.group);
+    // The goal counters' slot holds the competition's own things about the pitch: its boards, banner and emblem.
+    Object& look = build.slot(scenery_slot::goalCounters, build.scene.root(), "Competition");
+    look.addChild("cloth").add<Renderer>(clothMesh(style), Material{.lit = false});
+    look.addChild("emblems").add<Renderer>(
+        emblemsMesh(),
+        Material{.texture = art::competitionEmblem(style.emblem, style.main, style.second), .blend = Blend::cutout});
+    for (const float x : boardNamesX) {
+        look.addChild("board", {x, art::pitchTop + boardHeight / 2, boardZ - 0.03F})
+            .add<TextMesh>(style.name, nameStyle(style, 0.55F), boardPanel * 2 - 0.6F);
+    }
+    look.addChild("banner", bannerAt + Vec3{0, 0, -0.04F})
+        .add<TextMesh>(style.name, nameStyle(style, 1.7F), bannerSize.x - 6.6F);
+    if (Object* boards = build.scene.root().findDescendant("boards")) {
+        boards->hide(); // The stadium's own boards would only show through.
+    }
+}
+
+} // namespace chaman::dressing

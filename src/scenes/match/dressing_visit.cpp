@@ -1,0 +1,75 @@
+#include "kits/kit_sets.h"
+#include "kits/team_kits.h"
+#include "platform/store/store.h"
+#include "scenery/scenery_groups.h"
+#include "scenes/match/dressing.h"
+#include "scenes/match/dressing_parts.h"
+
+namespace chaman::dressing {
+
+namespace {
+
+std::optional<Side> sideOf(const Store& store, int group, std::string_view key, int firstSlot) {
+    const std::optional<int> set = kitSetIndex(key);
+    if (!set) {
+        return std::nullopt;
+    }
+    const KitSetKey& row = kitSetKeys[static_cast<std::size_t>(*set)];
+    const int value = store.getInt(row.key);
+    return Side{.group = group, .firstSlot = firstSlot, .kitSet = *set, .value = value, .team = row.list->at(value)};
+}
+
+const Kit* homeOf(const std::optional<Side>& side) {
+    return side && side->team ? homeKitOf(side->team->id) : nullptr;
+}
+
+} // namespace
+
+Visit readVisit(const Store& store) {
+    const SceneryVisit shown = sceneryVisit(store);
+    Visit visit;
+    if (!shown.user) {
+        return visit;
+    }
+    const SceneryGroup& group = sceneryGroups[static_cast<std::size_t>(*shown.user)];
+    visit.user = sideOf(store, *shown.user, group.userKey, 0);
+    if (!group.computerKey.empty()) {
+        visit.computer = sideOf(store, *shown.user, group.computerKey, scenery_slot::computer);
+    } else if (shown.computer) {
+        const SceneryGroup& opponents = sceneryGroups[static_cast<std::size_t>(*shown.computer)];
+        visit.computer = sideOf(store, *shown.computer, opponents.computerKey, 0);
+    }
+    return visit;
+}
+
+art::Kit figureKit(const Kit& kit) {
+    return {.shirt = kit.shirt,
+            .second = kit.second,
+            .shorts = kit.shorts,
+            .socks = kit.socks,
+            .pattern = static_cast<art::KitPattern>(kit.pattern)};
+}
+
+std::optional<Kits> kitsOf(const Visit& visit, bool computer) {
+    const Kit* home = homeOf(computer ? visit.computer : visit.user);
+    if (!home) {
+        return std::nullopt;
+    }
+    const Kit* rival = computer ? homeOf(visit.user) : nullptr;
+    const Kit worn = rival && looksAlike(*rival, *home) ? changeKit(*home) : *home;
+    return Kits{.home = figureKit(worn), .keeper = figureKit(keeperKit(*home))};
+}
+
+void dressSides(const Visit& visit, match_parts::Sides& sides) {
+    if (const std::optional<Kits> user = kitsOf(visit, false)) {
+        sides.player.kit = user->home;
+        sides.stadium.homeFans.clear();
+    }
+    if (const std::optional<Kits> computer = kitsOf(visit, true)) {
+        sides.cpu.kit = computer->home;
+        // Mostly in the shirt's colour, as the user's fans are.
+        sides.stadium.awayFans = {computer->home.shirt, computer->home.second, computer->home.shirt};
+    }
+}
+
+} // namespace chaman::dressing

@@ -1,0 +1,170 @@
+// What the user wears and chose in the shop, in the match: the ball, the pitch, the nets, the stadium, the weather,
+// the user's own face and boots, and the commentator with the zones that start the lines.
+#include "art/cosmetics_looks.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/scene.h"
+#include "presentation/commentary_triggers.h"
+#include "presentation/shop_item_in_game.h"
+#include "scenes/match/match_layout.h"
+#include "scenes/match/match_parts.h"
+
+#include <fmt/format.h>
+
+namespace chaman::match_parts {
+
+namespace {
+
+/// The ball's commentary triggers and the zones meet each other alone, and no finger's ray.
+constexpr Layers commentaryLayer = 1U << 12;
+constexpr float exchangeFrom = 7;
+constexpr float exchangeTo = 14.4F;
+constexpr Vec3 zoneSize{1.4F, 14, 6};
+/// Five holders a side, from the middle towards the goal; the last three lie in the shooting zone.
+constexpr std::array<float, 5> holderX{2, 4.5F, 8, 10.5F, 13};
+constexpr std::array<std::string_view, 5> passLines{"pass", "what_a_pass", "", "", ""};
+constexpr std::array<std::string_view, 5> shootLines{"", "", "shot", "fine_strike", "so_close"};
+constexpr std::array<std::string_view, 5> computerShootLines{"", "", "what_a_defence", "keeper_saves", "hit_the_post"};
+
+template <class T> std::vector<T> each(int count, auto make) {
+    std::vector<T> made;
+    for (int i = 0; i < count; ++i) {
+        made.push_back(make(i));
+    }
+    return made;
+}
+
+Object* named(Object& root, std::string_view name) {
+    return root.findDescendant(name);
+}
+
+Collider::Settings zone(Vec3 size) {
+    return {.shape = BoxShape{size},
+            .trigger = true,
+            .layer = commentaryLayer,
+            .meets = commentaryLayer,
+            .catchesRays = false};
+}
+
+/// One object under `parent` for each item, and the free default as an empty one.
+Objects itemObjects(Object& parent, int items, const std::function<void(Object&, int)>& dress, bool fromOne = false) {
+    Objects made;
+    for (int item = fromOne ? 1 : 0; item <= items; ++item) {
+        Object& one = parent.addChild(fmt::format("{}{}", parent.name(), item));
+        dress(one, item);
+        one.hide();
+        made.emplace_back(one);
+    }
+    return made;
+}
+
+/// The user's figure wears the face items and the boots.
+ShopItemInGame::Body dressFigure(Object& player, const art::FaceLook& face) {
+    art::cosmetic::WornParts worn = art::cosmetic::wearOn(player, face);
+    return {.beards = std::move(worn.beards),
+            .heads = std::move(worn.heads),
+            .hares = std::move(worn.hares),
+            .mustaches = std::move(worn.moustaches),
+            .shoes = worn.boots};
+}
+
+/// A commentator's eleven: five holders a side, each with a pass zone and a shoot zone, and the centre's zone.
+Objects addCommentator(Object& parent, int commentator, std::array<Objects, 2>& pass, std::array<Objects, 2>& shoot) {
+    const auto clip = [commentator](std::string_view line) {
+        return Clip{fmt::format("commentary/{}/{}", commentator, line)};
+    };
+    Object& group = parent.addChild(fmt::format("commentator {}", commentator));
+    Objects parts;
+    for (std::size_t side = 0; side < 2; ++side) {
+        const float sign = side == 0 ? 1.0F : -1.0F;
+        const auto& shots = side == 0 ? shootLines : computerShootLines;
+        for (std::size_t i = 0; i < holderX.size(); ++i) {
+            Object& holder = group.addChild("holder", {sign * holderX[i], 3, 0});
+            Object& passZone = holder.addChild("pass");
+            Object& shootZone = holder.addChild("shoot");
+            if (!passLines[i].empty()) {
+                passZone.add<Collider>(zone(zoneSize));
+                passZone.add<ReporterPassSound>(clip(passLines[i]));
+            }
+            if (!shots[i].empty()) {
+                shootZone.add<Collider>(zone(zoneSize));
+                shootZone.add<ReporterShootSound>(clip(shots[i]));
+            }
+            shootZone.hide();
+            pass[side].emplace_back(passZone);
+            shoot[side].emplace_back(shootZone);
+            parts.emplace_back(holder);
+        }
+    }
+    Object& centre = group.addChild("centre", {0, 3, 0});
+    centre.add<Collider>(zone(zoneSize));
+    centre.add<ReporterSound>(clip("good_chance"));
+    parts.emplace_back(centre);
+    for (const Ref<Object>& part : parts) {
+        part->hide();
+    }
+    return parts;
+}
+
+void addCommentary(Scene& scene, Object& ball, ShopItemInGame::Settings& items) {
+    for (const std::string_view tag : {commentary_tag::computerSide, commentary_tag::playerSide, commentary_tag::pass,
+                                       commentary_tag::shoot, commentary_tag::centre}) {
+        Object& trigger = ball.addChild(std::string(tag));
+        trigger.setTag(tag);
+        trigger.add<Collider>({.shape = SphereShape{0.5F},
+                               .trigger = true,
+                               .layer = commentaryLayer,
+                               .meets = commentaryLayer,
+                               .catchesRays = false});
+    }
+    Object& commentary = scene.add("commentary");
+    std::array<Objects, 2> pass;
+    std::array<Objects, 2> shoot;
+    for (int commentator = 1; commentator <= commentators; ++commentator) {
+        items.reporters[static_cast<std::size_t>(commentator - 1)] =
+            addCommentator(commentary, commentator, pass, shoot);
+    }
+    const Vec3 size{exchangeTo - exchangeFrom, 20, 10};
+    const float middle = (exchangeFrom + exchangeTo) / 2;
+    Object& player = commentary.addChild("player's shooting zone", {middle, 3, 0});
+    player.add<Collider>(zone(size));
+    player.add<ExchangeTriggerSoundP>(pass[0], shoot[0]);
+    Object& computer = commentary.addChild("computer's shooting zone", {-middle, 3, 0});
+    computer.add<Collider>(zone(size));
+    computer.add<ExchangeTriggerSoundC>(pass[1], shoot[1]);
+}
+
+} // namespace
+
+void dressWornItems(Scene& scene, Object& ball, Object& player, const art::FaceLook& face) {
+    ShopItemInGame::Settings items;
+    items.ball = named(ball, "look");
+    items.ballMaterials = each<MaterialPtr>(rowOf(Category::ball).size() + 1,
+                                            [](int i) { return makeMaterial(art::cosmetic::ballMaterial(i)); });
+    items.bodies[0] = dressFigure(player, face);
+    items.shoeMaterials = each<MaterialPtr>(rowOf(Category::shoe).size() + 1,
+                                            [](int i) { return makeMaterial(art::cosmetic::bootMaterial(i)); });
+    Object& stadium = *named(scene.root(), "Stadium");
+    items.grass = named(stadium, "pitch");
+    items.grassMaterials = each<MaterialPtr>(rowOf(Category::grass).size() + 1,
+                                             [](int i) { return makeMaterial(art::cosmetic::grassMaterial(i)); });
+    for (std::size_t goal = 0; goal < goalCount; ++goal) {
+        Object& frame = *named(scene.root(), goal == 0 ? "GoalLeft" : "GoalRight");
+        items.nets[goal] = {named(frame, "netCalm"), named(frame, "netBulged"), named(frame, "net"), {}};
+    }
+    for (std::size_t set = 0; set < 2; ++set) {
+        items.netMaterials[set] = each<MaterialPtr>(rowOf(Category::net).size() + 1, [set](int i) {
+            return makeMaterial(art::cosmetic::netMaterial(i, set == 1));
+        });
+    }
+    Object& dressings = stadium.addChild("Stadiums");
+    items.stadiums = itemObjects(dressings, rowOf(Category::stadium).size(), [](Object& one, int item) {
+        one.add<Renderer>(art::cosmetic::stadiumDressingMesh(item));
+    });
+    Object& weathers = scene.add("Weathers");
+    items.weathers = itemObjects(weathers, rowOf(Category::weather).size(), art::cosmetic::addWeather);
+    addCommentary(scene, ball, items);
+    scene.add("worn items").add<ShopItemInGame>(std::move(items));
+    scene.add("ChangePlayer").add<ChangePlayer>();
+}
+
+} // namespace chaman::match_parts

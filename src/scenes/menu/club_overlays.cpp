@@ -1,0 +1,123 @@
+// The clubs that may be chosen: in the competitions that need a club, the user plays with the club item that they
+// have bought and wear. Every other club button lies under an overlay that swallows its press, and while no club is
+// worn the lists say so, with a way to the shop's clubs.
+#include "platform/scene/scene.h"
+#include "scenes/menu/menu_context.h"
+#include "shared/click.h"
+
+#include <fmt/format.h>
+
+namespace chaman::menu {
+
+namespace {
+
+using art::Tone;
+using namespace art::palette;
+
+/// The user's club buttons that are covered, in the order of the selector's five overlay groups, with the team list
+/// that holds them and the pane that its notice covers.
+struct Covered {
+    std::string_view prefix;
+    int occurrence; ///< The friendly's four lists name their tiles alike: its domestic list comes first.
+    int count;
+    std::string_view pane;
+};
+constexpr std::array<Covered, clubOverlayGroups> covered{{
+    {"friendly.user.team.", 0, 16, "list"},
+    {"league.team.", 0, 16, "team choice"},
+    {"jamhazfi.team.", 0, 16, "team choice"},
+    {"afc.team.", 0, 16, "team choice"},
+    {"friendly.user.team.", 1, 4, ""},
+}};
+
+/// The tickets of the competitions that are played with a club alone.
+constexpr std::array<Ticket, 3> clubTickets{Ticket::Winner, Ticket::Jamhazfi, Ticket::Afc};
+
+void collect(Object& object, std::string_view name, std::vector<Object*>& found) {
+    if (object.name() == name) {
+        found.push_back(&object);
+    }
+    for (const auto& child : object.children()) {
+        collect(*child, name, found);
+    }
+}
+
+/// The nth object of that name, in the order in which they were built.
+Object* nthNamed(Object& root, std::string_view name, int occurrence) {
+    std::vector<Object*> found;
+    collect(root, name, found);
+    return occurrence < static_cast<int>(found.size()) ? found[static_cast<std::size_t>(occurrence)] : nullptr;
+}
+
+Object* above(Object* object, std::string_view name) {
+    while (object && object->name() != name) {
+        object = object->parent();
+    }
+    return object;
+}
+
+/// Lies on the club's tile and swallows its press.
+Object& addOverlay(Object& tile) {
+    Object& overlay = ui::addFrame(tile, ui::fill(), "not your club");
+    overlay.add<ui::Cover>();
+    art::plate(overlay, ui::fill(), night.withAlpha(0.8F), 16);
+    art::image(overlay, ui::right(12, 0, {32, 32}), art::icon("lock"), saffron);
+    return overlay;
+}
+
+/// "Buy a club first", over the clubs only: the back button and the list's own tabs stay free.
+Object& addNotice(MenuContext& context, Object& pane) {
+    MenuPages& pages = context.pages;
+    Object& notice = ui::addFrame(pane, ui::fill(), "no club");
+    notice.add<ui::Cover>();
+    art::plate(notice, ui::fill(), night.withAlpha(0.75F), 16);
+    Object& card = art::card(notice, ui::centre(0, 0, {std::min(ui::sizeOf(pane).x - 16, 520.0F), 320}), lapis);
+    art::image(card, ui::top(0, 20, {72, 72}), art::icon("shirt"), saffron);
+    art::label(card, ui::topStrip(96, 48, 16), "اول یک باشگاه بخر", art::style::title);
+    art::label(card, ui::topStrip(146, 72, 16),
+               "با باشگاهی بازی می‌کنی که خریده‌ای و پوشیده‌ای.",
+               art::style::body);
+    art::button(card, "clubs.shop", ui::bottom(0, 20, {300, 72}),
+                {.text = "باشگاه‌های فروشگاه", .icon = "shop", .tone = Tone::main})
+        .then([&pages] {
+            setShown(pages.shop, true);
+            if (pages.openClubs) {
+                pages.openClubs();
+            }
+        })
+        .then(context.click());
+    return notice;
+}
+
+} // namespace
+
+void addClubOverlays(MenuContext& context) {
+    MenuParts& parts = context.parts;
+    ShopItemInMenu::Settings& sel = parts.selector->settings();
+    Object& root = context.pageLayer;
+    for (std::size_t group = 0; group < covered.size(); ++group) {
+        const Covered& c = covered[group];
+        Object* first = nullptr;
+        for (int club = 1; club <= c.count; ++club) {
+            Object* tile = nthNamed(root, fmt::format("{}{}", c.prefix, club), c.occurrence);
+            if (!tile) {
+                throw std::logic_error(fmt::format("no {}{} to cover", c.prefix, club));
+            }
+            first = first ? first : tile;
+            sel.teamsBlocks[group].emplace_back(addOverlay(*tile));
+        }
+        if (!c.pane.empty()) {
+            if (Object* pane = above(first, c.pane)) {
+                sel.allBlock.emplace_back(addNotice(context, *pane));
+            }
+        }
+    }
+    for (const Ticket ticket : clubTickets) {
+        Object& buyGroup = *parts.shop->settings().tickets[static_cast<std::size_t>(ticket)].buyGroup;
+        art::label(buyGroup, ui::topStrip(140, 28, 20),
+                   "با باشگاهی که خریده‌ای بازی می‌کنی",
+                   art::aligned(art::colored(art::style::caption, saffron), Align::right));
+    }
+}
+
+} // namespace chaman::menu

@@ -1,0 +1,330 @@
+// The coin shop: a tab for each kind of item, a tile for each item, and the player in what they wear.
+#include "art/cosmetics_pictures.h"
+#include "platform/scene/scene.h"
+#include "scenes/menu/competition_pages.h"
+#include "scenes/menu/menu_context.h"
+#include "scenes/menu/shop_preview.h"
+#include "shared/click.h"
+
+#include <fmt/format.h>
+
+namespace chaman::menu {
+
+namespace {
+
+using art::Tone;
+using namespace art::palette;
+
+struct TabRow {
+    std::string_view key; ///< The selection key: the tab is "shop.tab.Ball".
+    std::string_view name;
+    std::string_view none; ///< What item 0 is called.
+    std::optional<Category> category;
+    std::optional<ItemTab> handler; ///< The selector's own tab, where it has one.
+    bool closeUp = false;           ///< The face close-up comes with it.
+};
+
+// In the order in which a player dresses: the ball and the boots first, the face, then the ground and the rest.
+// clang-format off
+constexpr std::array<TabRow, 13> tabRows{{
+    {"Ball",     "توپ",         "توپ ساده",      Category::ball,     ItemTab::balls},
+    {"Shoe",     "کفش",         "کفش ساده",      Category::shoe,     ItemTab::shoes},
+    {"Hare",     "مو",          "بی‌مو",          Category::hare,     ItemTab::hares,     true},
+    {"Beard",    "ریش",         "بی‌ریش",         Category::beard,    ItemTab::beards,    true},
+    {"Mustache", "سبیل",        "بی‌سبیل",        Category::mustache, ItemTab::mustaches, true},
+    {"Head",     "چهره",        "چهرهٔ ساده",     Category::head,     std::nullopt,       true},
+    {"Net",      "تور دروازه",  "تور ساده",       Category::net,      ItemTab::nets},
+    {"Grass",    "چمن",         "چمن ساده",      Category::grass,    ItemTab::grasses},
+    {"Stadium",  "ورزشگاه",     "ورزشگاه ساده",  Category::stadium,  ItemTab::stadiums},
+    {"Weather",  "آب‌وهوا",      "شب صاف",        Category::weather,  std::nullopt},
+    {"Reporter", "گزارشگر",     "بی‌گزارشگر",     Category::reporter, std::nullopt},
+    {"Team",     "باشگاه",      "بی‌باشگاه",      Category::team,     std::nullopt},
+    {"Position", "پست",         "",              std::nullopt,       std::nullopt},
+}};
+// clang-format on
+
+constexpr std::array<std::string_view, positionCount> positionNames{
+    "دروازه‌بان", "مدافع راست", "مدافع میانی", "مدافع چپ", "هافبک دفاعی", "هافبک راست",
+    "هافبک میانی",           "هافبک چپ",   "هافبک هجومی", "مهاجم"};
+
+constexpr int columns = 5;
+constexpr Vec2 tileSize{164, 236};
+constexpr Vec2 wearSize{148, 64};
+
+std::string itemName(const TabRow& row, int item) {
+    if (item == 0) {
+        return std::string(row.none);
+    }
+    if (row.category == Category::team) {
+        return std::string(DomesticClubNames.at(item)->label);
+    }
+    return fmt::format("{} {}", row.name, item);
+}
+
+struct Shelf {
+    MenuContext& context;
+    ShopItemInMenu::Settings& sel;
+    ShopMoneyControlScript::Settings& shop;
+    NotMoney::Settings& notMoney;
+};
+
+/// Sel.XUnselect[i], the wear button, and Sel.XSelect[i], the tick, in the lower part of a tile.
+void addWear(Shelf& shelf, Object& parent, const TabRow& row, int item) {
+    MenuParts& parts = shelf.context.parts;
+    const Category category = *row.category;
+    auto& wear = art::button(parent, fmt::format("shop.wear.{}.{}", row.key, item), ui::bottom(0, 8, wearSize),
+                             {.text = "بپوش", .icon = "shirt", .tone = Tone::normal})
+                     .then(*parts.selector, &ShopItemInMenu::Select, category, item);
+    Object& tick = art::plate(parent, ui::bottom(0, 8, wearSize), turf, 16);
+    art::label(tick, ui::inset(0, 48, 0, 8), "پوشیده", art::sized(art::style::heading, 24));
+    art::image(tick, ui::right(12, 0, {32, 32}), art::icon("tick"), cream);
+    tick.hide();
+    auto& markers = shelf.sel.markers[static_cast<std::size_t>(category)];
+    markers.unselect[static_cast<std::size_t>(item)] = wear.object();
+    markers.select[static_cast<std::size_t>(item)] = tick;
+}
+
+/// Shop.XBuy[i-1], holding the greyed look, the price, the buy button and the no-money overlay; and
+/// Shop.XSelect[i-1], hidden until the item is owned, holding the wear button and its tick.
+void addSale(Shelf& shelf, Object& tile, Object& picture, const TabRow& row, int item) {
+    MenuParts& parts = shelf.context.parts;
+    const Category category = *row.category;
+    const auto i = static_cast<std::size_t>(item - 1);
+    Object& buy = ui::addFrame(tile, ui::fill(), "for sale");
+    Object& greyed = ui::addFrame(buy, ui::fill(), "not owned");
+    art::plate(picture, ui::fill(), night.withAlpha(0.35F), 16).setParent(greyed);
+    art::priceTag(buy, ui::topLeft(-6, -10, {112, 40}), "coin", std::to_string(priceOf(category, item)));
+    auto& purchase = art::button(buy, fmt::format("shop.buy.{}.{}", row.key, item), ui::bottom(0, 8, wearSize),
+                                 {.text = "بخر", .icon = "coin", .tone = Tone::main})
+                         .then(*parts.coinShop, &ShopMoneyControlScript::Buy, category, item)
+                         .then(*parts.coins, &GameMoneyControlScript::Reload);
+    purchase.object().hide();
+    auto& short_ = art::button(buy, fmt::format("shop.nocoins.{}.{}", row.key, item), ui::bottom(0, 8, wearSize),
+                               {.text = "سکه کم است", .icon = "lock", .tone = Tone::quiet})
+                       .then(*parts.notMoney, &NotMoney::CoinWarningRun);
+    Object& owned = ui::addFrame(tile, ui::fill(), "owned");
+    owned.hide();
+    addWear(shelf, owned, row, item);
+
+    auto& entries = shelf.shop.items[static_cast<std::size_t>(category)];
+    entries.buy[i] = buy;
+    entries.noMoney[i] = greyed;
+    entries.select[i] = owned;
+    entries.purchase[i] = purchase.object();
+    shelf.notMoney.overlays[static_cast<std::size_t>(category)][i] = short_.object();
+}
+
+Object& addTile(Object& parent, ui::Box box, const Picture& picture, std::string_view name, Object*& pictureFrame) {
+    Object& tile = art::card(parent, box, azure);
+    Object& frame = ui::addFrame(tile, ui::top(0, 8, {128, 128}), "picture");
+    art::image(frame, ui::fill(), picture);
+    art::label(tile, ui::topStrip(138, 30, 6), name, art::sized(art::style::heading, 22));
+    pictureFrame = &frame;
+    return tile;
+}
+
+void addItemGrid(Shelf& shelf, Object& grid, const TabRow& row) {
+    const Category category = *row.category;
+    const int items = rowOf(category).size() + 1;
+    auto& markers = shelf.sel.markers[static_cast<std::size_t>(category)];
+    markers.unselect.resize(static_cast<std::size_t>(items));
+    markers.select.resize(static_cast<std::size_t>(items));
+    auto& entries = shelf.shop.items[static_cast<std::size_t>(category)];
+    for (Objects* group : {&entries.buy, &entries.noMoney, &entries.select, &entries.purchase,
+                           &shelf.notMoney.overlays[static_cast<std::size_t>(category)]}) {
+        group->resize(static_cast<std::size_t>(items - 1));
+    }
+    const ui::Grid layout{.columns = columns, .cell = tileSize, .gap = {8, 8}, .top = 4};
+    ui::ScrollList& list = art::scrollList(grid, ui::fill(), {ui::sizeOf(grid).x, layout.height(items) + 8});
+    for (int item = 0; item < items; ++item) {
+        Object* picture = nullptr;
+        // A club item wears the crest that the team lists show.
+        const Picture look = category == Category::team && item > 0 ? teamBadge(DomesticClubNames, item)
+                                                                    : art::itemPicture(category, item);
+        Object& tile = addTile(list.content(), layout.at(item), look, itemName(row, item), picture);
+        if (item == 0) {
+            addWear(shelf, tile, row, item);
+        } else {
+            addSale(shelf, tile, *picture, row, item);
+        }
+    }
+}
+
+void addPositionGrid(Shelf& shelf, Object& grid) {
+    MenuParts& parts = shelf.context.parts;
+    const ui::Grid layout{.columns = columns, .cell = tileSize, .gap = {8, 8}, .top = 4};
+    ui::ScrollList& list = art::scrollList(grid, ui::fill(), {ui::sizeOf(grid).x, layout.height(positionCount) + 8});
+    for (int position = 1; position <= positionCount; ++position) {
+        Object* picture = nullptr;
+        Object& tile = addTile(list.content(), layout.at(position - 1), art::positionPicture(position),
+                               positionNames[static_cast<std::size_t>(position - 1)], picture);
+        art::button(tile, fmt::format("shop.wear.Position.{}", position), ui::bottom(0, 8, wearSize),
+                    {.text = "بازی کن", .icon = "play", .tone = Tone::normal})
+            .then(*parts.selector, &ShopItemInMenu::Position, position);
+        Object& tick = art::plate(tile, ui::topRight(8, 8, {44, 44}), turf, 22);
+        art::image(tick, ui::fill(6), art::icon("tick"), cream);
+        tick.hide();
+        shelf.sel.positionTick[static_cast<std::size_t>(position - 1)] = tick;
+    }
+}
+
+/// The coin page and the gem page, C and G, and the coins that the shop reads.
+void addPageTabs(MenuContext& context, Object& side, Object& gemPage) {
+    MenuParts& parts = context.parts;
+    ShopItemInMenu::Settings& sel = parts.selector->settings();
+    const ui::Grid row{.columns = 2, .cell = {200, 64}, .gap = {8, 0}};
+    Object& strip = ui::addFrame(side, ui::topRight(0, 0, {408, 64}), "pages");
+    auto& coinTab = art::button(strip, "shop.coins", row.at(0), {.text = "کالاها", .icon = "shop", .tone = Tone::quiet})
+                        .then(*parts.selector, &ShopItemInMenu::Coin);
+    auto& gemTab = art::button(strip, "shop.gems", row.at(1), {.text = "الماس", .icon = "gem", .tone = Tone::quiet})
+                       .then(*parts.selector, &ShopItemInMenu::Gem);
+    coinTab.setInteractable(false);
+    sel.coinTab = coinTab;
+    sel.gemTab = gemTab;
+    // The page's own top bar shows the coins that the shop reads: the wallet holds the same count, since the shop
+    // is entered through the wallet's save and each purchase ends with its load.
+    ui::Label& coins = context.topBars.back().coins;
+    parts.coinShop->settings().coinsLabel = coins;
+    parts.notMoney->settings().coinsLabel = coins;
+
+    // The gem page leads to what gems buy: the tickets and the bags.
+    const ui::Grid offers{.columns = 2, .cell = {392, 240}, .gap = {24, 0}, .top = 48};
+    art::Tile tickets = art::tile(gemPage, "shop.gem.tickets", offers.at(0), saffron.darker(0.1F));
+    art::image(tickets.face, ui::top(0, 24, {112, 112}), art::icon("trophy"));
+    art::label(tickets.face, ui::topStrip(148, 48, 8), "بلیت مسابقات", art::style::title);
+    tickets.button.then(*parts.menu, &MenuManager::ShopPanel).then(*parts.menu, &MenuManager::BannerStandardBlock);
+    art::Tile bags = art::tile(gemPage, "shop.gem.bags", offers.at(1), turquoise.darker(0.2F));
+    art::image(bags.face, ui::top(0, 24, {112, 112}), art::icon("bag"));
+    art::label(bags.face, ui::topStrip(148, 48, 8), "کیسه‌ها", art::style::title);
+    bags.button.then(context.open(&MenuPages::bags)).then(context.click());
+}
+
+/// Recolours the tabs for tab `index`.
+Action chooseTab(const std::vector<ui::Button*>& tabs, std::size_t index) {
+    return [all = std::vector<Ref<ui::Button>>(tabs.begin(), tabs.end()), index] {
+        for (std::size_t j = 0; j < all.size(); ++j) {
+            if (ui::Button* other = all[j].get()) {
+                art::setTone(*other, j == index ? Tone::normal : Tone::quiet);
+            }
+        }
+    };
+}
+
+/// What a tab does by hand: its items alone, and the face close-up with the face's tabs. Silent.
+Action openTab(MenuContext& context, const std::vector<ui::Button*>& tabs, const Objects& grids, const Objects& ticks,
+               std::size_t index) {
+    ShopItemInMenu& selector = *context.parts.selector;
+    return [&selector, grids, ticks, index, closeUp = tabRows[index].closeUp, choose = chooseTab(tabs, index)] {
+        showOnly(grids, static_cast<int>(index));
+        showOnly(ticks, static_cast<int>(index));
+        setShown(selector.settings().faceCloseUp, closeUp);
+        choose();
+    };
+}
+
+/// The eight tabs that the selector knows call it; the other five, which it does not, do the same by hand.
+void wireTabs(MenuContext& context, const std::vector<ui::Button*>& tabs, const Objects& grids, const Objects& ticks) {
+    ShopItemInMenu& selector = *context.parts.selector;
+    Objects unknown;
+    Objects unknownTicks;
+    for (std::size_t i = 0; i < tabRows.size(); ++i) {
+        if (!tabRows[i].handler) {
+            unknown.push_back(grids[i]);
+            unknownTicks.push_back(ticks[i]);
+        }
+    }
+    for (std::size_t i = 0; i < tabRows.size(); ++i) {
+        const TabRow& row = tabRows[i];
+        ui::Button& tab = *tabs[i];
+        if (row.handler) {
+            tab.then([unknown, unknownTicks] {
+                setShown(unknown, false);
+                setShown(unknownTicks, false);
+            });
+            tab.then(selector, &ShopItemInMenu::ItemTabButton, *row.handler).then(chooseTab(tabs, i));
+        } else if (row.category == Category::team) {
+            tab.then(openTab(context, tabs, grids, ticks, i)).then(selector, &ShopItemInMenu::TeamChoosebutten);
+        } else {
+            tab.then(openTab(context, tabs, grids, ticks, i)).then(context.click());
+        }
+    }
+    art::setTone(*tabs[0], Tone::normal);
+}
+
+void addCoinWarning(MenuContext& context) {
+    MenuParts& parts = context.parts;
+    art::Dialog warning = art::dialog(context.dialogLayer, "سکه کافی نیست", {640, 400}, pomegranate);
+    art::label(warning.body, ui::inset(80, 40, 120, 40),
+               "با بردن در مسابقه‌ها و جام‌ها سکه جمع کن و برگرد.",
+               art::aligned(art::style::body, Align::centre));
+    art::button(warning.body, "coinwarning.play", ui::bottomRight(32, 32, {264, 80}),
+                {.text = "مسابقه بده", .icon = "play", .tone = Tone::main})
+        .then(*parts.notMoney, &NotMoney::CoinWarningBack)
+        .then(MenuContext::show(context.pages.shop, false))
+        .then(*parts.menu, &MenuManager::ShopPanel);
+    art::button(warning.body, "coinwarning.ok", ui::bottomLeft(32, 32, {200, 80}),
+                {.text = "باشه", .icon = "tick", .tone = Tone::quiet})
+        .then(*parts.notMoney, &NotMoney::CoinWarningBack)
+        .setShortcut(Key::escape);
+    parts.notMoney->settings().warning = warning.panel;
+}
+
+} // namespace
+
+void addShopPage(MenuContext& context) {
+    MenuParts& parts = context.parts;
+    Page page = context.addPage("shop", "فروشگاه");
+    context.pages.shop = page.root;
+    // The coins spent here reach the wallet through each purchase's Reload, so leaving needs nothing more.
+    page.back->then(MenuContext::show(page.root, false)).then(context.click());
+
+    Shelf shelf{context, parts.selector->settings(), parts.coinShop->settings(), parts.notMoney->settings()};
+    addShopPreview(context, page.content);
+
+    Object& side = ui::addFrame(page.content, ui::inset(8, 32, 16, 376), "shelves");
+    Object& coinPage = ui::addFrame(side, ui::inset(72, 0, 0, 0), "coin page");
+    Object& gemPage = ui::addFrame(side, ui::inset(72, 0, 0, 0), "gem page");
+    gemPage.hide();
+    shelf.sel.shopItem = {coinPage, gemPage};
+    addPageTabs(context, side, gemPage);
+
+    const ui::Grid tabGrid{.columns = 7, .cell = {118, 64}, .gap = {6, 8}};
+    Object& tabs = ui::addFrame(coinPage, ui::topStrip(0, 136), "tabs");
+    Object& grids = ui::addFrame(coinPage, ui::inset(148, 0, 0, 0), "grids");
+    Objects allGrids;
+    Objects allTicks;
+    std::vector<ui::Button*> tabButtons;
+    std::size_t clubTab = 0;
+    for (std::size_t i = 0; i < tabRows.size(); ++i) {
+        const TabRow& row = tabRows[i];
+        Object& grid = ui::addFrame(grids, ui::fill(), std::string(row.key));
+        grid.setShown(i == 0);
+        if (row.category) {
+            addItemGrid(shelf, grid, row);
+        } else {
+            addPositionGrid(shelf, grid);
+        }
+        art::Tile tab = art::tile(tabs, fmt::format("shop.tab.{}", row.key), tabGrid.at(static_cast<int>(i)), lapis);
+        const Picture icon = row.category ? art::itemPicture(*row.category, 1) : art::positionPicture(positionCount);
+        art::image(tab.face, ui::right(2, 0, {48, 48}), icon);
+        art::label(tab.face, ui::inset(0, 50, 0, 2), row.name, art::sized(art::style::heading, 20));
+        Object& tick = art::plate(tab.face, ui::bottomStrip(0, 6, 8), saffron, 3);
+        tick.setShown(i == 0);
+        allGrids.emplace_back(grid);
+        allTicks.emplace_back(tick);
+        tabButtons.push_back(&tab.button);
+        if (row.handler) {
+            shelf.sel.items[static_cast<std::size_t>(*row.handler)] = grid;
+            shelf.sel.itemsTick[static_cast<std::size_t>(*row.handler)] = tick;
+        }
+        if (row.category == Category::team) {
+            shelf.sel.teamsItems[0] = grid;
+            clubTab = i;
+        }
+    }
+    wireTabs(context, tabButtons, allGrids, allTicks);
+    context.pages.openClubs = openTab(context, tabButtons, allGrids, allTicks, clubTab);
+    addCoinWarning(context);
+}
+
+} // namespace chaman::menu

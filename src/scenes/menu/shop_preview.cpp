@@ -1,0 +1,102 @@
+// The player in the shop: the game's own figure in the worn ball, boots, head, hair, beard and moustache, and in the
+// shirt of the worn club.
+#include "scenes/menu/shop_preview.h"
+
+#include "art/ball_look.h"
+#include "art/cosmetics_looks.h"
+#include "art/figure.h"
+#include "kits/team_kits.h"
+#include "shared/teams.h"
+
+namespace chaman::menu {
+
+namespace {
+
+using namespace art::palette;
+
+constexpr float ballScale = 0.6F;
+
+std::vector<MaterialPtr> materials(int count, Material (*make)(int)) {
+    std::vector<MaterialPtr> made;
+    for (int i = 0; i < count; ++i) {
+        made.push_back(makeMaterial(make(i)));
+    }
+    return made;
+}
+
+/// The shirt of club item `club` as the figure wears it; a plain training shirt for none.
+art::Kit clubKit(int club) {
+    const Team* team = DomesticClubNames.at(club);
+    const Kit* kit = team ? homeKitOf(team->id) : nullptr;
+    if (!kit) {
+        return {.shirt = cream, .second = mist, .shorts = night, .socks = cream};
+    }
+    return {.shirt = kit->shirt,
+            .second = kit->second,
+            .shorts = kit->shorts,
+            .socks = kit->socks,
+            .pattern = static_cast<art::KitPattern>(kit->pattern)};
+}
+
+struct Model {
+    PlayerFaceChange::Settings looks;
+    Ref<Object> shirt;
+};
+
+/// One figure, in a stage of its own: the stage shows only what lies below it.
+Model buildModel(Object& stage) {
+    Object& holder = stage.addChild("player");
+    // A bare head under the worn hair: the face picture draws no hair of its own.
+    const art::FaceLook face{.hair = art::bald};
+    const art::Figure figure =
+        art::buildFigure(holder, {.kit = clubKit(0), .face = face, .facing = 1, .turnToCamera = 70});
+    art::cosmetic::WornParts worn = art::cosmetic::wearOn(holder, face);
+    Model model;
+    model.shirt = figure.shirt.object();
+    model.looks.heads = std::move(worn.heads);
+    model.looks.hares = std::move(worn.hares);
+    model.looks.beards = std::move(worn.beards);
+    model.looks.mustaches = std::move(worn.moustaches);
+    model.looks.shoes = worn.boots;
+
+    Object& ball = stage.addChild("ball", {0.62F, -0.92F, -0.9F});
+    ball.setLocalScale(Vec3{ballScale});
+    ball.add<Renderer>(art::ballMesh());
+    model.looks.ball = ball;
+    model.looks.ballMaterials = materials(rowOf(Category::ball).size() + 1, art::cosmetic::ballMaterial);
+    model.looks.shoeMaterials = materials(rowOf(Category::shoe).size() + 1, art::cosmetic::bootMaterial);
+    return model;
+}
+
+} // namespace
+
+void addShopPreview(MenuContext& context, Object& content) {
+    MenuParts& parts = context.parts;
+    Object& card = art::card(content, ui::topLeft(32, 8, {328, 592}), lapis);
+    art::well(card, ui::inset(16, 16, 16, 16));
+
+    Object& whole = ui::addFrame(card, ui::inset(20, 20, 20, 20), "preview");
+    whole.add<ui::Stage>({.eye = {0.1F, 0.45F, -10}, .target = {0.1F, 0.45F, 0}, .lens = {.fieldOfView = 24}});
+    Model model = buildModel(whole);
+    parts.preview->settings() = model.looks;
+
+    auto& sel = parts.selector->settings();
+    sel.kitPreview = model.shirt;
+    for (int club = 0; club <= rowOf(Category::team).size(); ++club) {
+        sel.kitMaterials.push_back(makeMaterial({.texture = art::shirtPicture(clubKit(club))}));
+    }
+
+    // The face close-up: a second figure, nearer, over the first.
+    Object& closeUp = ui::addFrame(card, ui::inset(20, 20, 20, 20), "close-up");
+    art::plate(closeUp, ui::fill(), night, 16);
+    // Square, so that the head fills it.
+    Object& stage = ui::addFrame(closeUp, ui::centre(0, -40, {288, 320}), "face");
+    const float headY = art::proportionsOf(art::Build::bigHeaded).headY;
+    stage.add<ui::Stage>(
+        {.eye = {0, headY + 0.3F, -5.6F}, .target = {0, headY + 0.2F, 0}, .lens = {.fieldOfView = 26}});
+    parts.closeUp->settings() = buildModel(stage).looks;
+    closeUp.hide();
+    sel.faceCloseUp = closeUp;
+}
+
+} // namespace chaman::menu

@@ -1,0 +1,238 @@
+// The match dressed for each competition, with the store full of teams left from other competitions.
+#include "support/journey.h"
+
+#include "kits/kit_sets.h"
+#include "match/game_controller_state.h"
+#include "platform/audio/audio.h"
+#include "platform/graphics/renderer.h"
+#include "platform/graphics/text_mesh.h"
+#include "platform/scene/scene.h"
+#include "rosters/roster_table.h"
+#include "scenes/match/dressing_parts.h"
+
+#include <set>
+
+namespace chaman {
+namespace {
+
+/// The texts that stand in the world and are being drawn.
+std::vector<std::string> worldTexts(Object& object) {
+    std::vector<std::string> texts;
+    if (!object.active()) {
+        return texts;
+    }
+    if (const auto* text = object.find<TextMesh>(); text != nullptr && !text->text().empty()) {
+        texts.push_back(text->text());
+    }
+    for (const auto& child : object.children()) {
+        const std::vector<std::string> below = worldTexts(*child);
+        texts.insert(texts.end(), below.begin(), below.end());
+    }
+    return texts;
+}
+
+bool showsInWorld(Journey& journey, std::string_view text) {
+    const std::vector<std::string> texts = worldTexts(journey.scene().root());
+    return std::ranges::any_of(texts, [&](const std::string& each) { return each.find(text) != std::string::npos; });
+}
+
+/// The names of teams among the texts shown: a stale key must not put its team on screen.
+std::set<std::string> teamsShown(Journey& journey) {
+    std::set<std::string> names;
+    for (const std::string& text : worldTexts(journey.scene().root())) {
+        for (const TeamList* list :
+             {&DomesticClubNames, &AsianFriendlyClubNames, &AsianCupClubNames, &FriendlyNationNames, &NationsCupNames,
+              &AsianFriendlyNationNames, &AsianCupNationNames}) {
+            for (const Team& each : list->teams) {
+                if (text == each.label) {
+                    names.insert(std::string(each.id));
+                }
+            }
+        }
+    }
+    return names;
+}
+
+/// Every team-choice key holds a team of its own list, as an earlier competition would have left it.
+void fillWithStaleTeams(Journey& journey) {
+    for (const KitSetKey& row : kitSetKeys) {
+        journey.set(row.key, 7);
+    }
+    journey.set("CpuFriendlyObjects", 3);
+}
+
+struct Case {
+    int objects;
+    int cpuFriendlyObjects;
+    const char* userKey;
+    int userValue;
+    const char* user;
+    const char* cpuKey;
+    int cpuValue;
+    const char* cpu;
+    const char* competition;
+    bool lineUp;
+};
+
+// clang-format off
+constexpr std::array cases{
+    Case{5,  2, "PlayerFriendlydress",             3,  "Tractor",   "CpuAfcFriendlydress",          20, "Guangzhou",   "بازی دوستانه",        true},
+    Case{6,  1, "PlayerAfcFriendlydress",          17, "Chiang Rai", "CpuFriendlydress",            2,  "Esteghlal",   "بازی دوستانه",        true},
+    Case{7,  4, "PlayerNationalFriendlydress",     14, "Morocco",   "CpuAsiaNationalFriendlydress", 24, "Yemen",       "بازی دوستانه",        true},
+    Case{8,  3, "PlayerAsiaNationalFriendlydress", 1,  "Iran",      "CpuNationalFriendlydress",     32, "Uruguay",     "بازی دوستانه",        true},
+    Case{9,  2, "Winnerdress",                     6,  "Aluminium Arak", "CpuWinnerdress",          1,  "Persepolis",  "لیگ برتر",            false},
+    Case{10, 2, "Jamhazfidress",                   16, "Paykan",    "CpuJamhazfidress",             4,  "Sepahan",     "جام حذفی",            true},
+    Case{11, 2, "Afcdress",                        2,  "Esteghlal", "CpuAfcdress",                  13, "Suwon",       "جام باشگاه‌های آسیا", true},
+    Case{12, 2, "Nationaldress",                   8,  "England",   "CpuNationaldress",             4,  "Brazil",      "جام جهانی",           true},
+    Case{13, 2, "AsiaNationaldress",               5,  "Japan",     "CpuAsiaNationaldress",         12, "South Korea", "جام ملت‌های آسیا",    true},
+};
+// clang-format on
+
+TEST(DressingJourney, EachCompetitionShowsItsTwoTeamsWhateverTheStoreStillHolds) {
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.objects);
+        Journey journey;
+        fillWithStaleTeams(journey);
+        journey.set("Objects", each.objects);
+        journey.set("CpuFriendlyObjects", each.cpuFriendlyObjects);
+        journey.set(each.userKey, each.userValue);
+        journey.set(each.cpuKey, each.cpuValue);
+        journey.load("GameFWJANAN");
+
+        EXPECT_EQ(teamsShown(journey), (std::set<std::string>{each.user, each.cpu}));
+        EXPECT_TRUE(showsInWorld(journey, each.competition));
+        // The keeper heads each line-up, where the competition has one.
+        for (const char* id : {each.user, each.cpu}) {
+            const RosterRow* row = rosterOf(id);
+            ASSERT_NE(row, nullptr);
+            EXPECT_EQ(showsInWorld(journey, row->slots[0].label), each.lineUp) << id;
+        }
+        // Nine standing players and a keeper a side, each with a shirt number, and the two who play.
+        EXPECT_TRUE(journey.find("PlayerSquad").active());
+        EXPECT_EQ(journey.find("PlayerSquad").children().size(), 10U);
+        EXPECT_EQ(journey.find("CpuSquad").children().size(), 10U);
+    }
+}
+
+TEST(DressingJourney, TheComputerChangesItsKitOnlyWhenItWouldLookLikeTheUser) {
+    struct Clash {
+        int user;
+        int cpu;
+        bool changes;
+    };
+    // Persepolis and Foolad both play in red; Esteghlal in blue.
+    for (const Clash& each : {Clash{1, 15, true}, Clash{1, 2, false}}) {
+        Journey journey;
+        journey.set("Objects", 9);
+        journey.set("Winnerdress", each.user);
+        journey.set("CpuWinnerdress", each.cpu);
+        journey.load("GameFWJANAN");
+        const auto shirt = [&](std::string_view below, std::size_t child = 0) -> const Material& {
+            Object& holder = journey.find(below);
+            Object& from = holder.children().empty() ? holder : *holder.children()[child];
+            return *from.findDescendant("torso")->get<Renderer>().material();
+        };
+        const Kit& home = *homeKitOf(DomesticClubNames.at(each.cpu)->id);
+        const Picture homeShirt = art::shirtPicture(dressing::figureKit(home));
+        EXPECT_EQ(!(shirt("Cpu").texture == homeShirt), each.changes);
+        EXPECT_FALSE(shirt("Cpu").texture == shirt("Player").texture);
+        EXPECT_TRUE(shirt("CpuSquad", 1).texture == shirt("Cpu").texture) << "the squad wears what the body wears";
+    }
+}
+
+TEST(DressingJourney, TheLineUpsShowAtKickOffAndInThePauseButNotInPlay) {
+    Journey journey;
+    journey.set("Objects", 10);
+    journey.set("Jamhazfidress", 1);
+    journey.set("CpuJamhazfidress", 2);
+    journey.load("GameFWJANAN");
+    const std::string_view keeper = rosterOf("Persepolis")->slots[0].label;
+    EXPECT_TRUE(showsInWorld(journey, keeper));
+    journey.wait(5);
+    EXPECT_FALSE(showsInWorld(journey, keeper));
+    journey.key(Key::p, true);
+    journey.runFrames(2);
+    journey.key(Key::p, false);
+    journey.runFrames(2);
+    EXPECT_TRUE(showsInWorld(journey, keeper));
+}
+
+TEST(DressingJourney, TheUsersFansRiseAtTheUsersGoalAndTheChantPlays) {
+    Journey journey;
+    journey.set("Objects", 12);
+    journey.set("Nationaldress", 1);
+    journey.set("CpuNationaldress", 2);
+    journey.set("Tashvigh", 5);
+    journey.load("GameFWJANAN");
+    journey.runFrames(1);
+    EXPECT_THAT(journey.game().audio().takeStarted(), testing::Contains("chant/5"));
+    const Renderer& fans = journey.find("UserStands").findDescendant("crowd")->get<Renderer>();
+    const float seated = fans.bounce.height;
+    auto& match = journey.game().state<GameControllerState>();
+    match.playerGoals = 1;
+    match.isGoalTransition = true;
+    journey.runFrames(1);
+    EXPECT_GT(fans.bounce.height, seated);
+    EXPECT_GT(fans.object().localPosition().y, 0);
+    match.isGoalTransition = false;
+    match.cpuGoals = 1;
+    match.isGoalTransition = true;
+    journey.runFrames(1);
+    EXPECT_EQ(fans.bounce.height, seated) << "not for the computer's goal";
+}
+
+TEST(DressingJourney, TheQuickMatchAndTheBigPrizeBuildNoDressing) {
+    for (const int stage : {0, 4}) {
+        Journey journey;
+        journey.set("Objects", 3);
+        journey.set("Winnerdress", 1);
+        journey.set("jayzebozorgingame", stage);
+        journey.load("Game");
+        EXPECT_EQ(journey.scene().root().findDescendant("Dressing"), nullptr);
+        EXPECT_EQ(journey.scene().root().findDescendant("PlayerSquad"), nullptr);
+    }
+}
+
+TEST(DressingJourney, TheTrophyShowsTheChampionsSquadAndTheBigPrizeShowsItAlone) {
+    struct Won {
+        int objects;
+        const char* key;
+        int value;
+        const char* champion;
+    };
+    for (const Won& each : {Won{9, "Winnerdress", 13, "Havadar"}, Won{11, "Afcdress", 6, "Aluminium Arak"},
+                            Won{12, "Nationaldress", 10, "Mexico"}, Won{13, "AsiaNationaldress", 8, "North Korea"}}) {
+        SCOPED_TRACE(each.champion);
+        Journey journey;
+        fillWithStaleTeams(journey);
+        journey.set("Objects", each.objects);
+        journey.set(each.key, each.value);
+        journey.load("Cup");
+        journey.runFrames(1);
+        std::set<std::string> names;
+        for (const std::string& label : journey.labels()) {
+            for (const TeamList* list : {&DomesticClubNames, &NationsCupNames, &AsianCupNationNames}) {
+                for (const Team& team : list->teams) {
+                    if (label == team.label) {
+                        names.insert(std::string(team.id));
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(names, std::set<std::string>{each.champion});
+        int standing = 0;
+        for (const auto& child : journey.find("champions").children()) {
+            standing += child->name() == "champion" && child->active() ? 1 : 0;
+        }
+        EXPECT_EQ(standing, 15);
+    }
+    Journey journey;
+    fillWithStaleTeams(journey);
+    journey.set("Objects", 0);
+    journey.set("jayzebozorgingame", 9);
+    journey.load("Cup");
+    EXPECT_EQ(journey.scene().root().findDescendant("champions"), nullptr);
+}
+
+} // namespace
+} // namespace chaman

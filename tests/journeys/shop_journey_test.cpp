@@ -1,0 +1,168 @@
+#include "platform/audio/audio.h"
+#include "presentation/shop_item_in_game.h"
+#include "scenes/menu/menu_context.h"
+#include "support/journey.h"
+
+#include <fmt/format.h>
+
+namespace chaman {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+/// One item of every kind, each a different number, so that a mix-up of numbers or kinds shows.
+struct Choice {
+    Category category;
+    int item;
+};
+constexpr std::array<Choice, categoryCount> choices{{{Category::ball, 9},
+                                                     {Category::shoe, 10},
+                                                     {Category::hare, 7},
+                                                     {Category::beard, 5},
+                                                     {Category::mustache, 3},
+                                                     {Category::head, 2},
+                                                     {Category::net, 4},
+                                                     {Category::grass, 1},
+                                                     {Category::stadium, 3},
+                                                     {Category::weather, 2},
+                                                     {Category::reporter, 4},
+                                                     {Category::team, 14}}};
+constexpr int spare = 1234;
+constexpr int position = 6;
+
+int totalPrice() {
+    int total = 0;
+    for (const Choice& c : choices) {
+        total += priceOf(c.category, c.item);
+    }
+    return total;
+}
+
+int shownIndex(const Objects& group) {
+    int shown = -1;
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        if (group[i]->shown()) {
+            EXPECT_EQ(shown, -1) << "two shown at once";
+            shown = static_cast<int>(i);
+        }
+    }
+    return shown;
+}
+
+TEST(ShopJourney, BuysAndWearsOneOfEachKindAndFindsThemAfterARestartInThePreviewAndTheMatch) {
+    Journey game;
+    game.set("CreateClose", 1);
+    game.set("oncereward", 1);
+    game.set("MoneyAmount", totalPrice() + spare);
+    game.load("Menu");
+    game.press("menu.shop");
+    for (const Choice& c : choices) {
+        const std::string key(rowOf(c.category).key);
+        game.press("shop.tab." + key);
+        EXPECT_THAT(game.buttons(), Not(Contains(fmt::format("shop.wear.{}.{}", key, c.item)))) << "not owned yet";
+        game.press(fmt::format("shop.buy.{}.{}", key, c.item));
+        EXPECT_THAT(game.buttons(), Not(Contains(fmt::format("shop.buy.{}.{}", key, c.item)))) << "paid twice";
+        game.press(fmt::format("shop.wear.{}.{}", key, c.item));
+    }
+    game.press("shop.tab.Position");
+    game.press(fmt::format("shop.wear.Position.{}", position));
+    EXPECT_EQ(game.get("MoneyAmount"), spare);
+    EXPECT_TRUE(game.shows(std::to_string(spare))) << "the top bar's coins";
+
+    game.restart();
+    game.load("Menu");
+    EXPECT_EQ(game.get("MoneyAmount"), spare);
+    EXPECT_EQ(game.get("Position"), position);
+    const auto& parts = game.scene().state<menu::MenuParts>();
+    const PlayerFaceChange::Settings& preview = parts.preview->settings();
+    EXPECT_EQ(shownIndex(preview.hares), 7 - 1);
+    EXPECT_EQ(shownIndex(preview.beards), 5 - 1);
+    EXPECT_EQ(shownIndex(preview.mustaches), 3 - 1);
+    EXPECT_EQ(shownIndex(preview.heads), 2);
+    EXPECT_EQ(preview.ball->get<Renderer>().material(), preview.ballMaterials[9]);
+    EXPECT_EQ(preview.shoes[1]->get<Renderer>().material(), preview.shoeMaterials[10]);
+    game.press("menu.shop");
+    for (const Choice& c : choices) {
+        const std::string key(rowOf(c.category).key);
+        game.press("shop.tab." + key);
+        const std::vector<std::string> buttons = game.buttons();
+        EXPECT_THAT(buttons, Not(Contains(fmt::format("shop.buy.{}.{}", key, c.item)))) << "still owned";
+        EXPECT_THAT(buttons, Not(Contains(fmt::format("shop.wear.{}.{}", key, c.item)))) << "still worn";
+        EXPECT_THAT(buttons, Contains(fmt::format("shop.wear.{}.0", key))) << "the default can be worn again";
+    }
+
+    // Only the worn club may be chosen.
+    game.press("back");
+    game.set("GemAmount", 1000);
+    game.wait(0.1F);
+    game.press("menu.competitions");
+    game.press("league.buy");
+    EXPECT_TRUE(game.canPress("league.team.14"));
+    EXPECT_FALSE(game.canPress("league.team.1"));
+
+    game.load("Game");
+    auto* worn = game.find("worn items").find<ShopItemInGame>();
+    ASSERT_NE(worn, nullptr);
+    const ShopItemInGame::Settings& settings = worn->settings();
+    const ShopItemInGame::Body& body = settings.bodies[0];
+    EXPECT_EQ(shownIndex(body.hares), 7 - 1);
+    EXPECT_EQ(shownIndex(body.beards), 5 - 1);
+    EXPECT_EQ(shownIndex(body.mustaches), 3 - 1);
+    EXPECT_EQ(shownIndex(body.heads), 2);
+    EXPECT_EQ(body.shoes[0]->get<Renderer>().material(), settings.shoeMaterials[10]);
+    EXPECT_EQ(settings.ball->get<Renderer>().material(), settings.ballMaterials[9]);
+    EXPECT_EQ(settings.grass->get<Renderer>().material(), settings.grassMaterials[1]);
+    EXPECT_EQ(settings.nets[1][0]->get<Renderer>().material(), settings.netMaterials[0][4]);
+    EXPECT_EQ(shownIndex(settings.stadiums), 3);
+    EXPECT_EQ(shownIndex(settings.weathers), 2);
+    for (std::size_t group = 0; group < settings.reporters.size(); ++group) {
+        EXPECT_EQ(settings.reporters[group][0]->shown(), group == 3) << "commentator " << group + 1;
+    }
+    EXPECT_EQ(game.get("MoneyAmount"), spare);
+}
+
+} // namespace
+} // namespace chaman
+
+namespace chaman {
+namespace {
+
+std::vector<std::string> commentaryHeard(Journey& game) {
+    std::vector<std::string> lines;
+    for (std::string& clip : game.game().audio().takeStarted()) {
+        if (clip.starts_with("commentary/")) {
+            lines.push_back(std::move(clip));
+        }
+    }
+    return lines;
+}
+
+TEST(ShopJourney, TheWornCommentatorAloneSpeaksAsTheBallCrossesTheZones) {
+    for (const int commentator : {0, 1, 3}) {
+        Journey game;
+        game.set("Reporter", commentator);
+        game.load("Game");
+        game.wait(0.5F);
+        commentaryHeard(game);
+        // Through the middle, then out past a passing zone of the player's half and into the shooting zone.
+        for (const float x : {0.0F, 2.0F, 9.0F, 4.0F}) {
+            game.place("Ball", {x, 3, 0});
+            game.wait(0.2F);
+        }
+        const std::vector<std::string> heard = commentaryHeard(game);
+        if (commentator == 0) {
+            EXPECT_THAT(heard, testing::IsEmpty());
+            continue;
+        }
+        const std::string voice = fmt::format("commentary/{}/", commentator);
+        EXPECT_THAT(heard, Contains(voice + "good_chance")) << "the centre";
+        EXPECT_THAT(heard, Contains(voice + "pass")) << "leaving a passing zone";
+        for (const std::string& line : heard) {
+            EXPECT_TRUE(line.starts_with(voice)) << line;
+        }
+    }
+}
+
+} // namespace
+} // namespace chaman
