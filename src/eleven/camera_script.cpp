@@ -2,6 +2,8 @@
 
 #include "eleven/in_game_state.h"
 
+#include <cmath>
+
 namespace chaman {
 
 void Camera_Script::onLateUpdate() {
@@ -26,7 +28,11 @@ void Camera_Script::onLateUpdate() {
 }
 
 void Sombra_Script::onLateUpdate() {
-    object().setRotation(euler({-90, 0, 0}));
+    // Only a man who turned moves his shadow: one who stands keeps it where it lies.
+    const Quat flat = euler({-90, 0, 0});
+    if (1 - std::abs(glm::dot(flat, object().rotation())) > 1e-7F) {
+        object().setRotation(flat);
+    }
 }
 
 } // namespace chaman

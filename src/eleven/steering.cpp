@@ -1,10 +1,15 @@
 #include "eleven/steering.h"
 
+#include <cmath>
+
 namespace chaman::steering {
 namespace {
 
 constexpr float tooNear = 1e-5F;
 constexpr float aboutTurn = 10;
+// Turns closer than this to the present one are skipped: a man who already faces the ball stays as he is, and
+// neither his figure nor his body has to be placed again.
+constexpr float sameTurn = 1e-7F;
 
 } // namespace
 
@@ -27,13 +32,19 @@ void turn(Object& self, float degrees) {
 void faceFlat(Object& self, Vec3 point) {
     const Vec3 at = self.position();
     const Vec3 way{point.x - at.x, 0, point.z - at.z};
-    if (glm::length(way) > tooNear) {
-        self.setRotation(lookRotation(way));
+    if (glm::length(way) <= tooNear) {
+        return;
+    }
+    const Quat facing = lookRotation(way);
+    if (1 - std::abs(glm::dot(facing, self.rotation())) > sameTurn) {
+        self.setRotation(facing);
     }
 }
 
 void move(Object& self, Vec3 offset) {
-    self.setPosition(self.position() + offset);
+    if (offset != Vec3{0}) {
+        self.setPosition(self.position() + offset);
+    }
 }
 
 } // namespace chaman::steering

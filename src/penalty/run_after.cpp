@@ -42,7 +42,8 @@ void RunAfter::runTask(Object& owner, Action task, float time) {
 void RunAfter::runNow() {
     // Keep the task while it runs: it may cancel this very runner.
     const Action task = _task;
-    if (task) {
+    // A task belongs to its owner's rules: once the owner has gone there is nobody left to run it for.
+    if (task && _owner) {
         task();
     }
     if (_owner) {

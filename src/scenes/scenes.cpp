@@ -3,6 +3,7 @@
 #include "platform/scene/scene.h"
 #include "scenes/eleven/eleven_scenes.h"
 #include "scenes/match/match_scene.h"
+#include "scenes/mend_save.h"
 #include "scenes/menu/menu_scene.h"
 #include "scenes/penalty/penalty_rig.h"
 #include "scenes/save_notice.h"
@@ -29,6 +30,7 @@ std::vector<SceneRecipe> allScenes() {
     // Every scene tells the player when the save is in trouble.
     for (SceneRecipe& scene : scenes) {
         scene.build = [build = std::move(scene.build)](Scene& built) {
+            mendSave(built.game());
             build(built);
             addSaveNotice(built);
         };

@@ -92,5 +92,15 @@ TEST_F(Crowd, SkipsTheCrowdsThatTheBuilderLeftOut) {
     EXPECT_FALSE(table.stands[0][1]->shown());
 }
 
+// A key read in another list than the one its buttons write would dress its stands as another team.
+TEST(CrowdTables, ReadEachKeyInTheListThatTeamChoiceWritesItIn) {
+    for (const CrowdTableKey& row : crowdTableKeys) {
+        SCOPED_TRACE(row.key);
+        const TeamKey* chosen = teamKey(row.key);
+        ASSERT_NE(chosen, nullptr);
+        EXPECT_EQ(row.list, chosen->list);
+    }
+}
+
 } // namespace
 } // namespace chaman

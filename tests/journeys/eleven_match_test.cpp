@@ -1,8 +1,12 @@
+#include "eleven/clips.h"
 #include "eleven/goalkeeper_script.h"
 #include "eleven/in_game_state.h"
 #include "eleven/pitch_triggers.h"
 #include "eleven/score_hud.h"
+#include "platform/animation/clip_player.h"
+#include "platform/graphics/renderer.h"
 #include "platform/scene/clock.h"
+#include "scenes/eleven/eleven_teams.h"
 #include "support/journey.h"
 
 #include <set>
@@ -113,6 +117,34 @@ TEST(ElevenMatch, TwentySeededMatchesReachFullTimeAndShowEveryKindOfRestart) {
         EXPECT_TRUE(seen.states.contains(state)) << "never saw state " << static_cast<int>(state);
     }
     std::cout << "goals " << seen.homeGoals << " - " << seen.awayGoals << ", saves " << seen.saves << "\n";
+}
+
+TEST(ElevenMatch, PlayersWearTheSharedFigureInTheirSidesKitAndTakeTheirClipsPose) {
+    Journey journey;
+    journey.load("TeamPicker");
+    journey.press("eleven.home.Red");
+    journey.press("eleven.play");
+    Scene& scene = journey.scene();
+    for (const auto& [tag, team] : {std::pair{"PlayerTeam1", "Red"}, std::pair{"OponentTeam", "Green"}}) {
+        for (Object* player : scene.findAllByTag(tag)) {
+            const Object* torso = player->findDescendant("torso");
+            ASSERT_NE(torso, nullptr) << player->name() << " has no figure";
+            EXPECT_EQ(torso->get<Renderer>().material()->texture, kitPicture(team)) << player->name();
+        }
+    }
+    // The kick-off taker stands by the ball, in view: a tackle lays him down.
+    Object* taker = nullptr;
+    for (Object* player : scene.findAllByTag("PlayerTeam1")) {
+        if (!taker || glm::length(player->position()) < glm::length(taker->position())) {
+            taker = player;
+        }
+    }
+    const Object& spine = *taker->findDescendant("spine");
+    const Quat standing = spine.localRotation();
+    taker->get<ClipPlayer>().play(clip::tackle);
+    journey.wait(0.3F);
+    EXPECT_GT(glm::degrees(glm::angle(glm::inverse(standing) * spine.localRotation())), 30)
+        << "the body leans into the slide";
 }
 
 TEST(ElevenMatch, AfterExitTheMenuRunsAtNormalSpeedAndASecondMatchWorks) {

@@ -11,11 +11,20 @@ namespace {
 
 using Pointer = Trainer::Pointer;
 
-enum class Outcome { goal, miss, post, saved };
+/// A shot off the post either goes in or stays out.
+enum class Outcome { goal, miss, postIn, postOut, saved };
 
 const char* nameOf(Outcome outcome) {
-    constexpr const char* names[] = {"goal", "miss", "post", "saved"};
+    constexpr const char* names[] = {"goal", "miss", "in off the post", "out off the post", "saved"};
     return names[static_cast<int>(outcome)];
+}
+
+bool scores(Outcome outcome) {
+    return outcome == Outcome::goal || outcome == Outcome::postIn;
+}
+
+bool offThePost(Outcome outcome) {
+    return outcome == Outcome::postIn || outcome == Outcome::postOut;
 }
 
 /// From 22 m out, against the keeper of level 0, who only saves what comes at him.
@@ -31,12 +40,13 @@ TEST(PenaltyShots, StraightAndCurvedSwipesByTouchAndMouseScoreMissHitThePostAndA
         for (const SwipeCase& c : {
                  SwipeCase{pointer, -3, 0, Outcome::goal},
                  SwipeCase{pointer, -6, 0, Outcome::miss},
-                 SwipeCase{pointer, -3.72F, 0, Outcome::post},
+                 SwipeCase{pointer, -3.72F, 0, Outcome::postIn},
+                 SwipeCase{pointer, -3.82F, 0, Outcome::postOut},
                  SwipeCase{pointer, 0, 0, Outcome::saved},
                  // Aimed wide, then bent back in.
                  SwipeCase{pointer, -4.5F, 80, Outcome::goal},
                  SwipeCase{pointer, -7, 80, Outcome::miss},
-                 SwipeCase{pointer, -4.5F, 40, Outcome::post},
+                 SwipeCase{pointer, -4.5F, 40, Outcome::postIn},
                  SwipeCase{pointer, -0.4F, 20, Outcome::saved},
              }) {
             Trainer trainer("GameS");
@@ -50,14 +60,9 @@ TEST(PenaltyShots, StraightAndCurvedSwipesByTouchAndMouseScoreMissHitThePostAndA
             ASSERT_TRUE(trainer.ball()._isShoot) << what;
             ASSERT_TRUE(trainer.verdict()) << what;
             EXPECT_EQ(trainer.verdicts, 1) << what;
-            if (c.outcome == Outcome::goal) {
-                EXPECT_EQ(trainer.goals, 1) << what;
-            }
-            EXPECT_EQ(trainer.postHits > 0, c.outcome == Outcome::post) << what;
+            EXPECT_EQ(trainer.goals, scores(c.outcome) ? 1 : 0) << what;
+            EXPECT_EQ(trainer.postHits > 0, offThePost(c.outcome)) << what;
             EXPECT_EQ(trainer.keeperHits > 0, c.outcome == Outcome::saved) << what;
-            if (c.outcome == Outcome::miss || c.outcome == Outcome::saved) {
-                EXPECT_EQ(trainer.goals, 0) << what;
-            }
         }
     }
 }

@@ -20,13 +20,14 @@ namespace chaman {
 struct Trainer {
     enum class Pointer { touch, mouse };
 
-    Game game{Game::Settings(allScenes())};
+    Game game;
     int verdicts = 0;
     int goals = 0;
     int postHits = 0;
     int keeperHits = 0;
 
-    explicit Trainer(std::string_view scene) {
+    explicit Trainer(std::string_view scene, std::vector<SceneRecipe> recipes = allScenes())
+        : game(Game::Settings(std::move(recipes))) {
         game.requestScene(scene);
         game.changeScene();
         game.runFrame();

@@ -165,5 +165,15 @@ TEST_F(KitApplier, ShowsTheChantThatTashvighNames) {
     }
 }
 
+// A key read in another list than the one its buttons write would dress its kit set as another team.
+TEST(KitSets, ReadEachKeyInTheListThatTeamChoiceWritesItIn) {
+    for (const KitSetKey& row : kitSetKeys) {
+        SCOPED_TRACE(row.key);
+        const TeamKey* chosen = teamKey(row.key);
+        ASSERT_NE(chosen, nullptr);
+        EXPECT_EQ(row.list, chosen->list);
+    }
+}
+
 } // namespace
 } // namespace chaman

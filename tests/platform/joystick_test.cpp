@@ -39,6 +39,28 @@ TEST_F(JoystickTest, TheKnobFollowsTheFingerWithinItsSquareAndReturnsWhenLetGo) 
     EXPECT_EQ(stick.object().get<ScreenPicture>().rect.corner, knobRest.corner);
 }
 
+TEST_F(JoystickTest, APressAndDragOfTheMouseSteersAsAFingerDoes) {
+    Joystick& stick = addJoystick();
+    game.runFrame();
+    game.input().reportMouseMove(knobCentre + Vec2{0, 300});
+    game.input().reportMouseButton(true);
+    game.runFrame();
+    EXPECT_FALSE(stick.isFingerDown()) << "a press beside the knob leaves it alone";
+    game.input().reportMouseButton(false);
+    game.runFrames(2);
+    game.input().reportMouseMove(knobCentre);
+    game.input().reportMouseButton(true);
+    game.runFrame();
+    game.input().reportMouseMove(knobCentre + Vec2{-50, 25});
+    game.runFrame();
+    EXPECT_TRUE(stick.isFingerDown());
+    EXPECT_EQ(stick.position(), Vec2(-1, 0.5F));
+    game.input().reportMouseButton(false);
+    game.runFrames(2);
+    EXPECT_FALSE(stick.isFingerDown());
+    EXPECT_EQ(stick.position(), Vec2(0));
+}
+
 TEST_F(JoystickTest, TheDeadZoneCutsSmallValuesAndNormalisingRescalesTheRest) {
     struct Case {
         bool normalize;

@@ -81,5 +81,15 @@ TEST_F(Boards, WriteOnlyTheEntriesThatTheSceneHas) {
     EXPECT_EQ(board.numbers[1]->text(), "13");
 }
 
+// A key read in another list than the one its buttons write would dress its board as another team.
+TEST(RosterBoards, ReadEachKeyInTheListThatTeamChoiceWritesItIn) {
+    for (const RosterBoardKey& row : rosterBoardKeys) {
+        SCOPED_TRACE(row.key);
+        const TeamKey* chosen = teamKey(row.key);
+        ASSERT_NE(chosen, nullptr);
+        EXPECT_EQ(row.list, chosen->list);
+    }
+}
+
 } // namespace
 } // namespace chaman

@@ -98,5 +98,15 @@ TEST_F(Champion, ShowsTheSceneryOfTheCompetitionWonAndLeavesItForAnyOther) {
     }
 }
 
+// A key read in another list than the one its buttons write would dress its squad as another team.
+TEST(Squads, ReadEachKeyInTheListThatTeamChoiceWritesItIn) {
+    for (const SquadKey& row : squadKeys) {
+        SCOPED_TRACE(row.key);
+        const TeamKey* chosen = teamKey(row.key);
+        ASSERT_NE(chosen, nullptr);
+        EXPECT_EQ(row.list, chosen->list);
+    }
+}
+
 } // namespace
 } // namespace chaman

@@ -8,8 +8,9 @@
 namespace chaman {
 
 namespace {
-/// Closer points than this add nothing to the ribbon.
-constexpr float shortestPiece = 0.02F;
+/// Closer points than this add nothing to the ribbon that the eye could tell; in slow motion a finer spacing would
+/// pile up a thousand points a second.
+constexpr float shortestPiece = 0.12F;
 } // namespace
 
 void Trail::setLength(float seconds) {
@@ -42,6 +43,9 @@ void Trail::onLateUpdate() {
 }
 
 void Trail::rebuild() {
+    if (points_.size() < 2 && mesh_->geometry().vertices.empty()) {
+        return; // Nothing drawn and nothing to draw: no upload.
+    }
     Geometry& geometry = mesh_->edit();
     geometry.vertices.clear();
     geometry.indices.clear();

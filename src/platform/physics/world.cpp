@@ -435,7 +435,10 @@ bool Physics::World::prepare() {
     for (BodyState* body : bodies) {
         if (body->reshape) {
             rebuild(*body);
+        } else if (body->partsMoved && body->compound) {
+            body->compound->recalculateLocalAabb();
         }
+        body->partsMoved = false;
     }
     for (ColliderState* collider : colliders) {
         placeAlone(*collider);
@@ -498,7 +501,9 @@ void Physics::World::follow(ColliderState& collider) {
     collider.offset = offset;
     if (collider.place == ColliderState::Place::part) {
         if (collider.child >= 0) {
-            body->compound->updateChildTransform(collider.child, offset);
+            // The bounds once for all the parts that moved, not once for each: a jointed figure moves a dozen.
+            body->compound->updateChildTransform(collider.child, offset, false);
+            body->partsMoved = true;
             body->rigid->activate(true);
         } else {
             body->reshape = true;

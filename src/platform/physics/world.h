@@ -57,7 +57,8 @@ struct BodyState {
     std::unique_ptr<btCompoundShape> compound;
     std::vector<ColliderState*> parts;
     bool inWorld = false;
-    bool reshape = false; ///< Its parts have changed since its shape was made.
+    bool reshape = false;    ///< Its parts have changed since its shape was made.
+    bool partsMoved = false; ///< Parts have moved within the shape, whose bounds are due again.
     float thinness = 0;
     unsigned revision = 0; ///< Of the object's place when physics last placed it or read it.
     Pose placed;           ///< What physics last gave the object.

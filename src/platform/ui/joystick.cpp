@@ -81,7 +81,7 @@ void Joystick::restart() {
     if (gui_) {
         gui_->rect = defaultRect_;
     }
-    lastFingerId_ = -1;
+    lastFingerId_ = noFinger;
     position_ = Vec2{0};
     fingerDownPos_ = Vec2{0};
     if (settings_.touchPad && settings_.fadeGUI) {
@@ -164,8 +164,9 @@ void Joystick::onUpdate() {
     } else {
         tapCount_ = 0;
     }
-    const auto touches = input().touches();
-    if (touches.empty()) {
+    // The mouse drags the knob as a finger does.
+    const auto touches = input().pointers();
+    if (std::ranges::none_of(touches, [this](const Touch& touch) { return touch.id == lastFingerId_; })) {
         restart();
     }
     for (const Touch& touch : touches) {

@@ -4,6 +4,7 @@
 #include "platform/scene/component.h"
 #include "platform/ui/screen_picture.h"
 
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -24,7 +25,8 @@ struct Joysticks {
     bool enumerated = false;
 };
 
-/// A joystick drawn as the ScreenPicture on its own object. A finger on it gives `position()`, each axis -1 to 1.
+/// A joystick drawn as the ScreenPicture on its own object. A finger or the mouse on it gives `position()`, each
+/// axis -1 to 1.
 /// As a knob, the picture follows the finger inside a square around its resting place; as a touch pad, the picture
 /// marks a zone and the output is how far the finger has gone from where it landed.
 class Joystick : public Component {
@@ -44,7 +46,7 @@ public:
     explicit Joystick(Settings settings) : settings_(settings) {}
 
     Vec2 position() const { return position_; }
-    bool isFingerDown() const { return lastFingerId_ != -1; }
+    bool isFingerDown() const { return lastFingerId_ != noFinger; }
     int tapCount() const { return tapCount_; }
     /// Releases the joystick if that finger holds it.
     void latchedFinger(int fingerId);
@@ -70,7 +72,9 @@ private:
     Ref<ScreenPicture> gui_;
     int tapCount_ = -1;
     PixelRect touchZone_;
-    int lastFingerId_ = -1;
+    /// The mouse has an id of its own below zero, so no pointer has this one.
+    static constexpr int noFinger = std::numeric_limits<int>::min();
+    int lastFingerId_ = noFinger;
     float tapTimeWindow_ = 0;
     Vec2 fingerDownPos_{0};
     PixelRect defaultRect_;

@@ -1,5 +1,9 @@
 #include "eleven/clips.h"
 #include "platform/animation/clip_player.h"
+#include "platform/graphics/camera.h"
+#include "platform/input/input.h"
+#include "platform/scene/game.h"
+#include "platform/scene/scene.h"
 #include "scenes/eleven/match_look.h"
 
 #include <cmath>
@@ -7,11 +11,23 @@
 namespace chaman {
 namespace {
 
-constexpr float hipHeight = 0.9F;
+/// A figure this far beyond the picture's edges, as a share of its size, is not posed: it cannot be seen.
+constexpr float offScreenMargin = 0.2F;
 
-} // namespace
+bool inView(const Object& player) {
+    Scene& scene = player.scene();
+    const Camera* camera = Camera::main(scene);
+    if (!camera) {
+        return true;
+    }
+    const Vec2 size = scene.game().input().screenSize();
+    const Vec3 at = camera->toScreen(player.position());
+    const Vec2 margin = size * offScreenMargin;
+    return at.z > 0 && at.x > -margin.x && at.x < size.x + margin.x && at.y > -margin.y && at.y < size.y + margin.y;
+}
 
-namespace {
+/// However the rules turn the head bone, the figure's neck turns no further than this.
+constexpr float mostHeadTurn = 70;
 
 using Angles = ClipPose::Angles;
 
@@ -111,6 +127,18 @@ Angles keeperPose(std::string_view clip, float time, float t) {
     return outfieldPose(clip, time, t);
 }
 
+/// Degrees to his left of straight ahead that the rules' head bone looks; its rest roll leaves its forward ahead.
+float headTurnOf(const Object& player, const Object* bone) {
+    if (!bone) {
+        return 0;
+    }
+    const Vec3 look = glm::inverse(player.rotation()) * (bone->rotation() * axis::forward);
+    if (std::abs(look.x) + std::abs(look.z) < 1e-4F) {
+        return 0;
+    }
+    return std::clamp(glm::degrees(std::atan2(look.x, look.z)), -mostHeadTurn, mostHeadTurn);
+}
+
 void turn(const Ref<Object>& part, Vec3 degrees) {
     if (Object* found = part.get()) {
         found->setLocalRotation(euler(degrees));
@@ -124,20 +152,22 @@ void ClipPose::onCreate() {
 }
 
 void ClipPose::onAnimate() {
-    if (!clips_) {
+    // A figure out of view keeps its last pose and costs nothing; it takes up its clip again as it comes back.
+    if (!clips_ || !inView(object())) {
         return;
     }
     const std::string_view playing = clips_->current();
     const float time = playing.empty() ? 0 : clips_->time(playing);
     const float t = playing.empty() ? 0 : clips_->normalizedTime(playing);
-    const Angles a = parts_.keeper ? keeperPose(playing, time, t) : outfieldPose(playing, time, t);
+    Angles a = parts_.keeper ? keeperPose(playing, time, t) : outfieldPose(playing, time, t);
+    a.headTurn = headTurnOf(object(), parts_.headBone.get());
     // A figure that stands still keeps its pose at no cost.
     if (shown_ && *shown_ == a) {
         return;
     }
     shown_ = a;
     if (Object* body = parts_.body.get()) {
-        body->setLocalPosition({0, hipHeight + a.drop, 0});
+        body->setLocalPosition({0, a.drop / parts_.scale, 0});
         body->setLocalRotation(euler({a.lean, 0, -a.roll}));
     }
     // A swing forwards turns a hanging limb towards +z, which is a negative turn about x.
@@ -145,6 +175,7 @@ void ClipPose::onAnimate() {
     turn(parts_.armRight, {-a.armRight, 0, a.spread});
     turn(parts_.legLeft, {-a.legLeft, 0, 0});
     turn(parts_.legRight, {-a.legRight, 0, 0});
+    turn(parts_.head, {0, a.headTurn, 0});
 }
 
 } // namespace chaman

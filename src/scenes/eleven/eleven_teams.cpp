@@ -10,15 +10,15 @@ namespace {
 
 // clang-format off
 constexpr std::array teams{
-    //          name      label     shirt                    trim                     shorts
-    ElevenTeam{"Blue",   "آبی",    Color::hex(0x1E5FC8), Color::hex(0xFFF7E6), Color::hex(0x0B1F3A)},
-    ElevenTeam{"Green",  "سبز",    Color::hex(0x1F9E4A), Color::hex(0xFFFFFF), Color::hex(0x0F4D25)},
-    ElevenTeam{"Red",    "قرمز",   Color::hex(0xD7263D), Color::hex(0xFFFFFF), Color::hex(0xFFFFFF)},
-    ElevenTeam{"Yellow", "زرد",    Color::hex(0xFFC21C), Color::hex(0x1A1A1A), Color::hex(0x1A1A1A)},
-    ElevenTeam{"White",  "سفید",   Color::hex(0xF4F4F0), Color::hex(0x14407A), Color::hex(0x14407A)},
-    ElevenTeam{"Black",  "مشکی",   Color::hex(0x22242A), Color::hex(0xFFB81C), Color::hex(0x22242A)},
-    ElevenTeam{"Orange", "نارنجی", Color::hex(0xF77F1E), Color::hex(0x0B1F3A), Color::hex(0xFFFFFF)},
-    ElevenTeam{"Purple", "بنفش",   Color::hex(0x6B3FA0), Color::hex(0xFFB81C), Color::hex(0x3A1F5C)},
+    //          name      label     shirt                    trim                     shorts                pattern
+    ElevenTeam{"Blue",   "آبی",    Color::hex(0x1E5FC8), Color::hex(0xFFF7E6), Color::hex(0x0B1F3A), art::KitPattern::plain},
+    ElevenTeam{"Green",  "سبز",    Color::hex(0x1F9E4A), Color::hex(0xFFFFFF), Color::hex(0x0F4D25), art::KitPattern::stripes},
+    ElevenTeam{"Red",    "قرمز",   Color::hex(0xD7263D), Color::hex(0xFFFFFF), Color::hex(0xFFFFFF), art::KitPattern::sash},
+    ElevenTeam{"Yellow", "زرد",    Color::hex(0xFFC21C), Color::hex(0x1A1A1A), Color::hex(0x1A1A1A), art::KitPattern::plain},
+    ElevenTeam{"White",  "سفید",   Color::hex(0xF4F4F0), Color::hex(0x14407A), Color::hex(0x14407A), art::KitPattern::halves},
+    ElevenTeam{"Black",  "مشکی",   Color::hex(0x22242A), Color::hex(0xFFB81C), Color::hex(0x22242A), art::KitPattern::stripes},
+    ElevenTeam{"Orange", "نارنجی", Color::hex(0xF77F1E), Color::hex(0x0B1F3A), Color::hex(0xFFFFFF), art::KitPattern::hoops},
+    ElevenTeam{"Purple", "بنفش",   Color::hex(0x6B3FA0), Color::hex(0xFFB81C), Color::hex(0x3A1F5C), art::KitPattern::plain},
 };
 // clang-format on
 
@@ -39,18 +39,12 @@ std::string shieldSvg(const ElevenTeam& team) {
         css(team.shirt), css(team.trim));
 }
 
-std::string kitSvg(const ElevenTeam& team) {
-    // Wrapped round the body from the back: the shirt above, the trim at collar and sleeves, the shorts below.
-    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">)"
-                       R"(<rect width="128" height="80" fill="{0}"/>)"
-                       R"(<rect y="0" width="128" height="8" fill="{1}"/>)"
-                       R"(<rect x="56" y="8" width="16" height="72" fill="{1}" opacity="0.35"/>)"
-                       R"(<rect y="80" width="128" height="48" fill="{2}"/>)"
-                       R"(</svg>)",
-                       css(team.shirt), css(team.trim), css(team.shorts));
-}
-
 } // namespace
+
+art::Kit elevenKit(const ElevenTeam& team) {
+    return {
+        .shirt = team.shirt, .second = team.trim, .shorts = team.shorts, .socks = team.shirt, .pattern = team.pattern};
+}
 
 std::span<const ElevenTeam> elevenTeams() {
     return teams;
@@ -78,7 +72,7 @@ Picture kitPicture(std::string_view name) {
     if (!team) {
         return {};
     }
-    return Picture::svg("eleven-kit-" + std::string(name), [copy = *team] { return kitSvg(copy); });
+    return art::shirtPicture(elevenKit(*team));
 }
 
 } // namespace chaman

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "art/kit.h"
 #include "platform/color.h"
 #include "platform/graphics/picture.h"
 
@@ -15,7 +16,11 @@ struct ElevenTeam {
     Color shirt;
     Color trim;
     Color shorts;
+    art::KitPattern pattern = art::KitPattern::plain;
 };
+
+/// What the team's players wear: the shirt in its pattern, the trim as the pattern's colour.
+art::Kit elevenKit(const ElevenTeam& team);
 
 std::span<const ElevenTeam> elevenTeams();
 /// Null for a name that is no team's.
@@ -23,7 +28,7 @@ const ElevenTeam* elevenTeam(std::string_view name);
 
 /// The team's crest, or none for a name that is no team's.
 Picture shieldPicture(std::string_view name);
-/// The shirt and shorts of the team's kit, or none.
+/// The shirt and shorts of the team's kit, laid out as the figure wears them, or none.
 Picture kitPicture(std::string_view name);
 
 } // namespace chaman

@@ -32,6 +32,9 @@ constexpr float clockSpeed = 50; // about six minutes a match
 constexpr Vec3 cameraOffset{24, 15, 0};
 constexpr float playerRadius = 0.5F;
 constexpr float playerHeight = 1.8F;
+// The night sky as the floodlights light it. It is the camera's background: a sky of geometry round the stadium,
+// though hidden by the turf in the match's view, cost as much again to draw as the turf.
+constexpr Color nightSky = Color::hex(0x17396A);
 constexpr Vec3 headAt{0, 1.62F, 0};
 constexpr Vec3 headRest{0, 0, -90};          // as the head turn expects to find it
 constexpr Vec3 throwHandAt{0, 1.95F, 0.78F}; // over his head and ahead, clear of his capsule
@@ -206,7 +209,7 @@ void buildFootballMatch(Scene& scene) {
     auto& input = ball.add<BallInput>();
     Object& camera = scene.add("camera", cameraOffset);
     camera.setTag(eleven_tag::referee);
-    camera.add<Camera>(Camera::Settings{.lens = {.fieldOfView = 40, .farPlane = 600}});
+    camera.add<Camera>(Camera::Settings{.lens = {.fieldOfView = 40, .farPlane = 600}, .background = nightSky});
     match.referee = camera.add<InGameState_Script>();
     for (int side = 0; side < 2; ++side) {
         int number = 2;
@@ -225,13 +228,12 @@ void buildFootballMatch(Scene& scene) {
     follow.target = ball;
     follow.targetOffsetPos = cameraOffset;
     camera.lookAt(ball.position());
-    const auto sideLook = [&scene](int side) {
+    const auto sideLook = [&scene, &match](int side) {
         const ElevenTeam* team = elevenTeam(scene.game().store().getString(side == 0 ? "Local" : "Visit"));
-        return SideLook{.kit = nullptr, .shirt = team ? team->shirt : white, .socks = team ? team->shorts : white};
+        return SideLook{.cloth = match.kits[static_cast<std::size_t>(side)],
+                        .kit = team ? elevenKit(*team) : art::Kit{}};
     };
-    std::array<SideLook, 2> looks{sideLook(0), sideLook(1)};
-    looks[0].kit = match.kits[0];
-    looks[1].kit = match.kits[1];
+    const std::array<SideLook, 2> looks{sideLook(0), sideLook(1)};
     dressMatch(scene, looks, {match.pitch.ends[0].net, match.pitch.ends[1].net});
 }
 

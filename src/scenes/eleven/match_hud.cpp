@@ -31,6 +31,8 @@ constexpr float padSize = 260;
 constexpr float actionSize = 140;
 constexpr Vec2 padCorner{60, 40};
 constexpr float actionMargin = 48;
+constexpr Vec2 arrowCapSize{48, 40};
+constexpr float arrowCapStep = 56;
 constexpr float deadZone = 0.15F;
 
 Picture disc(std::string key, Color fill, Color ring, float ringWidth) {
@@ -102,8 +104,15 @@ void addControls(Scene& scene, Object& screen, Hud& hud) {
     const float pad = padSize * unit;
     const float knob = knobSize * unit;
     const Vec2 padAt = padCorner * unit;
-    addScreenPicture(screen, "joystick base", disc("eleven-pad", palette::night, palette::cream, 6),
-                     {padAt, {pad, pad}}, white.withAlpha(0.55F));
+    auto& base = addScreenPicture(screen, "joystick base", disc("eleven-pad", palette::night, palette::cream, 6),
+                                  {padAt, {pad, pad}}, white.withAlpha(0.55F));
+    // The arrow keys steer as the knob does: their caps stand in a row above it.
+    constexpr std::array arrows{"arrow_left", "arrow_down", "arrow_up", "arrow_right"};
+    for (std::size_t i = 0; i < arrows.size(); ++i) {
+        const float x = (static_cast<float>(i) - 1.5F) * arrowCapStep;
+        Object& cap = keyCap(base.object(), ui::top(x, -arrowCapSize.y - 8, arrowCapSize), "");
+        image(cap, ui::fill(8), icon(arrows[i]), palette::night);
+    }
     auto& knobPicture =
         addScreenPicture(screen, "joystick", disc("eleven-knob", palette::cream.withAlpha(0.9F), palette::azure, 10),
                          {padAt + Vec2{(pad - knob) / 2}, {knob, knob}});

@@ -5,8 +5,10 @@
 #include "eleven/tags.h"
 #include "platform/graphics/mesh_builder.h"
 #include "platform/graphics/renderer.h"
+#include "platform/physics/hinge.h"
 #include "platform/scene/scene.h"
 #include "scenes/eleven/match_parts.h"
+#include "scenes/penalty/trainer_figure.h"
 
 #include <ranges>
 
@@ -15,50 +17,18 @@ namespace {
 
 using namespace art;
 
-constexpr Color skin = Color::hex(0xC98B5E);
-constexpr Color hair = Color::hex(0x2A1B12);
-constexpr Color boot = Color::hex(0x15161A);
-constexpr Color keeperShirt = Color::hex(0xB6E62E);
-constexpr Color keeperShorts = Color::hex(0x1A1A1A);
-constexpr float shoulderY = 0.52F; // above the hips
-constexpr float shoulderX = 0.34F;
-constexpr float hipX = 0.13F;
-
-MeshPtr torsoMesh(Scene& scene) {
-    return sharedMesh(scene, "eleven-torso", [] {
-        return MeshBuilder().at({0, 0.28F, 0}, {}, {1, 1, 0.72F}).capsule(0.3F, 0.95F).build();
-    });
-}
-
-MeshPtr headMesh(Scene& scene) {
-    return sharedMesh(scene, "eleven-head", [] {
-        MeshBuilder head;
-        head.tint(0).color(skin).at({0, 0.64F, 0}).sphere(0.19F);
-        head.color(skin.darker(0.1F)).at({0, 0.46F, 0}).cylinder(0.08F, 0.12F);
-        head.color(hair).at({0, 0.7F, -0.02F}, {}, {1.05F, 0.8F, 1.05F}).sphere(0.18F);
-        head.color(black).at({-0.07F, 0.66F, 0.17F}).sphere(0.025F).at({0.07F, 0.66F, 0.17F}).sphere(0.025F);
-        return head.build();
-    });
-}
-
-MeshPtr armMesh(Scene& scene) {
-    return sharedMesh(scene, "eleven-arm", [] {
-        MeshBuilder arm;
-        arm.tint(1).at({0, -0.14F, 0}).capsule(0.09F, 0.3F);
-        arm.tint(0).color(skin).at({0, -0.42F, 0}).capsule(0.075F, 0.4F);
-        return arm.build();
-    });
-}
-
-MeshPtr legMesh(Scene& scene) {
-    return sharedMesh(scene, "eleven-leg", [] {
-        MeshBuilder leg;
-        leg.tint(0).color(skin).at({0, -0.2F, 0}).capsule(0.1F, 0.42F);
-        leg.tint(1).at({0, -0.58F, 0}).capsule(0.095F, 0.42F);
-        leg.tint(0).color(boot).at({0, -0.84F, 0.06F}).roundedBox({0.15F, 0.1F, 0.3F}, 0.04F);
-        return leg.build();
-    });
-}
+constexpr art::Kit keeperKit{.shirt = Color::hex(0xB6E62E),
+                             .second = Color::hex(0x1A1A1A),
+                             .shorts = Color::hex(0x1A1A1A),
+                             .socks = Color::hex(0xB6E62E),
+                             .pattern = art::KitPattern::hoops};
+constexpr float figureHeight = 1.8F; // metres, as the capsule stands
+// Two faces a side: enough to tell players apart, few enough that a side still draws in a handful of calls.
+constexpr std::array faces{
+    art::FaceLook{.skin = art::skin::tan, .hairColor = Color::hex(0x2B1B12), .hair = art::shortCrop},
+    art::FaceLook{
+        .skin = art::skin::brown, .hairColor = Color::hex(0x14100C), .hair = art::curls, .beard = art::stubble},
+};
 
 MeshPtr blobMesh(Scene& scene) {
     return sharedMesh(scene, "eleven-blob",
@@ -69,26 +39,188 @@ MaterialPtr shadowMaterial() {
     return makeMaterial({.lit = false, .blend = Blend::transparent, .twoSided = true});
 }
 
-void addFigure(Object& player, const MaterialPtr& kit, const MaterialPtr& shirt, const MaterialPtr& socks,
-               bool keeper) {
-    Scene& scene = player.scene();
-    Object& body = player.addChild("body", {0, 0.9F, 0});
-    body.add<Renderer>(torsoMesh(scene), kit);
-    body.add<Renderer>(headMesh(scene), makeMaterial());
-    ClipPose::Parts parts{.body = body, .keeper = keeper};
-    for (const float side : {-1.0F, 1.0F}) {
-        Object& arm = body.addChild(side < 0 ? "arm left" : "arm right", {side * shoulderX, shoulderY, 0});
-        arm.add<Renderer>(armMesh(scene), shirt);
-        Object& leg = body.addChild(side < 0 ? "leg left" : "leg right", {side * hipX, 0, 0});
-        leg.add<Renderer>(legMesh(scene), socks);
-        (side < 0 ? parts.armLeft : parts.armRight) = arm;
-        (side < 0 ? parts.legLeft : parts.legRight) = leg;
-    }
-    player.add<ClipPose>(std::move(parts));
-    Object& shadow = player.addChild("shadow", {0, 0.02F, 0});
-    shadow.add<Renderer>(blobMesh(scene), shadowMaterial());
-    shadow.add<Sombra_Script>();
+// Twenty-two figures stand a few dozen pixels tall: a few sides a part are enough, and keep them cheap to draw.
+constexpr int roundSides = 7;
+constexpr int limbSides = 5;
+constexpr int bootSides = 4;
+
+MeshPtr lowArm(const art::Proportions& p, const art::Kit& kit, Color skin) {
+    const float sleeve = p.armLength * 0.4F;
+    return MeshBuilder()
+        .detail(limbSides)
+        .color(kit.shirt)
+        .at({0, -sleeve / 2, 0})
+        .capsule(p.limbRadius * 1.35F, sleeve + p.limbRadius * 2)
+        .color(skin)
+        .at({0, -p.armLength / 2, 0})
+        .capsule(p.limbRadius, p.armLength)
+        .at({0, -p.armLength, 0})
+        .sphere(p.limbRadius * 1.4F)
+        .mesh();
 }
+
+MeshPtr lowLeg(const art::Proportions& p, const art::Kit& kit, Color skin) {
+    const float shorts = p.legLength * 0.45F;
+    const float sock = p.legLength * 0.45F;
+    return MeshBuilder()
+        .detail(limbSides)
+        .color(kit.shorts)
+        .at({0, -shorts / 2, 0})
+        .cylinder(p.limbRadius * 1.6F, shorts)
+        .color(skin)
+        .at({0, -p.legLength / 2, 0})
+        .capsule(p.limbRadius, p.legLength)
+        .color(kit.socks)
+        .at({0, -p.legLength + sock / 2, 0})
+        .cylinder(p.limbRadius * 1.12F, sock)
+        .mesh();
+}
+
+/// Modelled upside down, as the boot's pivot is turned half round when at rest.
+MeshPtr lowBoot(const art::Proportions& p, Color boots) {
+    const Vec3 size = p.bootSize;
+    return MeshBuilder()
+        .detail(bootSides)
+        .color(boots)
+        .at({0, 0, size.z * 0.2F})
+        .roundedBox(size, size.y * 0.45F)
+        .color(white)
+        .at({0, size.y * 0.42F, size.z * 0.2F})
+        .box({size.x * 0.9F, size.y * 0.18F, size.z * 0.92F})
+        .mesh();
+}
+
+MeshPtr lowCurls(const art::Proportions& p, Color hair) {
+    constexpr int curls = 9;
+    const float r = p.headRadius;
+    MeshBuilder m;
+    m.detail(limbSides).color(hair);
+    for (int i = 0; i < curls; ++i) {
+        const float angle = static_cast<float>(i) / curls * 2 * pi;
+        m.at({std::cos(angle) * r * 0.55F, r * 0.8F, std::sin(angle) * r * 0.55F}).sphere(r * 0.3F);
+    }
+    m.at({0, r * 0.92F, 0}).sphere(r * 0.34F);
+    return m.mesh();
+}
+
+void setMesh(Object& part, const MeshPtr& mesh) {
+    if (Renderer* renderer = part.find<Renderer>()) {
+        renderer->setMesh(mesh);
+    }
+}
+
+/// Swaps the figure's rounded parts for the same shapes with fewer sides; the sleeves, shorts and collar over
+/// them keep their places in the kit picture.
+void useLowDetail(TrainerFigure& made, const art::Kit& kit, const art::FaceLook& face) {
+    const art::Proportions& p = art::proportionsOf(art::Build::athletic);
+    made.figure.shirt.setMesh(MeshBuilder().detail(roundSides).capsule(p.torsoRadius, p.torsoHeight).mesh());
+    made.figure.face.setMesh(MeshBuilder().detail(roundSides + 3).sphere(p.headRadius).mesh());
+    const MeshPtr arm = lowArm(p, kit, face.skin);
+    const MeshPtr leg = lowLeg(p, kit, face.skin);
+    for (Object* limb : {&made.armLeft, &made.armRight, &made.legLeft, &made.legRight}) {
+        if (Object* mesh = limb->findDescendant("mesh")) {
+            setMesh(*mesh, limb == &made.armLeft || limb == &made.armRight ? arm : leg);
+        }
+    }
+    if (Object* nose = made.figure.head.findDescendant("nose")) {
+        setMesh(*nose, MeshBuilder().detail(limbSides).color(face.skin).sphere(p.headRadius * 0.13F).mesh());
+    }
+    const float sleeve = p.armLength * 0.42F;
+    const float shorts = p.legLength * 0.47F;
+    const MeshPtr sleeveMesh = MeshBuilder()
+                                   .detail(limbSides)
+                                   .textureArea({0.3F, 0.2F}, {0.7F, 0.5F})
+                                   .at({0, -sleeve / 2, 0})
+                                   .capsule(p.limbRadius * 1.45F, sleeve)
+                                   .mesh();
+    const MeshPtr shortsMesh = MeshBuilder()
+                                   .detail(limbSides)
+                                   .textureArea({0.3F, 0.66F}, {0.7F, 0.95F})
+                                   .at({0, -shorts / 2, 0})
+                                   .cylinder(p.limbRadius * 1.7F, shorts)
+                                   .mesh();
+    made.kitParts[5]->setMesh(MeshBuilder()
+                                  .detail(limbSides)
+                                  .textureArea({0.3F, 0.2F}, {0.7F, 0.5F})
+                                  .at({0, p.torsoY + p.torsoHeight / 2 + p.torsoRadius * 0.6F, 0})
+                                  .cylinder(p.torsoRadius * 0.55F, 0.09F)
+                                  .mesh());
+    const MeshPtr boot = lowBoot(p, kit.boots);
+    made.figure.bootNear.setMesh(boot);
+    made.figure.bootFar.setMesh(boot);
+    if (face.hair == art::curls) {
+        setMesh(made.figure.hairSlot, lowCurls(p, face.hairColor));
+    }
+    made.kitParts[1]->setMesh(sleeveMesh);
+    made.kitParts[2]->setMesh(sleeveMesh);
+    made.kitParts[3]->setMesh(shortsMesh);
+    made.kitParts[4]->setMesh(shortsMesh);
+}
+
+/// Gives `copy` the meshes of `model`, part for part, so that a side's figures share them and draw together.
+void shareMeshes(const Object& model, Object& copy) {
+    const Renderer* from = model.find<Renderer>();
+    if (Renderer* to = copy.find<Renderer>(); from && to) {
+        to->setMesh(from->mesh());
+    }
+    const auto& models = model.children();
+    const auto& copies = copy.children();
+    for (std::size_t i = 0; i < models.size() && i < copies.size(); ++i) {
+        shareMeshes(*models[i], *copies[i]);
+    }
+}
+
+Ref<Object> headBoneOf(Object& player) {
+    for (const auto& child : player.children()) {
+        if (child->name() == "head") {
+            return *child;
+        }
+    }
+    return {};
+}
+
+/// Dresses players one after another, keeping the first figure of each face as the model for the rest.
+class Dresser {
+public:
+    Dresser(const art::Kit& kit, MaterialPtr cloth) : kit_(kit), cloth_(std::move(cloth)) {}
+
+    void dress(Object& player, bool keeper) {
+        const std::size_t face = count_++ % faces.size();
+        TrainerFigure made = buildTrainerFigure(player, kit_, faces[face], figureHeight);
+        Object& look = *made.figure.root.parent();
+        // The trainer's figure faces the shooter; these face where their player runs.
+        look.setLocalEuler({0, 0, 0});
+        made.figure.head.find<Hinge>()->setEnabled(false);
+        for (const Ref<Renderer>& part : made.kitParts) {
+            part->setMaterial(cloth_);
+        }
+        if (const Object* model = models_[face].get()) {
+            shareMeshes(*model, look);
+        } else {
+            useLowDetail(made, kit_, faces[face]);
+            models_[face] = look;
+        }
+        player.add<ClipPose>(ClipPose::Parts{.body = made.spine,
+                                             .armLeft = made.armLeft,
+                                             .armRight = made.armRight,
+                                             .legLeft = made.legLeft,
+                                             .legRight = made.legRight,
+                                             .head = made.figure.head,
+                                             .headBone = headBoneOf(player),
+                                             .scale = made.scale,
+                                             .keeper = keeper});
+        Scene& scene = player.scene();
+        Object& shadow = player.addChild("shadow", {0, 0.02F, 0});
+        shadow.add<Renderer>(blobMesh(scene), shadowMaterial());
+        shadow.add<Sombra_Script>();
+    }
+
+private:
+    art::Kit kit_;
+    MaterialPtr cloth_;
+    std::array<Ref<Object>, faces.size()> models_;
+    std::size_t count_ = 0;
+};
 
 void dressBall(Scene& scene) {
     Object* ball = scene.findByTag(eleven_tag::ball);
@@ -146,19 +278,16 @@ void dressGoal(Object& goal, const MeshPtr& net) {
 
 void dressMatch(Scene& scene, const std::array<SideLook, 2>& sides, const std::array<MeshPtr, 2>& nets) {
     buildStadiumLook(scene.root());
-    const auto colour = [](Color c) { return makeMaterial({.color = c}); };
     for (std::size_t side = 0; side < 2; ++side) {
-        const MaterialPtr shirt = colour(sides[side].shirt);
-        const MaterialPtr socks = colour(sides[side].socks);
+        Dresser dresser(sides[side].kit, sides[side].cloth);
         for (Object* player : scene.findAllByTag(side == 0 ? eleven_tag::homePlayer : eleven_tag::awayPlayer)) {
-            addFigure(*player, sides[side].kit, shirt, socks, false);
+            dresser.dress(*player, false);
         }
     }
-    const MaterialPtr keeperKit = colour(keeperShirt);
-    const MaterialPtr keeperSocks = colour(keeperShorts);
+    Dresser keepers(keeperKit, kitMaterial(keeperKit));
     for (const std::string_view tag : {eleven_tag::homeKeeper, eleven_tag::awayKeeper}) {
         if (Object* keeper = scene.findByTag(tag)) {
-            addFigure(*keeper, keeperKit, keeperKit, keeperSocks, true);
+            keepers.dress(*keeper, true);
         }
     }
     int end = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/color.h"
+#include "art/kit.h"
 #include "platform/graphics/material.h"
 #include "platform/graphics/mesh.h"
 #include "platform/scene/object.h"
@@ -15,9 +15,8 @@ class Scene;
 
 /// What one side wears in the match.
 struct SideLook {
-    MaterialPtr kit; ///< Shirt and shorts: its texture is the team's kit.
-    Color shirt;
-    Color socks;
+    MaterialPtr cloth; ///< Shirt, sleeves and shorts: its texture is the team's kit, as the referee sets it.
+    art::Kit kit;
 };
 
 /// The look of the match: the stadium and the marked pitch, the figures in their sides' kits, the ball and the goals.
@@ -26,7 +25,7 @@ void dressMatch(Scene& scene, const std::array<SideLook, 2>& sides, const std::a
 /// Builds the stands, the crowd, the boards, the floodlights and the marked turf.
 void buildStadiumLook(Object& root);
 
-/// Poses a figure of rounded parts from the clip that its ClipPlayer plays.
+/// Poses the jointed figure from the clip that its ClipPlayer plays, and turns its head as the rules turn theirs.
 class ClipPose : public Component {
 public:
     struct Parts {
@@ -35,6 +34,9 @@ public:
         Ref<Object> armRight;
         Ref<Object> legLeft;
         Ref<Object> legRight;
+        Ref<Object> head;     ///< The figure's.
+        Ref<Object> headBone; ///< The one that the rules turn towards the ball; none keeps the head still.
+        float scale = 1;      ///< Metres in one of the figure's units.
         bool keeper = false;
     };
 
@@ -50,6 +52,7 @@ public:
         float spread = 0;
         float legLeft = 0;
         float legRight = 0;
+        float headTurn = 0;
     };
 
     explicit ClipPose(Parts parts) : parts_(std::move(parts)) {}

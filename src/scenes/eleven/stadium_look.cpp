@@ -5,6 +5,7 @@
 #include "scenes/eleven/match_look.h"
 #include "scenes/eleven/match_parts.h"
 #include <array>
+#include <cmath>
 
 namespace chaman {
 namespace {
@@ -26,6 +27,11 @@ constexpr float tierRise = 1.6F;
 constexpr Color standGrey = Color::hex(0x2B3A55);
 constexpr Color standLight = Color::hex(0x3C5078);
 constexpr unsigned crowdSeed = 11;
+// Thousands of fans seen from afar: a few sides each keep the crowd cheap to draw.
+constexpr int fanSides = 5;
+constexpr float fanSpacing = 1.1F;
+constexpr float crowdStretch = 12; // metres of a stand drawn as one
+constexpr int boardSides = 4;      // rounded edges of one step
 
 void stripeLine(MeshBuilder& m, Vec3 from, Vec3 to) {
     const Vec3 middle = (from + to) / 2.0F;
@@ -79,6 +85,7 @@ MeshPtr boards() {
     MeshBuilder m;
     const Color colours[] = {palette::saffron, palette::lapis, palette::pomegranate, palette::turquoise};
     int index = 0;
+    m.detail(boardSides);
     const auto board = [&](Vec3 at, Vec3 size) { m.color(colours[index++ % 4]).at(at).roundedBox(size, 0.08F); };
     for (float z = -boardsZ + 4; z < boardsZ - 3; z += 8) {
         board({boardsX, 0.5F, z}, {0.3F, 1, 7.6F});
@@ -111,8 +118,15 @@ MeshPtr stands() {
     standSide(m, {-standX, 0, 0}, {-1, 0, 0}, {0, 0, 1}, 2 * standZ);
     standSide(m, {0, 0, standZ}, {0, 0, 1}, {1, 0, 0}, 2 * standX);
     standSide(m, {0, 0, -standZ}, {0, 0, -1}, {1, 0, 0}, 2 * standX);
-    // The running track between the turf and the stands.
-    m.color(Color::hex(0x8E3B2F)).at({0, -0.12F, 0}).box({2 * standX + 4, 0.1F, 2 * standZ + 4});
+    // The running track between the turf and the stands: a frame round the turf, never under it, since every
+    // hidden layer costs as much to draw as a seen one.
+    const Vec2 inner{halfWidth + surround, halfLength + surround};
+    const Vec2 outer{standX + 2, standZ + 2};
+    m.color(Color::hex(0x8E3B2F));
+    for (const float s : {-1.0F, 1.0F}) {
+        m.at({s * (inner.x + outer.x) / 2, -0.07F, 0}).box({outer.x - inner.x, 0.1F, 2 * outer.y});
+        m.at({0, -0.07F, s * (inner.y + outer.y) / 2}).box({2 * inner.x, 0.1F, outer.y - inner.y});
+    }
     return m.mesh();
 }
 
@@ -132,29 +146,37 @@ void floodlights(Object& root) {
 
 void crowd(Object& root) {
     Object& fans = root.addChild("crowd");
-    auto& renderer = fans.add<Renderer>(MeshBuilder()
-                                            .at({0, 0.55F, 0})
-                                            .capsule(0.32F, 1.1F)
-                                            .tint(0)
-                                            .color(Color::hex(0xC98B5E))
-                                            .at({0, 1.3F, 0})
-                                            .sphere(0.22F)
-                                            .mesh(),
-                                        makeMaterial());
-    renderer.bounce = {.height = 0.25F, .perSecond = 1.6F};
+    const MeshPtr fan = MeshBuilder()
+                            .detail(fanSides)
+                            .at({0, 0.55F, 0})
+                            .capsule(0.32F, 1.1F)
+                            .tint(0)
+                            .color(Color::hex(0xC98B5E))
+                            .at({0, 1.3F, 0})
+                            .sphere(0.22F)
+                            .mesh();
+    const MaterialPtr cloth = makeMaterial();
     Random random(crowdSeed);
     const std::array shirts{palette::saffron, palette::pomegranate, white, palette::lapis, palette::turquoise};
-    auto& instances = renderer.editInstances();
+    // Each stretch of a stand is drawn on its own, so that the stretches out of view cost nothing.
     const auto fill = [&](Vec3 start, Vec3 outward, Vec3 along, float length) {
-        for (int tier = 0; tier < tiers; ++tier) {
-            for (float s = -length / 2 + 0.8F; s < length / 2; s += 1.1F) {
-                if (random.chance(0.12F)) {
-                    continue;
+        const int stretches = static_cast<int>(std::ceil(length / crowdStretch));
+        for (int stretch = 0; stretch < stretches; ++stretch) {
+            auto& renderer = fans.addChild("stretch").add<Renderer>(fan, cloth);
+            renderer.bounce = {.height = 0.25F, .perSecond = 1.6F};
+            auto& instances = renderer.editInstances();
+            const float from = -length / 2 + length * static_cast<float>(stretch) / static_cast<float>(stretches);
+            const float to = from + length / static_cast<float>(stretches);
+            for (int tier = 0; tier < tiers; ++tier) {
+                for (float s = from + fanSpacing / 2; s < to; s += fanSpacing) {
+                    if (random.chance(0.12F)) {
+                        continue;
+                    }
+                    const Vec3 at = start + outward * (tierDepth * (static_cast<float>(tier) + 0.5F)) + along * s +
+                                    Vec3{0, tierRise * static_cast<float>(tier + 1), 0};
+                    instances.push_back(Renderer::Instance{
+                        .place = transformation(at), .color = random.pick(shirts), .phase = random.real(0, 1)});
                 }
-                const Vec3 at = start + outward * (tierDepth * (static_cast<float>(tier) + 0.5F)) + along * s +
-                                Vec3{0, tierRise * static_cast<float>(tier + 1), 0};
-                instances.push_back(Renderer::Instance{
-                    .place = transformation(at), .color = random.pick(shirts), .phase = random.real(0, 1)});
             }
         }
     };

@@ -1,6 +1,7 @@
 #include "scenes/penalty/penalty_rig.h"
 
 #include "art/goal_frame.h"
+#include "art/svg_paint.h"
 #include "art/theme.h"
 #include "kits/team_kits.h"
 #include "penalty/ball_target.h"
@@ -14,6 +15,7 @@
 #include "penalty/keeper_pose.h"
 #include "penalty/panels.h"
 #include "penalty/recording.h"
+#include "penalty/scroll_uv.h"
 #include "penalty/shoot_ai.h"
 #include "penalty/slow_motion.h"
 #include "penalty/smooth_look_at.h"
@@ -30,10 +32,15 @@
 #include "platform/ui/slide_panel.h"
 #include "platform/ui/slider.h"
 #include "scenes/break_advert.h"
+#include "scenes/penalty/dressing_content.h"
 #include "scenes/penalty/keeper_figure.h"
+#include "scenes/penalty/shirt_number.h"
+#include "scenes/penalty/tuning_panel.h"
 #include "shared/click.h"
 #include "shared/teams.h"
 #include "shell/adverts.h"
+
+#include <fmt/format.h>
 
 #include <optional>
 
@@ -70,25 +77,57 @@ Object& solid(Scene& scene, const char* name, Vec3 at, Vec3 size, const char* ta
     return object;
 }
 
-/// Six tiers full of fans, rising away from the pitch from `front`, along `away` (+1 or -1 in z).
+/// One fan: a shirt that takes his instance's colour and a head that keeps its own. Few sides, for there are hundreds.
+MeshPtr fanMesh() {
+    MeshBuilder fan;
+    fan.detail(6).tint(1).color(white).capsule(0.3F, 0.9F);
+    fan.tint(0).color(Color::hex(0xE0A97E)).at({0, 0.5F, 0}).sphere(0.17F);
+    return fan.mesh();
+}
+
+/// Six tiers full of fans, rising away from the pitch from `front`, along `away` (+1 or -1 in z). The tiers are one
+/// mesh; the fans are copies of one, which hop in the shader.
 void addStand(Object& holder, float front, float away, Vec3 offset) {
+    constexpr int tiers = 6;
+    constexpr int seats = 70;
     MeshBuilder stands;
-    MeshBuilder crowd;
-    for (int tier = 0; tier < 6; ++tier) {
+    std::vector<Renderer::Instance> crowd;
+    crowd.reserve(tiers * seats);
+    for (int tier = 0; tier < tiers; ++tier) {
         const auto t = static_cast<float>(tier);
         const float z = front + away * t * 1.5F;
         stands.color(tier % 2 ? palette::lapis : palette::azure).at({0, 1 + t * 1.6F, z}).box({80, 1.6F, 1.5F});
-        for (int seat = 0; seat < 70; ++seat) {
+        for (int seat = 0; seat < seats; ++seat) {
             const Color shirt = (seat + tier) % 3 == 0
                                     ? palette::pomegranate
                                     : ((seat * 7 + tier) % 5 == 0 ? palette::saffron : palette::cream);
-            crowd.color(shirt)
-                .at({-35.0F + static_cast<float>(seat), 2.1F + t * 1.6F, z - away * 0.4F})
-                .capsule(0.3F, 0.9F);
+            const Vec3 at{-35.0F + static_cast<float>(seat), 2.1F + t * 1.6F, z - away * 0.4F};
+            crowd.push_back({.place = transformation(at, noRotation, Vec3{1}),
+                             .color = shirt,
+                             .phase = static_cast<float>((seat * 13 + tier * 7) % 17) / 17});
         }
     }
     holder.addChild("Tiers", offset).add<Renderer>(stands.mesh());
-    holder.addChild("Crowd", offset).add<Renderer>(crowd.mesh());
+    Renderer& fans = holder.addChild("Crowd", offset).add<Renderer>(fanMesh());
+    fans.editInstances() = std::move(crowd);
+    fans.bounce = {.height = 0.18F, .perSecond = 1.4F};
+}
+
+/// Board texture widths a second.
+constexpr float boardScroll = 0.25F;
+
+/// Chevrons, pale on white, that the boards' own colours tint.
+Picture boardPicture() {
+    return Picture::svg("penalty/board", [] {
+        std::string body = art::paint::open(128, 32);
+        body += R"(<rect width="128" height="32" fill="#FFFFFF"/>)";
+        for (int i = 0; i < 4; ++i) {
+            const int x = 8 + 32 * i;
+            body += fmt::format(R"(<path d="M{} 6 L{} 16 L{} 26 L{} 26 L{} 16 L{} 6 Z" fill="#D8D8D8"/>)", x, x + 10, x,
+                                x + 8, x + 18, x + 8);
+        }
+        return body + art::paint::close;
+    });
 }
 
 void buildGround(Scene& scene) {
@@ -123,7 +162,10 @@ void buildGround(Scene& scene) {
             .at({-37.5F + 5.0F * static_cast<float>(board), 0.5F, 12})
             .box({4.9F, 1, 0.2F});
     }
-    scene.add("Boards").add<Renderer>(boards.mesh());
+    // The boards' chevrons run along them, as lit adverts do.
+    Object& shown = scene.add("Boards");
+    shown.add<Renderer>(boards.mesh(), Material{.texture = boardPicture()});
+    shown.add<ScrollUV>(boardScroll, 0);
 }
 
 Goal buildGoal(Scene& scene) {
@@ -217,15 +259,6 @@ Goal buildGoal(Scene& scene) {
     return goal;
 }
 
-/// Team kits as the figure wears them, with boots.
-art::Kit wear(const Kit& kit) {
-    return {.shirt = kit.shirt,
-            .second = kit.second,
-            .shorts = kit.shorts,
-            .socks = kit.socks,
-            .pattern = static_cast<art::KitPattern>(kit.pattern)};
-}
-
 struct RigDressing {
     art::Kit keeper;
     art::Kit wall;
@@ -239,12 +272,13 @@ RigDressing dressingFor(PenaltyMode mode) {
         throw std::logic_error("the trainer's clubs have no kits");
     }
     const Kit& keeperSide = mode == PenaltyMode::keeping ? *user : *cpu;
-    return {.keeper = wear(keeperKit(keeperSide)), .wall = wear(*cpu)};
+    return {.keeper = worn(keeperKit(keeperSide)), .wall = worn(*cpu)};
 }
 
 struct WallLook {
     std::vector<Ref<Object>> men;
     std::vector<Wall::Look> looks;
+    std::vector<Ref<Renderer>> shirts;
 };
 
 /// Six defenders in one kit, with their colliders.
@@ -257,8 +291,12 @@ WallLook buildWallMen(Scene& scene, const art::Kit& kit) {
         TrainerFigure figure = buildTrainerFigure(
             man, kit, art::opponentFaces()[static_cast<std::size_t>(i) % art::opponentFaces().size()], manHeight);
         standInWall(figure);
+        // Defenders' numbers, between 2 and 21.
+        const ShirtNumbers numbers = wearNumber(figure, 2 + (i * 7 + 3) % 20);
         wall.men.emplace_back(man);
-        wall.looks.push_back({.materials = {figure.cloth, figure.body, figure.face}});
+        wall.looks.push_back(
+            {.number1 = numbers.back, .number2 = numbers.chest, .materials = {figure.cloth, figure.body, figure.face}});
+        wall.shirts.push_back(figure.kitParts[0]);
     }
     return wall;
 }
@@ -312,9 +350,15 @@ Keeper buildKeeper(Scene& scene, const art::Kit& kit) {
     return keeper;
 }
 
+/// The instruction at the top, on a dark plate so that it reads over the busy stands.
+void heading(Object& screen, std::string_view text) {
+    Object& plate = art::plate(screen, ui::top(0, 20, {700, 60}), palette::night.withAlpha(0.72F), 30);
+    art::label(plate, ui::fill(), text, art::style::heading);
+}
+
 void buildShootingButtons(Scene& scene, DemoShoot& demo, RecordDebug& record, AutoResetAfterShootFinish& autoReset) {
     Object& screen = scene.screen();
-    art::label(screen, ui::top(0, 24, {640, 56}), "شوت بزن: انگشت را رو به دروازه بکش", art::style::heading);
+    heading(screen, "شوت بزن: انگشت را رو به دروازه بکش");
     const ui::Grid row{.columns = 4, .cell = {176, 80}, .gap = {12, 12}, .top = 0};
     Object& bar = ui::addFrame(screen, ui::bottomStrip(24, 80));
     art::button(bar, "shoot.new", row.at(0), {"جای تازه", "restart", art::Tone::main}).then([&demo] {
@@ -329,12 +373,70 @@ void buildShootingButtons(Scene& scene, DemoShoot& demo, RecordDebug& record, Au
     art::button(bar, "shoot.stop", row.at(3), {"توقف", "close", art::Tone::quiet}).then([&record] {
         record.StopReplay();
     });
-    art::label(screen, ui::topLeft(24, 24, {160, 48}), "دیوار", art::style::body);
-    art::Toggle& wall = art::toggle(screen, "shoot.wall", ui::topLeft(24, 72, {96, 56}), false);
+    const TextStyle caption = art::sized(art::style::body, 22);
+    art::plate(screen, ui::topLeft(12, 16, {264, 116}), palette::night.withAlpha(0.6F), 20);
+    art::label(screen, ui::topLeft(12, 20, {120, 36}), "دیوار", caption);
+    art::Toggle& wall = art::toggle(screen, "shoot.wall", ui::topLeft(24, 64, {96, 56}), false);
     wall.button().then([&demo, &wall] { demo.setIsWallKick(wall.on()); });
-    art::label(screen, ui::topLeft(136, 24, {160, 48}), "جای تصادفی", art::style::body);
-    art::Toggle& random = art::toggle(screen, "shoot.random", ui::topLeft(160, 72, {96, 56}), true);
+    art::label(screen, ui::topLeft(140, 20, {136, 36}), "جای تصادفی", caption);
+    art::Toggle& random = art::toggle(screen, "shoot.random", ui::topLeft(160, 64, {96, 56}), true);
     random.button().then([&autoReset, &random] { autoReset.RandomNewPos = random.on(); });
+}
+
+/// Where the tuning card folds out from: under the toggles at the top left.
+constexpr Vec2 tuningAt{24, 140};
+
+/// The shot's and the keeper's tuning, folded away until asked for.
+void buildShootingTuning(Scene& scene) {
+    TuningPanel panel(scene.screen(), "tuning", tuningAt, 6);
+    const auto speed = panel.slider("tuning.speed", "سرعت شوت", 0.5F);
+    const auto depth = panel.slider("tuning.distance", "فاصله تا دروازه", 0.5F);
+    const auto side = panel.slider("tuning.side", "جای توپ از کنار", 0.5F);
+    const auto control = panel.slider("tuning.control", "مهار توپ پس از شوت", 0.5F);
+    const auto predict = panel.slider("tuning.predict", "پیش‌بینی دروازه‌بان", 0);
+    const auto level = panel.slider("tuning.level", "سطح دروازه‌بان", 0);
+    auto& shot = scene.add("ShootDebug")
+                     .add<ShootDebug>(ShootDebug::Settings{._sliderVelocityZ = speed.slider,
+                                                           ._labelSpeedZ = speed.value,
+                                                           ._sliderBallZ = depth.slider,
+                                                           ._labelBallZ = depth.value,
+                                                           ._sliderBallX = side.slider,
+                                                           ._labelBallX = side.value,
+                                                           ._sliderBallControlLimit = control.slider,
+                                                           ._labelBallControlLimit = control.value});
+    speed.slider.changed.subscribe(shot, [&shot](float val) { shot.OnChange_SlideSpeedZ(val); });
+    depth.slider.changed.subscribe(shot, [&shot](float val) { shot.OnChange_SliderBallZ(val); });
+    side.slider.changed.subscribe(shot, [&shot](float val) { shot.OnChange_SliderBallX(val); });
+    control.slider.changed.subscribe(shot, [&shot](float val) { shot.OnChange_SliderBallControlLimit(val); });
+    auto& keeper = scene.add("GKDebug").add<GKDebug>(GKDebug::Settings{._labelPredictFactor = predict.value,
+                                                                       ._sliderPredictFactor = predict.slider,
+                                                                       ._labelLevelGK = level.value,
+                                                                       ._sliderLevelGK = level.slider});
+    predict.slider.changed.subscribe(keeper, [&keeper](float val) { keeper.onValueChange_PredictFactor(val); });
+    level.slider.changed.subscribe(keeper, [&keeper](float val) { keeper.onValueChanged_LevelGK(val); });
+}
+
+/// The computer's shot, tuned from the keeping practice: its side, bend, difficulty and heights.
+void buildComputerShotTuning(Scene& scene) {
+    TuningPanel panel(scene.screen(), "tuning", {24, 24}, 6);
+    auto& direction = panel.choice("tuning.direction", "سمت شوت", {"چپ", "راست", "هر دو"}, 2);
+    const auto curve = panel.slider("tuning.curve", "پیچ شوت", 0);
+    const auto difficulty = panel.slider("tuning.difficulty", "سختی شوت", 0.5F);
+    const auto middle = panel.slider("tuning.middle", "ارتفاع میانه", 0.5F);
+    const auto end = panel.slider("tuning.end", "ارتفاع پایان", 0.5F);
+    const auto range = panel.slider("tuning.range", "پیچ شوت آخر", 0.5F);
+    auto& ai = scene.add("ShootAIDebug")
+                   .add<ShootAIDebug>(ShootAIDebug::Settings{._labelCurve = range.value,
+                                                             ._labelYMiddle = middle.value,
+                                                             ._labelYEnd = end.value,
+                                                             ._sliderCurveRange = range.slider});
+    direction.changed.subscribe(ai, [&ai](int val) { ai.onValueChanged_PopupShootDirection(val); });
+    curve.slider.changed.subscribe(ai, [&ai](float val) { ai.onChange_CurveLevel(val); });
+    difficulty.slider.changed.subscribe(ai, [&ai](float val) { ai.onChange_Difficulty(val); });
+    middle.slider.changed.subscribe(ai, [&ai](float val) { ai.onChange_yMiddle(val); });
+    end.slider.changed.subscribe(ai, [&ai](float val) { ai.onChange_yEnd(val); });
+    // It shows the bend of each shot; a finger on it changes nothing.
+    range.slider.setEnabled(false);
 }
 
 void buildMatchPanel(Scene& scene) {
@@ -345,7 +447,10 @@ void buildMatchPanel(Scene& scene) {
     auto& round = art::label(scores, ui::centre(0, 0, {80, 80}), "1", art::style::title);
     auto& ai = art::label(scores, ui::left(24, 0, {120, 80}), "0", art::style::title);
     art::label(scores, ui::left(120, 0, {100, 56}), "رایانه", art::style::heading);
-    auto& level = art::label(screen, ui::topLeft(24, 24, {200, 48}), "1", art::style::body);
+    // The computer's strength, open from the start: it is the match's one setting.
+    TuningPanel strength(screen, "level", {24, 60}, 1);
+    const auto level = strength.slider("match.level", "سطح رایانه", 0.5F);
+    strength.card().show();
     Object& result = ui::addFrame(screen, ui::fill(), "Result");
     Object& shade = art::plate(result, ui::fill(), palette::night.withAlpha(0.6F), 0);
     (void)shade;
@@ -362,13 +467,14 @@ void buildMatchPanel(Scene& scene) {
     Object& logicObject = scene.add("Match");
     auto& logic = logicObject.add<SimpleMatchLogic>({.textCountGoalMe = me,
                                                      .textCountGoalAI = ai,
-                                                     .textLevelShootAI = level,
+                                                     .textLevelShootAI = level.value,
                                                      .textCountTurn = round,
                                                      .textResult = text,
                                                      .panelResult = result,
                                                      .child1 = first,
                                                      .child2 = lost,
                                                      .child3 = draw});
+    level.slider.changed.subscribe(logic, [&logic](float val) { logic.OnChange_ShootAILevel(val); });
     art::button(result, "match.restart", ui::centre(0, 80, {280, 88}), {"دوباره", "restart", art::Tone::main})
         .then([&logic] { logic.OnClick_RestartGame(); });
     result.hide();
@@ -484,8 +590,18 @@ void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
     recorders.add<GoalKeeperRecord>();
 
     Object& screen = scene.screen();
-    // Panels: the shot's tuning panel always, for the wall and net sounds.
-    scene.add("ShootDebug").add<ShootDebug>(ShootDebug::Settings{});
+    // Panels: the shot's tuning panel in every scene, for the wall and net sounds; its sliders in shooting practice.
+    if (mode == PenaltyMode::shooting) {
+        buildShootingTuning(scene);
+    } else {
+        scene.add("ShootDebug").add<ShootDebug>(ShootDebug::Settings{});
+    }
+    if (mode == PenaltyMode::keeping) {
+        buildComputerShotTuning(scene);
+        dressKeepingPractice(scene, {keeper.figure->kitParts.begin(), keeper.figure->kitParts.end()});
+    } else if (mode == PenaltyMode::shooting) {
+        dressShootingPractice(scene, wall.shirts);
+    }
     Object& wallObject = scene.add("Wall");
     wallObject.add<Wall>({wall.men, goal.poleLeft, goal.poleRight, wall.looks});
     Object& keeperPanelObject = scene.add("KeeperPanel");
@@ -536,13 +652,10 @@ void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
     if (mode == PenaltyMode::shooting) {
         Object& replay = scene.add("Replay");
         auto& record = replay.add<RecordDebug>();
-        scene.add("GKDebug").add<GKDebug>(GKDebug::Settings{});
         buildShootingButtons(scene, demo, record, autoReset);
     } else {
         scene.add("DemoGoalKeeper").add<DemoGoalKeeper>();
-        scene.add("ShootAIDebug").add<ShootAIDebug>(ShootAIDebug::Settings{});
-        art::label(screen, ui::top(0, 24, {640, 56}),
-                   "دروازه را ببند: با دکمه‌ها جابه‌جا شو", art::style::heading);
+        heading(screen, "دروازه را ببند: با دکمه‌ها جابه‌جا شو");
     }
 }
 

@@ -1,0 +1,183 @@
+#include "scenes/penalty/dressing_content.h"
+
+#include "art/crests.h"
+#include "art/flags.h"
+#include "art/theme.h"
+#include "kits/team_kits.h"
+#include "penalty/keeper_dressing.h"
+#include "penalty/shoot_dressing.h"
+#include "platform/graphics/mesh_builder.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/graphics.h"
+#include "scenes/penalty/trainer_figure.h"
+#include "shared/teams.h"
+
+#include <array>
+
+namespace chaman {
+
+namespace {
+namespace palette = art::palette;
+
+constexpr Vec2 cardSize{300, 60};
+constexpr float flagSide = 44;
+
+/// Five banners along the front of a stand, one for each cheer; the first is up until the menu says otherwise.
+dressing::Group cheers(Scene& scene, Vec3 at, float facing) {
+    const std::array<Color, ShootTraningItemChangeInGame::cheers> colours{
+        palette::pomegranate, palette::saffron, palette::turquoise, palette::cream, palette::azure};
+    dressing::Group banners;
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        Object& banner = scene.add("Cheer" + std::to_string(i + 1), at);
+        banner.setLocalEuler({0, facing, 0});
+        MeshBuilder cloth;
+        for (int stripe = 0; stripe < 5; ++stripe) {
+            cloth.color(stripe % 2 ? colours[i] : colours[(i + 2) % colours.size()])
+                .at({-12.0F + 6.0F * static_cast<float>(stripe), 0, 0})
+                .quad(Vec2{6, 1.4F});
+        }
+        banner.add<Renderer>(cloth.mesh(), Material{.lit = false, .twoSided = true});
+        banner.setShown(i == 0);
+        banners.emplace_back(banner);
+    }
+    return banners;
+}
+
+Picture badgeOf(const Team& team, bool nation) {
+    if (nation) {
+        if (Picture flag = art::flagPicture(team.id)) {
+            return flag;
+        }
+    }
+    const Kit* kit = homeKitOf(team.id);
+    return art::crestPicture(team.id, kit ? kit->shirt : palette::lapis, kit ? kit->second : palette::cream);
+}
+
+dressing::Materials badges(const TeamList& list, bool nation) {
+    dressing::Materials all;
+    for (const Team& team : list.teams.first(ShootTraningItemChangeInGame::teams)) {
+        all.push_back(makeMaterial({.texture = badgeOf(team, nation)}));
+    }
+    return all;
+}
+
+/// Each team's kit, or its keeper's; a team without one keeps what is worn.
+dressing::Materials kits(const TeamList& list, bool keeper) {
+    dressing::Materials all;
+    for (const Team& team : list.teams.first(ShootTraningItemChangeInGame::teams)) {
+        const Kit* kit = homeKitOf(team.id);
+        all.push_back(kit ? kitMaterial(worn(keeper ? keeperKit(*kit) : *kit)) : MaterialPtr{});
+    }
+    return all;
+}
+
+/// A card with a team's badge and name, the first team of the list until the store picks another.
+struct TeamCard {
+    Ref<Object> card;
+    Ref<ui::Image> flag;
+    Ref<Text> name;
+    dressing::Group chips; ///< One stripe in each team's colour, under the name.
+};
+
+/// On a plate of its own, or on `onto`'s, to share a place with another card.
+TeamCard teamCard(Object& screen, ui::Box box, const TeamList& list, int position, bool nation, bool withChips,
+                  Object* onto = nullptr) {
+    TeamCard out;
+    Object& card = onto ? *onto : art::plate(screen, box, palette::night.withAlpha(0.7F), 18);
+    out.card = card;
+    const Team& first = *list.at(position);
+    out.flag = art::image(card, ui::right(10, 0, Vec2{flagSide}), badgeOf(first, nation));
+    out.name = art::label(card, ui::left(10, 0, {cardSize.x - flagSide - 30, cardSize.y}), first.label,
+                          art::sized(art::style::body, 22));
+    if (withChips) {
+        for (std::size_t i = 0; i < ShootTraningItemChangeInGame::teams; ++i) {
+            const Kit* kit = homeKitOf(list.teams[i].id);
+            Object& chip =
+                art::plate(card, ui::bottomLeft(10, 4, {cardSize.x - 2 * 10, 4}), kit ? kit->shirt : palette::mist, 2);
+            chip.setShown(static_cast<int>(i) == position - 1);
+            out.chips.emplace_back(chip);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+art::Kit worn(const Kit& kit) {
+    return {.shirt = kit.shirt,
+            .second = kit.second,
+            .shorts = kit.shorts,
+            .socks = kit.socks,
+            .pattern = static_cast<art::KitPattern>(kit.pattern)};
+}
+
+void dressKeepingPractice(Scene& scene, const std::vector<Ref<Renderer>>& keeperKit) {
+    Object& screen = scene.screen();
+    // The back view looks down the pitch at the far stand.
+    dressing::Group cheer = cheers(scene, {0, 10.5F, -62.2F}, 180);
+    // The user's club on the right, the computer's on the left; at home or from Asia.
+    TeamCard user = teamCard(screen, ui::bottom(170, 32, cardSize), TrainerClubNames, 1, false, true);
+    TeamCard cpu = teamCard(screen, ui::bottom(-170, 32, cardSize), TrainerClubNames, 2, false, false);
+    TeamCard asian = teamCard(screen, {}, AsianCupClubNames, 2, false, false, cpu.card.get());
+    asian.flag->object().hide();
+    asian.name->object().hide();
+    const auto objectOf = [](auto& ref) { return Ref<Object>(ref->object()); };
+    scene.add("KeeperDressing")
+        .add<GoalerTraningItemChangeInGame>({.PlayerTraningtextchange = user.name,
+                                             .CpuTraningtextchange = cpu.name,
+                                             .CpuTraningAfctextchange = asian.name,
+                                             .PlayerTraningflag = user.flag,
+                                             .PlayerTraningflagmat = badges(TrainerClubNames, false),
+                                             .PlayerTraningdress = keeperKit,
+                                             .PlayerTraningmat = kits(TrainerClubNames, true),
+                                             .CpuTraningflag = cpu.flag,
+                                             .CpuTraningflagmat = badges(TrainerClubNames, false),
+                                             .CpuTraningAfcflag = asian.flag,
+                                             .CpuTraningAfcflagmat = badges(AsianCupClubNames, false),
+                                             .CpuTraningContent = {objectOf(cpu.flag), objectOf(cpu.name)},
+                                             .CpuTraningAfcContent = {objectOf(asian.flag), objectOf(asian.name)},
+                                             .A = user.chips,
+                                             .Tashvigh = cheer});
+}
+
+void dressShootingPractice(Scene& scene, const std::vector<Ref<Renderer>>& wallShirts) {
+    Object& screen = scene.screen();
+    // In front of the lowest tiers behind the goal, where the shooter sees it over the bar.
+    dressing::Group cheer = cheers(scene, {0, 2.6F, 13.4F}, 0);
+    ShootTraningItemChangeInGame::Settings settings{.Tashvigh = cheer};
+    const auto& lists = ShootTraningItemChangeInGame::teamLists();
+    for (std::size_t list = 0; list < ShootTraningItemChangeInGame::lists; ++list) {
+        const bool nations = list >= 2;
+        const TeamList& teams = *lists[list];
+        // The user's card under the exit button, the computer's under it.
+        TeamCard user = teamCard(screen, ui::topRight(24, 112, cardSize), teams, 1, nations, true);
+        TeamCard cpu = teamCard(screen, ui::topRight(24, 184, cardSize), teams, 2, nations, false);
+        auto& player = settings.player[list];
+        player.textchange = user.name;
+        player.flag = user.flag;
+        player.flagmat = badges(teams, nations);
+        player.teams = user.chips;
+        // The card and its pieces are what the list shows.
+        player.content = {user.card, Ref<Object>(user.flag->object()), Ref<Object>(user.name->object())};
+        // A row of dots along the card's top, one for each practice round of the list.
+        for (std::size_t dot = player.content.size(); dot < ShootTraningItemChangeInGame::userContent; ++dot) {
+            const float x = 60 + 16 * static_cast<float>(dot);
+            player.content.emplace_back(art::plate(*user.card, ui::topLeft(x, 4, Vec2{8}), palette::saffron, 4));
+        }
+        auto& computer = settings.cpu[list];
+        computer.textchange = cpu.name;
+        computer.dress = wallShirts;
+        computer.mat = kits(teams, false);
+        computer.flag = cpu.flag;
+        computer.flagmat = badges(teams, nations);
+        computer.content = {cpu.card, Ref<Object>(cpu.name->object())};
+        if (list > 0) {
+            user.card->hide();
+            cpu.card->hide();
+        }
+    }
+    scene.add("ShootDressing").add<ShootTraningItemChangeInGame>(std::move(settings));
+}
+
+} // namespace chaman

@@ -1,0 +1,136 @@
+#include "penalty/goal_keeper_level.h"
+#include "penalty/panels.h"
+#include "penalty_trainer.h"
+#include "platform/physics/body.h"
+#include "platform/ui/button.h"
+#include "platform/ui/choice.h"
+#include "platform/ui/slider.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace chaman {
+namespace {
+
+/// A slider of a practice and what setting it to its top end must change.
+struct SliderCase {
+    const char* scene;
+    const char* slider;
+    std::function<float(Trainer&)> setting;
+    float atTop;
+};
+
+TEST(PenaltyTuning, EachSliderOfThePracticesMovesItsSetting) {
+    const auto keeperLevel = [](Trainer& t) {
+        return static_cast<float>(GoalKeeperLevel::shared(t.game).share->_level);
+    };
+    const auto ai = [](Trainer& t) -> ShootAI& { return *ShootAI::sharedAI(t.game).shareAI; };
+    for (const SliderCase& c : {
+             SliderCase{"GameS", "tuning.level", keeperLevel, 13},
+             SliderCase{"GameS", "tuning.predict",
+                        [](Trainer& t) { return GoalKeeper::shared(t.game).share->_predictFactor; }, 20},
+             SliderCase{"GameS", "tuning.control", [](Trainer& t) { return t.ball()._ballControlLimit; }, 10},
+             SliderCase{"GameS", "tuning.speed", [](Trainer& t) { return t.ball()._zVelocity; }, 0},
+             SliderCase{"GameG", "tuning.curve", [&](Trainer& t) { return ai(t)._curveLevel; }, 1},
+             SliderCase{"GameG", "tuning.difficulty", [&](Trainer& t) { return ai(t)._difficulty; }, 1},
+             SliderCase{"GameG", "tuning.end", [&](Trainer& t) { return ai(t).yEnd; }, 3.5F},
+             SliderCase{"GameP", "match.level",
+                        [](Trainer& t) { return static_cast<float>(t.find("Match").get<SimpleMatchLogic>().level); },
+                        3},
+         }) {
+        Trainer trainer(c.scene);
+        trainer.frames(2);
+        const float before = c.setting(trainer);
+        trainer.find(c.slider).get<ui::Slider>().setValue(1);
+        trainer.frames(1);
+        const float expected = std::string_view(c.slider) == "tuning.speed" ? trainer.ball()._speedMax : c.atTop;
+        EXPECT_FLOAT_EQ(c.setting(trainer), expected) << c.scene << " " << c.slider << " was " << before;
+    }
+}
+
+TEST(PenaltyTuning, TheCardFoldsOutAndAwayAndTheComputersSideIsChosen) {
+    Trainer trainer("GameG");
+    Object& card = trainer.find("tuning");
+    EXPECT_FALSE(card.shown());
+    trainer.find("tuning.open").get<ui::Button>().press();
+    EXPECT_TRUE(card.shown());
+    trainer.frames(1); // One press a frame.
+    trainer.find("tuning.open").get<ui::Button>().press();
+    EXPECT_FALSE(card.shown());
+    ShootAI& ball = *ShootAI::sharedAI(trainer.game).shareAI;
+    auto& side = trainer.find("tuning.direction").get<ui::Choice>();
+    for (const auto& [option, direction] :
+         {std::pair{0, Direction::Left}, std::pair{1, Direction::Right}, std::pair{2, Direction::Both}}) {
+        side.choose(option);
+        EXPECT_EQ(ball._shootDirection, direction) << option;
+    }
+}
+
+TEST(PenaltyTuning, SteeringSkipsAFrameWhoseNextPointLiesAlmostSideways) {
+    Trainer trainer("GameG");
+    trainer.spot(0, -22);
+    ShootAI& ball = *ShootAI::sharedAI(trainer.game).shareAI;
+    ball.shoot();
+    trainer.frames(2);
+    ASSERT_TRUE(ball._isShootByAI);
+    const Vec3 at = ball.object().position();
+    const Vec3 before = ball._ball->velocity();
+    // The next point a hair ahead and metres aside: the tangent of the aim would fling the ball.
+    for (Vec3& point : ball._ballPath) {
+        point = at + Vec3{6, 0, 0.05F};
+    }
+    ball.onUpdate();
+    EXPECT_LT(std::abs(ball._ball->velocity().x - before.x), 1) << "no correction this frame";
+    for (Vec3& point : ball._ballPath) {
+        point = at + Vec3{1, 0, 4};
+    }
+    ball.onUpdate();
+    EXPECT_GT(ball._ball->velocity().x - before.x, 1) << "an ordinary point is steered for";
+}
+
+/// What a scene may lack and still play.
+enum class Missing { wall, keeper, sliders };
+
+TEST(PenaltyTuning, AMissingWallKeeperSliderOrLabelIsSkipped) {
+    // Without a keeper nobody hands the ball to the user, so that case is the computer's shot at an empty goal.
+    for (const auto& [scene, missing] : {std::pair{"GameS", Missing::wall}, std::pair{"GameS", Missing::sliders},
+                                         std::pair{"GameG", Missing::keeper}}) {
+        Trainer trainer(scene);
+        trainer.frames(2);
+        switch (missing) {
+        case Missing::wall:
+            for (int i = 0; i < 6; ++i) {
+                trainer.find("WallMan").destroy();
+                trainer.frames(1);
+            }
+            DemoShoot::shared(trainer.game).share->setIsWallKick(true);
+            break;
+        case Missing::keeper:
+            trainer.find("Keeper").destroy();
+            break;
+        case Missing::sliders:
+            trainer.find("tuning").destroy();
+            break;
+        }
+        trainer.frames(2);
+        DemoShoot::shared(trainer.game).share->OnClick_NewTurnRandomPosition();
+        GoalKeeperLevel::shared(trainer.game).share->setLevel(7);
+        if (missing != Missing::keeper) {
+            const Vec3 aim{-3, 1, 0};
+            trainer.swipe(Trainer::Pointer::touch, trainer.pixelOf(aim) - Vec2{0, 140}, aim);
+            ASSERT_TRUE(trainer.ball()._isShoot) << static_cast<int>(missing);
+        }
+        EXPECT_TRUE(trainer.verdict()) << static_cast<int>(missing);
+        // The scene plays on: the next turn comes by itself, and in the keeping practice its shot too.
+        if (missing == Missing::keeper) {
+            EXPECT_TRUE(trainer.verdict()) << "a second shot";
+        } else {
+            trainer.frames(6 * 60);
+            EXPECT_FALSE(trainer.ball()._isShoot) << "a new turn: " << static_cast<int>(missing);
+        }
+    }
+}
+
+} // namespace
+} // namespace chaman

@@ -1,0 +1,158 @@
+// The monkey: presses at random whatever the real game offers and reports every crash, fault, negative balance and
+// dead end that it meets.
+//
+//     build/monkey [--seed N] [--presses N] [--junk negative|hugeNegative|huge|text|mixed] [--memory] [--trace]
+//     [--rich]
+//
+// With --junk it starts from a save whose every key, those of the save's description and those that a first run
+// writes, holds that junk. With --memory it writes the resident memory every fifty scene changes, up to 500; with
+// --trace, every press. With --rich the wallet starts full, so that the monkey can buy its way into every competition.
+#include "playtest/monkey.h"
+#include "playtest/junk_save.h"
+
+#include <charconv>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <set>
+#include <string>
+#include <unistd.h>
+
+namespace chaman {
+namespace {
+
+constexpr int discoveryPresses = 1500;
+constexpr int memoryChanges = 500;
+constexpr int memoryEvery = 50;
+
+struct Options {
+    std::uint64_t seed = 1;
+    int presses = 100000;
+    std::optional<Junk> junk;
+    bool memory = false;
+    bool trace = false;
+    bool rich = false;
+};
+
+long residentKibibytes() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0;
+    long resident = 0;
+    statm >> size >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+template <class Number> Number number(std::string_view word) {
+    Number value{};
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc{} || end != word.data() + word.size()) {
+        throw std::runtime_error("\"" + std::string(word) + "\" is not a whole number");
+    }
+    return value;
+}
+
+Junk junkNamed(std::string_view word) {
+    for (const Junk junk : {Junk::negative, Junk::hugeNegative, Junk::huge, Junk::text, Junk::mixed}) {
+        if (junkName(junk) == word) {
+            return junk;
+        }
+    }
+    throw std::runtime_error("no junk is called \"" + std::string(word) + "\"");
+}
+
+Options parse(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        const auto next = [&]() -> std::string_view {
+            if (i + 1 >= argc) {
+                throw std::runtime_error(std::string(word) + " needs a value");
+            }
+            return argv[++i];
+        };
+        if (word == "--seed") {
+            options.seed = number<std::uint64_t>(next());
+        } else if (word == "--presses") {
+            options.presses = number<int>(next());
+        } else if (word == "--junk") {
+            options.junk = junkNamed(next());
+        } else if (word == "--rich") {
+            options.rich = true;
+        } else if (word == "--trace") {
+            options.trace = true;
+        } else if (word == "--memory") {
+            options.memory = true;
+        } else {
+            throw std::runtime_error(
+                "usage: monkey [--seed N] [--presses N] [--junk KIND] [--memory] [--trace] [--rich]");
+        }
+    }
+    return options;
+}
+
+/// The documented keys and all that a clean run of the monkey has the game write.
+std::vector<std::string> everyKey(std::uint64_t seed) {
+    Driver driver(Driver::Settings{.seed = seed});
+    Monkey monkey(driver, {.seed = seed, .presses = discoveryPresses});
+    monkey.run();
+    driver.store().commit();
+    std::set<std::string> keys;
+    for (const auto& [key, value] : driver.store().entries()) {
+        keys.insert(key);
+    }
+    for (std::string& key : documentedKeys()) {
+        keys.insert(std::move(key));
+    }
+    return {keys.begin(), keys.end()};
+}
+
+int run(const Options& options) {
+    Driver driver(Driver::Settings{.seed = options.seed});
+    if (options.junk) {
+        const std::vector<std::string> keys = everyKey(options.seed);
+        fillWithJunk(driver.store(), keys, *options.junk, options.seed);
+        std::cout << "junk (" << junkName(*options.junk) << ") in " << keys.size() << " keys\n";
+    }
+    if (options.rich) {
+        constexpr int plenty = 1'000'000;
+        for (const std::string_view wallet : {"MoneyAmount", "GemAmount", "TokenAmount"}) {
+            driver.store().setInt(wallet, plenty);
+        }
+    }
+    Monkey monkey(driver, {.seed = options.seed, .presses = options.presses});
+    if (options.memory) {
+        std::cout << "scene changes, resident KiB\n0, " << residentKibibytes() << std::endl;
+    }
+    monkey.onSceneChange = [&](int changes) {
+        if (options.memory && changes <= memoryChanges && changes % memoryEvery == 0) {
+            std::cout << changes << ", " << residentKibibytes() << std::endl;
+        }
+    };
+    if (options.trace) {
+        monkey.onPress = [](const std::string& scene, const std::string& pressed) {
+            std::cout << scene << ": " << pressed << "\n";
+        };
+    }
+    constexpr int reportEvery = 5000;
+    while (monkey.findings().presses < options.presses) {
+        monkey.step();
+        if (monkey.findings().presses % reportEvery == 0 && monkey.findings().presses > 0) {
+            std::cerr << monkey.findings().presses << " presses\r" << std::flush;
+        }
+    }
+    const Monkey::Findings& found = monkey.run();
+    std::cout << found.summary();
+    return found.clean() ? 0 : 1;
+}
+
+} // namespace
+} // namespace chaman
+
+int main(int argc, char** argv) {
+    try {
+        return chaman::run(chaman::parse(argc, argv));
+    } catch (const std::exception& error) {
+        std::cerr << "monkey: " << error.what() << "\n";
+        return 2;
+    }
+}
