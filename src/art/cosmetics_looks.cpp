@@ -56,9 +56,9 @@ Material grassMaterial(int item) {
 Material netMaterial(int item, bool second) {
     Material net = textured(fmt::format("net-texture-{}-{}", item, second),
                             [item, second] { return cosmetic_art::netTexture(item, second); });
-    net.blend = Blend::cutout;
+    net.blend = Blend::transparent;
     net.twoSided = true;
-    net.textureScale = {4, 4};
+    net.textureScale = {1.5F, 1.5F};
     return net;
 }
 
