@@ -11,21 +11,21 @@ namespace {
 
 struct CompetitionKey {
     int objects; ///< The value of "Objects" that chooses it.
-    Competition competition;
+    MatchKind competition;
     std::string_view stageKey; ///< Empty for a single match.
 };
 
 // clang-format off
 constexpr std::array competitions{
-    CompetitionKey{5,  Competition::friendly,     ""},
-    CompetitionKey{6,  Competition::friendly,     ""},
-    CompetitionKey{7,  Competition::friendly,     ""},
-    CompetitionKey{8,  Competition::friendly,     ""},
-    CompetitionKey{9,  Competition::league,       "ghahremaniingame"},
-    CompetitionKey{10, Competition::domesticCup,  "jamhazfiingame"},
-    CompetitionKey{11, Competition::asianClubCup, "afcingame"},
-    CompetitionKey{12, Competition::worldCup,     "nationalingame"},
-    CompetitionKey{13, Competition::asianCup,     "asianationalingame"},
+    CompetitionKey{5,  MatchKind::friendly,     ""},
+    CompetitionKey{6,  MatchKind::friendly,     ""},
+    CompetitionKey{7,  MatchKind::friendly,     ""},
+    CompetitionKey{8,  MatchKind::friendly,     ""},
+    CompetitionKey{9,  MatchKind::league,       "ghahremaniingame"},
+    CompetitionKey{10, MatchKind::domesticCup,  "jamhazfiingame"},
+    CompetitionKey{11, MatchKind::asianClubCup, "afcingame"},
+    CompetitionKey{12, MatchKind::worldCup,     "nationalingame"},
+    CompetitionKey{13, MatchKind::asianCup,     "asianationalingame"},
 };
 // clang-format on
 
@@ -41,29 +41,29 @@ MatchSetup readMatchSetup(const Store& store) {
     MatchSetup setup;
     for (const CompetitionKey& each : competitions) {
         if (each.objects == objects) {
-            setup.competition = each.competition;
+            setup.kind = each.competition;
             setup.stage = each.stageKey.empty() ? 1 : store.getInt(each.stageKey);
-            setup.level = levelFor(setup.competition, setup.stage);
+            setup.level = levelFor(setup.kind, setup.stage);
             return setup;
         }
     }
     const int stage = store.getInt(bigPrizeKey);
     if (stage >= 1 && stage <= bigPrizeStages) {
-        setup.competition = Competition::bigPrize;
+        setup.kind = MatchKind::bigPrize;
         setup.stage = stage;
     }
-    setup.level = levelFor(setup.competition, setup.stage);
+    setup.level = levelFor(setup.kind, setup.stage);
     return setup;
 }
 
-cpuLevels levelFor(Competition competition, int stage) {
+cpuLevels levelFor(MatchKind competition, int stage) {
     switch (competition) {
-    case Competition::quickMatch:
-    case Competition::friendly:
+    case MatchKind::quickMatch:
+    case MatchKind::friendly:
         return cpuLevels::easy;
-    case Competition::league:
+    case MatchKind::league:
         return stage <= leagueRounds / 2 ? cpuLevels::easy : cpuLevels::hard;
-    case Competition::bigPrize:
+    case MatchKind::bigPrize:
         return stage >= bigPrizeStages ? cpuLevels::normal : stage <= cupStages ? cpuLevels::easy : cpuLevels::hard;
     default:
         return stage <= cupStages / 2 ? cpuLevels::easy : cpuLevels::hard;

@@ -8,10 +8,10 @@ class Store;
 
 /// What a match scene is played for. Paid continues reload a scene in the middle of a competition,
 /// so this comes from the store and never from the scene's name.
-enum class Competition { quickMatch, friendly, league, domesticCup, asianClubCup, worldCup, asianCup, bigPrize };
+enum class MatchKind { quickMatch, friendly, league, domesticCup, asianClubCup, worldCup, asianCup, bigPrize };
 
 struct MatchSetup {
-    Competition competition = Competition::quickMatch;
+    MatchKind kind = MatchKind::quickMatch;
     int stage = 1; ///< The round, cup stage or big-prize stage; 1 for a friendly or a quick match.
     cpuLevels level = cpuLevels::easy;
 };
@@ -22,6 +22,6 @@ MatchSetup readMatchSetup(const Store& store);
 
 /// How strong the computer plays: `easy` for friendlies and the early rounds and stages, `hard` later,
 /// and `normal`, the strongest, only for the big prize's last stage.
-cpuLevels levelFor(Competition competition, int stage);
+cpuLevels levelFor(MatchKind competition, int stage);
 
 } // namespace chaman

@@ -127,21 +127,21 @@ TEST(MatchSetup, TheStoreNamesTheCompetitionItsStageAndTheComputersStrength) {
         int objects;
         const char* stageKey;
         int stage;
-        Competition competition;
+        MatchKind competition;
         cpuLevels level;
     };
     const Case cases[] = {
-        {0, "", 0, Competition::quickMatch, cpuLevels::easy},
-        {6, "", 0, Competition::friendly, cpuLevels::easy},
-        {9, "ghahremaniingame", 3, Competition::league, cpuLevels::easy},
-        {9, "ghahremaniingame", 28, Competition::league, cpuLevels::hard},
-        {10, "jamhazfiingame", 1, Competition::domesticCup, cpuLevels::easy},
-        {11, "afcingame", 4, Competition::asianClubCup, cpuLevels::hard},
-        {13, "asianationalingame", 3, Competition::asianCup, cpuLevels::hard},
-        {2, "jayzebozorgingame", 2, Competition::bigPrize, cpuLevels::easy},
-        {0, "jayzebozorgingame", 6, Competition::bigPrize, cpuLevels::hard},
-        {0, "jayzebozorgingame", 9, Competition::bigPrize, cpuLevels::normal},
-        {0, "jayzebozorgingame", 10, Competition::quickMatch, cpuLevels::easy},
+        {0, "", 0, MatchKind::quickMatch, cpuLevels::easy},
+        {6, "", 0, MatchKind::friendly, cpuLevels::easy},
+        {9, "ghahremaniingame", 3, MatchKind::league, cpuLevels::easy},
+        {9, "ghahremaniingame", 28, MatchKind::league, cpuLevels::hard},
+        {10, "jamhazfiingame", 1, MatchKind::domesticCup, cpuLevels::easy},
+        {11, "afcingame", 4, MatchKind::asianClubCup, cpuLevels::hard},
+        {13, "asianationalingame", 3, MatchKind::asianCup, cpuLevels::hard},
+        {2, "jayzebozorgingame", 2, MatchKind::bigPrize, cpuLevels::easy},
+        {0, "jayzebozorgingame", 6, MatchKind::bigPrize, cpuLevels::hard},
+        {0, "jayzebozorgingame", 9, MatchKind::bigPrize, cpuLevels::normal},
+        {0, "jayzebozorgingame", 10, MatchKind::quickMatch, cpuLevels::easy},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(testing::Message() << each.objects << " " << each.stageKey << " " << each.stage);
@@ -151,7 +151,7 @@ TEST(MatchSetup, TheStoreNamesTheCompetitionItsStageAndTheComputersStrength) {
             store.setInt(each.stageKey, each.stage);
         }
         const MatchSetup setup = readMatchSetup(store);
-        EXPECT_EQ(setup.competition, each.competition);
+        EXPECT_EQ(setup.kind, each.competition);
         EXPECT_EQ(setup.level, each.level);
     }
 }

@@ -6,22 +6,22 @@ namespace chaman {
 PlayedMatch playedMatch(const Store& store) {
     const MatchSetup setup = readMatchSetup(store);
     const auto played = [&]() {
-        switch (setup.competition) {
-        case Competition::friendly:
+        switch (setup.kind) {
+        case MatchKind::friendly:
             return PlayedFor::friendly;
-        case Competition::league:
+        case MatchKind::league:
             return PlayedFor::league;
-        case Competition::domesticCup:
+        case MatchKind::domesticCup:
             return PlayedFor::jamhazfi;
-        case Competition::asianClubCup:
+        case MatchKind::asianClubCup:
             return PlayedFor::afc;
-        case Competition::worldCup:
+        case MatchKind::worldCup:
             return PlayedFor::national;
-        case Competition::asianCup:
+        case MatchKind::asianCup:
             return PlayedFor::asiaNational;
-        case Competition::bigPrize:
+        case MatchKind::bigPrize:
             return PlayedFor::bigPrize;
-        case Competition::quickMatch:
+        case MatchKind::quickMatch:
             break;
         }
         return PlayedFor::quickMatch;
