@@ -9,7 +9,7 @@ constexpr bool loops = true;
 
 } // namespace
 
-std::vector<ClipSpec> outfieldClips() {
+std::vector<KnownClip> outfieldClips() {
     using namespace clip;
     return {
         {std::string(rest), restLength, loops},
@@ -29,7 +29,7 @@ std::vector<ClipSpec> outfieldClips() {
     };
 }
 
-std::vector<ClipSpec> keeperClips() {
+std::vector<KnownClip> keeperClips() {
     using namespace clip;
     return {
         {std::string(keeperRest), restLength, loops},

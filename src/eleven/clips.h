@@ -9,8 +9,8 @@ namespace chaman {
 
 /// The clips of an outfield player and of a keeper, with their lengths in seconds at speed 1.
 /// Only standing and running loop: a state that waits for its clip to end would wait for ever on a looping one.
-std::vector<ClipSpec> outfieldClips();
-std::vector<ClipSpec> keeperClips();
+std::vector<KnownClip> outfieldClips();
+std::vector<KnownClip> keeperClips();
 
 namespace clip {
 inline constexpr std::string_view rest = "rest";

@@ -9,7 +9,7 @@ class ClipPlayerTest : public testing::Test {
 protected:
     ClipPlayerTest()
         : clips(game.add("player").add<ClipPlayer>(
-              std::vector<ClipSpec>{{"rest", 1, true}, {"pass", 0.5F}, {"shoot", 0.25F}, {"throw", 1}})) {}
+              std::vector<KnownClip>{{"rest", 1, true}, {"pass", 0.5F}, {"shoot", 0.25F}, {"throw", 1}})) {}
 
     TestGame game;
     ClipPlayer& clips;

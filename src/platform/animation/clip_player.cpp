@@ -6,16 +6,16 @@
 
 namespace chaman {
 
-ClipPlayer::ClipPlayer(std::vector<ClipSpec> clips) {
+ClipPlayer::ClipPlayer(std::vector<KnownClip> clips) {
     clips_.reserve(clips.size());
-    for (auto& spec : clips) {
-        clips_.push_back({.spec = std::move(spec)});
+    for (auto& known : clips) {
+        clips_.push_back({.known = std::move(known)});
     }
 }
 
 int ClipPlayer::indexOf(std::string_view clip) const {
     for (std::size_t i = 0; i < clips_.size(); ++i) {
-        if (clips_[i].spec.name == clip) {
+        if (clips_[i].known.name == clip) {
             return static_cast<int>(i);
         }
     }
@@ -61,11 +61,11 @@ void ClipPlayer::stop() {
 }
 
 bool ClipPlayer::isPlaying(std::string_view clip) const {
-    return playing_ >= 0 && clips_[static_cast<std::size_t>(playing_)].spec.name == clip;
+    return playing_ >= 0 && clips_[static_cast<std::size_t>(playing_)].known.name == clip;
 }
 
 std::string_view ClipPlayer::current() const {
-    return playing_ >= 0 ? std::string_view{clips_[static_cast<std::size_t>(playing_)].spec.name} : std::string_view{};
+    return playing_ >= 0 ? std::string_view{clips_[static_cast<std::size_t>(playing_)].known.name} : std::string_view{};
 }
 
 float ClipPlayer::time(std::string_view clip) const {
@@ -85,7 +85,7 @@ float ClipPlayer::normalizedTime(std::string_view clip) const {
         return 0;
     }
     const Clip& found = clips_[static_cast<std::size_t>(index)];
-    return found.spec.length > 0 ? found.time / found.spec.length : 1;
+    return found.known.length > 0 ? found.time / found.known.length : 1;
 }
 
 float ClipPlayer::speed(std::string_view clip) const {
@@ -101,7 +101,7 @@ void ClipPlayer::setSpeed(std::string_view clip, float speed) {
 
 float ClipPlayer::length(std::string_view clip) const {
     const int index = find(clip);
-    return index >= 0 ? clips_[static_cast<std::size_t>(index)].spec.length : 0;
+    return index >= 0 ? clips_[static_cast<std::size_t>(index)].known.length : 0;
 }
 
 void ClipPlayer::onAnimate() {
@@ -110,10 +110,10 @@ void ClipPlayer::onAnimate() {
     }
     Clip& clip = clips_[static_cast<std::size_t>(playing_)];
     clip.time += clock().delta() * clip.speed;
-    if (clip.spec.loops || clip.time < clip.spec.length) {
+    if (clip.known.loops || clip.time < clip.known.length) {
         return;
     }
-    clip.time = clip.spec.length;
+    clip.time = clip.known.length;
     playing_ = -1;
     if (!queued_.empty()) {
         const int next = queued_.front();

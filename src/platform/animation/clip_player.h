@@ -9,7 +9,7 @@
 namespace chaman {
 
 /// A clip that a ClipPlayer knows: its name, its length in seconds at speed 1, and whether it starts again at its end.
-struct ClipSpec {
+struct KnownClip {
     std::string name;
     float length = 1;
     bool loops = false;
@@ -22,7 +22,7 @@ struct ClipSpec {
 /// Asking for a clip that the player does not know is a fault of the caller: it is logged and changes nothing.
 class ClipPlayer : public Component {
 public:
-    explicit ClipPlayer(std::vector<ClipSpec> clips);
+    explicit ClipPlayer(std::vector<KnownClip> clips);
 
     /// Stops every other clip and starts this one from its beginning, unless it already plays: then it runs on.
     void play(std::string_view clip);
@@ -50,7 +50,7 @@ public:
 
 private:
     struct Clip {
-        ClipSpec spec;
+        KnownClip known;
         float time = 0;
         float speed = 1;
     };
