@@ -33,6 +33,25 @@ void turnBack(Object& entering, const InGameState_Script& referee, const Sphere*
     player.state = Player_State::GO_ORIGIN;
 }
 
+/// Turns back whoever crossed the line. The ball crossing it in open play is freed and the referee's hold-off
+/// begins; that referee is returned, and null for anything else.
+InGameState_Script* ballWentOut(Scene& scene, Collider& other, Sphere* sphere) {
+    InGameState_Script* referee = refereeOf(scene);
+    if (!referee) {
+        return nullptr;
+    }
+    Object& entering = other.object();
+    turnBack(entering, *referee, sphere);
+    if (!entering.hasTag(eleven_tag::ball) || referee->state != InGameState::PLAYING) {
+        return nullptr;
+    }
+    if (sphere) {
+        sphere->owner = nullptr;
+    }
+    referee->timeToChangeState = InGameState_Script::holdOff;
+    return referee;
+}
+
 } // namespace
 
 InGameState_Script* refereeOf(Scene& scene) {
@@ -127,24 +146,15 @@ void Corner_Script::onTriggerStay(Collider& other) {
 }
 
 void Corner_Script::crossed(Collider& other) {
-    InGameState_Script* referee = refereeOf(scene());
+    InGameState_Script* referee = ballWentOut(scene(), other, sphere.get());
     if (!referee) {
         return;
     }
-    Object& entering = other.object();
-    turnBack(entering, *referee, sphere.get());
-    if (!entering.hasTag(eleven_tag::ball) || referee->state != InGameState::PLAYING) {
-        return;
-    }
-    if (sphere) {
-        sphere->owner = nullptr;
-    }
-    referee->timeToChangeState = InGameState_Script::holdOff;
     referee->areaCorner = area;
     referee->goal_kick = point_goalkick;
     referee->goalKeeper = goalKeeper;
     referee->cornerTrigger = object();
-    const Vec3 ball = entering.position();
+    const Vec3 ball = other.object().position();
     const bool down = !upPosition || (downPosition && glm::length(ball - downPosition->position()) <=
                                                           glm::length(ball - upPosition->position()));
     referee->cornerSource = down ? downPosition : upPosition;
@@ -166,21 +176,12 @@ void Banda_Script::onTriggerStay(Collider& other) {
 }
 
 void Banda_Script::crossed(Collider& other) {
-    InGameState_Script* referee = refereeOf(scene());
+    InGameState_Script* referee = ballWentOut(scene(), other, sphere.get());
     if (!referee) {
         return;
     }
-    Object& entering = other.object();
-    turnBack(entering, *referee, sphere.get());
-    if (!entering.hasTag(eleven_tag::ball) || referee->state != InGameState::PLAYING) {
-        return;
-    }
-    if (sphere) {
-        sphere->owner = nullptr;
-    }
-    referee->timeToChangeState = InGameState_Script::holdOff;
     referee->state = InGameState::THROW_IN;
-    referee->positionSide = entering.position();
+    referee->positionSide = other.object().position();
 }
 
 void Area_Script::onTriggerExit(Collider& other) {
