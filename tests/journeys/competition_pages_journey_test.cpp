@@ -1,4 +1,5 @@
-// The menu's pages about the competitions as a player finds them: the statistics tabs and the club gallery.
+// The menu's pages about the competitions as a player finds them: the statistics tabs, the club gallery and the
+// club that a competition is begun with.
 #include "league/statistics_table.h"
 #include "support/journey.h"
 
@@ -64,6 +65,59 @@ TEST(CompetitionPagesJourney, TheGalleryChoosesTheComputersClubWhosePageStandsIn
     game.press("showcase.club.2.back");
     EXPECT_THAT(game.buttons(), Contains("showcase.club.5"));
     EXPECT_EQ(game.get("Cpudress"), 2);
+}
+
+/// A team key left from an earlier run: the player wore that club then and wears another now.
+struct StaleClub {
+    std::string_view word;
+    std::string_view key;
+};
+
+TEST(CompetitionPagesJourney, ACompetitionForClubsBeginsOnlyWithTheWornClub) {
+    constexpr int worn = 2;
+    for (const StaleClub c :
+         {StaleClub{"league", "Winnerdress"}, StaleClub{"jamhazfi", "Jamhazfidress"}, StaleClub{"afc", "Afcdress"}}) {
+        SCOPED_TRACE(c.word);
+        Journey game;
+        game.set("GemAmount", 1000);
+        game.set("team2", 1);
+        game.set("Team", worn);
+        game.set(c.key, 5);
+        returningPlayer(game);
+        game.press("menu.competitions");
+        game.press(std::string(c.word) + ".buy");
+        EXPECT_FALSE(game.canPress(std::string(c.word) + ".begin")) << "club 5 is not worn";
+        game.press(std::string(c.word) + ".team." + std::to_string(worn));
+        game.press(std::string(c.word) + ".begin");
+        EXPECT_EQ(game.get(c.key), worn);
+    }
+}
+
+struct FriendlyStart {
+    int list; ///< The user's list ticked last.
+    int worn; ///< 0: no club.
+    int team; ///< The team that the list starts on; 0 for none.
+};
+
+TEST(CompetitionPagesJourney, TheFriendlyStartsTheUserInTheWornClub) {
+    const std::array<std::string_view, 2> keys{"PlayerFriendlydress", "PlayerAfcFriendlydress"};
+    // The Asian clubs' list opens with the four big domestic clubs, then the Asian clubs, which are free.
+    for (const FriendlyStart c : {FriendlyStart{1, 13, 13}, FriendlyStart{1, 0, 0}, FriendlyStart{2, 3, 3},
+                                  FriendlyStart{2, 13, 5}, FriendlyStart{2, 0, 5}}) {
+        SCOPED_TRACE("list " + std::to_string(c.list) + ", club " + std::to_string(c.worn));
+        Journey game;
+        game.set("GemAmount", 1000);
+        game.set("FriendlyTeamsTickP", c.list);
+        if (c.worn > 0) {
+            game.set("team" + std::to_string(c.worn), 1);
+            game.set("Team", c.worn);
+        }
+        returningPlayer(game);
+        game.press("menu.competitions");
+        game.press("friendly.buy");
+        EXPECT_EQ(game.get(keys[static_cast<std::size_t>(c.list - 1)]), c.team);
+        EXPECT_EQ(game.canPress("friendly.play"), c.team > 0);
+    }
 }
 
 } // namespace

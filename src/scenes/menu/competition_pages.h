@@ -56,6 +56,16 @@ private:
 /// Whether the key names a team of its list.
 bool hasTeam(const Store& store, std::string_view key);
 
+/// Whether the user may begin with the team at `position` of the key's list, or with the one that the key holds: a
+/// team of the list and, where the list holds club items, the club that the user wears. A key left from an earlier
+/// run may name a club that is no longer worn.
+bool mayPlayWith(const Store& store, std::string_view key, int position);
+bool mayPlayWith(const Store& store, std::string_view key);
+
+/// The team that a list gives the user when none may be played with: the worn club where the list holds it, else
+/// its first team that may be; 0 if there is none.
+int firstPlayable(const Store& store, std::string_view key);
+
 /// A team's crest, or its flag for a nation.
 Picture teamBadge(const TeamList& list, int position);
 Material teamBadgeMaterial(const TeamList& list, int position);

@@ -6,6 +6,9 @@
 #include "platform/store/store.h"
 #include "scenes/menu/competition_pages.h"
 #include "shared/click.h"
+#include "shared/cosmetic_catalogue.h"
+
+#include <algorithm>
 
 namespace chaman::menu {
 
@@ -19,6 +22,25 @@ bool isNationList(const TeamList& list) {
         }
     }
     return false;
+}
+
+/// The user's lists that hold club items, and how many of their first teams are such clubs: those lie under the
+/// club overlays, and only the worn one may be played with.
+struct ClubList {
+    std::string_view key;
+    int clubs;
+};
+constexpr std::array<ClubList, 5> clubLists{{
+    {"PlayerFriendlydress", 16},
+    {"Winnerdress", 16},
+    {"Jamhazfidress", 16},
+    {"Afcdress", 16},
+    {"PlayerAfcFriendlydress", 4},
+}};
+
+const ClubList* clubListOf(std::string_view key) {
+    const auto* found = std::ranges::find(clubLists, key, &ClubList::key);
+    return found == clubLists.end() ? nullptr : found;
 }
 
 constexpr float tileGap = 8;
@@ -36,6 +58,32 @@ void Gates::onUpdate() {
 
 bool hasTeam(const Store& store, std::string_view key) {
     return teamOn(key, store.getInt(key)) != nullptr;
+}
+
+bool mayPlayWith(const Store& store, std::string_view key, int position) {
+    if (!teamOn(key, position)) {
+        return false;
+    }
+    const ClubList* clubs = clubListOf(key);
+    return !clubs || position > clubs->clubs || position == store.getInt(rowOf(Category::team).key);
+}
+
+bool mayPlayWith(const Store& store, std::string_view key) {
+    return mayPlayWith(store, key, store.getInt(key));
+}
+
+int firstPlayable(const Store& store, std::string_view key) {
+    const ClubList* clubs = clubListOf(key);
+    if (const int worn = store.getInt(rowOf(Category::team).key);
+        clubs && worn <= clubs->clubs && mayPlayWith(store, key, worn)) {
+        return worn;
+    }
+    for (int position = 1; teamOn(key, position); ++position) {
+        if (mayPlayWith(store, key, position)) {
+            return position;
+        }
+    }
+    return 0;
 }
 
 Picture teamBadge(const TeamList& list, int position) {

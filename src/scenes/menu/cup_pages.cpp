@@ -198,7 +198,7 @@ void addCupPage(MenuContext& context, const CupPage& page, CupInMenuBase& cup) {
                               {.text = "شروع جام", .icon = "play", .tone = Tone::main})
                       .then(cup, &CupInMenuBase::Arrow);
     const std::string_view teamKey = row.userTeam;
-    parts.gates->add(begin, [teamKey](const Store& store) { return hasTeam(store, teamKey); });
+    parts.gates->add(begin, [teamKey](const Store& store) { return mayPlayWith(store, teamKey); });
     view.cuplock = cuplock;
 
     Object& list = *menu.shop->settings().teamLists[static_cast<std::size_t>(listPage)].get();

@@ -39,9 +39,16 @@ Action chooseList(ItemChange& teams, Store& store, Side side, int list) {
             teams.CpuFriendlyList(list);
         }
         const TeamFamily family = familyOf(side, list);
-        if (!hasTeam(store, teamFamily(family).key)) {
+        const std::string_view key = teamFamily(family).key;
+        if (side == Side::computer && !hasTeam(store, key)) {
             // The opponent starts on the list's second team, so that the two sides differ.
-            teams.Pick(family, side == Side::user ? 1 : 2);
+            teams.Pick(family, 2);
+        } else if (side == Side::user && !mayPlayWith(store, key)) {
+            // The user starts in the worn club where the list holds it, else on the first team that is free to
+            // play with: in the domestic clubs' list, with no club worn, on none.
+            if (const int team = firstPlayable(store, key)) {
+                teams.Pick(family, team);
+            }
         }
     };
 }
@@ -77,7 +84,11 @@ private:
 
 bool sideHasTeam(const Store& store, Side side) {
     const int list = store.getInt(tickKeys[static_cast<std::size_t>(side)]);
-    return friendlyList(list) && hasTeam(store, teamFamily(familyOf(side, list)).key);
+    if (!friendlyList(list)) {
+        return false;
+    }
+    const std::string_view key = teamFamily(familyOf(side, list)).key;
+    return side == Side::user ? mayPlayWith(store, key) : hasTeam(store, key);
 }
 
 void addSide(MenuContext& context, Object& room, Side side) {

@@ -177,7 +177,7 @@ void addLadder(MenuContext& context, Object& room, GhahremaniInMenu::Settings& v
     auto& begin = art::button(cuplock, "league.begin", ui::bottom(0, 24, {264, 80}),
                               {.text = "شروع فصل", .icon = "play", .tone = Tone::main})
                       .then(*parts.league, &GhahremaniInMenu::Arrow);
-    parts.gates->add(begin, [](const Store& store) { return hasTeam(store, league_key::team); });
+    parts.gates->add(begin, [](const Store& store) { return mayPlayWith(store, league_key::team); });
     view.cuplock = cuplock;
 }
 
