@@ -37,8 +37,15 @@ public:
             countdown->setNumber(left);
         }
         if (ui::Label* note = settings_.closeNote.get()) {
-            note->setText(left > 0 ? "اگر زودتر ببندی، جایزه‌ای نمی‌گیری."
-                                   : "تمام شد! حالا ببند و جایزه‌ات را بگیر.");
+            // A break's advert pays nothing, so it promises nothing either.
+            const std::string& zone = house->shown()->zone;
+            const AdvertSettings zones;
+            if (zone != zones.gemVideoZone && zone != zones.continueVideoZone) {
+                note->setText("هر وقت خواستی، می‌توانی ببندی.");
+            } else {
+                note->setText(left > 0 ? "اگر زودتر ببندی، جایزه‌ای نمی‌گیری."
+                                       : "تمام شد! حالا ببند و جایزه‌ات را بگیر.");
+            }
         }
     }
 

@@ -9,19 +9,27 @@ namespace {
 
 class AskForBreakAdvert : public Component {
 public:
-    explicit AskForBreakAdvert(BannerAni1& advert) : advert_(advert) {}
+    explicit AskForBreakAdvert(Interstitial& advert) : advert_(advert) {}
     void onStart() override { advert_->Request(); }
 
 private:
-    Ref<BannerAni1> advert_;
+    Ref<Interstitial> advert_;
 };
+
+template <class Advert> Advert& addAskedFor(Object& rules) {
+    auto& advert = rules.add<Advert>();
+    rules.add<AskForBreakAdvert>(advert);
+    return advert;
+}
 
 } // namespace
 
 BannerAni1& addBreakAdvert(Object& rules) {
-    auto& advert = rules.add<BannerAni1>();
-    rules.add<AskForBreakAdvert>(advert);
-    return advert;
+    return addAskedFor<BannerAni1>(rules);
+}
+
+BannerAni& addMenuBreakAdvert(Object& rules) {
+    return addAskedFor<BannerAni>(rules);
 }
 
 } // namespace chaman

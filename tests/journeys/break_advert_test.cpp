@@ -1,3 +1,4 @@
+#include "platform/adverts/house_adverts.h"
 #include "support/journey.h"
 
 #include <gmock/gmock.h>
@@ -7,6 +8,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 TEST(BreakAdvert, LeavingTrainingShowsTheHouseAdvertAndClosingItReturnsToTheMenu) {
     Journey game;
@@ -25,6 +27,28 @@ TEST(BreakAdvert, LeavingTrainingShowsTheHouseAdvertAndClosingItReturnsToTheMenu
     game.press("advert.close");
     EXPECT_THAT(game.buttons(), Contains("menu.training"));
     EXPECT_EQ(game.get("GemAmount"), 200) << "a break advert pays nothing";
+}
+
+TEST(BreakAdvert, ClosingTheStatisticsIsTheMenusBreakAndItsAdvertPromisesNoPrizeAsAVideoDoes) {
+    constexpr std::string_view noPrize = "هر وقت خواستی، می‌توانی ببندی.";
+    constexpr std::string_view prize = "اگر زودتر ببندی، جایزه‌ای نمی‌گیری.";
+    Journey game;
+    game.set("CreateClose", 1);
+    game.set("oncereward", 1);
+    game.load("Menu");
+    game.press("menu.statistics");
+    game.press("back");
+    EXPECT_THAT(game.buttons(), ElementsAre("advert.close"));
+    EXPECT_THAT(game.labels(), Contains(noPrize));
+    EXPECT_THAT(game.labels(), Not(Contains(prize)));
+    game.wait(HouseAdverts::cardSeconds);
+    game.press("advert.close");
+    EXPECT_EQ(game.get("GemAmount"), 0);
+
+    game.press("menu.video");
+    game.press("video.watch");
+    EXPECT_THAT(game.labels(), Contains(prize));
+    EXPECT_THAT(game.labels(), Not(Contains(noPrize)));
 }
 
 } // namespace

@@ -73,7 +73,7 @@ TEST(MenuJourney, WithNothingInTheWalletTheVideoTheBigPrizeAndTrainingStayOpen) 
     EXPECT_THAT(game.buttons(), Not(Contains("friendly.buy")));
 }
 
-TEST(MenuJourney, FromEveryPageAndPanelOnePressLeadsBackToTheMainPage) {
+TEST(MenuJourney, FromEveryPageAndPanelItsWayBackLeadsToTheMainPage) {
     Journey game;
     game.set("CreateClose", 1);
     game.set("oncereward", 1);
@@ -81,30 +81,29 @@ TEST(MenuJourney, FromEveryPageAndPanelOnePressLeadsBackToTheMainPage) {
     game.load("Menu");
     struct Way {
         std::vector<std::string_view> there;
-        std::string_view back;
+        std::vector<std::string_view> back;
     };
     for (const auto& [there, back] : {
-             Way{{"menu.competitions"}, "back"},
-             {{"menu.competitions", "friendly.buy"}, "back"}, // the tickets, and a second back from them
-             {{"menu.training"}, "back"},
-             {{"menu.bigprize"}, "back"},
-             {{"menu.eleven"}, "back"},
-             {{"menu.shop"}, "back"},
-             {{"menu.bags"}, "back"},
-             {{"menu.bags", "bag.offer.1"}, "back"}, // an offer cannot be declined, but it can be left
-             {{"menu.cards"}, "back"},
-             {{"menu.showcase"}, "back"},
-             {{"menu.statistics"}, "back"},
-             {{"menu.settings"}, "back"},
-             {{"menu.exit"}, "confirm.no"},
-             {{"menu.video"}, "video.later"},
+             Way{{"menu.competitions"}, {"back"}},
+             {{"menu.competitions", "friendly.buy"}, {"back", "back"}}, // the tickets, and a second back from them
+             {{"menu.training"}, {"back"}},
+             {{"menu.bigprize"}, {"back"}},
+             {{"menu.eleven"}, {"back"}},
+             {{"menu.shop"}, {"back"}},
+             {{"menu.bags"}, {"back"}},
+             {{"menu.bags", "bag.offer.1"}, {"back"}}, // an offer cannot be declined, but it can be left
+             {{"menu.cards"}, {"back"}},
+             {{"menu.showcase"}, {"back"}},
+             {{"menu.statistics"}, {"back", "advert.close"}}, // closing the statistics is a break for an advert
+             {{"menu.settings"}, {"back"}},
+             {{"menu.exit"}, {"confirm.no"}},
+             {{"menu.video"}, {"video.later"}},
          }) {
         for (const std::string_view press : there) {
             game.press(press);
         }
-        game.press(back);
-        if (there.back() == "friendly.buy") {
-            game.press("back");
+        for (const std::string_view press : back) {
+            game.press(press);
         }
         EXPECT_THAT(game.buttons(), Contains("menu.competitions")) << "back from " << there.back();
     }

@@ -24,6 +24,8 @@ public:
     void update() override;
 
     bool showing() const { return showing_.has_value(); }
+    /// The advert on the card, if one is.
+    const std::optional<Advert>& shown() const { return showing_; }
     float secondsLeft() const;
     /// Before the countdown is over this reports the advert as not completed.
     void close();

@@ -91,6 +91,7 @@ void buildDressing(Scene& scene, const Visit& visit, const match_parts::Sides& s
                       .kits = root.add<ItemChangeInGame>(),
                       .crowd = root.add<AudienceManager>(),
                       .rosters = root.add<PlayerCpuNamesNumbers>()};
+    root.add<AudienceManager4>();
     Object* player = scene.root().findDescendant("Player");
     Object* cpu = scene.root().findDescendant("Cpu");
     buildSide(scene, displays, *visit.user, false, sides.player, *player);

@@ -1,5 +1,6 @@
 // The statistics: one tab a competition, each with its titles, results and goals.
 #include "league/statistics.h"
+#include "scenes/break_advert.h"
 #include "scenes/menu/menu_context.h"
 
 namespace chaman::menu {
@@ -77,7 +78,8 @@ void addStatisticsPanel(MenuContext& context) {
         page.setShown(i == 0);
         settings.statisticsTicks[at]->setShown(i == 0);
     }
-    // Closing copies the titles of the tab in view.
+    // Closing copies the titles of the tab in view, and is a break for an advert.
+    BannerAni& breakAdvert = addMenuBreakAdvert(*parts.rules);
     close
         .then([tabs = std::move(shownTabs)] {
             for (const auto& [page, panel] : tabs) {
@@ -87,6 +89,7 @@ void addStatisticsPanel(MenuContext& context) {
             }
         })
         .then(*parts.menu, &MenuManager::GameAnalyzeBack)
+        .then(breakAdvert, &BannerAni::Show)
         .setShortcut(Key::escape);
 }
 
