@@ -1,6 +1,7 @@
 #include "platform/host/window.h"
 
 #include "platform/graphics/painter.h"
+#include "platform/host/assets.h"
 #include "platform/input/input.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/game.h"
@@ -9,6 +10,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -88,6 +90,21 @@ bool drawsInSoftware() {
            name.find("SwiftShader") != std::string::npos;
 }
 
+/// The game's own icon on the window's frame and in the task bar; a window without one is still a window.
+void setIcon(SDL_Window* window) {
+    constexpr int iconSize = 64;
+    SDL_RWops* file = SDL_RWFromFile(assetPath("icon/chaman.svg").c_str(), "rb");
+    if (file == nullptr) {
+        return;
+    }
+    SDL_Surface* icon = IMG_LoadSizedSVG_RW(file, iconSize, iconSize);
+    SDL_RWclose(file);
+    if (icon != nullptr) {
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+    }
+}
+
 } // namespace
 
 void Window::open(const Settings& settings, int samples) {
@@ -104,6 +121,7 @@ void Window::open(const Settings& settings, int samples) {
     if (state_->window == nullptr) {
         throw std::runtime_error(std::string("The game's window could not be opened: ") + SDL_GetError());
     }
+    setIcon(state_->window);
     state_->context = SDL_GL_CreateContext(state_->window);
     if (state_->context == nullptr) {
         throw std::runtime_error(std::string("This machine cannot draw the game: it needs OpenGL ES 3.0 (") +
