@@ -295,6 +295,185 @@ MeshPtr stadiumDressingMesh(int item) {
     return m.mesh();
 }
 
+namespace {
+
+/// The shirt numbers of the ten positions, from the keeper's spot up to the striker's, and each one's colour.
+constexpr std::array<int, 10> shirtNumbers{1, 2, 4, 3, 6, 7, 8, 11, 10, 9};
+constexpr std::array<Color, 10> positionColours{orange,  turquoise, blue,   green, purple,
+                                                saffron, pink,      silver, red,   gold};
+
+Color positionColour(int position) {
+    return positionColours.at(static_cast<std::size_t>(position - 1));
+}
+
+/// A digit of seven strokes in a cell `size` wide and twice as high, from its top left.
+std::string digitStrokes(int digit, Vec2 at, float size) {
+    // Segments a to g: top, top right, bottom right, bottom, bottom left, top left, middle.
+    constexpr std::array<std::uint8_t, 10> lit{0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+    const std::array<std::array<Vec2, 2>, 7> ends{{{{{0, 0}, {1, 0}}},
+                                                   {{{1, 0}, {1, 1}}},
+                                                   {{{1, 1}, {1, 2}}},
+                                                   {{{0, 2}, {1, 2}}},
+                                                   {{{0, 1}, {0, 2}}},
+                                                   {{{0, 0}, {0, 1}}},
+                                                   {{{0, 1}, {1, 1}}}}};
+    std::string d;
+    for (std::size_t segment = 0; segment < ends.size(); ++segment) {
+        if ((lit.at(static_cast<std::size_t>(digit)) >> segment & 1U) == 0) {
+            continue;
+        }
+        const Vec2 a = at + ends[segment][0] * size;
+        const Vec2 b = at + ends[segment][1] * size;
+        d += fmt::format("M{:.1f} {:.1f} L{:.1f} {:.1f} ", a.x, a.y, b.x, b.y);
+    }
+    return d;
+}
+
+MeshPtr upTheLeg(const Geometry& piece) {
+    // Chunky enough to read on a boot seen small.
+    return MeshBuilder().at(Vec3{0}, Vec3{0}, {1.4F, -1.4F, 1.4F}).add(piece).mesh();
+}
+
+std::string patchPicture(int position) {
+    const Color colour = positionColour(position);
+    Sketch s(128, 128);
+    s.rect({4, 4}, {120, 120}, colour, 26).rect({4, 4}, {120, 120}, colour.darker(0.25F), 26, 0.35F);
+    s.rect({14, 14}, {100, 100}, colour, 18);
+    const int number = shirtNumbers.at(static_cast<std::size_t>(position - 1));
+    const std::string digits = std::to_string(number);
+    constexpr float size = 30;
+    constexpr float gap = 14;
+    const float width = static_cast<float>(digits.size()) * size + static_cast<float>(digits.size() - 1) * gap;
+    std::string strokes;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        strokes += digitStrokes(digits[i] - '0', {64 - width / 2 + static_cast<float>(i) * (size + gap), 34}, size);
+    }
+    s.line(strokes, ink, 22).line(strokes, white, 13);
+    return s.done();
+}
+
+} // namespace
+
+MeshPtr chestPatchMesh(float torsoRadius, float spread, float lift) {
+    // A capsule whose straight middle is short: round it over the chest, following the curve above and below.
+    const float halfStraight = torsoRadius * 0.23F;
+    const float halfAngle = 0.9F * spread;
+    const float halfHeight = torsoRadius * 0.62F * spread;
+    return MeshBuilder()
+        .surface(8, 6,
+                 [=](float u, float v) {
+                     const float a = halfAngle * (1 - 2 * u);
+                     const float y = halfHeight * (1 - 2 * v);
+                     const float over = std::max(0.0F, std::abs(y) - halfStraight);
+                     const float r = std::sqrt(std::max(0.0F, torsoRadius * torsoRadius - over * over)) + lift;
+                     return Vec3{r * std::sin(a), y, r * std::cos(a)};
+                 })
+        .mesh();
+}
+
+Material positionPatchMaterial(int position) {
+    return {.texture =
+                Picture::svg(fmt::format("position-patch-{}", position), [position] { return patchPicture(position); }),
+            .twoSided = true};
+}
+
+MeshPtr positionBootMesh(int position) {
+    const Color c = positionColour(position);
+    MeshBuilder m;
+    // Drawn hanging down -y, the heel at -z and the toe at +z, then stood up the leg.
+    constexpr float ankle = -0.08F;
+    m.color(c).at({0, ankle, -0.02F}).torus(0.115F, position == 1 ? 0.06F : 0.035F);
+    const float side = 0.13F;
+    switch (position) {
+    case 1: // The keeper's padded toe.
+        m.at({0, -0.02F, 0.26F}, {0, 0, 0}, {1.15F, 0.8F, 0.7F}).sphere(0.11F);
+        break;
+    case 2: { // A wing on the heel.
+        const std::array<Vec2, 4> wing{{{0, 0}, {-0.22F, -0.12F}, {-0.14F, -0.02F}, {-0.2F, 0.04F}}};
+        for (float x : {-side, side}) {
+            m.at({x, ankle, -0.06F}, {0, 90, 0}).prism(wing, 0.02F);
+        }
+        break;
+    }
+    case 3: // Three bars down the side.
+        for (int i = 0; i < 3; ++i) {
+            for (float x : {-side, side}) {
+                m.at({x, 0, static_cast<float>(i) * 0.09F - 0.02F}, {0, 0, 0}).box({0.015F, 0.12F, 0.04F});
+            }
+        }
+        break;
+    case 4: // A star on each side.
+        for (float x : {-side, side}) {
+            std::vector<Vec2> star;
+            for (int i = 0; i < 10; ++i) {
+                const float a = static_cast<float>(i) * pi / 5;
+                const float r = i % 2 == 0 ? 0.09F : 0.04F;
+                star.push_back({std::sin(a) * r, std::cos(a) * r});
+            }
+            m.at({x, 0, 0.06F}, {0, 90, 0}).prism(star, 0.02F);
+        }
+        break;
+    case 5: { // A bolt along each side.
+        const std::array<Vec2, 7> bolt{{{-0.12F, 0.05F},
+                                        {0.02F, 0.05F},
+                                        {0.0F, 0.012F},
+                                        {0.14F, 0.012F},
+                                        {-0.04F, -0.06F},
+                                        {-0.01F, -0.01F},
+                                        {-0.14F, -0.01F}}};
+        for (float x : {-side, side}) {
+            m.at({x, 0, 0.06F}, {0, 90, 0}).prism(bolt, 0.02F);
+        }
+        break;
+    }
+    case 6: // Flames licking up from the heel.
+        for (int i = 0; i < 3; ++i) {
+            m.color(i == 1 ? red : c)
+                .at({(static_cast<float>(i) - 1) * 0.07F, ankle - 0.02F, -0.14F}, {-35, 0, 0})
+                .cone(0.045F, 0, 0.22F + 0.06F * static_cast<float>(i % 2));
+        }
+        break;
+    case 7: // A pompom on the laces.
+        m.at({0, -0.1F, 0.14F}).sphere(0.075F);
+        break;
+    case 8: // Two fins behind the heel.
+        for (float x : {-0.05F, 0.05F}) {
+            m.at({x, -0.02F, -0.14F}, {-90, 0, 0}).cone(0.04F, 0, 0.2F);
+        }
+        break;
+    case 9: // Studs standing up along the top.
+        for (int i = 0; i < 4; ++i) {
+            m.at({0, -0.07F, static_cast<float>(i) * 0.07F}, {180, 0, 0}).cone(0.035F, 0, 0.12F);
+        }
+        break;
+    case 10: // A crown round the ankle.
+        for (int i = 0; i < 7; ++i) {
+            const float a = static_cast<float>(i) * 2 * pi / 7;
+            m.at({std::sin(a) * 0.115F, ankle - 0.06F, -0.02F + std::cos(a) * 0.115F}, {180, 0, 0})
+                .cone(0.035F, 0, 0.1F);
+        }
+        m.color(red).at({0, ankle, 0.1F}).sphere(0.035F);
+        break;
+    default:
+        break;
+    }
+    return upTheLeg(m.build());
+}
+
+MeshPtr clubBootMesh(Color main, Color second) {
+    return upTheLeg(MeshBuilder()
+                        .color(main)
+                        .at({0, -0.08F, -0.02F}, {0, 0, 0}, {1, 1.8F, 1})
+                        .torus(0.125F, 0.05F)
+                        .color(second)
+                        .at({0, -0.08F, -0.02F})
+                        .torus(0.128F, 0.022F)
+                        .color(main)
+                        .at({0, 0, 0.24F}, {0, 0, 0}, {1.2F, 0.85F, 0.7F})
+                        .sphere(0.1F)
+                        .build());
+}
+
 void addWeather(Object& parent, int item) {
     if (item == 0) {
         return;

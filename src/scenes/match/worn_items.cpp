@@ -1,12 +1,19 @@
 // What the user wears and chose in the shop, in the match: the ball, the pitch, the nets, the stadium, the weather,
 // the user's own face and boots, and the commentator with the zones that start the lines.
 #include "art/cosmetics_looks.h"
+#include "art/cosmetics_pictures.h"
+#include "art/crests.h"
+#include "art/figure.h"
+#include "kits/team_kits.h"
 #include "platform/physics/collider.h"
+#include "platform/scene/game.h"
 #include "platform/scene/scene.h"
+#include "platform/store/store.h"
 #include "presentation/commentary_triggers.h"
 #include "presentation/shop_item_in_game.h"
 #include "scenes/match/match_layout.h"
 #include "scenes/match/match_parts.h"
+#include "shared/teams.h"
 
 #include <fmt/format.h>
 
@@ -65,6 +72,67 @@ ShopItemInGame::Body dressFigure(Object& player, const art::FaceLook& face) {
             .hares = std::move(worn.hares),
             .mustaches = std::move(worn.moustaches),
             .shoes = worn.boots};
+}
+
+/// The worn club's crest and colours, for the covers over the position's pieces; a plain one while none is worn.
+struct ClubCover {
+    Picture crest;
+    Color main = Color::hex(0x14213D);
+    Color second = Color::hex(0xFFF7E6);
+};
+
+ClubCover clubCover(const Store& store) {
+    const Team* team = DomesticClubNames.at(store.getInt(rowOf(Category::team).key));
+    if (!team) {
+        return {.crest = art::itemPicture(Category::team, 0)};
+    }
+    ClubCover cover;
+    if (const Kit* kit = homeKitOf(team->id)) {
+        cover.main = kit->shirt;
+        cover.second = kit->second;
+    }
+    cover.crest = art::crestPicture(team->id, cover.main, cover.second);
+    return cover;
+}
+
+/// Each field position shows its shirt number on the chest and its piece on both boots. Under every piece lies the
+/// worn club's cover, which the club rule switches on for all alike, so that the club's panel and colours stand over
+/// the position that is on.
+void dressPosition(ShopItemInGame::Settings& items, Object& player, const ClubCover& club) {
+    Object* torso = player.findDescendant("torso");
+    const std::array<Object*, 2> boots{items.bodies[0].shoes[0].get(), items.bodies[0].shoes[1].get()};
+    if (!torso || !boots[0] || !boots[1]) {
+        throw std::logic_error("the player is not a jointed figure");
+    }
+    const float r = art::proportionsOf(art::Build::bigHeaded).torsoRadius;
+    const MeshPtr patch = art::cosmetic::chestPatchMesh(r, 1.15F, r * 0.04F);
+    const MeshPtr panel = art::cosmetic::chestPatchMesh(r, 1.3F, r * 0.08F);
+    const MeshPtr crest = art::cosmetic::chestPatchMesh(r, 1.1F, r * 0.12F);
+    const MaterialPtr panelLook = makeMaterial({.color = club.main});
+    const MaterialPtr crestLook = makeMaterial({.texture = club.crest, .blend = Blend::cutout, .twoSided = true});
+    const MeshPtr clubBoot = art::cosmetic::clubBootMesh(club.main, club.second);
+    for (int position = 1; position <= positionCount; ++position) {
+        Object& item = torso->addChild(fmt::format("position{}", position));
+        item.add<Renderer>(patch, makeMaterial(art::cosmetic::positionPatchMaterial(position)));
+        item.hide();
+        items.positionItems.emplace_back(item);
+        Object& block = item.addChild("club");
+        block.addChild("panel").add<Renderer>(panel, panelLook);
+        block.addChild("crest").add<Renderer>(crest, crestLook);
+        block.hide();
+        items.positionItemsBlock.emplace_back(block);
+        const MeshPtr piece = art::cosmetic::positionBootMesh(position);
+        for (Object* boot : boots) {
+            Object& bootItem = boot->addChild(fmt::format("position{}", position));
+            bootItem.add<Renderer>(piece);
+            bootItem.hide();
+            items.shoesPositionItems.emplace_back(bootItem);
+            Object& bootBlock = bootItem.addChild("club");
+            bootBlock.add<Renderer>(clubBoot);
+            bootBlock.hide();
+            items.shoesPositionItemsBlock.emplace_back(bootBlock);
+        }
+    }
 }
 
 /// A commentator's eleven: five holders a side, each with a pass zone and a shoot zone, and the centre's zone.
@@ -141,6 +209,7 @@ void dressWornItems(Scene& scene, Object& ball, Object& player, const art::FaceL
     items.ballMaterials = each<MaterialPtr>(rowOf(Category::ball).size() + 1,
                                             [](int i) { return makeMaterial(art::cosmetic::ballMaterial(i)); });
     items.bodies[0] = dressFigure(player, face);
+    dressPosition(items, player, clubCover(scene.game().store()));
     items.shoeMaterials = each<MaterialPtr>(rowOf(Category::shoe).size() + 1,
                                             [](int i) { return makeMaterial(art::cosmetic::bootMaterial(i)); });
     Object& stadium = *named(scene.root(), "Stadium");
