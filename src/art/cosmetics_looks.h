@@ -10,7 +10,7 @@ namespace chaman::art::cosmetic {
 Material ballMaterial(int item);
 Material bootMaterial(int item);
 Material grassMaterial(int item);
-/// `second` for the back and roof of a goal, which take the second of the item's two looks.
+/// `second` for the sides and roof of a goal, which take the second of the item's two looks.
 Material netMaterial(int item, bool second);
 
 MeshPtr hairMesh(int item, float r);

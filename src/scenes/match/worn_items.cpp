@@ -218,7 +218,8 @@ void dressWornItems(Scene& scene, Object& ball, Object& player, const art::FaceL
                                              [](int i) { return makeMaterial(art::cosmetic::grassMaterial(i)); });
     for (std::size_t goal = 0; goal < goalCount; ++goal) {
         Object& frame = *named(scene.root(), goal == 0 ? "GoalLeft" : "GoalRight");
-        items.nets[goal] = {named(frame, "netCalm"), named(frame, "netBulged"), named(frame, "net"), {}};
+        items.nets[goal] = {named(frame, "netCalm"), named(frame, "netBulged"), named(frame, "net"),
+                            named(frame, "netRoof")};
     }
     for (std::size_t set = 0; set < 2; ++set) {
         items.netMaterials[set] = each<MaterialPtr>(rowOf(Category::net).size() + 1, [set](int i) {
