@@ -24,8 +24,14 @@ namespace chaman::art::cosmetic {
 /// What a head item adds to a figure's own head, whose face stays: ears, a sweatband, a laurel. None for 0.
 MeshPtr headExtrasMesh(int item, float r);
 
-/// What a stadium item builds above and behind the stands, which run from z = 11.5 to 33.5 and rise to 15.
-MeshPtr stadiumDressingMesh(int item);
+/// A ground of the stadium items over the one stadium: its stands repainted and what it builds on and above them,
+/// lit by the scene, and its lamps, windows and sky, which shine by themselves. None for the free default, whose
+/// floodlights the stadium has.
+struct GroundMeshes {
+    MeshPtr shell;
+    MeshPtr lights;
+};
+GroundMeshes groundMeshes(int item);
 
 /// What a field position puts on the user's figure, positions counting from 1: a patch on the chest with the
 /// position's shirt number, wrapped round a torso of radius `torsoRadius` at `lift` above it, `spread` times the

@@ -170,6 +170,28 @@ Geometry standGeometry(const StadiumLook& look) {
     return mesh.build();
 }
 
+} // namespace
+
+Geometry standFacesGeometry(Color riser, Color step) {
+    constexpr float ahead = 0.03F;
+    MeshBuilder mesh;
+    for (int tier = 0; tier <= nearTiers; ++tier) {
+        const float y = tierFloor(tier);
+        const float z = tierFront(tier) - ahead;
+        mesh.color(tier % 2 == 0 ? riser : riser.darker(0.15F));
+        mesh.quad({-standHalfWidth, y, z}, {standHalfWidth, y, z}, {standHalfWidth, y - tierRise, z},
+                  {-standHalfWidth, y - tierRise, z});
+        if (tier < nearTiers) {
+            mesh.color(step.lighter(0.1F * static_cast<float>(tier % 2)));
+            mesh.quad({-standHalfWidth, y + ahead, z + tierDepth}, {standHalfWidth, y + ahead, z + tierDepth},
+                      {standHalfWidth, y + ahead, z}, {-standHalfWidth, y + ahead, z});
+        }
+    }
+    return mesh.build();
+}
+
+namespace {
+
 CrowdRow rowOf(int tier) {
     return {.y = tierFloor(tier), .z = tierFront(tier) + tierDepth * 0.45F, .halfWidth = standHalfWidth};
 }

@@ -74,6 +74,26 @@ ShopItemInGame::Body dressFigure(Object& player, const art::FaceLook& face) {
             .shoes = worn.boots};
 }
 
+/// The free default ground keeps the stadium's own floodlights, which the other grounds put out for lights of their
+/// own; each of those repaints the stands and builds its roof over them.
+void dressGround(Object& ground, int item, Object& stadium) {
+    if (item == 0) {
+        for (const std::string_view part : {"floodlights", "glow"}) {
+            Object* own = named(stadium, part);
+            const Renderer* lights = own ? own->find<Renderer>() : nullptr;
+            if (!lights) {
+                throw std::logic_error("the stadium has no " + std::string(part));
+            }
+            ground.addChild(std::string(part)).add<Renderer>(lights->mesh(), lights->material());
+            own->hide();
+        }
+        return;
+    }
+    const art::cosmetic::GroundMeshes meshes = art::cosmetic::groundMeshes(item);
+    ground.addChild("shell").add<Renderer>(meshes.shell);
+    ground.addChild("lights").add<Renderer>(meshes.lights, Material{.lit = false});
+}
+
 /// The worn club's crest and colours, for the covers over the position's pieces; a plain one while none is worn.
 struct ClubCover {
     Picture crest;
@@ -227,9 +247,8 @@ void dressWornItems(Scene& scene, Object& ball, Object& player, const art::FaceL
         });
     }
     Object& dressings = stadium.addChild("Stadiums");
-    items.stadiums = itemObjects(dressings, rowOf(Category::stadium).size(), [](Object& one, int item) {
-        one.add<Renderer>(art::cosmetic::stadiumDressingMesh(item));
-    });
+    items.stadiums = itemObjects(dressings, rowOf(Category::stadium).size(),
+                                 [&stadium](Object& one, int item) { dressGround(one, item, stadium); });
     Object& weathers = scene.add("Weathers");
     items.weathers = itemObjects(weathers, rowOf(Category::weather).size(), art::cosmetic::addWeather);
     addCommentary(scene, ball, items);
