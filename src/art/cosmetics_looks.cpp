@@ -51,7 +51,9 @@ Material bootMaterial(int item) {
 Material grassMaterial(int item) {
     Material grass =
         textured(fmt::format("grass-texture-{}", item), [item] { return cosmetic_art::grassTexture(item); });
-    grass.textureScale = {8, 2};
+    // Laid once over the pitch: 2.5 pictures along its 48 units, so that the free default's bands are as wide as the
+    // stadium's own mowing, and one across its depth.
+    grass.textureScale = {2.5F, 1};
     return grass;
 }
 

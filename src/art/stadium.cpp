@@ -67,19 +67,27 @@ void ring(MeshBuilder& mesh, Vec2 centre, float radius, float from = 0, float to
     }
 }
 
-Geometry pitchGeometry(const StadiumLook& look) {
+/// The turf in mown stripes; `turf` leaves it white for a picture to colour, laid once over the whole pitch.
+Geometry turfGeometry(const StadiumLook& look, bool turf) {
     MeshBuilder mesh;
     // Mown stripes across the pitch, lighter and darker in turn.
     int stripe = 0;
     for (float x = -pitchHalfLength; x < pitchHalfLength; x += stripeWidth, ++stripe) {
-        mesh.color(stripe % 2 == 0 ? look.grass : look.grassShade);
+        mesh.color(turf ? white : stripe % 2 == 0 ? look.grass : look.grassShade);
+        const auto u = [](float at) { return (at + pitchHalfLength) / (2 * pitchHalfLength); };
+        mesh.textureArea({u(x), 0}, {u(x + stripeWidth), 1});
         groundQuad(mesh, x, pitchFront, x + stripeWidth, pitchBack, pitchTop);
     }
     // The pitch's front edge, a band of deeper turf under the controls.
-    mesh.color(look.grassShade.darker(0.35F));
+    mesh.color(turf ? white.darker(0.35F) : look.grassShade.darker(0.35F));
+    mesh.textureArea({0, 0}, {1, 0.5F});
     mesh.quad({-pitchHalfLength, pitchTop, pitchFront}, {pitchHalfLength, pitchTop, pitchFront},
               {pitchHalfLength, pitchTop - 6, pitchFront}, {-pitchHalfLength, pitchTop - 6, pitchFront});
+    return mesh.build();
+}
 
+Geometry markingsGeometry(const StadiumLook& look) {
+    MeshBuilder mesh;
     mesh.color(white.withAlpha(1).mixed(look.grass, 0.12F));
     lineAlongX(mesh, -pitchHalfLength + 1, pitchHalfLength - 1, touchFront);
     lineAlongX(mesh, -pitchHalfLength + 1, pitchHalfLength - 1, touchBack);
@@ -96,6 +104,11 @@ Geometry pitchGeometry(const StadiumLook& look) {
     ring(mesh, {0, 2.2F}, centreRadius);
     groundQuad(mesh, -0.15F, 2.05F, 0.15F, 2.35F);
     return mesh.build();
+}
+
+Geometry pitchGeometry(const StadiumLook& look) {
+    Geometry pitch = turfGeometry(look, false);
+    return MeshBuilder().add(pitch).add(markingsGeometry(look)).build();
 }
 
 Geometry boardGeometry() {
@@ -171,6 +184,16 @@ Geometry standGeometry(const StadiumLook& look) {
 }
 
 } // namespace
+
+void layTurf(Object& pitch) {
+    const StadiumLook plain;
+    Renderer* turf = pitch.find<Renderer>();
+    if (!turf) {
+        throw std::logic_error("the pitch has no renderer");
+    }
+    turf->setMesh(std::make_shared<Mesh>(turfGeometry(plain, true)));
+    pitch.addChild("markings").add<Renderer>(std::make_shared<Mesh>(markingsGeometry(plain)));
+}
 
 Geometry standFacesGeometry(Color riser, Color step) {
     constexpr float ahead = 0.03F;

@@ -4,6 +4,7 @@
 #include "art/cosmetics_pictures.h"
 #include "art/crests.h"
 #include "art/figure.h"
+#include "art/stadium.h"
 #include "kits/team_kits.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/game.h"
@@ -234,6 +235,8 @@ void dressWornItems(Scene& scene, Object& ball, Object& player, const art::FaceL
                                             [](int i) { return makeMaterial(art::cosmetic::bootMaterial(i)); });
     Object& stadium = *named(scene.root(), "Stadium");
     items.grass = named(stadium, "pitch");
+    // The pitch item is the turf's only colour, so that no mowing of the stadium's own shows through it.
+    art::layTurf(*items.grass);
     items.grassMaterials = each<MaterialPtr>(rowOf(Category::grass).size() + 1,
                                              [](int i) { return makeMaterial(art::cosmetic::grassMaterial(i)); });
     for (std::size_t goal = 0; goal < goalCount; ++goal) {
