@@ -241,7 +241,7 @@ void mow(Sketch& s, const GrassDesign& d, Vec2 at, float size) {
             const float y = at.y + i * size / 4 + size / 8;
             s.line(fmt::format("M{0:.0f} {1:.0f} Q{2:.0f} {3:.0f} {4:.0f} {1:.0f} T{5:.0f} {1:.0f}", at.x, y,
                                at.x + size / 4, y - size / 8, at.x + size / 2, at.x + size),
-                   d.dark, size / 10);
+                   d.dark, size / 7);
         }
         break;
     }

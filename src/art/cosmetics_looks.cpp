@@ -466,6 +466,12 @@ std::string digitStrokes(int digit, Vec2 at, float size) {
                                                    {{{0, 1}, {0, 2}}},
                                                    {{{0, 0}, {0, 1}}},
                                                    {{{0, 1}, {1, 1}}}}};
+    if (digit == 1) {
+        // A one stands in the middle of its cell, with a flag at its top, so that "11" does not read as "00".
+        const float x = at.x + size * 0.55F;
+        return fmt::format("M{:.1f} {:.1f} L{:.1f} {:.1f} L{:.1f} {:.1f} ", x - size * 0.4F, at.y + size * 0.4F, x,
+                           at.y, x, at.y + 2 * size);
+    }
     std::string d;
     for (std::size_t segment = 0; segment < ends.size(); ++segment) {
         if ((lit.at(static_cast<std::size_t>(digit)) >> segment & 1U) == 0) {
@@ -490,12 +496,14 @@ std::string patchPicture(int position) {
     s.rect({14, 14}, {100, 100}, colour, 18);
     const int number = shirtNumbers.at(static_cast<std::size_t>(position - 1));
     const std::string digits = std::to_string(number);
-    constexpr float size = 30;
-    constexpr float gap = 14;
+    // Two digits stand closer and smaller, so that both stay on the front of the chest.
+    const float size = digits.size() == 1 ? 30 : 19;
+    const float gap = digits.size() == 1 ? 0 : 9;
     const float width = static_cast<float>(digits.size()) * size + static_cast<float>(digits.size() - 1) * gap;
     std::string strokes;
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        strokes += digitStrokes(digits[i] - '0', {64 - width / 2 + static_cast<float>(i) * (size + gap), 34}, size);
+        strokes +=
+            digitStrokes(digits[i] - '0', {64 - width / 2 + static_cast<float>(i) * (size + gap), 64 - size}, size);
     }
     s.line(strokes, ink, 22).line(strokes, white, 13);
     return s.done();

@@ -67,19 +67,21 @@ void ring(MeshBuilder& mesh, Vec2 centre, float radius, float from = 0, float to
     }
 }
 
-/// The turf in mown stripes; `turf` leaves it white for a picture to colour, laid once over the whole pitch.
+/// The turf in mown stripes; `turf` leaves it grey for a picture to colour, laid once over the whole pitch, as dark as
+/// the floodlit grass of the stadium's own.
 Geometry turfGeometry(const StadiumLook& look, bool turf) {
+    const Color grey = white.darker(0.42F);
     MeshBuilder mesh;
     // Mown stripes across the pitch, lighter and darker in turn.
     int stripe = 0;
     for (float x = -pitchHalfLength; x < pitchHalfLength; x += stripeWidth, ++stripe) {
-        mesh.color(turf ? white : stripe % 2 == 0 ? look.grass : look.grassShade);
+        mesh.color(turf ? grey : stripe % 2 == 0 ? look.grass : look.grassShade);
         const auto u = [](float at) { return (at + pitchHalfLength) / (2 * pitchHalfLength); };
         mesh.textureArea({u(x), 0}, {u(x + stripeWidth), 1});
         groundQuad(mesh, x, pitchFront, x + stripeWidth, pitchBack, pitchTop);
     }
     // The pitch's front edge, a band of deeper turf under the controls.
-    mesh.color(turf ? white.darker(0.35F) : look.grassShade.darker(0.35F));
+    mesh.color(turf ? grey.darker(0.35F) : look.grassShade.darker(0.35F));
     mesh.textureArea({0, 0}, {1, 0.5F});
     mesh.quad({-pitchHalfLength, pitchTop, pitchFront}, {pitchHalfLength, pitchTop, pitchFront},
               {pitchHalfLength, pitchTop - 6, pitchFront}, {-pitchHalfLength, pitchTop - 6, pitchFront});

@@ -42,7 +42,7 @@ struct FanSection {
 /// A fan's place and hop for each seat of the section, with an empty seat now and then; the colour is left white.
 std::vector<Renderer::Instance> fanSeats(const FanSection& section, unsigned seed);
 
-/// Makes the pitch's turf white, for a picture to colour, laid once over the whole pitch, and puts the markings on a
+/// Makes the pitch's turf grey, for a picture to colour, laid once over the whole pitch, and puts the markings on a
 /// child of its own so that the picture leaves them white.
 void layTurf(Object& pitch);
 
