@@ -446,66 +446,14 @@ GroundMeshes groundMeshes(int item) {
 
 namespace {
 
-/// The shirt numbers of the ten positions, from the keeper's spot up to the striker's, and each one's colour.
-constexpr std::array<int, 10> shirtNumbers{1, 2, 4, 3, 6, 7, 8, 11, 10, 9};
-constexpr std::array<Color, 10> positionColours{orange,  turquoise, blue,   green, purple,
-                                                saffron, pink,      silver, red,   gold};
-
-Color positionColour(int position) {
-    return positionColours.at(static_cast<std::size_t>(position - 1));
-}
-
-/// A digit of seven strokes in a cell `size` wide and twice as high, from its top left.
-std::string digitStrokes(int digit, Vec2 at, float size) {
-    // Segments a to g: top, top right, bottom right, bottom, bottom left, top left, middle.
-    constexpr std::array<std::uint8_t, 10> lit{0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
-    const std::array<std::array<Vec2, 2>, 7> ends{{{{{0, 0}, {1, 0}}},
-                                                   {{{1, 0}, {1, 1}}},
-                                                   {{{1, 1}, {1, 2}}},
-                                                   {{{0, 2}, {1, 2}}},
-                                                   {{{0, 1}, {0, 2}}},
-                                                   {{{0, 0}, {0, 1}}},
-                                                   {{{0, 1}, {1, 1}}}}};
-    if (digit == 1) {
-        // A one stands in the middle of its cell, with a flag at its top, so that "11" does not read as "00".
-        const float x = at.x + size * 0.55F;
-        return fmt::format("M{:.1f} {:.1f} L{:.1f} {:.1f} L{:.1f} {:.1f} ", x - size * 0.4F, at.y + size * 0.4F, x,
-                           at.y, x, at.y + 2 * size);
-    }
-    std::string d;
-    for (std::size_t segment = 0; segment < ends.size(); ++segment) {
-        if ((lit.at(static_cast<std::size_t>(digit)) >> segment & 1U) == 0) {
-            continue;
-        }
-        const Vec2 a = at + ends[segment][0] * size;
-        const Vec2 b = at + ends[segment][1] * size;
-        d += fmt::format("M{:.1f} {:.1f} L{:.1f} {:.1f} ", a.x, a.y, b.x, b.y);
-    }
-    return d;
-}
-
 MeshPtr upTheLeg(const Geometry& piece) {
     // Chunky enough to read on a boot seen small.
     return MeshBuilder().at(Vec3{0}, Vec3{0}, {1.4F, -1.4F, 1.4F}).add(piece).mesh();
 }
 
 std::string patchPicture(int position) {
-    const Color colour = positionColour(position);
     Sketch s(128, 128);
-    s.rect({4, 4}, {120, 120}, colour, 26).rect({4, 4}, {120, 120}, colour.darker(0.25F), 26, 0.35F);
-    s.rect({14, 14}, {100, 100}, colour, 18);
-    const int number = shirtNumbers.at(static_cast<std::size_t>(position - 1));
-    const std::string digits = std::to_string(number);
-    // Two digits stand closer and smaller, so that both stay on the front of the chest.
-    const float size = digits.size() == 1 ? 30 : 19;
-    const float gap = digits.size() == 1 ? 0 : 9;
-    const float width = static_cast<float>(digits.size()) * size + static_cast<float>(digits.size() - 1) * gap;
-    std::string strokes;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        strokes +=
-            digitStrokes(digits[i] - '0', {64 - width / 2 + static_cast<float>(i) * (size + gap), 64 - size}, size);
-    }
-    s.line(strokes, ink, 22).line(strokes, white, 13);
+    cosmetic_art::positionPatch(s, {4, 4}, 120, position);
     return s.done();
 }
 
@@ -535,7 +483,7 @@ Material positionPatchMaterial(int position) {
 }
 
 MeshPtr positionBootMesh(int position) {
-    const Color c = positionColour(position);
+    const Color c = cosmetic_art::positionColour(position);
     MeshBuilder m;
     // Drawn hanging down -y, the heel at -z and the toe at +z, then stood up the leg.
     constexpr float ankle = -0.08F;
