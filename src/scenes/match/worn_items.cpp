@@ -1,5 +1,6 @@
-// What the user wears and chose in the shop, in the match: the ball, the pitch, the nets, the stadium, the weather,
-// the user's own face and boots, and the commentator with the zones that start the lines.
+// What the user wears and chose in the shop, in the match: the ball, the pitch, the nets, the ground, the weather,
+// the user's own face and boots, the field position's number and boot pieces under the worn club's covers, and the
+// commentator with the zones that start the lines.
 #include "art/cosmetics_looks.h"
 #include "art/cosmetics_pictures.h"
 #include "art/crests.h"
