@@ -534,8 +534,8 @@ MeshPtr positionBootMesh(int position) {
     case 6: // Flames licking up from the heel.
         for (int i = 0; i < 3; ++i) {
             m.color(i == 1 ? red : c)
-                .at({(static_cast<float>(i) - 1) * 0.07F, ankle - 0.02F, -0.14F}, {-35, 0, 0})
-                .cone(0.045F, 0, 0.22F + 0.06F * static_cast<float>(i % 2));
+                .at({(static_cast<float>(i) - 1) * 0.07F, -0.04F, -0.24F}, {235, 0, 0})
+                .cone(0.055F, 0, 0.26F + 0.08F * static_cast<float>(i % 2));
         }
         break;
     case 7: // A pompom on the laces.
