@@ -253,6 +253,8 @@ void dressWornItems(Scene& scene, Object& ball, Object& player, const art::FaceL
     Object& dressings = stadium.addChild("Stadiums");
     items.stadiums = itemObjects(dressings, rowOf(Category::stadium).size(),
                                  [&stadium](Object& one, int item) { dressGround(one, item, stadium); });
+    // Until a rule picks a ground, and under a stored value that names none, the default keeps its floodlights.
+    items.stadiums.front()->show();
     Object& weathers = scene.add("Weathers");
     items.weathers = itemObjects(weathers, rowOf(Category::weather).size(), art::cosmetic::addWeather);
     addCommentary(scene, ball, items);
