@@ -32,6 +32,10 @@ std::string weatherTile(int item, int prestige);
 std::string reporterTile(int item, int prestige);
 std::string clubTile(int item, int prestige);
 std::string positionTile(int position);
+/// The colour of field position `position`, 1 to 10, on its tile and on the player's chest and boots.
+Color positionColour(int position);
+/// The position's patch, `size` square from `topLeft`: its colour and the shirt number of its place.
+void positionPatch(Sketch& sketch, Vec2 topLeft, float size, int position);
 
 /// A head seen from the front, with eyes and a smile: what the face items are drawn on.
 void drawFace(Sketch& sketch, Vec2 centre, float radius, Color skin);

@@ -406,8 +406,10 @@ std::string netTexture(int item, bool second) {
     if (second) {
         std::swap(d.cord, d.second);
     }
+    // Seen small behind the goal mouth, the weave needs big meshes and thick cords to read as its own.
+    d.cordWidth *= 2.6F;
     Sketch s(256, 256);
-    weave(s, d, {0, 0}, {256, 256}, 32);
+    weave(s, d, {0, 0}, {256, 256}, 64);
     return s.done();
 }
 

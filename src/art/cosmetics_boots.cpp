@@ -237,11 +237,12 @@ void mow(Sketch& s, const GrassDesign& d, Vec2 at, float size) {
         }
         break;
     case Mowing::waves:
+        // Down the pitch, so that the low camera, which shortens its depth, keeps their swing.
         for (int i = 0; i < 4; ++i) {
-            const float y = at.y + i * size / 4 + size / 8;
-            s.line(fmt::format("M{0:.0f} {1:.0f} Q{2:.0f} {3:.0f} {4:.0f} {1:.0f} T{5:.0f} {1:.0f}", at.x, y,
-                               at.x + size / 4, y - size / 8, at.x + size / 2, at.x + size),
-                   d.dark, size / 10);
+            const float x = at.x + i * size / 4 + size / 8;
+            s.line(fmt::format("M{0:.0f} {1:.0f} Q{2:.0f} {3:.0f} {0:.0f} {4:.0f} T{0:.0f} {5:.0f}", x, at.y,
+                               x - size / 8, at.y + size / 4, at.y + size / 2, at.y + size),
+                   d.dark, size / 7);
         }
         break;
     }

@@ -1,6 +1,7 @@
 #include "art/cosmetics_looks.h"
 
 #include "art/cosmetics_art.h"
+#include "art/stadium.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/mesh_builder.h"
 #include "platform/scene/clock.h"
@@ -12,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <span>
 
 namespace chaman::art::cosmetic {
 
@@ -49,7 +51,9 @@ Material bootMaterial(int item) {
 Material grassMaterial(int item) {
     Material grass =
         textured(fmt::format("grass-texture-{}", item), [item] { return cosmetic_art::grassTexture(item); });
-    grass.textureScale = {8, 2};
+    // Laid once over the pitch: 2.5 pictures along its 48 units, so that the free default's bands are as wide as the
+    // stadium's own mowing, and one across its depth.
+    grass.textureScale = {2.5F, 1};
     return grass;
 }
 
@@ -252,47 +256,327 @@ MeshPtr headExtrasMesh(int item, float r) {
     return m.mesh();
 }
 
-MeshPtr stadiumDressingMesh(int item) {
-    MeshBuilder m;
-    constexpr float back = 33;
-    constexpr float top = 15;
+namespace {
+
+/// A row of lamps along x at height `y` and depth `z`, each a small pane facing the pitch.
+void lampRow(MeshBuilder& m, float fromX, float toX, float step, float y, float z, Vec2 size) {
+    for (float x = fromX; x <= toX + 0.01F; x += step) {
+        m.at({x, y, z}).quad(size);
+    }
+}
+
+/// Bands of a flat evening sky behind the ground, from the roof up, colours listed from the bottom.
+void skyBands(MeshBuilder& m, std::span<const Color> colours, float from, float to) {
+    const float band = (to - from) / static_cast<float>(colours.size());
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        const float y = from + band * (static_cast<float>(i) + 0.5F);
+        m.color(colours[i]).at({0, y, 44}).quad({150, band + 0.05F});
+    }
+}
+
+void archArena(MeshBuilder& shell, MeshBuilder& lights) {
+    // A white fascia along the roof and a steel arch springing from its ends, with hangers down to it.
+    shell.color(Color::hex(0xE9EEF4)).at({0, standRoofY + 0.3F, standRoofFront - 0.2F}).box({96, 1.8F, 0.4F});
+    shell.at(Vec3{0}); // Rods are placed by their ends.
+    constexpr int pieces = 28;
+    const auto arch = [](float t) { return Vec3{-44 + 88 * t, standRoofY + 1.2F + 7.5F * std::sin(pi * t), 31}; };
+    for (int i = 0; i < pieces; ++i) {
+        const float t0 = static_cast<float>(i) / pieces;
+        const float t1 = static_cast<float>(i + 1) / pieces;
+        shell.color(white).rod(arch(t0), arch(t1), 0.45F);
+        if (i % 3 == 0 && i > 0) {
+            const Vec3 top = arch(t0);
+            shell.color(silver).rod(top, {top.x, standRoofY + 1.2F, standRoofFront}, 0.07F);
+            lights.color(Color::hex(0xCFF4FF)).at(top + Vec3{0, 0, -0.5F}).quad({0.7F, 0.7F});
+        }
+    }
+    lights.color(Color::hex(0xDFF6FF));
+    lampRow(lights, -46, 46, 2, standRoofY - 0.45F, standRoofFront - 0.45F, {0.8F, 0.25F});
+}
+
+void brickGround(MeshBuilder& shell, MeshBuilder& lights) {
+    // Gabled roofs of red tile over a brick fascia, a clock tower in the middle and two old lamp posts.
+    const Color brick = Color::hex(0x8A3A24);
+    shell.color(brick.darker(0.2F)).at({0, standRoofY + 0.2F, standRoofFront - 0.2F}).box({96, 1.8F, 0.4F});
+    for (int i = -3; i <= 3; ++i) {
+        const std::array<Vec2, 3> roof{{{-6.5F, 0}, {0, 3.6F}, {6.5F, 0}}};
+        shell.color(Color::hex(0xB5532F))
+            .at({static_cast<float>(i) * 13, standRoofY + 1, standRoofFront + 3})
+            .prism(roof, 6);
+    }
+    // The tower stands aside, where the score does not hide it.
+    constexpr float towerX = -22;
+    shell.color(brick).at({towerX, standRoofY + 3.5F, standRoofFront + 0.6F}).box({4.4F, 7, 2.4F});
+    const std::array<Vec2, 3> spire{{{-2.6F, 0}, {0, 2.6F}, {2.6F, 0}}};
+    shell.color(Color::hex(0x5B2A1C)).at({towerX, standRoofY + 7, standRoofFront + 0.6F}).prism(spire, 2.6F);
+    shell.at(Vec3{0});
+    for (float side : {-1.0F, 1.0F}) {
+        shell.color(Color::hex(0x2B2B33))
+            .rod({side * 37, standRoofY - 4, standRoofFront - 1}, {side * 37, standRoofY + 4.5F, standRoofFront - 1},
+                 0.25F);
+    }
+    const std::array<Color, 4> dusk{
+        {Color::hex(0xF29B4B), Color::hex(0xC9606A), Color::hex(0x7A3F78), Color::hex(0x3A2656)}};
+    skyBands(lights, dusk, standRoofY, 40);
+    lights.color(Color::hex(0xFFF1C9)).at({towerX, standRoofY + 4.2F, standRoofFront - 0.62F}).disc(1.5F);
+    for (float side : {-1.0F, 1.0F}) {
+        lights.color(Color::hex(0xFFE6A8)).at({side * 37, standRoofY + 4.9F, standRoofFront - 1}).sphere(0.8F);
+    }
+}
+
+void goldenDome(MeshBuilder& shell, MeshBuilder& lights) {
+    // A closed dome from the roof's edge up over the ground, ribbed in gold and sown with lamps.
+    const auto dome = [](float u, float v) {
+        const float a = v * pi / 2;
+        return Vec3{(u - 0.5F) * 130, standRoofY + 0.6F + std::sin(a) * 18, standRoofFront + (1 - std::cos(a)) * 20};
+    };
+    shell.color(Color::hex(0x2A1B4A)).surface(12, 8, [&](float u, float v) { return dome(1 - u, v); });
+    for (int rib = 0; rib <= 10; ++rib) {
+        const float u = static_cast<float>(rib) / 10;
+        for (int i = 0; i < 8; ++i) {
+            shell.color(goldShade).rod(dome(u, static_cast<float>(i) / 8) + Vec3{0, -0.2F, -0.2F},
+                                       dome(u, static_cast<float>(i + 1) / 8) + Vec3{0, -0.2F, -0.2F}, 0.18F);
+        }
+    }
+    shell.color(gold).at({0, standRoofY + 0.3F, standRoofFront - 0.2F}).box({96, 1.4F, 0.4F});
+    lights.color(Color::hex(0xFFE08A));
+    for (int row = 1; row < 8; ++row) {
+        for (int column = 0; column < 20; ++column) {
+            const float u = (static_cast<float>(column) + 0.5F * static_cast<float>(row % 2) + 0.25F) / 20;
+            lights.at(dome(u, static_cast<float>(row) / 8) + Vec3{0, -0.35F, -0.35F}).sphere(0.28F);
+        }
+    }
+}
+
+void twinTowers(MeshBuilder& shell, MeshBuilder& lights) {
+    // Two concrete towers at the corners and a big screen between them over the roof.
+    const Color concrete = Color::hex(0x8E96A3);
+    shell.color(concrete.darker(0.3F)).at({0, standRoofY + 0.3F, standRoofFront - 0.2F}).box({96, 1.6F, 0.4F});
+    for (float side : {-1.0F, 1.0F}) {
+        shell.color(concrete).at({side * 36, 13, standRoofFront + 1}).box({7, 30, 6});
+        shell.color(concrete.darker(0.2F)).at({side * 36, 28.5F, standRoofFront + 1}).box({8, 1, 7});
+    }
+    // Two screens, either side of the score.
+    for (float side : {-1.0F, 1.0F}) {
+        shell.color(Color::hex(0x1B2433)).at({side * 22, standRoofY + 3.6F, standRoofFront + 2}).box({11, 5.5F, 0.6F});
+    }
+    lights.color(Color::hex(0xFFE6A8));
+    for (float side : {-1.0F, 1.0F}) {
+        for (int row = 0; row < 12; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                lights
+                    .at({side * 36 + (static_cast<float>(column) - 1) * 2, 3 + static_cast<float>(row) * 2.2F,
+                         standRoofFront - 2.05F})
+                    .quad({1.1F, 0.8F});
+            }
+        }
+        lights.color(white).at({side * 36, 29.6F, standRoofFront - 2.6F}).quad({6.5F, 1.2F});
+        lights.color(Color::hex(0xFFE6A8));
+    }
+    for (float side : {-1.0F, 1.0F}) {
+        lights.color(Color::hex(0x14407A)).at({side * 22, standRoofY + 3.6F, standRoofFront + 1.68F}).quad({10, 4.6F});
+        lights.color(saffron).at({side * 22, standRoofY + 3.6F, standRoofFront + 1.66F}).quad({6, 1});
+    }
+}
+
+void waveRoof(MeshBuilder& shell, MeshBuilder& lights) {
+    // A turquoise sail in waves over the stands, on white masts, lit along its edge.
+    // Its crest in waves along the top, the sail hanging down to the roof's edge where the pitch sees it.
+    const auto wave = [](float u, float v) {
+        const float x = (u - 0.5F) * 100;
+        const float crest = standRoofY + 3.5F + 2.5F * std::sin(u * 4 * pi);
+        return Vec3{x, crest + (standRoofY - 0.6F - crest) * v, standRoofFront - 0.6F - v * 0.3F};
+    };
+    shell.color(turquoise).surface(48, 2, wave);
+    shell.color(white).surface(48, 1, [&](float u, float v) { return wave(u, 0) + Vec3{0, -0.5F * v, -0.05F}; });
+    for (int i = 0; i <= 8; ++i) {
+        const float x = -48 + static_cast<float>(i) * 12;
+        const Vec3 top = wave((x + 50) / 100, 0);
+        shell.color(white).rod({x, standRoofY - 0.3F, standRoofFront}, top, 0.2F);
+    }
+    lights.color(Color::hex(0x9FFFF4));
+    constexpr int pieces = 48;
+    for (int i = 0; i < pieces; ++i) {
+        lights.rod(wave(static_cast<float>(i) / pieces, 0) + Vec3{0, -0.1F, -0.1F},
+                   wave(static_cast<float>(i + 1) / pieces, 0) + Vec3{0, -0.1F, -0.1F}, 0.16F);
+    }
+}
+
+/// The colours of the near tiers' risers and steps, by ground.
+struct Stands {
+    Color riser;
+    Color step;
+};
+constexpr std::array<Stands, 6> groundStands{{{Color::hex(0x14407A), Color::hex(0x2A3550)},
+                                              {Color::hex(0xB8C4D4), Color::hex(0x5E6B80)},
+                                              {Color::hex(0x9C3B2A), Color::hex(0xC9A27A)},
+                                              {Color::hex(0x4A2C6E), Color::hex(0x8A6A2A)},
+                                              {Color::hex(0xE07B2A), Color::hex(0x6B707A)},
+                                              {Color::hex(0x138A84), Color::hex(0xDDEFF0)}}};
+
+} // namespace
+
+GroundMeshes groundMeshes(int item) {
+    if (item <= 0 || item >= static_cast<int>(groundStands.size())) {
+        return {};
+    }
+    MeshBuilder shell;
+    MeshBuilder lights;
+    const Stands& stands = groundStands.at(static_cast<std::size_t>(item));
+    shell.add(standFacesGeometry(stands.riser, stands.step));
     switch (item) {
     case 1:
-        // A white arch over the whole ground.
-        for (int i = 0; i <= 24; ++i) {
-            const float a = pi * static_cast<float>(i) / 24;
-            const float b = pi * static_cast<float>(i + 1) / 24;
-            m.color(white).rod({-40 * std::cos(a), top + 16 * std::sin(a), back},
-                               {-40 * std::cos(b), top + 16 * std::sin(b), back}, 0.5F);
-        }
+        archArena(shell, lights);
         break;
     case 2:
-        // Old stands under pitched roofs of red tile.
-        for (int i = -3; i <= 3; ++i) {
-            const std::array<Vec2, 3> roof{{{-6.5F, 0}, {0, 4}, {6.5F, 0}}};
-            m.color(Color::hex(0x8A3A24)).at({static_cast<float>(i) * 13, top, back - 6}).prism(roof, 12);
-        }
+        brickGround(shell, lights);
         break;
     case 3:
-        // A dome's ring of gold light.
-        m.color(gold).tint(0).at({0, top + 3, back - 10}, {90, 0, 0}, {1, 0.45F, 1}).torus(36, 0.7F);
+        goldenDome(shell, lights);
         break;
     case 4:
-        for (float side : {-1.0F, 1.0F}) {
-            m.color(Color::hex(0x7E8CA3)).at({side * 36, top + 6, back}).box({6, 30, 6});
-            m.color(Color::hex(0xFFE6A8)).tint(0).at({side * 36, top + 20, back - 3.1F}).box({4, 1, 0.2F});
+        twinTowers(shell, lights);
+        break;
+    default:
+        waveRoof(shell, lights);
+        break;
+    }
+    return {shell.mesh(), lights.mesh()};
+}
+
+namespace {
+
+MeshPtr upTheLeg(const Geometry& piece) {
+    // Chunky enough to read on a boot seen small.
+    return MeshBuilder().at(Vec3{0}, Vec3{0}, {1.4F, -1.4F, 1.4F}).add(piece).mesh();
+}
+
+std::string patchPicture(int position) {
+    Sketch s(128, 128);
+    cosmetic_art::positionPatch(s, {4, 4}, 120, position);
+    return s.done();
+}
+
+} // namespace
+
+MeshPtr chestPatchMesh(float torsoRadius, float spread, float lift) {
+    // A capsule whose straight middle is short: round it over the chest, following the curve above and below.
+    const float halfStraight = torsoRadius * 0.23F;
+    const float halfAngle = 0.9F * spread;
+    const float halfHeight = torsoRadius * 0.62F * spread;
+    return MeshBuilder()
+        .surface(8, 6,
+                 [=](float u, float v) {
+                     const float a = halfAngle * (1 - 2 * u);
+                     const float y = halfHeight * (1 - 2 * v);
+                     const float over = std::max(0.0F, std::abs(y) - halfStraight);
+                     const float r = std::sqrt(std::max(0.0F, torsoRadius * torsoRadius - over * over)) + lift;
+                     return Vec3{r * std::sin(a), y, r * std::cos(a)};
+                 })
+        .mesh();
+}
+
+Material positionPatchMaterial(int position) {
+    return {.texture =
+                Picture::svg(fmt::format("position-patch-{}", position), [position] { return patchPicture(position); }),
+            .twoSided = true};
+}
+
+MeshPtr positionBootMesh(int position) {
+    const Color c = cosmetic_art::positionColour(position);
+    MeshBuilder m;
+    // Drawn hanging down -y, the heel at -z and the toe at +z, then stood up the leg.
+    constexpr float ankle = -0.08F;
+    m.color(c).at({0, ankle, -0.02F}).torus(0.115F, position == 1 ? 0.06F : 0.035F);
+    const float side = 0.13F;
+    switch (position) {
+    case 1: // The keeper's padded toe.
+        m.at({0, -0.02F, 0.26F}, {0, 0, 0}, {1.15F, 0.8F, 0.7F}).sphere(0.11F);
+        break;
+    case 2: { // A wing on the heel.
+        const std::array<Vec2, 4> wing{{{0, 0}, {-0.22F, -0.12F}, {-0.14F, -0.02F}, {-0.2F, 0.04F}}};
+        for (float x : {-side, side}) {
+            m.at({x, ankle, -0.06F}, {0, 90, 0}).prism(wing, 0.02F);
         }
         break;
-    case 5:
-        m.color(turquoise).surface(24, 2, [](float u, float v) {
-            const float x = (u - 0.5F) * 96;
-            return Vec3{x, top + 4 + 2.5F * std::sin(u * 4 * pi), back - 14 + v * 18};
-        });
+    }
+    case 3: // Three bars down the side.
+        for (int i = 0; i < 3; ++i) {
+            for (float x : {-side, side}) {
+                m.at({x, 0, static_cast<float>(i) * 0.09F - 0.02F}, {0, 0, 0}).box({0.015F, 0.12F, 0.04F});
+            }
+        }
+        break;
+    case 4: // A star on each side.
+        for (float x : {-side, side}) {
+            std::vector<Vec2> star;
+            for (int i = 0; i < 10; ++i) {
+                const float a = static_cast<float>(i) * pi / 5;
+                const float r = i % 2 == 0 ? 0.09F : 0.04F;
+                star.push_back({std::sin(a) * r, std::cos(a) * r});
+            }
+            m.at({x, 0, 0.06F}, {0, 90, 0}).prism(star, 0.02F);
+        }
+        break;
+    case 5: { // A bolt along each side.
+        const std::array<Vec2, 7> bolt{{{-0.12F, 0.05F},
+                                        {0.02F, 0.05F},
+                                        {0.0F, 0.012F},
+                                        {0.14F, 0.012F},
+                                        {-0.04F, -0.06F},
+                                        {-0.01F, -0.01F},
+                                        {-0.14F, -0.01F}}};
+        for (float x : {-side, side}) {
+            m.at({x, 0, 0.06F}, {0, 90, 0}).prism(bolt, 0.02F);
+        }
+        break;
+    }
+    case 6: // Flames licking up from the heel.
+        for (int i = 0; i < 3; ++i) {
+            m.color(i == 1 ? red : c)
+                .at({(static_cast<float>(i) - 1) * 0.07F, -0.04F, -0.24F}, {235, 0, 0})
+                .cone(0.055F, 0, 0.26F + 0.08F * static_cast<float>(i % 2));
+        }
+        break;
+    case 7: // A pompom on the laces.
+        m.at({0, -0.1F, 0.14F}).sphere(0.075F);
+        break;
+    case 8: // Two fins behind the heel.
+        for (float x : {-0.05F, 0.05F}) {
+            m.at({x, -0.02F, -0.14F}, {-90, 0, 0}).cone(0.04F, 0, 0.2F);
+        }
+        break;
+    case 9: // Studs standing up along the top.
+        for (int i = 0; i < 4; ++i) {
+            m.at({0, -0.07F, static_cast<float>(i) * 0.07F}, {180, 0, 0}).cone(0.035F, 0, 0.12F);
+        }
+        break;
+    case 10: // A crown round the ankle.
+        for (int i = 0; i < 7; ++i) {
+            const float a = static_cast<float>(i) * 2 * pi / 7;
+            m.at({std::sin(a) * 0.115F, ankle - 0.06F, -0.02F + std::cos(a) * 0.115F}, {180, 0, 0})
+                .cone(0.035F, 0, 0.1F);
+        }
+        m.color(red).at({0, ankle, 0.1F}).sphere(0.035F);
         break;
     default:
         break;
     }
-    return m.mesh();
+    return upTheLeg(m.build());
+}
+
+MeshPtr clubBootMesh(Color main, Color second) {
+    return upTheLeg(MeshBuilder()
+                        .color(main)
+                        .at({0, -0.08F, -0.02F}, {0, 0, 0}, {1, 1.8F, 1})
+                        .torus(0.125F, 0.05F)
+                        .color(second)
+                        .at({0, -0.08F, -0.02F})
+                        .torus(0.128F, 0.022F)
+                        .color(main)
+                        .at({0, 0, 0.24F}, {0, 0, 0}, {1.2F, 0.85F, 0.7F})
+                        .sphere(0.1F)
+                        .build());
 }
 
 void addWeather(Object& parent, int item) {

@@ -10,7 +10,7 @@ namespace chaman::art::cosmetic {
 Material ballMaterial(int item);
 Material bootMaterial(int item);
 Material grassMaterial(int item);
-/// `second` for the back and roof of a goal, which take the second of the item's two looks.
+/// `second` for the sides and roof of a goal, which take the second of the item's two looks.
 Material netMaterial(int item, bool second);
 
 MeshPtr hairMesh(int item, float r);
@@ -24,8 +24,25 @@ namespace chaman::art::cosmetic {
 /// What a head item adds to a figure's own head, whose face stays: ears, a sweatband, a laurel. None for 0.
 MeshPtr headExtrasMesh(int item, float r);
 
-/// What a stadium item builds above and behind the stands, which run from z = 11.5 to 33.5 and rise to 15.
-MeshPtr stadiumDressingMesh(int item);
+/// A ground of the stadium items over the one stadium: its stands repainted and what it builds on and above them,
+/// lit by the scene, and its lamps, windows and sky, which shine by themselves. None for the free default, whose
+/// floodlights the stadium has.
+struct GroundMeshes {
+    MeshPtr shell;
+    MeshPtr lights;
+};
+GroundMeshes groundMeshes(int item);
+
+/// What a field position puts on the user's figure, positions counting from 1: a patch on the chest with the
+/// position's shirt number, wrapped round a torso of radius `torsoRadius` at `lift` above it, `spread` times the
+/// usual size, and a piece round the ankle of each boot,
+/// in the boot's own frame (its toe along +z, the ankle towards +y).
+MeshPtr chestPatchMesh(float torsoRadius, float spread, float lift);
+Material positionPatchMaterial(int position);
+MeshPtr positionBootMesh(int position);
+/// The worn club covers the position's pieces in its own colours: a panel on the chest, to carry its crest, and a
+/// wrap round each ankle and toe.
+MeshPtr clubBootMesh(Color main, Color second);
 
 /// Rain, snow or a storm's rain over the pitch, one instance a drop; none for 0. Falling makes it fall.
 void addWeather(Object& parent, int item);

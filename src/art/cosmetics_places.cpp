@@ -229,6 +229,67 @@ std::string clubTile(int /*item*/, int prestige) {
     return s.done();
 }
 
+namespace {
+
+/// The shirt numbers of the ten positions, from the keeper's spot up to the striker's, and each one's colour.
+constexpr std::array<int, 10> shirtNumbers{1, 2, 4, 3, 6, 7, 8, 11, 10, 9};
+constexpr std::array<Color, 10> positionColours{orange,  turquoise, blue,   green, purple,
+                                                saffron, pink,      silver, red,   gold};
+
+/// A digit of seven strokes in a cell `size` wide and twice as high, from its top left.
+std::string digitStrokes(int digit, Vec2 at, float size) {
+    // Segments a to g: top, top right, bottom right, bottom, bottom left, top left, middle.
+    constexpr std::array<std::uint8_t, 10> lit{0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+    const std::array<std::array<Vec2, 2>, 7> ends{{{{{0, 0}, {1, 0}}},
+                                                   {{{1, 0}, {1, 1}}},
+                                                   {{{1, 1}, {1, 2}}},
+                                                   {{{0, 2}, {1, 2}}},
+                                                   {{{0, 1}, {0, 2}}},
+                                                   {{{0, 0}, {0, 1}}},
+                                                   {{{0, 1}, {1, 1}}}}};
+    if (digit == 1) {
+        // A one stands in the middle of its cell, with a flag at its top, so that "11" does not read as "00".
+        const float x = at.x + size * 0.55F;
+        return fmt::format("M{:.1f} {:.1f} L{:.1f} {:.1f} L{:.1f} {:.1f} ", x - size * 0.4F, at.y + size * 0.4F, x,
+                           at.y, x, at.y + 2 * size);
+    }
+    std::string d;
+    for (std::size_t segment = 0; segment < ends.size(); ++segment) {
+        if ((lit.at(static_cast<std::size_t>(digit)) >> segment & 1U) == 0) {
+            continue;
+        }
+        const Vec2 a = at + ends[segment][0] * size;
+        const Vec2 b = at + ends[segment][1] * size;
+        d += fmt::format("M{:.1f} {:.1f} L{:.1f} {:.1f} ", a.x, a.y, b.x, b.y);
+    }
+    return d;
+}
+
+} // namespace
+
+Color positionColour(int position) {
+    return positionColours.at(static_cast<std::size_t>(position - 1));
+}
+
+void positionPatch(Sketch& s, Vec2 topLeft, float size, int position) {
+    const Color colour = positionColour(position);
+    const float k = size / 120;
+    s.rect(topLeft, {size, size}, colour, 26 * k).rect(topLeft, {size, size}, colour.darker(0.25F), 26 * k, 0.35F);
+    s.rect(topLeft + 10 * k, {100 * k, 100 * k}, colour, 18 * k);
+    const std::string digits = std::to_string(shirtNumbers.at(static_cast<std::size_t>(position - 1)));
+    // Two digits stand closer and smaller, so that both stay on the front of a chest.
+    const float digit = (digits.size() == 1 ? 30 : 19) * k;
+    const float gap = (digits.size() == 1 ? 0 : 9) * k;
+    const float width = static_cast<float>(digits.size()) * digit + static_cast<float>(digits.size() - 1) * gap;
+    const Vec2 centre = topLeft + size / 2;
+    std::string strokes;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        strokes += digitStrokes(
+            digits[i] - '0', {centre.x - width / 2 + static_cast<float>(i) * (digit + gap), centre.y - digit}, digit);
+    }
+    s.line(strokes, ink, 22 * k).line(strokes, white, 13 * k);
+}
+
 std::string positionTile(int position) {
     Sketch s(tile, tile);
     s.rect({48, 20}, {160, 216}, green, 10);
@@ -252,7 +313,10 @@ std::string positionTile(int position) {
         s.circle(spots[i], 9, white, 0.45F);
     }
     const Vec2 chosen = spots.at(static_cast<std::size_t>(position - 1));
-    s.circle(chosen, 36, saffron, 0.5F).circle(chosen, 22, saffron).ring(chosen, 22, ink, 4);
+    const Color colour = positionColour(position);
+    s.circle(chosen, 36, colour, 0.5F).circle(chosen, 22, colour).ring(chosen, 22, ink, 4);
+    // The number that the position's player wears on the chest, in the corner.
+    positionPatch(s, {2, 2}, 84, position);
     return s.done();
 }
 

@@ -35,7 +35,7 @@ MeshPtr frameMesh(float side, Color colour) {
     return mesh.mesh();
 }
 
-/// The top and the two sides of the net.
+/// The two sides of the net.
 MeshPtr sidesMesh(float side) {
     MeshBuilder mesh;
     const float mouth = side * goalMouthX;
@@ -45,10 +45,19 @@ MeshPtr sidesMesh(float side) {
     for (float z : {-goalHalfWidth, goalHalfWidth}) {
         mesh.quad({mouth, crossbarY, z}, {back, crossbarY, z}, {back, pitchTop, z}, {mouth, pitchTop, z});
     }
-    mesh.textureArea({0, 0}, {netRepeats * depth / 4, netRepeats * goalHalfWidth / 2});
-    mesh.quad({mouth, crossbarY, goalHalfWidth}, {back, crossbarY, goalHalfWidth}, {back, crossbarY, -goalHalfWidth},
-              {mouth, crossbarY, -goalHalfWidth});
     return mesh.mesh();
+}
+
+/// The net's roof, a piece of its own so that a net item can weave it apart from the sides.
+MeshPtr roofMesh(float side) {
+    const float mouth = side * goalMouthX;
+    const float back = side * goalBackX;
+    const float depth = goalBackX - goalMouthX;
+    return MeshBuilder()
+        .textureArea({0, 0}, {netRepeats * depth / 4, netRepeats * goalHalfWidth / 2})
+        .quad({mouth, crossbarY, goalHalfWidth}, {back, crossbarY, goalHalfWidth}, {back, crossbarY, -goalHalfWidth},
+              {mouth, crossbarY, -goalHalfWidth})
+        .mesh();
 }
 
 MeshPtr backMesh(float side, float stretch) {
@@ -92,6 +101,7 @@ GoalFrame buildGoal(Object& parent, float side, const GoalLook& look) {
                        .blend = Blend::cutout,
                        .twoSided = true};
     Renderer& sides = root.addChild("net").add<Renderer>(sidesMesh(side), net);
+    root.addChild("netRoof").add<Renderer>(roofMesh(side), net);
     Object& calm = root.addChild("netCalm");
     calm.add<Renderer>(backMesh(side, 0), net);
     Object& bulged = root.addChild("netBulged");

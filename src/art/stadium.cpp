@@ -67,19 +67,29 @@ void ring(MeshBuilder& mesh, Vec2 centre, float radius, float from = 0, float to
     }
 }
 
-Geometry pitchGeometry(const StadiumLook& look) {
+/// The turf in mown stripes; `turf` leaves it grey for a picture to colour, laid once over the whole pitch, as dark as
+/// the floodlit grass of the stadium's own.
+Geometry turfGeometry(const StadiumLook& look, bool turf) {
+    const Color grey = white.darker(0.42F);
     MeshBuilder mesh;
     // Mown stripes across the pitch, lighter and darker in turn.
     int stripe = 0;
     for (float x = -pitchHalfLength; x < pitchHalfLength; x += stripeWidth, ++stripe) {
-        mesh.color(stripe % 2 == 0 ? look.grass : look.grassShade);
+        mesh.color(turf ? grey : stripe % 2 == 0 ? look.grass : look.grassShade);
+        const auto u = [](float at) { return (at + pitchHalfLength) / (2 * pitchHalfLength); };
+        mesh.textureArea({u(x), 0}, {u(x + stripeWidth), 1});
         groundQuad(mesh, x, pitchFront, x + stripeWidth, pitchBack, pitchTop);
     }
     // The pitch's front edge, a band of deeper turf under the controls.
-    mesh.color(look.grassShade.darker(0.35F));
+    mesh.color(turf ? grey.darker(0.35F) : look.grassShade.darker(0.35F));
+    mesh.textureArea({0, 0}, {1, 0.5F});
     mesh.quad({-pitchHalfLength, pitchTop, pitchFront}, {pitchHalfLength, pitchTop, pitchFront},
               {pitchHalfLength, pitchTop - 6, pitchFront}, {-pitchHalfLength, pitchTop - 6, pitchFront});
+    return mesh.build();
+}
 
+Geometry markingsGeometry(const StadiumLook& look) {
+    MeshBuilder mesh;
     mesh.color(white.withAlpha(1).mixed(look.grass, 0.12F));
     lineAlongX(mesh, -pitchHalfLength + 1, pitchHalfLength - 1, touchFront);
     lineAlongX(mesh, -pitchHalfLength + 1, pitchHalfLength - 1, touchBack);
@@ -96,6 +106,11 @@ Geometry pitchGeometry(const StadiumLook& look) {
     ring(mesh, {0, 2.2F}, centreRadius);
     groundQuad(mesh, -0.15F, 2.05F, 0.15F, 2.35F);
     return mesh.build();
+}
+
+Geometry pitchGeometry(const StadiumLook& look) {
+    Geometry pitch = turfGeometry(look, false);
+    return MeshBuilder().add(pitch).add(markingsGeometry(look)).build();
 }
 
 Geometry boardGeometry() {
@@ -169,6 +184,38 @@ Geometry standGeometry(const StadiumLook& look) {
     mesh.at({0, top + 5.05F, back - 7}).box({standHalfWidth * 2, 0.12F, 0.12F});
     return mesh.build();
 }
+
+} // namespace
+
+void layTurf(Object& pitch) {
+    const StadiumLook plain;
+    Renderer* turf = pitch.find<Renderer>();
+    if (!turf) {
+        throw std::logic_error("the pitch has no renderer");
+    }
+    turf->setMesh(std::make_shared<Mesh>(turfGeometry(plain, true)));
+    pitch.addChild("markings").add<Renderer>(std::make_shared<Mesh>(markingsGeometry(plain)));
+}
+
+Geometry standFacesGeometry(Color riser, Color step) {
+    constexpr float ahead = 0.03F;
+    MeshBuilder mesh;
+    for (int tier = 0; tier <= nearTiers; ++tier) {
+        const float y = tierFloor(tier);
+        const float z = tierFront(tier) - ahead;
+        mesh.color(tier % 2 == 0 ? riser : riser.darker(0.15F));
+        mesh.quad({-standHalfWidth, y, z}, {standHalfWidth, y, z}, {standHalfWidth, y - tierRise, z},
+                  {-standHalfWidth, y - tierRise, z});
+        if (tier < nearTiers) {
+            mesh.color(step.lighter(0.1F * static_cast<float>(tier % 2)));
+            mesh.quad({-standHalfWidth, y + ahead, z + tierDepth}, {standHalfWidth, y + ahead, z + tierDepth},
+                      {standHalfWidth, y + ahead, z}, {-standHalfWidth, y + ahead, z});
+        }
+    }
+    return mesh.build();
+}
+
+namespace {
 
 CrowdRow rowOf(int tier) {
     return {.y = tierFloor(tier), .z = tierFront(tier) + tierDepth * 0.45F, .halfWidth = standHalfWidth};

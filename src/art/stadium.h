@@ -42,6 +42,19 @@ struct FanSection {
 /// A fan's place and hop for each seat of the section, with an empty seat now and then; the colour is left white.
 std::vector<Renderer::Instance> fanSeats(const FanSection& section, unsigned seed);
 
+/// Makes the pitch's turf grey, for a picture to colour, laid once over the whole pitch, and puts the markings on a
+/// child of its own so that the picture leaves them white.
+void layTurf(Object& pitch);
+
+/// The near tiers' risers and steps in other colours, a hair in front of the stadium's own, for a ground that
+/// repaints its stands.
+Geometry standFacesGeometry(Color riser, Color step);
+
+/// The stands' roof: its front edge, its underside's height and the back wall behind it.
+inline constexpr float standRoofFront = 26.5F;
+inline constexpr float standRoofY = 18.2F;
+inline constexpr float standBack = 33.5F;
+
 inline constexpr float pitchTop = -1;
 inline constexpr float pitchFront = -1.6F;
 

@@ -114,8 +114,25 @@ TEST(ShopJourney, BuysAndWearsOneOfEachKindAndFindsThemAfterARestartInThePreview
     EXPECT_EQ(body.shoes[0]->get<Renderer>().material(), settings.shoeMaterials[10]);
     EXPECT_EQ(settings.ball->get<Renderer>().material(), settings.ballMaterials[9]);
     EXPECT_EQ(settings.grass->get<Renderer>().material(), settings.grassMaterials[1]);
-    EXPECT_EQ(settings.nets[1][0]->get<Renderer>().material(), settings.netMaterials[0][4]);
+    for (const auto& goal : settings.nets) {
+        for (std::size_t panel = 0; panel < goal.size(); ++panel) {
+            ASSERT_NE(goal[panel].get(), nullptr) << "net panel " << panel;
+            EXPECT_EQ(goal[panel]->get<Renderer>().material(), settings.netMaterials[panel / 2][4]);
+        }
+    }
     EXPECT_EQ(shownIndex(settings.stadiums), 3);
+    // The position's number and boot pieces are drawn, and over them the worn club's covers, and nothing of the
+    // other nine positions.
+    for (int p = 1; p <= positionCount; ++p) {
+        const auto i = static_cast<std::size_t>(p - 1);
+        const bool chosen = p == position;
+        EXPECT_EQ(settings.positionItems[i]->active(), chosen) << "position " << p;
+        EXPECT_EQ(settings.positionItemsBlock[i]->active(), chosen) << "the club's cover of position " << p;
+        for (const std::size_t boot : {2 * i, 2 * i + 1}) {
+            EXPECT_EQ(settings.shoesPositionItems[boot]->active(), chosen) << "position " << p;
+            EXPECT_EQ(settings.shoesPositionItemsBlock[boot]->active(), chosen) << "position " << p;
+        }
+    }
     EXPECT_EQ(shownIndex(settings.weathers), 2);
     for (std::size_t group = 0; group < settings.reporters.size(); ++group) {
         EXPECT_EQ(settings.reporters[group][0]->shown(), group == 3) << "commentator " << group + 1;

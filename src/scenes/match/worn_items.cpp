@@ -1,12 +1,21 @@
-// What the user wears and chose in the shop, in the match: the ball, the pitch, the nets, the stadium, the weather,
-// the user's own face and boots, and the commentator with the zones that start the lines.
+// What the user wears and chose in the shop, in the match: the ball, the pitch, the nets, the ground, the weather,
+// the user's own face and boots, the field position's number and boot pieces under the worn club's covers, and the
+// commentator with the zones that start the lines.
 #include "art/cosmetics_looks.h"
+#include "art/cosmetics_pictures.h"
+#include "art/crests.h"
+#include "art/figure.h"
+#include "art/stadium.h"
+#include "kits/team_kits.h"
 #include "platform/physics/collider.h"
+#include "platform/scene/game.h"
 #include "platform/scene/scene.h"
+#include "platform/store/store.h"
 #include "presentation/commentary_triggers.h"
 #include "presentation/shop_item_in_game.h"
 #include "scenes/match/match_layout.h"
 #include "scenes/match/match_parts.h"
+#include "shared/teams.h"
 
 #include <fmt/format.h>
 
@@ -65,6 +74,87 @@ ShopItemInGame::Body dressFigure(Object& player, const art::FaceLook& face) {
             .hares = std::move(worn.hares),
             .mustaches = std::move(worn.moustaches),
             .shoes = worn.boots};
+}
+
+/// The free default ground keeps the stadium's own floodlights, which the other grounds put out for lights of their
+/// own; each of those repaints the stands and builds its roof over them.
+void dressGround(Object& ground, int item, Object& stadium) {
+    if (item == 0) {
+        for (const std::string_view part : {"floodlights", "glow"}) {
+            Object* own = named(stadium, part);
+            const Renderer* lights = own ? own->find<Renderer>() : nullptr;
+            if (!lights) {
+                throw std::logic_error("the stadium has no " + std::string(part));
+            }
+            ground.addChild(std::string(part)).add<Renderer>(lights->mesh(), lights->material());
+            own->hide();
+        }
+        return;
+    }
+    const art::cosmetic::GroundMeshes meshes = art::cosmetic::groundMeshes(item);
+    ground.addChild("shell").add<Renderer>(meshes.shell);
+    ground.addChild("lights").add<Renderer>(meshes.lights, Material{.lit = false});
+}
+
+/// The worn club's crest and colours, for the covers over the position's pieces; a plain one while none is worn.
+struct ClubCover {
+    Picture crest;
+    Color main = Color::hex(0x14213D);
+    Color second = Color::hex(0xFFF7E6);
+};
+
+ClubCover clubCover(const Store& store) {
+    const Team* team = DomesticClubNames.at(store.getInt(rowOf(Category::team).key));
+    if (!team) {
+        return {.crest = art::itemPicture(Category::team, 0)};
+    }
+    ClubCover cover;
+    if (const Kit* kit = homeKitOf(team->id)) {
+        cover.main = kit->shirt;
+        cover.second = kit->second;
+    }
+    cover.crest = art::crestPicture(team->id, cover.main, cover.second);
+    return cover;
+}
+
+/// Each field position shows its shirt number on the chest and its piece on both boots. Under every piece lies the
+/// worn club's cover, which the club rule switches on for all alike, so that the club's panel and colours stand over
+/// the position that is on.
+void dressPosition(ShopItemInGame::Settings& items, Object& player, const ClubCover& club) {
+    Object* torso = player.findDescendant("torso");
+    const std::array<Object*, 2> boots{items.bodies[0].shoes[0].get(), items.bodies[0].shoes[1].get()};
+    if (!torso || !boots[0] || !boots[1]) {
+        throw std::logic_error("the player is not a jointed figure");
+    }
+    const float r = art::proportionsOf(art::Build::bigHeaded).torsoRadius;
+    const MeshPtr patch = art::cosmetic::chestPatchMesh(r, 1.15F, r * 0.04F);
+    const MeshPtr panel = art::cosmetic::chestPatchMesh(r, 1.3F, r * 0.08F);
+    const MeshPtr crest = art::cosmetic::chestPatchMesh(r, 1.1F, r * 0.12F);
+    const MaterialPtr panelLook = makeMaterial({.color = club.main});
+    const MaterialPtr crestLook = makeMaterial({.texture = club.crest, .blend = Blend::cutout, .twoSided = true});
+    const MeshPtr clubBoot = art::cosmetic::clubBootMesh(club.main, club.second);
+    for (int position = 1; position <= positionCount; ++position) {
+        Object& item = torso->addChild(fmt::format("position{}", position));
+        item.add<Renderer>(patch, makeMaterial(art::cosmetic::positionPatchMaterial(position)));
+        item.hide();
+        items.positionItems.emplace_back(item);
+        Object& block = item.addChild("club");
+        block.addChild("panel").add<Renderer>(panel, panelLook);
+        block.addChild("crest").add<Renderer>(crest, crestLook);
+        block.hide();
+        items.positionItemsBlock.emplace_back(block);
+        const MeshPtr piece = art::cosmetic::positionBootMesh(position);
+        for (Object* boot : boots) {
+            Object& bootItem = boot->addChild(fmt::format("position{}", position));
+            bootItem.add<Renderer>(piece);
+            bootItem.hide();
+            items.shoesPositionItems.emplace_back(bootItem);
+            Object& bootBlock = bootItem.addChild("club");
+            bootBlock.add<Renderer>(clubBoot);
+            bootBlock.hide();
+            items.shoesPositionItemsBlock.emplace_back(bootBlock);
+        }
+    }
 }
 
 /// A commentator's eleven: five holders a side, each with a pass zone and a shoot zone, and the centre's zone.
@@ -141,15 +231,19 @@ void dressWornItems(Scene& scene, Object& ball, Object& player, const art::FaceL
     items.ballMaterials = each<MaterialPtr>(rowOf(Category::ball).size() + 1,
                                             [](int i) { return makeMaterial(art::cosmetic::ballMaterial(i)); });
     items.bodies[0] = dressFigure(player, face);
+    dressPosition(items, player, clubCover(scene.game().store()));
     items.shoeMaterials = each<MaterialPtr>(rowOf(Category::shoe).size() + 1,
                                             [](int i) { return makeMaterial(art::cosmetic::bootMaterial(i)); });
     Object& stadium = *named(scene.root(), "Stadium");
     items.grass = named(stadium, "pitch");
+    // The pitch item is the turf's only colour, so that no mowing of the stadium's own shows through it.
+    art::layTurf(*items.grass);
     items.grassMaterials = each<MaterialPtr>(rowOf(Category::grass).size() + 1,
                                              [](int i) { return makeMaterial(art::cosmetic::grassMaterial(i)); });
     for (std::size_t goal = 0; goal < goalCount; ++goal) {
         Object& frame = *named(scene.root(), goal == 0 ? "GoalLeft" : "GoalRight");
-        items.nets[goal] = {named(frame, "netCalm"), named(frame, "netBulged"), named(frame, "net"), {}};
+        items.nets[goal] = {named(frame, "netCalm"), named(frame, "netBulged"), named(frame, "net"),
+                            named(frame, "netRoof")};
     }
     for (std::size_t set = 0; set < 2; ++set) {
         items.netMaterials[set] = each<MaterialPtr>(rowOf(Category::net).size() + 1, [set](int i) {
@@ -157,9 +251,10 @@ void dressWornItems(Scene& scene, Object& ball, Object& player, const art::FaceL
         });
     }
     Object& dressings = stadium.addChild("Stadiums");
-    items.stadiums = itemObjects(dressings, rowOf(Category::stadium).size(), [](Object& one, int item) {
-        one.add<Renderer>(art::cosmetic::stadiumDressingMesh(item));
-    });
+    items.stadiums = itemObjects(dressings, rowOf(Category::stadium).size(),
+                                 [&stadium](Object& one, int item) { dressGround(one, item, stadium); });
+    // Until a rule picks a ground, and under a stored value that names none, the default keeps its floodlights.
+    items.stadiums.front()->show();
     Object& weathers = scene.add("Weathers");
     items.weathers = itemObjects(weathers, rowOf(Category::weather).size(), art::cosmetic::addWeather);
     addCommentary(scene, ball, items);

@@ -33,7 +33,7 @@ constexpr std::array<TabRow, 13> tabRows{{
     {"Beard",    "ریش",         "بی‌ریش",         Category::beard,    ItemTab::beards,    true},
     {"Mustache", "سبیل",        "بی‌سبیل",        Category::mustache, ItemTab::mustaches, true},
     {"Head",     "چهره",        "چهرهٔ ساده",     Category::head,     std::nullopt},
-    {"Net",      "تور دروازه",  "تور ساده",       Category::net,      ItemTab::nets},
+    {"Net",      "تور",         "تور ساده",       Category::net,      ItemTab::nets},
     {"Grass",    "چمن",         "چمن ساده",      Category::grass,    ItemTab::grasses},
     {"Stadium",  "ورزشگاه",     "ورزشگاه ساده",  Category::stadium,  ItemTab::stadiums},
     {"Weather",  "آب‌وهوا",      "شب صاف",        Category::weather,  std::nullopt},
@@ -288,7 +288,7 @@ void addShopPage(MenuContext& context) {
     shelf.sel.shopItem = {coinPage, gemPage};
     addPageTabs(context, side, gemPage);
 
-    const ui::Grid tabGrid{.columns = 7, .cell = {118, 64}, .gap = {6, 8}};
+    const ui::Grid tabGrid{.columns = 7, .cell = {120, 64}, .gap = {4, 8}};
     Object& tabs = ui::addFrame(coinPage, ui::topStrip(0, 136), "tabs");
     Object& grids = ui::addFrame(coinPage, ui::inset(148, 0, 0, 0), "grids");
     Objects allGrids;
@@ -306,8 +306,9 @@ void addShopPage(MenuContext& context) {
         }
         art::Tile tab = art::tile(tabs, fmt::format("shop.tab.{}", row.key), tabGrid.at(static_cast<int>(i)), lapis);
         const Picture icon = row.category ? art::itemPicture(*row.category, 1) : art::positionPicture(positionCount);
-        art::image(tab.face, ui::right(2, 0, {48, 48}), icon);
-        art::label(tab.face, ui::inset(0, 50, 0, 2), row.name, art::sized(art::style::heading, 20));
+        // A small picture, so that the name has most of the tab and keeps its full size.
+        art::image(tab.face, ui::right(4, 0, {34, 34}), icon);
+        art::label(tab.face, ui::inset(0, 40, 0, 2), row.name, art::sized(art::style::heading, 24));
         Object& tick = art::plate(tab.face, ui::bottomStrip(0, 6, 8), saffron, 3);
         tick.setShown(i == 0);
         allGrids.emplace_back(grid);
