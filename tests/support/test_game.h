@@ -39,12 +39,13 @@ public:
 
 private:
     static Settings settingsWith(std::uint64_t seed) {
-        using namespace scene_name;
+        namespace name = scene_name;
         Settings settings{{}};
-        for (const std::string_view name :
-             {menu, teamPicker, startMenu, match, competitionMatch, continuedMatch, trophy, shootingPractice,
-              keepingPractice, penaltyMatch, elevenMatch, std::string_view{"Test"}}) {
-            settings.scenes.push_back({name, [](Scene&) {}});
+        for (const std::string_view scene :
+             {name::menu, name::teamPicker, name::startMenu, name::match, name::competitionMatch, name::continuedMatch,
+              name::trophy, name::shootingPractice, name::keepingPractice, name::penaltyMatch, name::elevenMatch,
+              std::string_view{"Test"}}) {
+            settings.scenes.push_back({scene, [](Scene&) {}});
         }
         settings.seed = seed;
         return settings;
