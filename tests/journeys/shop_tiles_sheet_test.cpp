@@ -1,6 +1,3 @@
-// Before the menu's headers, whose namespace would hide the scene names that it lists.
-#include "support/test_game.h"
-
 #include "art/cosmetics_pictures.h"
 #include "art/palette.h"
 #include "art/theme.h"
@@ -8,6 +5,7 @@
 #include "platform/graphics/raster.h"
 #include "scenes/menu/competition_pages.h"
 #include "shared/teams.h"
+#include "support/test_game.h"
 
 #include <filesystem>
 
