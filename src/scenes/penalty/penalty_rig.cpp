@@ -34,6 +34,7 @@
 #include "platform/ui/slider.h"
 #include "scenes/break_advert.h"
 #include "scenes/penalty/dressing_content.h"
+#include "scenes/penalty/fireworks.h"
 #include "scenes/penalty/keeper_figure.h"
 #include "scenes/penalty/shirt_number.h"
 #include "scenes/penalty/tuning_panel.h"
@@ -565,6 +566,8 @@ void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
                               ._poleLeft = goal.poleLeft,
                               ._poleRight = goal.poleRight,
                               ._iconTint = goal.iconTint});
+
+    addFireworks(scene);
 
     Object& cameras = scene.add("Cameras");
     cameras.add<CameraManager>({._cameraMain = eye, ._cameraBack = backEye, ._camerasMain = {mainCamera, backCamera}});
