@@ -60,10 +60,11 @@ void burst(Scene& scene, Vec3 at) {
     object.add<AnimatedAtlas>(sheetSide, sheetSide);
 }
 
-/// Two bursts at each end, spread along the stand; `round` moves them from one goal to the next.
+/// Two bursts at each end, either side of the goal and clear of the panels at the screen's sides; `round` moves them
+/// from one goal to the next.
 void bursts(Scene& scene, int round) {
     for (const float side : {-1.0F, 1.0F}) {
-        const float x = side * (5 + static_cast<float>((round * 7) % 9));
+        const float x = side * (3 + static_cast<float>((round * 5) % 6));
         const float lift = static_cast<float>((round * 3) % 4) * 0.5F;
         burst(scene, {x, nearHeight + lift, nearStand});
         burst(scene, {-x, farHeight + lift, farStand});
