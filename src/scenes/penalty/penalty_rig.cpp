@@ -82,29 +82,41 @@ Object& solid(Scene& scene, const char* name, Vec3 at, Vec3 size, const char* ta
 /// The fans' shirts, in the colours of the trainer's stands.
 constexpr std::array fanShirts{palette::pomegranate, palette::saffron, palette::cream, palette::turquoise};
 
-/// Six tiers full of fans, rising away from the pitch from `front`, along `away` (+1 or -1 in z). The tiers are one
-/// mesh; the fans are the flat cards of the match's crowd, which hop in the shader and cost a few triangles each, and
-/// they face the pitch.
+/// Six tiers full of fans, rising away from the pitch from `front`, along `away` (+1 or -1 in z). Above the first
+/// tier the fans are the painted strips of the match's far rows, which stand where the tiers' fronts would be: solid,
+/// so that each pixel of the stand is drawn once. The tiers show only at the ends, beyond the strips.
 void addStand(Object& holder, float front, float away, Vec3 offset) {
     constexpr int tiers = 6;
     constexpr float tierHeight = 1.6F;
     constexpr float tierDepth = 1.5F;
+    constexpr float strips = 36;
+    constexpr float width = 80;
     MeshBuilder stands;
     std::vector<art::CrowdRow> rows;
     for (int tier = 0; tier < tiers; ++tier) {
         const auto t = static_cast<float>(tier);
         const float z = front + away * t * tierDepth;
-        stands.color(tier % 2 ? palette::lapis : palette::azure).at({0, 1 + t * tierHeight, z}).box({80, 1.6F, 1.5F});
-        // The cards face -z, so the stand that faces +z turns them about.
-        rows.push_back({.y = 1 + tierHeight / 2 + t * tierHeight, .z = away * (z - away * 0.4F), .halfWidth = 36});
+        const float y = 1 + t * tierHeight;
+        stands.color(tier % 2 ? palette::lapis : palette::azure);
+        if (tier == 0) {
+            stands.at({0, y, z}).box({width, tierHeight, tierDepth});
+        } else {
+            const float end = width / 2 - strips;
+            for (const float side : {-1.0F, 1.0F}) {
+                stands.at({side * (strips + end / 2), y, z}).box({end, tierHeight, tierDepth});
+            }
+        }
+        // The strips face -z, so the stand that faces +z turns them about.
+        const float nextFront = front + away * ((t + 1) * tierDepth - tierDepth / 2 - 0.05F);
+        rows.push_back({.y = y + tierHeight / 2, .z = away * nextFront, .halfWidth = strips});
     }
     holder.addChild("Tiers", offset).add<Renderer>(stands.mesh());
     Object& fans = holder.addChild("Crowd", offset);
     if (away < 0) {
         fans.setLocalRotation(rotationAbout(axis::up, 180));
     }
-    art::buildCrowd(fans, rows,
-                    {.home = fanShirts, .away = fanShirts, .seats = palette::lapis, .seed = away > 0 ? 7U : 11U});
+    art::buildFarCrowd(fans, rows, tierHeight,
+                       {.home = fanShirts, .away = fanShirts, .seats = palette::lapis, .seed = away > 0 ? 7U : 11U});
 }
 
 /// Board texture widths a second.
