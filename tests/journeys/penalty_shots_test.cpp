@@ -181,5 +181,30 @@ TEST(PenaltyShots, RestartingTheMatchClosesAllThreeResultObjects) {
     }
 }
 
+/// Fireworks burst as the practice opens and after a goal, and each burst is gone once its pictures have played.
+TEST(PenaltyShots, FireworksBurstAfterAGoalAndAreGoneASecondLater) {
+    Trainer trainer("GameS");
+    const auto bursts = [&trainer] {
+        int count = 0;
+        for (const auto& object : trainer.game.scene()->root().children()) {
+            count += object->name() == "Firework" ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_GT(bursts(), 0) << "as the practice opens";
+    trainer.frames(90);
+    EXPECT_EQ(bursts(), 0);
+    GoalKeeperLevel::shared(trainer.game).share->setLevel(0);
+    trainer.spot(0, -22);
+    const Vec3 aim{-3, 1, 0};
+    trainer.swipe(Pointer::touch, trainer.pixelOf(aim) - Vec2{0, 140}, aim);
+    ASSERT_TRUE(trainer.verdict());
+    ASSERT_EQ(trainer.goals, 1);
+    trainer.frames(1);
+    EXPECT_GT(bursts(), 0) << "after the goal";
+    trainer.frames(90);
+    EXPECT_EQ(bursts(), 0);
+}
+
 } // namespace
 } // namespace chaman

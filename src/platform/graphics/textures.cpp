@@ -42,6 +42,9 @@ Textures::Textures(std::function<void(const std::string&)> fault)
     : fault_(std::move(fault)), white_(gl::makeTexture()) {
     const Pixels one{.size = {1, 1}, .rgba = {255, 255, 255, 255}};
     upload(white_.get(), one, true);
+    // One texel needs no filtering: the nearest sample is the cheapest that a software rasteriser takes.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
 
 int Textures::sizeStep(float pixels) {

@@ -1,5 +1,6 @@
 #include "scenes/penalty/penalty_rig.h"
 
+#include "art/crowd.h"
 #include "art/goal_frame.h"
 #include "art/svg_paint.h"
 #include "art/theme.h"
@@ -33,6 +34,7 @@
 #include "platform/ui/slider.h"
 #include "scenes/break_advert.h"
 #include "scenes/penalty/dressing_content.h"
+#include "scenes/penalty/fireworks.h"
 #include "scenes/penalty/keeper_figure.h"
 #include "scenes/penalty/shirt_number.h"
 #include "scenes/penalty/tuning_panel.h"
@@ -77,40 +79,44 @@ Object& solid(Scene& scene, const char* name, Vec3 at, Vec3 size, const char* ta
     return object;
 }
 
-/// One fan: a shirt that takes his instance's colour and a head that keeps its own. Few sides, for there are hundreds.
-MeshPtr fanMesh() {
-    MeshBuilder fan;
-    fan.detail(6).tint(1).color(white).capsule(0.3F, 0.9F);
-    fan.tint(0).color(Color::hex(0xE0A97E)).at({0, 0.5F, 0}).sphere(0.17F);
-    return fan.mesh();
-}
+/// The fans' shirts, in the colours of the trainer's stands.
+constexpr std::array fanShirts{palette::pomegranate, palette::saffron, palette::cream, palette::turquoise};
 
-/// Six tiers full of fans, rising away from the pitch from `front`, along `away` (+1 or -1 in z). The tiers are one
-/// mesh; the fans are copies of one, which hop in the shader.
+/// Six tiers full of fans, rising away from the pitch from `front`, along `away` (+1 or -1 in z). Above the first
+/// tier the fans are the painted strips of the match's far rows, which stand where the tiers' fronts would be: solid,
+/// so that each pixel of the stand is drawn once. The tiers show only at the ends, beyond the strips.
 void addStand(Object& holder, float front, float away, Vec3 offset) {
     constexpr int tiers = 6;
-    constexpr int seats = 70;
+    constexpr float tierHeight = 1.6F;
+    constexpr float tierDepth = 1.5F;
+    constexpr float strips = 36;
+    constexpr float width = 80;
     MeshBuilder stands;
-    std::vector<Renderer::Instance> crowd;
-    crowd.reserve(tiers * seats);
+    std::vector<art::CrowdRow> rows;
     for (int tier = 0; tier < tiers; ++tier) {
         const auto t = static_cast<float>(tier);
-        const float z = front + away * t * 1.5F;
-        stands.color(tier % 2 ? palette::lapis : palette::azure).at({0, 1 + t * 1.6F, z}).box({80, 1.6F, 1.5F});
-        for (int seat = 0; seat < seats; ++seat) {
-            const Color shirt = (seat + tier) % 3 == 0
-                                    ? palette::pomegranate
-                                    : ((seat * 7 + tier) % 5 == 0 ? palette::saffron : palette::cream);
-            const Vec3 at{-35.0F + static_cast<float>(seat), 2.1F + t * 1.6F, z - away * 0.4F};
-            crowd.push_back({.place = transformation(at, noRotation, Vec3{1}),
-                             .color = shirt,
-                             .phase = static_cast<float>((seat * 13 + tier * 7) % 17) / 17});
+        const float z = front + away * t * tierDepth;
+        const float y = 1 + t * tierHeight;
+        stands.color(tier % 2 ? palette::lapis : palette::azure);
+        if (tier == 0) {
+            stands.at({0, y, z}).box({width, tierHeight, tierDepth});
+        } else {
+            const float end = width / 2 - strips;
+            for (const float side : {-1.0F, 1.0F}) {
+                stands.at({side * (strips + end / 2), y, z}).box({end, tierHeight, tierDepth});
+            }
         }
+        // The strips face -z, so the stand that faces +z turns them about.
+        const float nextFront = front + away * ((t + 1) * tierDepth - tierDepth / 2 - 0.05F);
+        rows.push_back({.y = y + tierHeight / 2, .z = away * nextFront, .halfWidth = strips});
     }
     holder.addChild("Tiers", offset).add<Renderer>(stands.mesh());
-    Renderer& fans = holder.addChild("Crowd", offset).add<Renderer>(fanMesh());
-    fans.editInstances() = std::move(crowd);
-    fans.bounce = {.height = 0.18F, .perSecond = 1.4F};
+    Object& fans = holder.addChild("Crowd", offset);
+    if (away < 0) {
+        fans.setLocalRotation(rotationAbout(axis::up, 180));
+    }
+    art::buildFarCrowd(fans, rows, tierHeight,
+                       {.home = fanShirts, .away = fanShirts, .seats = palette::lapis, .seed = away > 0 ? 7U : 11U});
 }
 
 /// Board texture widths a second.
@@ -572,6 +578,8 @@ void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
                               ._poleLeft = goal.poleLeft,
                               ._poleRight = goal.poleRight,
                               ._iconTint = goal.iconTint});
+
+    addFireworks(scene);
 
     Object& cameras = scene.add("Cameras");
     cameras.add<CameraManager>({._cameraMain = eye, ._cameraBack = backEye, ._camerasMain = {mainCamera, backCamera}});
