@@ -63,14 +63,55 @@ struct Dive {
 constexpr std::array dives{Dive{eleven_tag::diveLeft, -1, true}, Dive{eleven_tag::diveRight, 1, true},
                            Dive{eleven_tag::diveLeft, -1, false}, Dive{eleven_tag::diveRight, 1, false}};
 
+// An outfield player's capsule is centred on his feet and reaches as far below the turf as above it, where
+// nothing meets it. A body of one shape at its own origin is a plain shape to the physics, which every trigger
+// that he cannot meet turns away at a glance; one lifted off the origin is a compound that each trigger has to
+// open and test. A keeper's lies down in a dive, about his middle, so his stays lifted.
 Collider& addCapsule(Object& figure, bool keeper) {
     figure.add<Body>(Body::Settings{.gravity = false, .kinematic = true});
-    return figure.add<Collider>(
+    if (!keeper) {
+        return figure.add<Collider>(
+            Collider::Settings{.shape = CapsuleShape{.radius = playerRadius, .height = 2 * playerHeight},
+                               .layer = layer::player,
+                               .meets = layer::ball | layer::lines});
+    }
+    Collider& capsule = figure.add<Collider>(
         Collider::Settings{.shape = CapsuleShape{.radius = playerRadius, .height = playerHeight},
                            .centre = {0, playerHeight / 2, 0},
-                           .layer = keeper ? layer::keeper : layer::player,
-                           .meets = layer::ball | (keeper ? layer::area : layer::lines)});
+                           .layer = layer::keeper,
+                           .meets = layer::ball});
+    // The penalty area feels a block of his width at his feet: a box in a box is a cheap test, a capsule deep in a
+    // box a costly one, and he is in his box all match. It leaves the box about when his capsule standing would.
+    figure.add<Collider>(Collider::Settings{.shape = BoxShape{Vec3{2 * playerRadius}},
+                                            .centre = {0, playerRadius, 0},
+                                            .layer = layer::keeperFeet,
+                                            .meets = layer::area,
+                                            .catchesRays = false});
+    return capsule;
 }
+
+/// A keeper's dive zones test the ball in every physics step, so they are woken only while the ball is near enough
+/// to reach one soon. They sleep and wake with the ball far outside all of them, so no entry is lost or made up.
+class DiveZonesNearBall : public Component {
+public:
+    // The farthest corner of a zone lies about 7.4 from his feet, and the fastest ball covers under 1 in a frame.
+    static constexpr float wakeReach = 12;
+
+    std::vector<Ref<Collider>> zones;
+    Ref<Object> ball;
+
+    void onLateUpdate() override {
+        if (!ball) {
+            return;
+        }
+        const bool near = glm::length(ball->position() - object().position()) < wakeReach;
+        for (const Ref<Collider>& zone : zones) {
+            if (zone && zone->enabled() != near) {
+                zone->setEnabled(near);
+            }
+        }
+    }
+};
 
 struct Match {
     Scene& scene;
@@ -115,13 +156,15 @@ GoalKeeper_Script& addKeeper(Match& match, int side) {
     keeper.centro_campo = match.pitch.centre;
     keeper.hand_bone = figure.addChild("hand", keeperHandAt);
     keeper.capsuleCollider = capsule;
+    auto& wake = figure.add<DiveZonesNearBall>();
+    wake.ball = match.ball;
     for (const Dive& dive : dives) {
         const float height = dive.low ? 0.9F : 1.7F;
         const float y = dive.low ? 0.45F : 1.75F;
         Object& zone = figure.addChild("dive", {dive.side * 2.05F, y, 4.5F});
         zone.setTag(dive.tag);
-        zone.add<Collider>(Collider::Settings{
-            .shape = BoxShape{{2.9F, height, 3}}, .trigger = true, .layer = layer::ballOnly, .meets = layer::ball});
+        wake.zones.emplace_back(zone.add<Collider>(Collider::Settings{
+            .shape = BoxShape{{2.9F, height, 3}}, .trigger = true, .layer = layer::ballOnly, .meets = layer::ball}));
         auto& jump = dive.low ? zone.add<GoalKeeperJump_Down>() : zone.add<GoalKeeperJump>();
         jump.goalKeeper = keeper;
     }
