@@ -75,11 +75,11 @@ Collider& addCapsule(Object& figure, bool keeper) {
                                .layer = layer::player,
                                .meets = layer::ball | layer::lines});
     }
-    Collider& capsule = figure.add<Collider>(
-        Collider::Settings{.shape = CapsuleShape{.radius = playerRadius, .height = playerHeight},
-                           .centre = {0, playerHeight / 2, 0},
-                           .layer = layer::keeper,
-                           .meets = layer::ball});
+    Collider& capsule =
+        figure.add<Collider>(Collider::Settings{.shape = CapsuleShape{.radius = playerRadius, .height = playerHeight},
+                                                .centre = {0, playerHeight / 2, 0},
+                                                .layer = layer::keeper,
+                                                .meets = layer::ball});
     // The penalty area feels a block of his width at his feet: a box in a box is a cheap test, a capsule deep in a
     // box a costly one, and he is in his box all match. It leaves the box about when his capsule standing would.
     figure.add<Collider>(Collider::Settings{.shape = BoxShape{Vec3{2 * playerRadius}},
