@@ -113,6 +113,24 @@ public:
     }
 };
 
+/// What the match camera follows and looks at: a point on the turf beyond the ball, on the far side of it from the
+/// camera, so that the view takes in the far stands over the play. It stays on the pitch, so that the view from
+/// behind a corner taker on the far side still looks at the goalmouth and not into the crowd.
+class CameraFocus : public Component {
+public:
+    static constexpr float lead = 7;
+    static constexpr float farthest = 30;
+
+    Ref<Object> ball;
+
+    void onLateUpdate() override {
+        if (ball) {
+            const Vec3 at = ball->position();
+            object().setPosition({std::max(at.x - lead, -farthest), 0, at.z});
+        }
+    }
+};
+
 struct Match {
     Scene& scene;
     Pitch pitch;
@@ -252,7 +270,7 @@ void buildFootballMatch(Scene& scene) {
     auto& input = ball.add<BallInput>();
     Object& camera = scene.add("camera", cameraOffset);
     camera.setTag(eleven_tag::referee);
-    camera.add<Camera>(Camera::Settings{.lens = {.fieldOfView = 40, .farPlane = 600}, .background = nightSky});
+    camera.add<Camera>(Camera::Settings{.lens = {.fieldOfView = 42, .farPlane = 600}, .background = nightSky});
     match.referee = camera.add<InGameState_Script>();
     for (int side = 0; side < 2; ++side) {
         int number = 2;
@@ -267,10 +285,13 @@ void buildFootballMatch(Scene& scene) {
     input.sphere = match.sphere;
     wireTriggers(match);
     wire(match, hud);
+    Object& focus = scene.add("camera focus", {-CameraFocus::lead, 0, 0});
+    focus.add<CameraFocus>().ball = ball;
     auto& follow = camera.add<Camera_Script>();
-    follow.target = ball;
-    follow.targetOffsetPos = cameraOffset;
-    camera.lookAt(ball.position());
+    follow.target = focus;
+    // The camera stands where the offset puts it from the ball, the focus being as far beyond it.
+    follow.targetOffsetPos = cameraOffset + Vec3{CameraFocus::lead, 0, 0};
+    camera.lookAt(focus.position());
     const auto sideLook = [&scene, &match](int side) {
         const ElevenTeam* team = elevenTeam(scene.game().store().getString(side == 0 ? "Local" : "Visit"));
         return SideLook{.cloth = match.kits[static_cast<std::size_t>(side)],
