@@ -39,69 +39,9 @@ MaterialPtr shadowMaterial() {
     return makeMaterial({.lit = false, .blend = Blend::transparent, .twoSided = true});
 }
 
-// Twenty-two figures stand a few dozen pixels tall: a few sides a part are enough, and keep them cheap to draw.
-constexpr int roundSides = 7;
-constexpr int limbSides = 5;
-constexpr int bootSides = 4;
-
-MeshPtr lowArm(const art::Proportions& p, const art::Kit& kit, Color skin) {
-    const float sleeve = p.armLength * 0.4F;
-    return MeshBuilder()
-        .detail(limbSides)
-        .color(kit.shirt)
-        .at({0, -sleeve / 2, 0})
-        .capsule(p.limbRadius * 1.35F, sleeve + p.limbRadius * 2)
-        .color(skin)
-        .at({0, -p.armLength / 2, 0})
-        .capsule(p.limbRadius, p.armLength)
-        .at({0, -p.armLength, 0})
-        .sphere(p.limbRadius * 1.4F)
-        .mesh();
-}
-
-MeshPtr lowLeg(const art::Proportions& p, const art::Kit& kit, Color skin) {
-    const float shorts = p.legLength * 0.45F;
-    const float sock = p.legLength * 0.45F;
-    return MeshBuilder()
-        .detail(limbSides)
-        .color(kit.shorts)
-        .at({0, -shorts / 2, 0})
-        .cylinder(p.limbRadius * 1.6F, shorts)
-        .color(skin)
-        .at({0, -p.legLength / 2, 0})
-        .capsule(p.limbRadius, p.legLength)
-        .color(kit.socks)
-        .at({0, -p.legLength + sock / 2, 0})
-        .cylinder(p.limbRadius * 1.12F, sock)
-        .mesh();
-}
-
-/// Modelled upside down, as the boot's pivot is turned half round when at rest.
-MeshPtr lowBoot(const art::Proportions& p, Color boots) {
-    const Vec3 size = p.bootSize;
-    return MeshBuilder()
-        .detail(bootSides)
-        .color(boots)
-        .at({0, 0, size.z * 0.2F})
-        .roundedBox(size, size.y * 0.45F)
-        .color(white)
-        .at({0, size.y * 0.42F, size.z * 0.2F})
-        .box({size.x * 0.9F, size.y * 0.18F, size.z * 0.92F})
-        .mesh();
-}
-
-MeshPtr lowCurls(const art::Proportions& p, Color hair) {
-    constexpr int curls = 9;
-    const float r = p.headRadius;
-    MeshBuilder m;
-    m.detail(limbSides).color(hair);
-    for (int i = 0; i < curls; ++i) {
-        const float angle = static_cast<float>(i) / curls * 2 * pi;
-        m.at({std::cos(angle) * r * 0.55F, r * 0.8F, std::sin(angle) * r * 0.55F}).sphere(r * 0.3F);
-    }
-    m.at({0, r * 0.92F, 0}).sphere(r * 0.34F);
-    return m.mesh();
-}
+// The sleeves, shorts and collar that the trainer's figure wears over the shared one, with as few sides as the
+// low-detail figure under them.
+constexpr int clothSides = 5;
 
 void setMesh(Object& part, const MeshPtr& mesh) {
     if (Renderer* renderer = part.find<Renderer>()) {
@@ -109,48 +49,47 @@ void setMesh(Object& part, const MeshPtr& mesh) {
     }
 }
 
-/// Swaps the figure's rounded parts for the same shapes with fewer sides; the sleeves, shorts and collar over
+/// Swaps the figure's rounded parts for the low-detail cut of the same look; the sleeves, shorts and collar over
 /// them keep their places in the kit picture.
 void useLowDetail(TrainerFigure& made, const art::Kit& kit, const art::FaceLook& face) {
     const art::Proportions& p = art::proportionsOf(art::Build::athletic);
-    made.figure.shirt.setMesh(MeshBuilder().detail(roundSides).capsule(p.torsoRadius, p.torsoHeight).mesh());
-    made.figure.face.setMesh(MeshBuilder().detail(roundSides + 3).sphere(p.headRadius).mesh());
-    const MeshPtr arm = lowArm(p, kit, face.skin);
-    const MeshPtr leg = lowLeg(p, kit, face.skin);
+    const art::FigureMeshes low =
+        art::figureMeshes({.build = art::Build::athletic, .kit = kit, .face = face}, art::Detail::low);
+    made.figure.shirt.setMesh(low.torso);
+    made.figure.face.setMesh(low.head);
     for (Object* limb : {&made.armLeft, &made.armRight, &made.legLeft, &made.legRight}) {
         if (Object* mesh = limb->findDescendant("mesh")) {
-            setMesh(*mesh, limb == &made.armLeft || limb == &made.armRight ? arm : leg);
+            setMesh(*mesh, limb == &made.armLeft || limb == &made.armRight ? low.arm : low.leg);
         }
     }
     if (Object* nose = made.figure.head.findDescendant("nose")) {
-        setMesh(*nose, MeshBuilder().detail(limbSides).color(face.skin).sphere(p.headRadius * 0.13F).mesh());
+        setMesh(*nose, low.nose);
+    }
+    made.figure.bootNear.setMesh(low.boot);
+    made.figure.bootFar.setMesh(low.boot);
+    if (low.hair) {
+        setMesh(made.figure.hairSlot, low.hair);
     }
     const float sleeve = p.armLength * 0.42F;
     const float shorts = p.legLength * 0.47F;
     const MeshPtr sleeveMesh = MeshBuilder()
-                                   .detail(limbSides)
+                                   .detail(clothSides)
                                    .textureArea({0.3F, 0.2F}, {0.7F, 0.5F})
                                    .at({0, -sleeve / 2, 0})
                                    .capsule(p.limbRadius * 1.45F, sleeve)
                                    .mesh();
     const MeshPtr shortsMesh = MeshBuilder()
-                                   .detail(limbSides)
+                                   .detail(clothSides)
                                    .textureArea({0.3F, 0.66F}, {0.7F, 0.95F})
                                    .at({0, -shorts / 2, 0})
                                    .cylinder(p.limbRadius * 1.7F, shorts)
                                    .mesh();
     made.kitParts[5]->setMesh(MeshBuilder()
-                                  .detail(limbSides)
+                                  .detail(clothSides)
                                   .textureArea({0.3F, 0.2F}, {0.7F, 0.5F})
                                   .at({0, p.torsoY + p.torsoHeight / 2 + p.torsoRadius * 0.6F, 0})
                                   .cylinder(p.torsoRadius * 0.55F, 0.09F)
                                   .mesh());
-    const MeshPtr boot = lowBoot(p, kit.boots);
-    made.figure.bootNear.setMesh(boot);
-    made.figure.bootFar.setMesh(boot);
-    if (face.hair == art::curls) {
-        setMesh(made.figure.hairSlot, lowCurls(p, face.hairColor));
-    }
     made.kitParts[1]->setMesh(sleeveMesh);
     made.kitParts[2]->setMesh(sleeveMesh);
     made.kitParts[3]->setMesh(shortsMesh);
