@@ -63,23 +63,16 @@ struct Dive {
 constexpr std::array dives{Dive{eleven_tag::diveLeft, -1, true}, Dive{eleven_tag::diveRight, 1, true},
                            Dive{eleven_tag::diveLeft, -1, false}, Dive{eleven_tag::diveRight, 1, false}};
 
-// An outfield player's capsule is centred on his feet and reaches as far below the turf as above it, where
-// nothing meets it. A body of one shape at its own origin is a plain shape to the physics, which every trigger
-// that he cannot meet turns away at a glance; one lifted off the origin is a compound that each trigger has to
-// open and test. A keeper's lies down in a dive, about his middle, so his stays lifted.
 Collider& addCapsule(Object& figure, bool keeper) {
     figure.add<Body>(Body::Settings{.gravity = false, .kinematic = true});
-    if (!keeper) {
-        return figure.add<Collider>(
-            Collider::Settings{.shape = CapsuleShape{.radius = playerRadius, .height = 2 * playerHeight},
-                               .layer = layer::player,
-                               .meets = layer::ball | layer::lines});
-    }
     Collider& capsule =
         figure.add<Collider>(Collider::Settings{.shape = CapsuleShape{.radius = playerRadius, .height = playerHeight},
                                                 .centre = {0, playerHeight / 2, 0},
-                                                .layer = layer::keeper,
-                                                .meets = layer::ball});
+                                                .layer = keeper ? layer::keeper : layer::player,
+                                                .meets = keeper ? layer::ball : layer::ball | layer::lines});
+    if (!keeper) {
+        return capsule;
+    }
     // The penalty area feels a block of his width at his feet: a box in a box is a cheap test, a capsule deep in a
     // box a costly one, and he is in his box all match. It leaves the box about when his capsule standing would.
     figure.add<Collider>(Collider::Settings{.shape = BoxShape{Vec3{2 * playerRadius}},
