@@ -6,6 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace chaman {
 namespace {
 
@@ -59,6 +62,34 @@ void elevenUpdate(benchmark::State& state) {
 }
 
 BENCHMARK(elevenUpdate)->Unit(benchmark::kMicrosecond);
+
+/// The same frame after something has swept the processor's caches, as the software drawing does between two
+/// updates; unlike the drawn frame below it does not depend on how busy the machine's other cores are.
+void elevenUpdateColdCaches(benchmark::State& state) {
+    constexpr std::size_t sweep = std::size_t{48} << 20U;
+    std::vector<std::uint64_t> elsewhere(sweep / sizeof(std::uint64_t), 1);
+    Driver driver;
+    KeysAtRandom keys;
+    InGameState_Script* referee = &startMatch(driver, keys);
+    std::uint64_t sum = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (std::uint64_t& word : elsewhere) {
+            sum += ++word;
+        }
+        keys.act(driver);
+        state.ResumeTiming();
+        driver.runFrames(1);
+        if (referee->finished()) {
+            state.PauseTiming();
+            referee = &startMatch(driver, keys);
+            state.ResumeTiming();
+        }
+    }
+    benchmark::DoNotOptimize(sum);
+}
+
+BENCHMARK(elevenUpdateColdCaches)->Unit(benchmark::kMicrosecond);
 
 /// One whole frame drawn at 1280x720 as the window would draw it on this machine: the rest of the frame as
 /// "update_us", the drawing to the end of the GPU's work, and the draw calls.
