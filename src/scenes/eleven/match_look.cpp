@@ -43,6 +43,35 @@ MaterialPtr shadowMaterial() {
 // low-detail figure under them.
 constexpr int clothSides = 5;
 
+/// Hands out one mesh for each shape and colouring, so that the parts that both sides and the keepers have alike,
+/// such as a face's head, draw together however many sides wear them.
+class MeshPool {
+public:
+    MeshPtr same(const MeshPtr& mesh) {
+        if (!mesh) {
+            return mesh;
+        }
+        for (const MeshPtr& known : meshes_) {
+            if (alike(known->geometry(), mesh->geometry())) {
+                return known;
+            }
+        }
+        meshes_.push_back(mesh);
+        return mesh;
+    }
+
+private:
+    static bool alike(const Geometry& a, const Geometry& b) {
+        const auto vertexAlike = [](const Vertex& p, const Vertex& q) {
+            return p.position == q.position && p.normal == q.normal && p.uv == q.uv && p.color == q.color &&
+                   p.tint == q.tint;
+        };
+        return a.indices == b.indices && std::ranges::equal(a.vertices, b.vertices, vertexAlike);
+    }
+
+    std::vector<MeshPtr> meshes_;
+};
+
 void setMesh(Object& part, const MeshPtr& mesh) {
     if (Renderer* renderer = part.find<Renderer>()) {
         renderer->setMesh(mesh);
@@ -51,10 +80,13 @@ void setMesh(Object& part, const MeshPtr& mesh) {
 
 /// Swaps the figure's rounded parts for the low-detail cut of the same look; the sleeves, shorts and collar over
 /// them keep their places in the kit picture.
-void useLowDetail(TrainerFigure& made, const art::Kit& kit, const art::FaceLook& face) {
+void useLowDetail(TrainerFigure& made, const art::Kit& kit, const art::FaceLook& face, MeshPool& pool) {
     const art::Proportions& p = art::proportionsOf(art::Build::athletic);
-    const art::FigureMeshes low =
+    art::FigureMeshes low =
         art::figureMeshes({.build = art::Build::athletic, .kit = kit, .face = face}, art::Detail::low);
+    for (MeshPtr* part : {&low.torso, &low.arm, &low.leg, &low.boot, &low.head, &low.nose, &low.hair}) {
+        *part = pool.same(*part);
+    }
     made.figure.shirt.setMesh(low.torso);
     made.figure.face.setMesh(low.head);
     for (Object* limb : {&made.armLeft, &made.armRight, &made.legLeft, &made.legRight}) {
@@ -121,7 +153,8 @@ Ref<Object> headBoneOf(Object& player) {
 /// Dresses players one after another, keeping the first figure of each face as the model for the rest.
 class Dresser {
 public:
-    Dresser(const art::Kit& kit, MaterialPtr cloth) : kit_(kit), cloth_(std::move(cloth)) {}
+    Dresser(const art::Kit& kit, MaterialPtr cloth, MeshPool& pool)
+        : kit_(kit), cloth_(std::move(cloth)), pool_(pool) {}
 
     void dress(Object& player, bool keeper) {
         const std::size_t face = count_++ % faces.size();
@@ -136,7 +169,7 @@ public:
         if (const Object* model = models_[face].get()) {
             shareMeshes(*model, look);
         } else {
-            useLowDetail(made, kit_, faces[face]);
+            useLowDetail(made, kit_, faces[face], pool_);
             models_[face] = look;
         }
         player.add<ClipPose>(ClipPose::Parts{.body = made.spine,
@@ -159,6 +192,7 @@ private:
     MaterialPtr cloth_;
     std::array<Ref<Object>, faces.size()> models_;
     std::size_t count_ = 0;
+    MeshPool& pool_;
 };
 
 void dressBall(Scene& scene) {
@@ -217,13 +251,14 @@ void dressGoal(Object& goal, const MeshPtr& net) {
 
 void dressMatch(Scene& scene, const std::array<SideLook, 2>& sides, const std::array<MeshPtr, 2>& nets) {
     buildStadiumLook(scene.root());
+    MeshPool pool;
     for (std::size_t side = 0; side < 2; ++side) {
-        Dresser dresser(sides[side].kit, sides[side].cloth);
+        Dresser dresser(sides[side].kit, sides[side].cloth, pool);
         for (Object* player : scene.findAllByTag(side == 0 ? eleven_tag::homePlayer : eleven_tag::awayPlayer)) {
             dresser.dress(*player, false);
         }
     }
-    Dresser keepers(keeperKit, kitMaterial(keeperKit));
+    Dresser keepers(keeperKit, kitMaterial(keeperKit), pool);
     for (const std::string_view tag : {eleven_tag::homeKeeper, eleven_tag::awayKeeper}) {
         if (Object* keeper = scene.findByTag(tag)) {
             keepers.dress(*keeper, true);
