@@ -20,14 +20,27 @@ constexpr Proportions athletic{
     .hipX = 0.12F, .hipY = -0.05F, .legLength = 1.0F, .bootSize = {0.18F, 0.12F, 0.32F}};
 // clang-format on
 
+/// The sides of each rounded part at one detail.
+struct Sides {
+    int torso;
+    int head;
+    int limb; ///< Arms, legs, nose and hair.
+    int boot;
+    bool bootStripe;
+};
+constexpr Sides fullSides{.torso = 20, .head = 28, .limb = 16, .boot = 16, .bootStripe = true};
+// The stripe on a boot seen a few pixels long is lost, and costs as much to draw as the boot.
+constexpr Sides lowSides{.torso = 7, .head = 10, .limb = 5, .boot = 4, .bootStripe = false};
+
 constexpr Color sole = Color::hex(0xF2F2F2);
 constexpr Color noseShade{0.94F, 0.94F, 0.94F, 1};
 constexpr float headSpring = 200;
 constexpr float headDamper = 14;
 
-MeshPtr armMesh(const Proportions& p, const Kit& kit, Color skinColour) {
+MeshPtr armMesh(const Proportions& p, const Kit& kit, Color skinColour, const Sides& sides) {
     const float sleeve = p.armLength * 0.4F;
     return MeshBuilder()
+        .detail(sides.limb)
         .color(kit.shirt)
         .at({0, -sleeve / 2, 0})
         .capsule(p.limbRadius * 1.35F, sleeve + p.limbRadius * 2)
@@ -39,10 +52,11 @@ MeshPtr armMesh(const Proportions& p, const Kit& kit, Color skinColour) {
         .mesh();
 }
 
-MeshPtr legMesh(const Proportions& p, const Kit& kit, Color skinColour) {
+MeshPtr legMesh(const Proportions& p, const Kit& kit, Color skinColour, const Sides& sides) {
     const float shorts = p.legLength * 0.45F;
     const float sock = p.legLength * 0.45F;
     return MeshBuilder()
+        .detail(sides.limb)
         .color(kit.shorts)
         .at({0, -shorts / 2, 0})
         .cylinder(p.limbRadius * 1.6F, shorts)
@@ -56,32 +70,34 @@ MeshPtr legMesh(const Proportions& p, const Kit& kit, Color skinColour) {
 }
 
 /// Modelled upside down, as the shoe's pivot is turned half round about z when at rest.
-MeshPtr bootMesh(const Proportions& p, Color boots) {
+MeshPtr bootMesh(const Proportions& p, Color boots, const Sides& sides) {
     const Vec3 size = p.bootSize;
-    return MeshBuilder()
+    MeshBuilder boot;
+    boot.detail(sides.boot)
         .color(boots)
         .at({0, 0, size.z * 0.2F})
         .roundedBox(size, size.y * 0.45F)
         .color(sole)
         .at({0, size.y * 0.42F, size.z * 0.2F})
-        .box({size.x * 0.9F, size.y * 0.18F, size.z * 0.92F})
-        .at({size.x * 0.51F, 0, size.z * 0.2F}, {0, 0, 0}, {1, 1, 1})
-        .box({0.01F, size.y * 0.3F, size.z * 0.55F})
-        .mesh();
+        .box({size.x * 0.9F, size.y * 0.18F, size.z * 0.92F});
+    if (sides.bootStripe) {
+        boot.at({size.x * 0.51F, 0, size.z * 0.2F}, {0, 0, 0}, {1, 1, 1}).box({0.01F, size.y * 0.3F, size.z * 0.55F});
+    }
+    return boot.mesh();
 }
 
-MeshPtr headMesh(const Proportions& p) {
-    return MeshBuilder().detail(28).sphere(p.headRadius).mesh();
+MeshPtr headMesh(const Proportions& p, const Sides& sides) {
+    return MeshBuilder().detail(sides.head).sphere(p.headRadius).mesh();
 }
 
-MeshPtr noseMesh(const Proportions& p, Color skinColour) {
-    return MeshBuilder().color(skinColour.darker(0.04F)).sphere(p.headRadius * 0.13F).mesh();
+MeshPtr noseMesh(const Proportions& p, Color skinColour, const Sides& sides) {
+    return MeshBuilder().detail(sides.limb).color(skinColour.darker(0.04F)).sphere(p.headRadius * 0.13F).mesh();
 }
 
 /// A volume for the styles that stand proud of the head; the others are painted on.
-MeshPtr hairMesh(const Proportions& p, const FaceLook& face) {
+MeshPtr hairMesh(const Proportions& p, const FaceLook& face, const Sides& sides) {
     MeshBuilder hair;
-    hair.color(face.hairColor);
+    hair.detail(sides.limb).color(face.hairColor);
     const float r = p.headRadius;
     switch (face.hair) {
     case curls:
@@ -116,17 +132,18 @@ const Proportions& proportionsOf(Build build) {
     return build == Build::athletic ? athletic : bigHeaded;
 }
 
-FigureMeshes figureMeshes(const FigureLook& look) {
+FigureMeshes figureMeshes(const FigureLook& look, Detail detail) {
     const Proportions& p = proportionsOf(look.build);
+    const Sides& sides = detail == Detail::low ? lowSides : fullSides;
     const Color skinColour = look.face.skin;
     const bool hasHair = look.face.hair == curls || look.face.hair == mohawk;
-    return {.torso = MeshBuilder().detail(20).capsule(p.torsoRadius, p.torsoHeight).mesh(),
-            .arm = armMesh(p, look.kit, skinColour),
-            .leg = legMesh(p, look.kit, skinColour),
-            .boot = bootMesh(p, look.kit.boots),
-            .head = headMesh(p),
-            .nose = noseMesh(p, skinColour),
-            .hair = hasHair ? hairMesh(p, look.face) : nullptr};
+    return {.torso = MeshBuilder().detail(sides.torso).capsule(p.torsoRadius, p.torsoHeight).mesh(),
+            .arm = armMesh(p, look.kit, skinColour, sides),
+            .leg = legMesh(p, look.kit, skinColour, sides),
+            .boot = bootMesh(p, look.kit.boots, sides),
+            .head = headMesh(p, sides),
+            .nose = noseMesh(p, skinColour, sides),
+            .hair = hasHair ? hairMesh(p, look.face, sides) : nullptr};
 }
 
 Figure buildFigure(Object& parent, const FigureLook& look, Ref<Body> body) {

@@ -63,7 +63,11 @@ struct FigureMeshes {
     MeshPtr hair; ///< Null for the styles painted on the head.
 };
 
-FigureMeshes figureMeshes(const FigureLook& look);
+/// How finely the rounded parts are cut: full for a figure seen close, low for twenty-two seen a few dozen pixels
+/// tall, whose parts keep their sizes and colours with fewer sides.
+enum class Detail { full, low };
+
+FigureMeshes figureMeshes(const FigureLook& look, Detail detail = Detail::full);
 
 /// Adds a figure under `parent`, standing on the parent's origin less 1.2.
 Figure buildFigure(Object& parent, const FigureLook& look, Ref<Body> body = {});

@@ -136,7 +136,7 @@ void GoalKeeper_Script::resting() {
 
 void GoalKeeper_Script::goOrigin() {
     clips().play(clip::running);
-    const float distance = glm::length(object().toLocal(initial_Position));
+    const float distance = glm::length(steering::local(object(), initial_Position));
     steerAndRun(initial_Position);
     if (distance < arrived) {
         state = GoalKeeper_State::RESTING;
@@ -220,7 +220,7 @@ void GoalKeeper_Script::catchBall(const Contact& contact) {
         return;
     }
     ref->lastTouched = object();
-    if (object().toLocal(ball.position()).y < lowBall) {
+    if (steering::local(object(), ball.position()).y < lowBall) {
         sphere->owner = nullptr;
         clips().play(clip::keeperTakeLow);
         state = GoalKeeper_State::GET_BALL_DOWN;

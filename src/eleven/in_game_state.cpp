@@ -224,7 +224,7 @@ Ref<Object> InGameState_Script::SearchPlayerNearBall(const std::vector<Ref<Objec
         if (!player || player->get<Player_Script>().temporallyUnselectable) {
             continue;
         }
-        const float distance = glm::length(ball.toLocal(player->position()));
+        const float distance = glm::length(steering::local(ball, player->position()));
         if (distance < best) {
             best = distance;
             candidate = player;

@@ -144,7 +144,7 @@ Object* Player_Script::chooseReceiver() const {
         if (!mate || mate == &object()) {
             continue;
         }
-        const Vec3 local = object().toLocal(mate->position());
+        const Vec3 local = steering::local(object(), mate->position());
         const float aside = std::abs(local.x);
         const float distance = glm::length(local);
         const bool fits =
@@ -215,7 +215,7 @@ void Player_Script::Case_Oponent_Attack() {
         temporallyUnselectable = true;
     }
     if (goalPosition) {
-        const Vec3 local = object().toLocal(goalPosition->position());
+        const Vec3 local = steering::local(object(), goalPosition->position());
         if (glm::length(goalPosition->position() - object().position()) < shootingRange && local.z > 0) {
             state = Player_State::SHOOTING;
             clips().play(clip::shoot);

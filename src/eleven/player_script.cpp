@@ -181,7 +181,7 @@ void Player_Script::kickOffer() {
 
 void Player_Script::goOrigin() {
     clips().play(clip::running);
-    const float distance = glm::length(object().toLocal(initialPosition));
+    const float distance = glm::length(steering::local(object(), initialPosition));
     steer(initialPosition, 10, true);
     run(backRunSpeed);
     steering::move(object(), object().forward() * (backRunSpeed * clock().delta()));
@@ -253,7 +253,7 @@ void Player_Script::ballContact(const Contact& contact) {
     if (state == Player_State::TACKLE) {
         steering::move(ball, object().forward());
     }
-    if (object().toLocal(ball.position()).y < lowTouch) {
+    if (steering::local(object(), ball.position()).y < lowTouch) {
         ball.setRotation(noRotation);
         sphere->owner = object();
         if (!isHome()) {
@@ -267,7 +267,7 @@ void Player_Script::onLateUpdate() {
         return;
     }
     const Vec3 ball = sphere->object().position();
-    if (object().toLocal(ball).z <= 0) {
+    if (steering::local(object(), ball).z <= 0) {
         return;
     }
     Object& head = *headTransform;
@@ -299,7 +299,7 @@ bool Player_Script::NoOneInFront(const std::vector<Ref<Object>>& team_players) c
     // He may be on the list; his own place must not count as ahead through a rounding error.
     constexpr float ahead = 1e-4F;
     return std::any_of(team_players.begin(), team_players.end(), [this](const Ref<Object>& mate) {
-        return mate && object().toLocal(mate->position()).z > ahead;
+        return mate && steering::local(object(), mate->position()).z > ahead;
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "eleven/in_game_state.h"
 #include "eleven/player_script.h"
+#include "eleven/steering.h"
 #include "eleven/tags.h"
 #include "platform/input/input.h"
 #include "platform/physics/body.h"
@@ -110,7 +111,7 @@ void Sphere::dribble() {
 }
 
 float Sphere::distanceTo(const Object& player) const {
-    return glm::length(object().toLocal(player.position()));
+    return glm::length(steering::local(object(), player.position()));
 }
 
 void Sphere::ActivateNearestPlayer() {

@@ -13,14 +13,18 @@ constexpr float sameTurn = 1e-7F;
 
 } // namespace
 
+Vec3 local(const Object& self, Vec3 point) {
+    return glm::inverse(self.rotation()) * (point - self.position());
+}
+
 float value(const Object& self, Vec3 target, bool behindRule) {
-    const Vec3 local = self.toLocal(target);
-    const float distance = glm::length(local);
+    const Vec3 there = local(self, target);
+    const float distance = glm::length(there);
     if (distance < tooNear) {
         return 0;
     }
-    const float share = local.x / distance;
-    return behindRule && share == 0 && local.z < 0 ? aboutTurn : share;
+    const float share = there.x / distance;
+    return behindRule && share == 0 && there.z < 0 ? aboutTurn : share;
 }
 
 void turn(Object& self, float degrees) {

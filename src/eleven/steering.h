@@ -5,6 +5,9 @@
 // How the match's figures turn and run: by setting their place, not through forces.
 namespace chaman::steering {
 
+/// A world point in his own frame (x to his right, y up, z ahead). The match's men and ball all have scale 1, so
+/// turning the offset back by his rotation is the whole of it, without inverting his matrix.
+Vec3 local(const Object& self, Vec3 point);
 /// The sideways share of the way to `target`, from -1 (to his left) to 1; 0 at zero distance, so the heading stays.
 /// With `behindRule`, a target straight behind gives 10, so that he turns about.
 float value(const Object& self, Vec3 target, bool behindRule);

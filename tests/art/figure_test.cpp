@@ -55,5 +55,27 @@ TEST(Figure, TheRulesFindAHingedHeadAShoeAtRestAndTheAnimatorPosesTheLimbs) {
     EXPECT_GT(angleBetween(standing * axis::up, leg.localRotation() * axis::up), 30);
 }
 
+TEST(Figure, TheLowDetailCutKeepsEveryPartsSizeWithFewerCorners) {
+    const FigureLook look{.build = Build::athletic,
+                          .face = {.skin = skin::brown, .hairColor = Color::hex(0x14100C), .hair = curls}};
+    const FigureMeshes full = figureMeshes(look);
+    const FigureMeshes low = figureMeshes(look, Detail::low);
+    const std::array parts{std::pair{"torso", &FigureMeshes::torso}, std::pair{"arm", &FigureMeshes::arm},
+                           std::pair{"leg", &FigureMeshes::leg},     std::pair{"boot", &FigureMeshes::boot},
+                           std::pair{"head", &FigureMeshes::head},   std::pair{"nose", &FigureMeshes::nose},
+                           std::pair{"hair", &FigureMeshes::hair}};
+    for (const auto& [name, part] : parts) {
+        const Mesh& fine = *(full.*part);
+        const Mesh& coarse = *(low.*part);
+        EXPECT_LT(coarse.geometry().vertices.size(), fine.geometry().vertices.size()) << name;
+        // Fewer sides cut a little off the round, never more than a fifth of its size.
+        const Vec3 fineSize = fine.bounds().size();
+        const Vec3 coarseSize = coarse.bounds().size();
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(coarseSize[axis], fineSize[axis], fineSize[axis] * 0.2F) << name << " along " << axis;
+        }
+    }
+}
+
 } // namespace
 } // namespace chaman::art

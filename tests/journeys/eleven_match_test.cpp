@@ -3,8 +3,10 @@
 #include "eleven/in_game_state.h"
 #include "eleven/pitch_triggers.h"
 #include "eleven/score_hud.h"
+#include "eleven/sphere.h"
 #include "platform/animation/clip_player.h"
 #include "platform/graphics/renderer.h"
+#include "platform/physics/body.h"
 #include "platform/scene/clock.h"
 #include "scenes/eleven/eleven_teams.h"
 #include "support/journey.h"
@@ -145,6 +147,46 @@ TEST(ElevenMatch, PlayersWearTheSharedFigureInTheirSidesKitAndTakeTheirClipsPose
     journey.wait(0.3F);
     EXPECT_GT(glm::degrees(glm::angle(glm::inverse(standing) * spine.localRotation())), 30)
         << "the body leans into the slide";
+}
+
+// The dive zones sleep while the ball is far from their keeper: a shot struck from far away must still wake them
+// before it arrives, and throw him across his goal.
+TEST(ElevenMatch, AShotFromAfarStillThrowsTheKeeperIntoADive) {
+    for (const float aside : {-2.0F, 2.0F}) {
+        Journey journey;
+        journey.load("TeamPicker");
+        journey.press("eleven.play");
+        journey.key(Key::z, true);
+        journey.wait(0.5F);
+        journey.key(Key::z, false);
+        journey.wait(0.5F);
+        auto& keeper = journey.find("GoalKeeper_Oponent").get<GoalKeeper_Script>();
+        Object& ball = journey.find("Ball");
+        ball.get<Sphere>().owner = nullptr;
+        journey.place("Ball", {aside, 1, 20});
+        ball.get<Body>().setVelocity({0, 2, 28});
+        bool dived = false;
+        for (int frame = 0; frame < 90 && !dived; ++frame) {
+            journey.runFrames(1);
+            dived = keeper.state >= GoalKeeper_State::JUMP_LEFT;
+        }
+        EXPECT_TRUE(dived) << "a shot " << aside << " aside of the keeper";
+    }
+}
+
+TEST(ElevenMatch, AKeeperWhoLeavesHisAreaRunsBackToHisGoal) {
+    Journey journey;
+    journey.load("TeamPicker");
+    journey.press("eleven.play");
+    journey.wait(1);
+    for (const std::string_view tag : {"GoalKeeper", "GoalKeeper_Oponent"}) {
+        auto& keeper = journey.find(tag).get<GoalKeeper_Script>();
+        const Vec3 home = keeper.object().position();
+        keeper.state = GoalKeeper_State::STOLE_BALL;
+        journey.place(tag, {home.x, 0, home.z * 0.6F});
+        journey.runFrames(2);
+        EXPECT_EQ(keeper.state, GoalKeeper_State::GO_ORIGIN) << tag;
+    }
 }
 
 TEST(ElevenMatch, AfterExitTheMenuRunsAtNormalSpeedAndASecondMatchWorks) {

@@ -65,12 +65,64 @@ constexpr std::array dives{Dive{eleven_tag::diveLeft, -1, true}, Dive{eleven_tag
 
 Collider& addCapsule(Object& figure, bool keeper) {
     figure.add<Body>(Body::Settings{.gravity = false, .kinematic = true});
-    return figure.add<Collider>(
-        Collider::Settings{.shape = CapsuleShape{.radius = playerRadius, .height = playerHeight},
-                           .centre = {0, playerHeight / 2, 0},
-                           .layer = keeper ? layer::keeper : layer::player,
-                           .meets = layer::ball | (keeper ? layer::area : layer::lines)});
+    Collider& capsule =
+        figure.add<Collider>(Collider::Settings{.shape = CapsuleShape{.radius = playerRadius, .height = playerHeight},
+                                                .centre = {0, playerHeight / 2, 0},
+                                                .layer = keeper ? layer::keeper : layer::player,
+                                                .meets = keeper ? layer::ball : layer::ball | layer::lines});
+    if (!keeper) {
+        return capsule;
+    }
+    // The penalty area feels a block of his width at his feet: a box in a box is a cheap test, a capsule deep in a
+    // box a costly one, and he is in his box all match. It leaves the box about when his capsule standing would.
+    figure.add<Collider>(Collider::Settings{.shape = BoxShape{Vec3{2 * playerRadius}},
+                                            .centre = {0, playerRadius, 0},
+                                            .layer = layer::keeperFeet,
+                                            .meets = layer::area,
+                                            .catchesRays = false});
+    return capsule;
 }
+
+/// A keeper's dive zones test the ball in every physics step, so they are woken only while the ball is near enough
+/// to reach one soon. They sleep and wake with the ball far outside all of them, so no entry is lost or made up.
+class DiveZonesNearBall : public Component {
+public:
+    // The farthest corner of a zone lies about 7.4 from his feet, and the fastest ball covers under 1 in a frame.
+    static constexpr float wakeReach = 12;
+
+    std::vector<Ref<Collider>> zones;
+    Ref<Object> ball;
+
+    void onLateUpdate() override {
+        if (!ball) {
+            return;
+        }
+        const bool near = glm::length(ball->position() - object().position()) < wakeReach;
+        for (const Ref<Collider>& zone : zones) {
+            if (zone && zone->enabled() != near) {
+                zone->setEnabled(near);
+            }
+        }
+    }
+};
+
+/// What the match camera follows and looks at: a point on the turf beyond the ball, on the far side of it from the
+/// camera, so that the view takes in the far stands over the play. It stays on the pitch, so that the view from
+/// behind a corner taker on the far side still looks at the goalmouth and not into the crowd.
+class CameraFocus : public Component {
+public:
+    static constexpr float lead = 7;
+    static constexpr float farthest = 30;
+
+    Ref<Object> ball;
+
+    void onLateUpdate() override {
+        if (ball) {
+            const Vec3 at = ball->position();
+            object().setPosition({std::max(at.x - lead, -farthest), 0, at.z});
+        }
+    }
+};
 
 struct Match {
     Scene& scene;
@@ -115,13 +167,15 @@ GoalKeeper_Script& addKeeper(Match& match, int side) {
     keeper.centro_campo = match.pitch.centre;
     keeper.hand_bone = figure.addChild("hand", keeperHandAt);
     keeper.capsuleCollider = capsule;
+    auto& wake = figure.add<DiveZonesNearBall>();
+    wake.ball = match.ball;
     for (const Dive& dive : dives) {
         const float height = dive.low ? 0.9F : 1.7F;
         const float y = dive.low ? 0.45F : 1.75F;
         Object& zone = figure.addChild("dive", {dive.side * 2.05F, y, 4.5F});
         zone.setTag(dive.tag);
-        zone.add<Collider>(Collider::Settings{
-            .shape = BoxShape{{2.9F, height, 3}}, .trigger = true, .layer = layer::ballOnly, .meets = layer::ball});
+        wake.zones.emplace_back(zone.add<Collider>(Collider::Settings{
+            .shape = BoxShape{{2.9F, height, 3}}, .trigger = true, .layer = layer::ballOnly, .meets = layer::ball}));
         auto& jump = dive.low ? zone.add<GoalKeeperJump_Down>() : zone.add<GoalKeeperJump>();
         jump.goalKeeper = keeper;
     }
@@ -209,7 +263,7 @@ void buildFootballMatch(Scene& scene) {
     auto& input = ball.add<BallInput>();
     Object& camera = scene.add("camera", cameraOffset);
     camera.setTag(eleven_tag::referee);
-    camera.add<Camera>(Camera::Settings{.lens = {.fieldOfView = 40, .farPlane = 600}, .background = nightSky});
+    camera.add<Camera>(Camera::Settings{.lens = {.fieldOfView = 42, .farPlane = 600}, .background = nightSky});
     match.referee = camera.add<InGameState_Script>();
     for (int side = 0; side < 2; ++side) {
         int number = 2;
@@ -224,10 +278,13 @@ void buildFootballMatch(Scene& scene) {
     input.sphere = match.sphere;
     wireTriggers(match);
     wire(match, hud);
+    Object& focus = scene.add("camera focus", {-CameraFocus::lead, 0, 0});
+    focus.add<CameraFocus>().ball = ball;
     auto& follow = camera.add<Camera_Script>();
-    follow.target = ball;
-    follow.targetOffsetPos = cameraOffset;
-    camera.lookAt(ball.position());
+    follow.target = focus;
+    // The camera stands where the offset puts it from the ball, the focus being as far beyond it.
+    follow.targetOffsetPos = cameraOffset + Vec3{CameraFocus::lead, 0, 0};
+    camera.lookAt(focus.position());
     const auto sideLook = [&scene, &match](int side) {
         const ElevenTeam* team = elevenTeam(scene.game().store().getString(side == 0 ? "Local" : "Visit"));
         return SideLook{.cloth = match.kits[static_cast<std::size_t>(side)],

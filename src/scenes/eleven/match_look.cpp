@@ -39,69 +39,38 @@ MaterialPtr shadowMaterial() {
     return makeMaterial({.lit = false, .blend = Blend::transparent, .twoSided = true});
 }
 
-// Twenty-two figures stand a few dozen pixels tall: a few sides a part are enough, and keep them cheap to draw.
-constexpr int roundSides = 7;
-constexpr int limbSides = 5;
-constexpr int bootSides = 4;
+// The sleeves, shorts and collar that the trainer's figure wears over the shared one, with as few sides as the
+// low-detail figure under them.
+constexpr int clothSides = 5;
 
-MeshPtr lowArm(const art::Proportions& p, const art::Kit& kit, Color skin) {
-    const float sleeve = p.armLength * 0.4F;
-    return MeshBuilder()
-        .detail(limbSides)
-        .color(kit.shirt)
-        .at({0, -sleeve / 2, 0})
-        .capsule(p.limbRadius * 1.35F, sleeve + p.limbRadius * 2)
-        .color(skin)
-        .at({0, -p.armLength / 2, 0})
-        .capsule(p.limbRadius, p.armLength)
-        .at({0, -p.armLength, 0})
-        .sphere(p.limbRadius * 1.4F)
-        .mesh();
-}
-
-MeshPtr lowLeg(const art::Proportions& p, const art::Kit& kit, Color skin) {
-    const float shorts = p.legLength * 0.45F;
-    const float sock = p.legLength * 0.45F;
-    return MeshBuilder()
-        .detail(limbSides)
-        .color(kit.shorts)
-        .at({0, -shorts / 2, 0})
-        .cylinder(p.limbRadius * 1.6F, shorts)
-        .color(skin)
-        .at({0, -p.legLength / 2, 0})
-        .capsule(p.limbRadius, p.legLength)
-        .color(kit.socks)
-        .at({0, -p.legLength + sock / 2, 0})
-        .cylinder(p.limbRadius * 1.12F, sock)
-        .mesh();
-}
-
-/// Modelled upside down, as the boot's pivot is turned half round when at rest.
-MeshPtr lowBoot(const art::Proportions& p, Color boots) {
-    const Vec3 size = p.bootSize;
-    return MeshBuilder()
-        .detail(bootSides)
-        .color(boots)
-        .at({0, 0, size.z * 0.2F})
-        .roundedBox(size, size.y * 0.45F)
-        .color(white)
-        .at({0, size.y * 0.42F, size.z * 0.2F})
-        .box({size.x * 0.9F, size.y * 0.18F, size.z * 0.92F})
-        .mesh();
-}
-
-MeshPtr lowCurls(const art::Proportions& p, Color hair) {
-    constexpr int curls = 9;
-    const float r = p.headRadius;
-    MeshBuilder m;
-    m.detail(limbSides).color(hair);
-    for (int i = 0; i < curls; ++i) {
-        const float angle = static_cast<float>(i) / curls * 2 * pi;
-        m.at({std::cos(angle) * r * 0.55F, r * 0.8F, std::sin(angle) * r * 0.55F}).sphere(r * 0.3F);
+/// Hands out one mesh for each shape and colouring, so that the parts that both sides and the keepers have alike,
+/// such as a face's head, draw together however many sides wear them.
+class MeshPool {
+public:
+    MeshPtr same(const MeshPtr& mesh) {
+        if (!mesh) {
+            return mesh;
+        }
+        for (const MeshPtr& known : meshes_) {
+            if (alike(known->geometry(), mesh->geometry())) {
+                return known;
+            }
+        }
+        meshes_.push_back(mesh);
+        return mesh;
     }
-    m.at({0, r * 0.92F, 0}).sphere(r * 0.34F);
-    return m.mesh();
-}
+
+private:
+    static bool alike(const Geometry& a, const Geometry& b) {
+        const auto vertexAlike = [](const Vertex& p, const Vertex& q) {
+            return p.position == q.position && p.normal == q.normal && p.uv == q.uv && p.color == q.color &&
+                   p.tint == q.tint;
+        };
+        return a.indices == b.indices && std::ranges::equal(a.vertices, b.vertices, vertexAlike);
+    }
+
+    std::vector<MeshPtr> meshes_;
+};
 
 void setMesh(Object& part, const MeshPtr& mesh) {
     if (Renderer* renderer = part.find<Renderer>()) {
@@ -109,48 +78,50 @@ void setMesh(Object& part, const MeshPtr& mesh) {
     }
 }
 
-/// Swaps the figure's rounded parts for the same shapes with fewer sides; the sleeves, shorts and collar over
+/// Swaps the figure's rounded parts for the low-detail cut of the same look; the sleeves, shorts and collar over
 /// them keep their places in the kit picture.
-void useLowDetail(TrainerFigure& made, const art::Kit& kit, const art::FaceLook& face) {
+void useLowDetail(TrainerFigure& made, const art::Kit& kit, const art::FaceLook& face, MeshPool& pool) {
     const art::Proportions& p = art::proportionsOf(art::Build::athletic);
-    made.figure.shirt.setMesh(MeshBuilder().detail(roundSides).capsule(p.torsoRadius, p.torsoHeight).mesh());
-    made.figure.face.setMesh(MeshBuilder().detail(roundSides + 3).sphere(p.headRadius).mesh());
-    const MeshPtr arm = lowArm(p, kit, face.skin);
-    const MeshPtr leg = lowLeg(p, kit, face.skin);
+    art::FigureMeshes low =
+        art::figureMeshes({.build = art::Build::athletic, .kit = kit, .face = face}, art::Detail::low);
+    for (MeshPtr* part : {&low.torso, &low.arm, &low.leg, &low.boot, &low.head, &low.nose, &low.hair}) {
+        *part = pool.same(*part);
+    }
+    made.figure.shirt.setMesh(low.torso);
+    made.figure.face.setMesh(low.head);
     for (Object* limb : {&made.armLeft, &made.armRight, &made.legLeft, &made.legRight}) {
         if (Object* mesh = limb->findDescendant("mesh")) {
-            setMesh(*mesh, limb == &made.armLeft || limb == &made.armRight ? arm : leg);
+            setMesh(*mesh, limb == &made.armLeft || limb == &made.armRight ? low.arm : low.leg);
         }
     }
     if (Object* nose = made.figure.head.findDescendant("nose")) {
-        setMesh(*nose, MeshBuilder().detail(limbSides).color(face.skin).sphere(p.headRadius * 0.13F).mesh());
+        setMesh(*nose, low.nose);
+    }
+    made.figure.bootNear.setMesh(low.boot);
+    made.figure.bootFar.setMesh(low.boot);
+    if (low.hair) {
+        setMesh(made.figure.hairSlot, low.hair);
     }
     const float sleeve = p.armLength * 0.42F;
     const float shorts = p.legLength * 0.47F;
     const MeshPtr sleeveMesh = MeshBuilder()
-                                   .detail(limbSides)
+                                   .detail(clothSides)
                                    .textureArea({0.3F, 0.2F}, {0.7F, 0.5F})
                                    .at({0, -sleeve / 2, 0})
                                    .capsule(p.limbRadius * 1.45F, sleeve)
                                    .mesh();
     const MeshPtr shortsMesh = MeshBuilder()
-                                   .detail(limbSides)
+                                   .detail(clothSides)
                                    .textureArea({0.3F, 0.66F}, {0.7F, 0.95F})
                                    .at({0, -shorts / 2, 0})
                                    .cylinder(p.limbRadius * 1.7F, shorts)
                                    .mesh();
     made.kitParts[5]->setMesh(MeshBuilder()
-                                  .detail(limbSides)
+                                  .detail(clothSides)
                                   .textureArea({0.3F, 0.2F}, {0.7F, 0.5F})
                                   .at({0, p.torsoY + p.torsoHeight / 2 + p.torsoRadius * 0.6F, 0})
                                   .cylinder(p.torsoRadius * 0.55F, 0.09F)
                                   .mesh());
-    const MeshPtr boot = lowBoot(p, kit.boots);
-    made.figure.bootNear.setMesh(boot);
-    made.figure.bootFar.setMesh(boot);
-    if (face.hair == art::curls) {
-        setMesh(made.figure.hairSlot, lowCurls(p, face.hairColor));
-    }
     made.kitParts[1]->setMesh(sleeveMesh);
     made.kitParts[2]->setMesh(sleeveMesh);
     made.kitParts[3]->setMesh(shortsMesh);
@@ -182,7 +153,8 @@ Ref<Object> headBoneOf(Object& player) {
 /// Dresses players one after another, keeping the first figure of each face as the model for the rest.
 class Dresser {
 public:
-    Dresser(const art::Kit& kit, MaterialPtr cloth) : kit_(kit), cloth_(std::move(cloth)) {}
+    Dresser(const art::Kit& kit, MaterialPtr cloth, MeshPool& pool)
+        : kit_(kit), cloth_(std::move(cloth)), pool_(pool) {}
 
     void dress(Object& player, bool keeper) {
         const std::size_t face = count_++ % faces.size();
@@ -197,7 +169,7 @@ public:
         if (const Object* model = models_[face].get()) {
             shareMeshes(*model, look);
         } else {
-            useLowDetail(made, kit_, faces[face]);
+            useLowDetail(made, kit_, faces[face], pool_);
             models_[face] = look;
         }
         player.add<ClipPose>(ClipPose::Parts{.body = made.spine,
@@ -220,6 +192,7 @@ private:
     MaterialPtr cloth_;
     std::array<Ref<Object>, faces.size()> models_;
     std::size_t count_ = 0;
+    MeshPool& pool_;
 };
 
 void dressBall(Scene& scene) {
@@ -278,13 +251,14 @@ void dressGoal(Object& goal, const MeshPtr& net) {
 
 void dressMatch(Scene& scene, const std::array<SideLook, 2>& sides, const std::array<MeshPtr, 2>& nets) {
     buildStadiumLook(scene.root());
+    MeshPool pool;
     for (std::size_t side = 0; side < 2; ++side) {
-        Dresser dresser(sides[side].kit, sides[side].cloth);
+        Dresser dresser(sides[side].kit, sides[side].cloth, pool);
         for (Object* player : scene.findAllByTag(side == 0 ? eleven_tag::homePlayer : eleven_tag::awayPlayer)) {
             dresser.dress(*player, false);
         }
     }
-    Dresser keepers(keeperKit, kitMaterial(keeperKit));
+    Dresser keepers(keeperKit, kitMaterial(keeperKit), pool);
     for (const std::string_view tag : {eleven_tag::homeKeeper, eleven_tag::awayKeeper}) {
         if (Object* keeper = scene.findByTag(tag)) {
             keepers.dress(*keeper, true);

@@ -27,6 +27,7 @@ inline constexpr Layers keeper = 1U << 3U;
 inline constexpr Layers lines = 1U << 4U;
 inline constexpr Layers ballOnly = 1U << 5U;
 inline constexpr Layers area = 1U << 6U;
+inline constexpr Layers keeperFeet = 1U << 7U;
 } // namespace layer
 
 /// What the rules of one end of the pitch refer to. Side -1 is the home side's end, +1 the away side's.

@@ -28,7 +28,7 @@ struct Kind {
 constexpr Kind solid{false, layer::world, layer::ball};
 constexpr Kind goalZone{true, layer::ballOnly, layer::ball};
 constexpr Kind lineZone{true, layer::lines, layer::ball | layer::player};
-constexpr Kind areaZone{true, layer::area, layer::keeper};
+constexpr Kind areaZone{true, layer::area, layer::keeperFeet};
 
 Object& box(Object& root, std::string name, Vec3 from, Vec3 to, Kind kind) {
     Object& object = root.addChild(std::move(name), (from + to) / 2.0F);

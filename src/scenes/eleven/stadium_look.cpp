@@ -1,3 +1,4 @@
+#include "art/crowd.h"
 #include "art/palette.h"
 #include "platform/graphics/mesh_builder.h"
 #include "platform/graphics/renderer.h"
@@ -27,10 +28,7 @@ constexpr float tierRise = 1.6F;
 constexpr Color standGrey = Color::hex(0x2B3A55);
 constexpr Color standLight = Color::hex(0x3C5078);
 constexpr unsigned crowdSeed = 11;
-// Thousands of fans seen from afar: a few sides each keep the crowd cheap to draw.
-constexpr int fanSides = 5;
-constexpr float fanSpacing = 1.1F;
-constexpr float crowdStretch = 12; // metres of a stand drawn as one
+constexpr float crowdStretch = 12; // metres of one painted strip of fans
 constexpr int boardSides = 4;      // rounded edges of one step
 
 void stripeLine(MeshBuilder& m, Vec3 from, Vec3 to) {
@@ -144,46 +142,32 @@ void floodlights(Object& root) {
     root.addChild("floodlight lamps").add<Renderer>(lamps.mesh(), Material{.lit = false});
 }
 
+/// The fans on the tiers of one stand, as painted strips standing on the front of each tier: each pixel of the
+/// crowd is drawn once and in a handful of calls, where rounded fans took fifty triangles each and overdrew the
+/// tiers behind them.
+void standCrowd(Object& fans, Vec3 front, Vec3 outward, float length, unsigned seed) {
+    static constexpr std::array home{palette::saffron, palette::pomegranate, white};
+    static constexpr std::array away{palette::lapis, palette::turquoise, white};
+    Object& side = fans.addChild("stand", front);
+    // The strips face along their local -z, which must look at the pitch.
+    side.setRotation(lookRotation(outward));
+    // The strips come in whole stretches from the middle outwards; what is left at the ends stays empty seats.
+    const float reach = std::floor(length / 2 / crowdStretch) * crowdStretch;
+    std::array<art::CrowdRow, tiers> rows{};
+    for (int tier = 0; tier < tiers; ++tier) {
+        rows[static_cast<std::size_t>(tier)] = {.y = tierRise * static_cast<float>(tier + 1),
+                                                .z = tierDepth * (static_cast<float>(tier) + 0.2F),
+                                                .halfWidth = reach};
+    }
+    art::buildFarCrowd(side, rows, tierRise, {.home = home, .away = away, .seats = standGrey, .seed = seed});
+}
+
 void crowd(Object& root) {
     Object& fans = root.addChild("crowd");
-    const MeshPtr fan = MeshBuilder()
-                            .detail(fanSides)
-                            .at({0, 0.55F, 0})
-                            .capsule(0.32F, 1.1F)
-                            .tint(0)
-                            .color(Color::hex(0xC98B5E))
-                            .at({0, 1.3F, 0})
-                            .sphere(0.22F)
-                            .mesh();
-    const MaterialPtr cloth = makeMaterial();
-    Random random(crowdSeed);
-    const std::array shirts{palette::saffron, palette::pomegranate, white, palette::lapis, palette::turquoise};
-    // Each stretch of a stand is drawn on its own, so that the stretches out of view cost nothing.
-    const auto fill = [&](Vec3 start, Vec3 outward, Vec3 along, float length) {
-        const int stretches = static_cast<int>(std::ceil(length / crowdStretch));
-        for (int stretch = 0; stretch < stretches; ++stretch) {
-            auto& renderer = fans.addChild("stretch").add<Renderer>(fan, cloth);
-            renderer.bounce = {.height = 0.25F, .perSecond = 1.6F};
-            auto& instances = renderer.editInstances();
-            const float from = -length / 2 + length * static_cast<float>(stretch) / static_cast<float>(stretches);
-            const float to = from + length / static_cast<float>(stretches);
-            for (int tier = 0; tier < tiers; ++tier) {
-                for (float s = from + fanSpacing / 2; s < to; s += fanSpacing) {
-                    if (random.chance(0.12F)) {
-                        continue;
-                    }
-                    const Vec3 at = start + outward * (tierDepth * (static_cast<float>(tier) + 0.5F)) + along * s +
-                                    Vec3{0, tierRise * static_cast<float>(tier + 1), 0};
-                    instances.push_back(Renderer::Instance{
-                        .place = transformation(at), .color = random.pick(shirts), .phase = random.real(0, 1)});
-                }
-            }
-        }
-    };
-    fill({-standX, 0, 0}, {-1, 0, 0}, {0, 0, 1}, 2 * standZ - 4);
-    fill({0, 0, standZ}, {0, 0, 1}, {1, 0, 0}, 2 * standX - 4);
-    fill({0, 0, -standZ}, {0, 0, -1}, {1, 0, 0}, 2 * standX - 4);
-    fill({standX, 0, 0}, {1, 0, 0}, {0, 0, 1}, 2 * standZ - 4);
+    standCrowd(fans, {-standX, 0, 0}, {-1, 0, 0}, 2 * standZ - 4, crowdSeed);
+    standCrowd(fans, {0, 0, standZ}, {0, 0, 1}, 2 * standX - 4, crowdSeed + 2);
+    standCrowd(fans, {0, 0, -standZ}, {0, 0, -1}, 2 * standX - 4, crowdSeed + 4);
+    standCrowd(fans, {standX, 0, 0}, {1, 0, 0}, 2 * standZ - 4, crowdSeed + 6);
 }
 
 } // namespace
