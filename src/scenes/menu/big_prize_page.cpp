@@ -87,17 +87,17 @@ void addBigPrizePage(MenuContext& context) {
     CompetitionParts& parts = competitionParts(context);
     JayzeBozorgInMenu& prize = *parts.bigPrize;
     JayzeBozorgInMenu::Settings& view = prize.settings();
-    Page page = context.addPage("big prize", "جایزه بزرگ");
+    Page page = context.addPage("big prize", "جایزهٔ بزرگ");
     context.pages.bigPrize = page.root;
     page.back->then(MenuContext::show(page.root, false)).then(context.click());
 
     art::label(page.content, ui::topStrip(16, 48, 48),
-               fmt::format("نُه بازی پشت سر هم ببر و {} سکه و {} الماس بگیر.", JayzeBozorgInMenu::prizeCoins,
+               fmt::format("9 بازی پشت سر هم ببر و {} سکه و {} الماس بگیر.", JayzeBozorgInMenu::prizeCoins,
                            JayzeBozorgInMenu::prizeGems),
                art::aligned(art::style::body, Align::right));
     // How often the prize has been won, as the store holds it in every frame.
     Object& count = art::well(page.content, ui::topLeft(32, 12, {300, 64}));
-    art::label(count, ui::right(16, 0, {150, 48}), "بار بردی", art::aligned(art::style::heading, Align::right));
+    art::label(count, ui::right(16, 0, {150, 48}), "قهرمانی‌ها", art::aligned(art::style::heading, Align::right));
     StatisticsPanel::Settings shown;
     shown.labels[static_cast<std::size_t>(Tally::titles)] =
         art::amount(count, ui::left(12, 0, {120, 48}), "trophy", "0");
@@ -119,7 +119,7 @@ void addBigPrizePage(MenuContext& context) {
     Object& leaving = ui::addFrame(page.content, ui::bottomLeft(32, 24, {240, 80}), "teamlock");
     auto& leave = art::button(leaving, "bigprize.leave", ui::fill(),
                               {.text = "ترک مسابقه", .icon = "exit", .tone = Tone::giveUp});
-    askFirst(context, leave, "ترک جایزه بزرگ",
+    askFirst(context, leave, "ترک جایزهٔ بزرگ",
              "همهٔ مرحله‌های بردی از دست می‌رود. مطمئنی؟")
         .then(prize, &JayzeBozorgInMenu::CupExit)
         .then(prize, &JayzeBozorgInMenu::NoCupExit);

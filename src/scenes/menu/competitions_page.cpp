@@ -57,7 +57,7 @@ void addTicket(MenuContext& context, Object& parent, ui::Box box, const TicketRo
             .then(context.sync());
     art::priceTag(buyGroup, ui::bottomLeft(20, 36, {120, 48}), "gem", std::to_string(row.gems));
     Object& short_ = ui::addFrame(buyGroup, ui::bottomRight(20, 24, buttonSize), "no gems");
-    art::button(short_, prefix + ".nogems", ui::fill(), {.text = "الماس کم", .icon = "lock", .tone = Tone::quiet})
+    art::button(short_, prefix + ".nogems", ui::fill(), {.text = "الماس کم است", .icon = "lock", .tone = Tone::quiet})
         .then(*parts.notToken, &NotToken::CoinWarningRun);
 
     Object& enterGroup = ui::addFrame(card, ui::fill(), "enter group");
@@ -101,8 +101,11 @@ void addTeamLists(MenuContext& context, Object& shopPage) {
         const auto page = static_cast<TeamListPage>(i);
         Object& list = ui::addFrame(items, ui::inset(112, 32, 32, 32), "teams");
         Object& well = art::well(list, ui::fill());
+        // The trainer draws both sides from a list, so its page asks for the way to play instead of a team.
         art::label(well, ui::topStrip(24, 48, 24),
-                   fmt::format("{}: تیمت را انتخاب کن", listTitles[static_cast<std::size_t>(i)]),
+                   page == TeamListPage::Traning
+                       ? std::string("تمرین پنالتی: چطور می‌خواهی تمرین کنی؟")
+                       : fmt::format("{}: تیمت را انتخاب کن", listTitles[static_cast<std::size_t>(i)]),
                    art::aligned(art::style::heading, Align::right));
         if (page == TeamListPage::Traning) {
             addTrainingList(context, well);
