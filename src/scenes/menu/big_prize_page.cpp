@@ -15,7 +15,7 @@ using art::Tone;
 using namespace art::palette;
 
 constexpr int rungs = JayzeBozorgInMenu::rungs;
-constexpr Vec2 rungSize{104, 240};
+constexpr Vec2 rungSize{104, 336};
 
 void addRung(MenuContext& context, Object& ladder, ui::Box box, int number, JayzeBozorgInMenu::Settings& view) {
     CompetitionParts& parts = competitionParts(context);
@@ -25,6 +25,11 @@ void addRung(MenuContext& context, Object& ladder, ui::Box box, int number, Jayz
     art::image(rung, ui::top(0, 16, {56, 56}), art::icon(last ? "gift" : "ball"), last ? cream : saffron);
     art::label(rung, ui::topStrip(80, 40, 4), last ? "جایزه" : fmt::format("مرحله {}", number),
                art::sized(art::style::heading, 22));
+    if (last) {
+        // What the prize pays, where the ladder ends.
+        art::amount(rung, ui::top(0, 136, {96, 44}), "coin", std::to_string(JayzeBozorgInMenu::prizeCoins));
+        art::amount(rung, ui::top(0, 188, {96, 44}), "gem", std::to_string(JayzeBozorgInMenu::prizeGems));
+    }
 
     Object& start = ui::addFrame(rung, ui::bottom(0, 16, {88, 80}), "start");
     if (last) {
@@ -52,7 +57,7 @@ void addRung(MenuContext& context, Object& ladder, ui::Box box, int number, Jayz
     Object& standby = ui::addFrame(ladder, box, "standby");
     standby.add<ui::Cover>();
     art::plate(standby, ui::fill(), night.withAlpha(0.65F), 16);
-    art::image(standby, ui::centre(0, 32, {40, 40}), art::icon("lock"), mist);
+    art::image(standby, ui::bottom(0, 48, {40, 40}), art::icon("lock"), mist);
     view.standby.push_back(standby);
 }
 
@@ -104,6 +109,8 @@ void addBigPrizePage(MenuContext& context) {
     context.parts.rules->add<StatisticsPanel>(Contest::bigPrize, std::move(shown));
     Object& ladder = ui::addFrame(page.content, ui::inset(88, 32, 120, 32), "ladder");
     const ui::Grid row{.columns = rungs, .cell = rungSize, .gap = {16, 0}, .top = 24};
+    // The path from the first stage on the right to the prize, showing between the rungs.
+    art::plate(ladder, ui::topStrip(row.top + rungSize.y / 2 - 6, 12, 48), saffron.withAlpha(0.6F), 6);
     for (int number = 1; number <= rungs; ++number) {
         addRung(context, ladder, row.at(number - 1), number, view);
     }
@@ -120,7 +127,7 @@ void addBigPrizePage(MenuContext& context) {
     auto& leave = art::button(leaving, "bigprize.leave", ui::fill(),
                               {.text = "ترک مسابقه", .icon = "exit", .tone = Tone::giveUp});
     askFirst(context, leave, "ترک جایزهٔ بزرگ",
-             "همهٔ مرحله‌های بردی از دست می‌رود. مطمئنی؟")
+             "همهٔ مرحله‌هایی که بردی از دست می‌رود. مطمئنی؟")
         .then(prize, &JayzeBozorgInMenu::CupExit)
         .then(prize, &JayzeBozorgInMenu::NoCupExit);
     leaving.hide();
