@@ -56,7 +56,7 @@ void addBag(MenuContext& context, Object& column, int bag) {
         .then(context.sync());
     Object& short_ = ui::addFrame(offer, ui::bottomStrip(12, 80, 4), "no gems");
     art::button(short_, "bag.nogems." + number, ui::fill(),
-                {.text = fmt::format("{} الماس لازم است", bagPrice(bag)), .icon = "lock", .tone = Tone::quiet})
+                {.text = fmt::format("{} الماس لازم", bagPrice(bag)), .icon = "lock", .tone = Tone::quiet})
         .then(*parts.notToken, &NotToken::CoinWarningRun);
     offer.hide();
 

@@ -27,8 +27,11 @@ void addRung(MenuContext& context, Object& ladder, ui::Box box, int number, Jayz
                art::sized(art::style::heading, 22));
     if (last) {
         // What the prize pays, where the ladder ends.
-        art::amount(rung, ui::top(0, 136, {96, 44}), "coin", std::to_string(JayzeBozorgInMenu::prizeCoins));
-        art::amount(rung, ui::top(0, 188, {96, 44}), "gem", std::to_string(JayzeBozorgInMenu::prizeGems));
+        const TextStyle figure = art::sized(art::style::heading, 24);
+        art::image(rung, ui::top(0, 124, {32, 32}), art::icon("coin"));
+        art::label(rung, ui::topStrip(156, 30, 4), std::to_string(JayzeBozorgInMenu::prizeCoins), figure);
+        art::image(rung, ui::top(0, 190, {32, 32}), art::icon("gem"));
+        art::label(rung, ui::topStrip(222, 30, 4), std::to_string(JayzeBozorgInMenu::prizeGems), figure);
     }
 
     Object& start = ui::addFrame(rung, ui::bottom(0, 16, {88, 80}), "start");
@@ -57,7 +60,7 @@ void addRung(MenuContext& context, Object& ladder, ui::Box box, int number, Jayz
     Object& standby = ui::addFrame(ladder, box, "standby");
     standby.add<ui::Cover>();
     art::plate(standby, ui::fill(), night.withAlpha(0.65F), 16);
-    art::image(standby, ui::bottom(0, 48, {40, 40}), art::icon("lock"), mist);
+    art::image(standby, ui::bottom(0, 40, {40, 40}), art::icon("lock"), mist);
     view.standby.push_back(standby);
 }
 

@@ -57,7 +57,7 @@ void addTicket(MenuContext& context, Object& parent, ui::Box box, const TicketRo
             .then(context.sync());
     art::priceTag(buyGroup, ui::bottomLeft(20, 36, {120, 48}), "gem", std::to_string(row.gems));
     Object& short_ = ui::addFrame(buyGroup, ui::bottomRight(20, 24, buttonSize), "no gems");
-    art::button(short_, prefix + ".nogems", ui::fill(), {.text = "الماس کم است", .icon = "lock", .tone = Tone::quiet})
+    art::button(short_, prefix + ".nogems", ui::fill(), {.text = "الماس کم", .icon = "lock", .tone = Tone::quiet})
         .then(*parts.notToken, &NotToken::CoinWarningRun);
 
     Object& enterGroup = ui::addFrame(card, ui::fill(), "enter group");
