@@ -178,6 +178,9 @@ Object& pausePlane(Scene& scene) {
 
 Object& finishPlane(Scene& scene) {
     Object& plane = scene.add("GameFinishPlane", onPicture(0, 6.9F, -3.5F));
+    // A solid rim behind the see-through picture: the medal has an edge, and no board reads through it.
+    plane.addChild("rim", {0, 0, 0.03F})
+        .add<Renderer>(MeshBuilder().detail(48).color(palette::cream).disc(1.15F).mesh(), Material{.lit = false});
     plane.addChild("image").add<Renderer>(MeshBuilder().quad({2.2F, 2.2F}).mesh(),
                                           Material{.lit = false, .blend = Blend::transparent});
     return plane;
