@@ -105,7 +105,8 @@ void addBigPrizePage(MenuContext& context) {
                art::aligned(art::style::body, Align::right));
     // How often the prize has been won, as the store holds it in every frame.
     Object& count = art::well(page.content, ui::topLeft(32, 12, {300, 64}));
-    art::label(count, ui::right(16, 0, {150, 48}), "قهرمانی‌ها", art::aligned(art::style::heading, Align::right));
+    art::label(count, ui::right(16, 0, {150, 48}), "قهرمانی‌ها",
+               art::aligned(art::style::heading, Align::right));
     StatisticsPanel::Settings shown;
     shown.labels[static_cast<std::size_t>(Tally::titles)] =
         art::amount(count, ui::left(12, 0, {120, 48}), "trophy", "0");

@@ -39,9 +39,11 @@ struct Way {
 constexpr std::array ways{
     Way{"training.shoot", "تمرین شوت", "از توپ به سمت دروازه بکش تا شوت بزنی.", "shoot", saffron,
         &TamarkozInMenu::TraningStartGameShoot},
-    Way{"training.keep", "تمرین دروازه‌بانی", "با دکمه‌های چپ و راست شیرجه بزن و توپ را بگیر.", "training",
-        turquoise, &TamarkozInMenu::TraningStartGameGoaler},
-    Way{"training.match", "مسابقهٔ پنالتی", "پنج ضربه تو و پنج ضربه رایانه؛ هر که بیشتر گل بزند می‌برد.",
+    Way{"training.keep", "تمرین دروازه‌بانی",
+        "با دکمه‌های چپ و راست شیرجه بزن و توپ را بگیر.", "training", turquoise,
+        &TamarkozInMenu::TraningStartGameGoaler},
+    Way{"training.match", "مسابقهٔ پنالتی",
+        "پنج ضربه تو و پنج ضربه رایانه؛ هر که بیشتر گل بزند می‌برد.",
         "whistle", turquoise, &TamarkozInMenu::TraningStartPenaltyMatch},
 };
 
