@@ -124,7 +124,8 @@ void addTeamLists(MenuContext& context, Object& shopPage) {
         Object& well = art::well(list, ui::fill());
         // The trainer draws both sides from a list, so its page asks for the way to play instead of a team.
         art::label(well, ui::topStrip(24, 48, 24),
-                   page == TeamListPage::Traning ? "چطور می‌خواهی تمرین کنی؟" : "تیمت را انتخاب کن",
+                   page == TeamListPage::Traning ? "چطور می‌خواهی تمرین کنی؟"
+                                                 : "تیمت را انتخاب کن",
                    art::aligned(art::style::heading, Align::right));
         if (page == TeamListPage::Traning) {
             addTrainingList(context, well);
