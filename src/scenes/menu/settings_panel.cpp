@@ -22,9 +22,10 @@ void addSound(MenuContext& context, Object& body) {
     auto& on = art::button(body, "settings.mute", switchBox, {.text = "روشن", .icon = "sound_on", .tone = Tone::normal})
                    .then(*parts.sound, &Sound::soundon)
                    .then(context.click());
-    auto& off = art::button(body, "settings.unmute", switchBox, {.text = "خاموش", .icon = "sound_off", .tone = Tone::quiet})
-                    .then(*parts.sound, &Sound::soundoff)
-                    .then(context.click());
+    auto& off =
+        art::button(body, "settings.unmute", switchBox, {.text = "خاموش", .icon = "sound_off", .tone = Tone::quiet})
+            .then(*parts.sound, &Sound::soundoff)
+            .then(context.click());
     off.object().hide();
     parts.sound->settings() = {.onIcon = on.object(), .offIcon = off.object()};
 }
