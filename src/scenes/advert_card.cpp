@@ -108,7 +108,7 @@ void addAdvertCard(Object& layer, Object& rules) {
     Object& face = art::card(card, ui::centre(0, 0, {880, 480}), lapis);
     art::image(face, ui::top(0, 40, {160, 160}), art::icon("trophy"), saffron);
     art::label(face, ui::topStrip(216, 64, 40), "چمن: قهرمان شو!", art::style::title);
-    art::label(face, ui::topStrip(288, 48, 40), "پنج جام، یک لیگ و کلی جایزه منتظر توست.", art::style::body);
+    art::label(face, ui::topStrip(288, 48, 40), "چهار جام، یک لیگ و کلی جایزه منتظر توست.", art::style::body);
     auto& countdown = art::amount(card, ui::topRight(32, 32, {120, 56}), "video", "5");
     auto& note = art::label(card, ui::bottomStrip(136, 40, 40), "", art::colored(art::style::caption, cream));
     auto* house = dynamic_cast<HouseAdverts*>(&layer.scene().game().adverts());

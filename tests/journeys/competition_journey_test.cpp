@@ -7,6 +7,7 @@
 namespace chaman {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::Not;
 
@@ -146,9 +147,12 @@ TEST(CompetitionJourney, TheLeaguesLastRoundsRunFromADrawAndALossToTheTrophyAndA
     game.wait(0.1F);
     game.press("league.team.4");
     game.press("league.begin");
+    // The ladder opens on the round to play, without a scroll.
+    EXPECT_THAT(game.labels(), AllOf(Contains("هفتهٔ 1"), Not(Contains("هفتهٔ 30"))));
     // The season so far, as its own buttons would have left it.
     game.set("ghahremaniinmenu", 27);
     game.wait(0.1F);
+    EXPECT_THAT(game.labels(), AllOf(Contains("هفتهٔ 28"), Not(Contains("هفتهٔ 1"))));
     EXPECT_THAT(game.buttons(), Contains("league.play.28"));
     EXPECT_THAT(game.buttons(), Not(Contains("league.play.27")));
 

@@ -127,6 +127,18 @@ TEST_F(TextLayoutTest, GlyphsLieInTheAtlasWithTheirEdgeDrawn) {
     EXPECT_EQ(atlas.pixels().size(), static_cast<std::size_t>(FontAtlas::width * atlas.height()));
 }
 
+TEST_F(TextLayoutTest, AMarkStandsOverItsOwnLetter) {
+    // Visually the heh comes first, its hamza next and the letter before them in reading after that; a mark
+    // drawn at the pen would land between the heh and the qaf.
+    for (const Weight weight : {Weight::bold, Weight::black}) {
+        const TextLayout& layout = *layouter->layout("مسابقهٔ", {.size = 100, .weight = weight}, {1000, 200});
+        ASSERT_EQ(layout.glyphs.size(), 7U);
+        const auto middle = [&](std::size_t i) { return layout.glyphs[i].topLeft.x + layout.glyphs[i].size.x / 2; };
+        EXPECT_NEAR(middle(1), middle(0), 0.5F);
+        EXPECT_GT(std::abs(middle(2) - middle(1)), 20);
+    }
+}
+
 TEST_F(TextLayoutTest, BadAndHugeInputNeverBreaksIt) {
     std::string noise;
     std::uint32_t state = 12345;

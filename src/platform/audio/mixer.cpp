@@ -19,6 +19,12 @@ constexpr int deviceChannels = 1; // every clip is mono and nothing is panned, s
 constexpr int deviceBuffer = 1024;
 /// Crowd, music, commentary and a burst of clicks together stay well under it.
 constexpr int mixingChannels = 32;
+/// Every clip peaks near -3 dBFS, so a kick, a header and the net in one moment would sum past full scale: the
+/// whole mix is played this much quieter, and the limiter below catches what is left.
+constexpr float headroom = 0.6F;
+/// The highest sample that leaves the mixer, and how fast its gain comes back after a loud moment.
+constexpr float ceiling = 0.89F; // -1 dBFS
+constexpr float releaseSeconds = 0.25F;
 
 struct Channel {
     int voice = 0;
@@ -29,6 +35,27 @@ int mixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0F, 1.0F) * MIX_MAX_VOLUME));
 }
 
+/// Turns the mix down at once when a sample would pass the ceiling, and back up slowly, so that a loud moment
+/// dips instead of crackling.
+struct Limiter {
+    float gain = 1;
+
+    static void run(void* self, Uint8* stream, int bytes) {
+        auto& limiter = *static_cast<Limiter*>(self);
+        constexpr float release = 1.0F / (releaseSeconds * static_cast<float>(deviceRate));
+        auto* samples = reinterpret_cast<Sint16*>(stream);
+        const int count = bytes / static_cast<int>(sizeof(Sint16));
+        for (int i = 0; i < count; ++i) {
+            const float x = static_cast<float>(samples[i]) / 32768.0F;
+            if (std::abs(x) * limiter.gain > ceiling) {
+                limiter.gain = ceiling / std::abs(x);
+            }
+            samples[i] = static_cast<Sint16>(std::lround(x * limiter.gain * 32767.0F));
+            limiter.gain += (1 - limiter.gain) * release;
+        }
+    }
+};
+
 } // namespace
 
 struct Mixer::State {
@@ -37,12 +64,14 @@ struct Mixer::State {
     std::vector<Channel> channels = std::vector<Channel>(mixingChannels);
     float listenerVolume = 1;
     bool paused = false;
+    Limiter limiter;
 
     bool owns(int channel, int voice) const {
         return channel >= 0 && channel < mixingChannels && channels[static_cast<std::size_t>(channel)].voice == voice;
     }
     void applyVolume(int channel) {
-        Mix_Volume(channel, mixerVolume(channels[static_cast<std::size_t>(channel)].volume * listenerVolume));
+        Mix_Volume(channel,
+                   mixerVolume(channels[static_cast<std::size_t>(channel)].volume * listenerVolume * headroom));
     }
 };
 
@@ -59,12 +88,15 @@ std::unique_ptr<Mixer> Mixer::open(Log& log) {
         return nullptr;
     }
     Mix_AllocateChannels(mixingChannels);
-    return std::unique_ptr<Mixer>(new Mixer(std::make_unique<State>(State{.log = log})));
+    auto mixer = std::unique_ptr<Mixer>(new Mixer(std::make_unique<State>(State{.log = log})));
+    Mix_SetPostMix(&Limiter::run, &mixer->state_->limiter);
+    return mixer;
 }
 
 Mixer::Mixer(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
 Mixer::~Mixer() {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     for (const auto& [name, chunk] : state_->chunks) {
         if (chunk != nullptr) {

@@ -27,6 +27,12 @@ struct Fit {
     std::vector<Line> lines;
 };
 
+/// The Arabic script's vowel signs and the hamza that rides on a letter, as in the heh of "جایزهٔ". The font gives
+/// them no advance and no anchor that we read, so they are centred over the letter that they follow on the line.
+bool isMark(char32_t c) {
+    return (c >= U'\u064B' && c <= U'\u065F') || c == U'\u0670';
+}
+
 bool fits(const std::vector<Line>& lines, float size, Vec2 box) {
     float widest = 0;
     for (const Line& line : lines) {
@@ -145,11 +151,19 @@ struct TextLayouter::Impl {
             widest = std::max(widest, lineWidth);
             Vec2 pen{horizontalStart(style.align, box.x, lineWidth),
                      top + pitch * static_cast<float>(i) + baselineInLine};
+            // In visual order a mark comes after its letter.
+            float letterMiddle = pen.x;
             for (char32_t c : shaped) {
                 const Fonts::Glyph& glyph = fonts.glyph(style.weight, c, atlas);
                 if (glyph.visible) {
-                    layout.glyphs.push_back({pen + glyph.offset * fitted.size, glyph.size * fitted.size,
-                                             Vec2(glyph.place.x, glyph.place.y), glyph.texels});
+                    Vec2 at = pen + glyph.offset * fitted.size;
+                    const Vec2 size = glyph.size * fitted.size;
+                    if (isMark(c)) {
+                        at.x = letterMiddle - size.x / 2;
+                    } else {
+                        letterMiddle = at.x + size.x / 2;
+                    }
+                    layout.glyphs.push_back({at, size, Vec2(glyph.place.x, glyph.place.y), glyph.texels});
                 }
                 pen.x += fonts.advance(style.weight, c) * fitted.size;
             }

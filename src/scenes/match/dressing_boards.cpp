@@ -100,17 +100,18 @@ constexpr float nameSize = 0.4F;
 /// The font's own spacing of lines at that size.
 constexpr float lineHeight = 0.575F;
 
-/// The line-up's card, with a band of the team's shirt colour under its name.
+/// The line-up's card, with a band of the team's shirt colour under its name. It is solid: the stadium's boards
+/// would read through a see-through one.
 void card(Object& panel, Vec3 at, Color shirt) {
     panel.addChild("card", at)
         .add<Renderer>(MeshBuilder()
-                           .color(palette::night.withAlpha(0.82F))
+                           .color(palette::night)
                            .quad(columnSize)
                            .color(shirt)
                            .at({0, columnSize.y / 2 - 0.45F, -0.01F})
                            .quad({columnSize.x, 0.9F})
                            .mesh(),
-                       Material{.lit = false, .blend = Blend::transparent});
+                       Material{.lit = false});
 }
 
 } // namespace

@@ -152,12 +152,14 @@ void buildChampions(Scene& scene, Object& screen, Vec3 trophyAt) {
     squad.outfieldMaterials = only({.texture = art::shirtPicture(kit)});
     squad.keeperMaterials = only({.texture = art::shirtPicture(keeperKit)});
 
-    Object& name = ui::addFrame(screen, ui::bottom(0, 136, {400, 44}), "champion");
-    Object& flag = ui::addFrame(name, ui::right(0, 0, {60, 44}), "flag");
+    // Under the title, on a plate of its own: the crowd behind is busy.
+    Object& name = ui::addFrame(screen, ui::top(0, 124, {440, 60}), "champion");
+    art::plate(name, ui::fill(), palette::night.withAlpha(0.88F), 30);
+    Object& flag = ui::addFrame(name, ui::right(24, 0, {60, 44}), "flag");
     squad.flagMaterials = only({.texture = emblemOf(*team, home)});
     art::image(flag, ui::fill(), emblemOf(*team, home));
     squad.flag = flag.findBelow<ui::Image>()->object();
-    squad.label = art::label(name, ui::inset(0, 76, 0, 0), team->label,
+    squad.label = art::label(name, ui::inset(4, 100, 4, 24), team->label,
                              art::aligned(art::sized(art::style::heading, 34), Align::right));
     group.emplace_back(name);
     name.hide();

@@ -48,8 +48,11 @@ constexpr float boardsHalfLength = 32;
 constexpr std::array boardNamesX{-19.0F, 0.0F, 19.0F};
 constexpr std::array boardEmblemsX{-23.0F, -15.0F, -3.0F, 3.0F, 15.0F, 23.0F};
 // The banner hangs from the upper tiers behind the scoreboard's foot.
-constexpr Vec3 bannerAt{0, 10.6F, 26.6F};
-constexpr Vec2 bannerSize{17, 3.2F};
+constexpr Vec3 bannerAt{0, 8.66F, 16.0F};
+constexpr Vec2 bannerSize{12.3F, 2.32F};
+/// The banner's emblems and name in its own proportions.
+constexpr float bannerEmblem = bannerSize.y * 0.81F;
+constexpr float bannerEmblemInset = bannerSize.y * 0.56F;
 // The emblem lies on the turf in the centre circle.
 constexpr Vec3 turfEmblemAt{0, art::pitchTop + 0.01F, 2.2F};
 constexpr float turfEmblemSize = 4.2F;
@@ -80,7 +83,8 @@ MeshPtr emblemsMesh() {
         mesh.at({x, art::pitchTop + boardHeight / 2, boardZ - 0.02F}).quad({0.8F, 0.8F});
     }
     for (const float side : {-1.0F, 1.0F}) {
-        mesh.at(bannerAt + Vec3{side * (bannerSize.x / 2 - 1.8F), 0, -0.03F}).quad({2.6F, 2.6F});
+        mesh.at(bannerAt + Vec3{side * (bannerSize.x / 2 - bannerEmblemInset), 0, -0.03F})
+            .quad({bannerEmblem, bannerEmblem});
     }
     mesh.at(turfEmblemAt, {90, 0, 0}).quad({turfEmblemSize, turfEmblemSize});
     return mesh.mesh();
@@ -109,7 +113,7 @@ void buildCompetitionLook(SideBuild& build) {
             .add<TextMesh>(style.name, nameStyle(style, 0.55F), boardPanel * 2 - 0.6F);
     }
     look.addChild("banner", bannerAt + Vec3{0, 0, -0.04F})
-        .add<TextMesh>(style.name, nameStyle(style, 1.7F), bannerSize.x - 6.6F);
+        .add<TextMesh>(style.name, nameStyle(style, bannerSize.y * 0.53F), bannerSize.x - 2.06F * bannerEmblem);
     if (Object* boards = build.scene.root().findDescendant("boards")) {
         boards->hide(); // The stadium's own boards would only show through.
     }

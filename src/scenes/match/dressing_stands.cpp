@@ -177,7 +177,7 @@ void buildChant(Scene& scene, ItemChangeInGame& kits) {
     Object& chant = chants.addChild(fmt::format("chant{}", chosen));
     chant.hide();
     chant.add<AudioSource>(
-        {.clip = Clip{fmt::format("chant/{}", chosen)}, .loop = true, .playsWhenActive = true, .volume = 0.5F});
+        {.clip = Clip{fmt::format("chant/{}", chosen)}, .loop = true, .playsWhenActive = true, .volume = 0.42F});
     kits.Tashvigh[static_cast<std::size_t>(chosen - 1)] = chant;
 }
 

@@ -88,7 +88,7 @@ Object& dropMarkers(Scene& scene) {
     MeshBuilder rings;
     rings.color(art::palette::saffron.withAlpha(0.85F));
     for (const Vec3& spot : restartSpots) {
-        rings.at({spot.x, art::pitchTop + 0.06F, 0}, {90, 0, 0}).torus(0.45F, 0.06F);
+        rings.at({spot.x, art::pitchTop + 0.06F, 0}).torus(0.45F, 0.06F);
     }
     markers.add<Renderer>(rings.mesh(), Material{.lit = false, .blend = Blend::transparent});
     return markers;

@@ -25,6 +25,8 @@ constexpr float controlsY = -2.62F;
 /// As the control buttons show, in the play plane's units.
 constexpr float controlPictureRadius = 0.84F;
 constexpr float pauseZ = -5;
+constexpr float goalsSize = 0.88F;
+constexpr float goalsY = -0.2F;
 
 TextStyle digits(float size, Color colour = palette::cream) {
     return {.size = size, .color = colour, .weight = Weight::black, .outline = 0.06F, .outlineColor = palette::night};
@@ -61,8 +63,9 @@ Scoreboard scoreboard(Scene& scene) {
                             .at({0, -0.62F, -0.12F})
                             .box({2.6F, 0.08F, 0.02F})
                             .mesh());
-    return {text(board, "PlayerGoals", {-2.7F, 0.02F, -0.2F}, "0", digits(1.05F)),
-            text(board, "CpuGoals", {2.7F, 0.02F, -0.2F}, "0", digits(1.05F)),
+    // Persian digits stand tall above the baseline: the goals sit low so that a two or a three stays in its box.
+    return {text(board, "PlayerGoals", {-2.7F, goalsY, -0.2F}, "0", digits(goalsSize)),
+            text(board, "CpuGoals", {2.7F, goalsY, -0.2F}, "0", digits(goalsSize)),
             text(board, "GameTime", {0, 0.02F, -0.2F}, "300", digits(0.95F, palette::saffron))};
 }
 
@@ -136,7 +139,22 @@ Object& pausePlane(Scene& scene) {
     plane.addChild("veil", middle + Vec3{0, 0, 0.2F})
         .add<Renderer>(MeshBuilder().color(palette::night.withAlpha(0.72F)).quad({30, 20}).mesh(),
                        Material{.lit = false, .blend = Blend::transparent});
-    text(plane, "title", onPicture(0, 6.6F, pauseZ), "بازی متوقف شد", digits(0.62F));
+    // A solid card under the title and the choices, so that no board of the stadium reads through them.
+    const float depth = onPicture(1, 0, pauseZ + 0.45F).x;
+    plane.addChild("card", onPicture(0, 4.2F, pauseZ + 0.45F))
+        .add<Renderer>(MeshBuilder()
+                           .color(palette::night.darker(0.35F))
+                           .at({0, -0.12F * depth, 0.05F})
+                           .roundedBox({10.8F * depth, 6.8F * depth, 0.6F}, 0.5F * depth)
+                           .color(palette::lapis.darker(0.25F))
+                           .at(Vec3{0})
+                           .roundedBox({10.6F * depth, 6.6F * depth, 0.6F}, 0.5F * depth)
+                           .color(palette::turquoise)
+                           .at({0, 2.35F * depth, -0.04F})
+                           .roundedBox({10.6F * depth, 1.5F * depth, 0.6F}, 0.4F * depth)
+                           .mesh(),
+                       Material{.lit = false});
+    text(plane, "title", onPicture(0, 6.6F, pauseZ), "بازی متوقف شد", digits(0.56F));
     struct Choice {
         const char* name;
         float x;
@@ -160,6 +178,9 @@ Object& pausePlane(Scene& scene) {
 
 Object& finishPlane(Scene& scene) {
     Object& plane = scene.add("GameFinishPlane", onPicture(0, 6.9F, -3.5F));
+    // A solid rim behind the see-through picture: the medal has an edge, and no board reads through it.
+    plane.addChild("rim", {0, 0, 0.03F})
+        .add<Renderer>(MeshBuilder().detail(48).color(palette::cream).disc(1.15F).mesh(), Material{.lit = false});
     plane.addChild("image").add<Renderer>(MeshBuilder().quad({2.2F, 2.2F}).mesh(),
                                           Material{.lit = false, .blend = Blend::transparent});
     return plane;

@@ -98,7 +98,7 @@ void buildScenery(Scene& scene, const Sides& sides) {
                                        .ambient = {0.62F, 0.65F, 0.74F},
                                        .rim = {0.3F, 0.34F, 0.42F}};
     art::Stadium stadium = art::buildStadium(scene.root(), sides.stadium);
-    stadium.root.add<AudioSource>({.clip = Clip{"crowd/bed"}, .loop = true, .playsWhenActive = true, .volume = 0.55F});
+    stadium.root.add<AudioSource>({.clip = Clip{"crowd/bed"}, .loop = true, .playsWhenActive = true, .volume = 0.45F});
     art::buildGoal(scene.root(), -1);
     art::buildGoal(scene.root(), 1);
 }

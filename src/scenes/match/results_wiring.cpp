@@ -125,7 +125,7 @@ void addStar(Object& winButtons, Rules& rules) {
     bar.buttonPanel = stars;
     for (int milestone = LevUpBar::milestones; milestone >= 1; --milestone) {
         auto& star =
-            art::button(stars, "result.star", ui::fill(), {.text = "امتیاز", .icon = "star", .tone = Tone::main})
+            art::button(stars, "result.star", ui::fill(), {.text = "امتیاز بگیر", .icon = "star", .tone = Tone::main})
                 .then(*rules.bar, &LevUpBar::LevUpBars, milestone)
                 .then(pay(rules.keepers, grants::AddLevUp))
                 .then(pay(rules.keepers, grants::AddLevUpUpdate))

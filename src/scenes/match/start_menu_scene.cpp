@@ -96,7 +96,7 @@ void buildStartMenu(Scene& scene) {
     art::plate(screen, ui::bottomRight(24, 24, {400, 88}), palette::night.withAlpha(0.85F), 16);
     art::label(
         screen, ui::bottomRight(36, 32, {376, 72}),
-        "با پیکان‌ها چهره را عوض کن و دکمهٔ زرد را بزن تا بازی شروع شود",
+        "با پیکان‌ها چهره را عوض کن و دکمهٔ زرد را بزن تا بازی شروع شود.",
         art::aligned(art::colored(art::style::caption, palette::cream), Align::right));
     art::backButton(screen).then([&game = scene.game()] {
         game.requestScene(scene_name::menu);

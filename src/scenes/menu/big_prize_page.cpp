@@ -15,7 +15,7 @@ using art::Tone;
 using namespace art::palette;
 
 constexpr int rungs = JayzeBozorgInMenu::rungs;
-constexpr Vec2 rungSize{104, 240};
+constexpr Vec2 rungSize{104, 336};
 
 void addRung(MenuContext& context, Object& ladder, ui::Box box, int number, JayzeBozorgInMenu::Settings& view) {
     CompetitionParts& parts = competitionParts(context);
@@ -25,6 +25,14 @@ void addRung(MenuContext& context, Object& ladder, ui::Box box, int number, Jayz
     art::image(rung, ui::top(0, 16, {56, 56}), art::icon(last ? "gift" : "ball"), last ? cream : saffron);
     art::label(rung, ui::topStrip(80, 40, 4), last ? "جایزه" : fmt::format("مرحله {}", number),
                art::sized(art::style::heading, 22));
+    if (last) {
+        // What the prize pays, where the ladder ends.
+        const TextStyle figure = art::sized(art::style::heading, 24);
+        art::image(rung, ui::top(0, 124, {32, 32}), art::icon("coin"));
+        art::label(rung, ui::topStrip(156, 30, 4), std::to_string(JayzeBozorgInMenu::prizeCoins), figure);
+        art::image(rung, ui::top(0, 190, {32, 32}), art::icon("gem"));
+        art::label(rung, ui::topStrip(222, 30, 4), std::to_string(JayzeBozorgInMenu::prizeGems), figure);
+    }
 
     Object& start = ui::addFrame(rung, ui::bottom(0, 16, {88, 80}), "start");
     if (last) {
@@ -52,7 +60,7 @@ void addRung(MenuContext& context, Object& ladder, ui::Box box, int number, Jayz
     Object& standby = ui::addFrame(ladder, box, "standby");
     standby.add<ui::Cover>();
     art::plate(standby, ui::fill(), night.withAlpha(0.65F), 16);
-    art::image(standby, ui::centre(0, 32, {40, 40}), art::icon("lock"), mist);
+    art::image(standby, ui::bottom(0, 40, {40, 40}), art::icon("lock"), mist);
     view.standby.push_back(standby);
 }
 
@@ -87,23 +95,26 @@ void addBigPrizePage(MenuContext& context) {
     CompetitionParts& parts = competitionParts(context);
     JayzeBozorgInMenu& prize = *parts.bigPrize;
     JayzeBozorgInMenu::Settings& view = prize.settings();
-    Page page = context.addPage("big prize", "جایزه بزرگ");
+    Page page = context.addPage("big prize", "جایزهٔ بزرگ");
     context.pages.bigPrize = page.root;
     page.back->then(MenuContext::show(page.root, false)).then(context.click());
 
     art::label(page.content, ui::topStrip(16, 48, 48),
-               fmt::format("نُه بازی پشت سر هم ببر و {} سکه و {} الماس بگیر.", JayzeBozorgInMenu::prizeCoins,
+               fmt::format("9 بازی پشت سر هم ببر و {} سکه و {} الماس بگیر.", JayzeBozorgInMenu::prizeCoins,
                            JayzeBozorgInMenu::prizeGems),
                art::aligned(art::style::body, Align::right));
     // How often the prize has been won, as the store holds it in every frame.
     Object& count = art::well(page.content, ui::topLeft(32, 12, {300, 64}));
-    art::label(count, ui::right(16, 0, {150, 48}), "بار بردی", art::aligned(art::style::heading, Align::right));
+    art::label(count, ui::right(16, 0, {150, 48}), "قهرمانی‌ها",
+               art::aligned(art::style::heading, Align::right));
     StatisticsPanel::Settings shown;
     shown.labels[static_cast<std::size_t>(Tally::titles)] =
         art::amount(count, ui::left(12, 0, {120, 48}), "trophy", "0");
     context.parts.rules->add<StatisticsPanel>(Contest::bigPrize, std::move(shown));
     Object& ladder = ui::addFrame(page.content, ui::inset(88, 32, 120, 32), "ladder");
     const ui::Grid row{.columns = rungs, .cell = rungSize, .gap = {16, 0}, .top = 24};
+    // The path from the first stage on the right to the prize, showing between the rungs.
+    art::plate(ladder, ui::topStrip(row.top + rungSize.y / 2 - 6, 12, 48), saffron.withAlpha(0.6F), 6);
     for (int number = 1; number <= rungs; ++number) {
         addRung(context, ladder, row.at(number - 1), number, view);
     }
@@ -119,8 +130,8 @@ void addBigPrizePage(MenuContext& context) {
     Object& leaving = ui::addFrame(page.content, ui::bottomLeft(32, 24, {240, 80}), "teamlock");
     auto& leave = art::button(leaving, "bigprize.leave", ui::fill(),
                               {.text = "ترک مسابقه", .icon = "exit", .tone = Tone::giveUp});
-    askFirst(context, leave, "ترک جایزه بزرگ",
-             "همهٔ مرحله‌های بردی از دست می‌رود. مطمئنی؟")
+    askFirst(context, leave, "ترک جایزهٔ بزرگ",
+             "همهٔ مرحله‌هایی که بردی از دست می‌رود. مطمئنی؟")
         .then(prize, &JayzeBozorgInMenu::CupExit)
         .then(prize, &JayzeBozorgInMenu::NoCupExit);
     leaving.hide();

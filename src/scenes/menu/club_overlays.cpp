@@ -60,7 +60,7 @@ Object& addOverlay(Object& tile) {
     Object& overlay = ui::addFrame(tile, ui::fill(), "not your club");
     overlay.add<ui::Cover>();
     art::plate(overlay, ui::fill(), night.withAlpha(0.8F), 16);
-    art::image(overlay, ui::right(12, 0, {32, 32}), art::icon("lock"), saffron);
+    art::image(overlay, ui::topRight(10, 10, {32, 32}), art::icon("lock"), saffron);
     return overlay;
 }
 

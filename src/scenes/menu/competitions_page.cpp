@@ -90,19 +90,42 @@ void addGemWarning(MenuContext& context) {
     parts.notToken->settings().warning = warning.panel;
 }
 
+/// The top bar names the competition whose list is open.
+class TitleOfOpenList : public Component {
+public:
+    TitleOfOpenList(Ref<ui::Label> title, Objects lists) : title_(std::move(title)), lists_(std::move(lists)) {}
+
+    void onUpdate() override {
+        ui::Label* title = title_.get();
+        for (std::size_t i = 0; title && i < lists_.size() && i < listTitles.size(); ++i) {
+            if (const Object* list = lists_[i].get(); list && list->shown()) {
+                title->setText(listTitles[i]);
+                return;
+            }
+        }
+    }
+
+private:
+    Ref<ui::Label> title_;
+    Objects lists_;
+};
+
 /// Where each competition's teams are chosen. The team buttons go into each list's content.
 void addTeamLists(MenuContext& context, Object& shopPage) {
     MenuParts& parts = context.parts;
     Object& items = ui::addFrame(shopPage, ui::fill(), "items");
     art::backdrop(items);
-    context.topBars.push_back(art::topBar(items, "انتخاب تیم"));
+    const art::TopBar bar = art::topBar(items, "انتخاب تیم");
+    context.topBars.push_back(bar);
     auto& settings = parts.shop->settings();
     for (int i = 0; i < teamListPageCount; ++i) {
         const auto page = static_cast<TeamListPage>(i);
         Object& list = ui::addFrame(items, ui::inset(112, 32, 32, 32), "teams");
         Object& well = art::well(list, ui::fill());
+        // The trainer draws both sides from a list, so its page asks for the way to play instead of a team.
         art::label(well, ui::topStrip(24, 48, 24),
-                   fmt::format("{}: تیمت را انتخاب کن", listTitles[static_cast<std::size_t>(i)]),
+                   page == TeamListPage::Traning ? "چطور می‌خواهی تمرین کنی؟"
+                                                 : "تیمت را انتخاب کن",
                    art::aligned(art::style::heading, Align::right));
         if (page == TeamListPage::Traning) {
             addTrainingList(context, well);
@@ -117,6 +140,7 @@ void addTeamLists(MenuContext& context, Object& shopPage) {
         settings.teamLists[static_cast<std::size_t>(i)] = list;
         settings.backs[static_cast<std::size_t>(i)] = back.object();
     }
+    items.add<TitleOfOpenList>(bar.title, Objects(settings.teamLists.begin(), settings.teamLists.end()));
     items.hide();
     settings.items = items;
 }

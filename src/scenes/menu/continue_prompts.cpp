@@ -65,7 +65,7 @@ void addContinuePrompts(MenuContext& context) {
                             openList(menu, static_cast<TeamListPage>(static_cast<int>(TeamListPage::Jamhazfi) + i)),
                             [&cup] { cup.ContinueClose(); }});
     }
-    addPrompt(context, {parts.bigPrize->settings().continuePrompt, "جایزه بزرگ",
+    addPrompt(context, {parts.bigPrize->settings().continuePrompt, "جایزهٔ بزرگ",
                         [&pages = context.pages] { setShown(pages.bigPrize, true); },
                         [&prize = *parts.bigPrize] { prize.ContinueClose(); }});
 }

@@ -66,7 +66,10 @@ public:
     LadderFollowsSeason(ui::ScrollList& list, std::vector<Ref<Object>> rungs) : list_(list), rungs_(std::move(rungs)) {}
 
     void onUpdate() override {
-        const int open = std::clamp(store().getInt(league_key::progress) + 1, 1, rounds);
+        // The progress holds the rounds played, or a state above them (started, changing, left), in which
+        // the season stands at its first round.
+        const int played = store().getInt(league_key::progress);
+        const int open = played >= 1 && played <= rounds ? std::min(played + 1, rounds) : 1;
         if (open == shown_) {
             return;
         }
@@ -140,7 +143,7 @@ Object& addRung(MenuContext& context, Object& ladder, ui::Box box, int round, Gh
     Object& standby = ui::addFrame(ladder, box, "standby");
     standby.add<ui::Cover>();
     art::plate(standby, ui::fill(), night.withAlpha(0.55F), 14);
-    art::image(standby, ui::left(12, 0, {32, 32}), art::icon("lock"), mist);
+    art::image(standby, ui::topLeft(10, 6, {26, 26}), art::icon("lock"), mist);
     view.standby.push_back(standby);
 
     Object& finished = ui::addFrame(ladder, box, "finished");

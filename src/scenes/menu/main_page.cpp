@@ -63,7 +63,7 @@ void addPlay(MenuContext& context, Object& content) {
         .then(*parts.menu, &MenuManager::ShopPanel)
         .then(*parts.menu, &MenuManager::BannerStandardBlock)
         .prefer();
-    bigTile(content, "menu.bigprize", ui::topRight(32, 336, {180, 160}), "star", "جایزه بزرگ", lapis.lighter(0.2F))
+    bigTile(content, "menu.bigprize", ui::topRight(32, 336, {180, 160}), "star", "جایزهٔ بزرگ", lapis.lighter(0.2F))
         .then(context.open(&MenuPages::bigPrize))
         .then(context.click());
     auto& quick =

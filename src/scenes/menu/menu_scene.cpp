@@ -54,7 +54,7 @@ void addMusic(Object& rules, MenuParts& parts) {
     for (std::size_t i = 0; i < loops.size(); ++i) {
         Object& option = rules.addChild("music " + std::to_string(i + 1));
         if (!loops[i].empty()) {
-            option.add<AudioSource>({.clip = Clip{loops[i]}, .loop = true, .playsWhenActive = true, .volume = 0.6F});
+            option.add<AudioSource>({.clip = Clip{loops[i]}, .loop = true, .playsWhenActive = true, .volume = 0.75F});
         }
         option.setShown(i == 0);
         options[i] = option;

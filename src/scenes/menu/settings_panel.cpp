@@ -17,14 +17,15 @@ constexpr std::array<std::string_view, MenuManager::soundOptions> musicNames{"آ
 void addSound(MenuContext& context, Object& body) {
     MenuParts& parts = context.parts;
     art::label(body, ui::topRight(40, 96, {240, 72}), "صدا", art::aligned(art::style::heading, Align::right));
-    constexpr ui::Box switchBox = ui::topRight(300, 96, {96, 72});
+    constexpr ui::Box switchBox = ui::topRight(300, 96, {168, 72});
     // Shown while the sound is on: pressing it mutes. The other the reverse.
-    auto& on = art::button(body, "settings.mute", switchBox, {.icon = "sound_on", .tone = Tone::normal})
+    auto& on = art::button(body, "settings.mute", switchBox, {.text = "روشن", .icon = "sound_on", .tone = Tone::normal})
                    .then(*parts.sound, &Sound::soundon)
                    .then(context.click());
-    auto& off = art::button(body, "settings.unmute", switchBox, {.icon = "sound_off", .tone = Tone::quiet})
-                    .then(*parts.sound, &Sound::soundoff)
-                    .then(context.click());
+    auto& off =
+        art::button(body, "settings.unmute", switchBox, {.text = "خاموش", .icon = "sound_off", .tone = Tone::quiet})
+            .then(*parts.sound, &Sound::soundoff)
+            .then(context.click());
     off.object().hide();
     parts.sound->settings() = {.onIcon = on.object(), .offIcon = off.object()};
 }

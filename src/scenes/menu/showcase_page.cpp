@@ -43,12 +43,21 @@ void addShowcasePage(MenuContext& context) {
 
     addClubGallery(context, ui::addFrame(page.content, ui::inset(240, 24, 16, 24), "clubs"));
 
+    // Locked, the page is veiled and one card says why and how far the player has come.
     Object& lock = ui::addFrame(page.content, ui::fill(), "showcase lock");
     lock.add<ui::Cover>();
-    art::lockVeil(
-        lock,
-        "ویترین با 5 ارتقا باز می‌شود. ارتقا را با بردن مسابقه‌ها بگیر.");
-    auto& updates = art::amount(lock, ui::bottom(0, 120, {200, 56}), "star", "0");
+    art::plate(lock, ui::fill(), night.withAlpha(0.82F), 24);
+    Object& note = art::card(lock, ui::centre(0, 0, {640, 344}), lapis);
+    art::image(note, ui::top(0, 24, {80, 80}), art::icon("lock"), saffron);
+    art::label(note, ui::topStrip(112, 52, 24), "ویترین هنوز قفل است", art::style::title);
+    art::label(
+        note, ui::topStrip(172, 64, 40),
+        "ویترین با 5 ارتقا باز می‌شود. ارتقا را با بردن مسابقه‌ها بگیر.",
+        art::aligned(art::style::body, Align::centre));
+    art::label(note, ui::bottomRight(84, 28, {200, 56}),
+               "ارتقاهای تو:", art::aligned(art::style::heading, Align::right));
+    auto& updates = art::amount(note, ui::bottomRight(300, 28, {160, 56}), "star", "0");
+    art::label(note, ui::bottomRight(476, 28, {80, 56}), "از 5", art::aligned(art::style::heading, Align::right));
     parts.showcaseLock->settings() = {.label = updates, .lockPanel = lock};
 }
 

@@ -26,16 +26,17 @@ constexpr std::array<Contest, competitionCount> contests{Contest::friendly,    C
 struct Figure {
     std::string_view name;
     std::string_view icon;
+    Color colour; ///< Of the count: what is good for the player in warm colours, what is bad in pomegranate.
 };
 
 /// In the order of the tallies.
 constexpr std::array<Figure, tallyCount> figures{{
-    {"قهرمانی", "trophy"},
-    {"برد", "star"},
-    {"مساوی", "friendly"},
-    {"باخت", "close"},
-    {"گل زده", "ball"},
-    {"گل خورده", "ball"},
+    {"قهرمانی", "trophy", saffron},
+    {"برد", "star", saffron},
+    {"مساوی", "friendly", cream},
+    {"باخت", "close", pomegranate.lighter(0.2F)},
+    {"گل زده", "ball", turquoise},
+    {"گل خورده", "ball", pomegranate.lighter(0.2F)},
 }};
 
 } // namespace
@@ -68,10 +69,11 @@ void addStatisticsPanel(MenuContext& context) {
                 continue; // a friendly is no title, and its figures close up from the right
             }
             Object& cell = art::well(page, grid.at(cellAt++));
-            art::image(cell, ui::topRight(20, 20, {48, 48}), art::icon(figures[f].icon));
+            art::image(cell, ui::topRight(20, 20, {48, 48}), art::icon(figures[f].icon), figures[f].colour);
             art::label(cell, ui::topRight(80, 20, {196, 48}), figures[f].name,
                        art::aligned(art::style::heading, Align::right));
-            shown.labels[f] = art::label(cell, ui::bottomStrip(16, 64, 20), "0", art::sized(art::style::title, 48));
+            shown.labels[f] = art::label(cell, ui::bottomStrip(16, 64, 20), "0",
+                                         art::colored(art::sized(art::style::title, 56), figures[f].colour));
         }
         // On the rules, so that the counts are read in every frame whichever tab is open.
         shownTabs.emplace_back(page, &parts.rules->add<StatisticsPanel>(contests[at], std::move(shown)));

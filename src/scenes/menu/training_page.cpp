@@ -1,5 +1,9 @@
-// The penalty trainer's page: which list the practice draws its teams from, and the three ways in.
+// The penalty trainer's page: which list the practice draws its teams from, and the three ways in, each with a
+// line on how it is played.
 #include "penalty/drivers.h"
+#include "platform/scene/game.h"
+#include "platform/scene/scene.h"
+#include "platform/store/store.h"
 #include "scenes/menu/menu_context.h"
 #include "teams/item_change.h"
 
@@ -9,31 +13,50 @@ namespace chaman::menu {
 
 namespace {
 
+using namespace art::palette;
+
 struct ListTab {
-    const char* name;
-    const char* label;
+    art::TabLook look;
     NextMatch match;
 };
 
 constexpr std::array tabs{
-    ListTab{"training.list.1", "باشگاه‌های ایران", NextMatch::traning},
-    ListTab{"training.list.2", "باشگاه‌های آسیا", NextMatch::afcTraning},
-    ListTab{"training.list.3", "تیم‌های ملی", NextMatch::nationalTraning},
-    ListTab{"training.list.4", "تیم‌های ملی آسیا", NextMatch::asiaNationalTraning},
+    ListTab{{"1", "باشگاه‌های ایران", ""}, NextMatch::traning},
+    ListTab{{"2", "باشگاه‌های آسیا", ""}, NextMatch::afcTraning},
+    ListTab{{"3", "تیم‌های ملی", ""}, NextMatch::nationalTraning},
+    ListTab{{"4", "تیم‌های ملی آسیا", ""}, NextMatch::asiaNationalTraning},
 };
 
 struct Way {
     const char* name;
     const char* label;
+    const char* howTo;
     const char* icon;
+    Color colour;
     void (TamarkozInMenu::*enter)();
 };
 
 constexpr std::array ways{
-    Way{"training.shoot", "تمرین شوت", "shoot", &TamarkozInMenu::TraningStartGameShoot},
-    Way{"training.keep", "تمرین دروازه‌بانی", "training", &TamarkozInMenu::TraningStartGameGoaler},
-    Way{"training.match", "مسابقه پنالتی", "whistle", &TamarkozInMenu::TraningStartPenaltyMatch},
+    Way{"training.shoot", "تمرین شوت", "از توپ به سمت دروازه بکش تا شوت بزنی.", "shoot", saffron,
+        &TamarkozInMenu::TraningStartGameShoot},
+    Way{"training.keep", "تمرین دروازه‌بانی",
+        "با دکمه‌های چپ و راست شیرجه بزن و توپ را بگیر.", "training", turquoise,
+        &TamarkozInMenu::TraningStartGameGoaler},
+    Way{"training.match", "مسابقهٔ پنالتی",
+        "پنج ضربه تو و پنج ضربه رایانه؛ هر که بیشتر گل بزند می‌برد.",
+        "whistle", turquoise, &TamarkozInMenu::TraningStartPenaltyMatch},
 };
+
+/// A big card: the picture, the way's name and how it is played.
+ui::Button& wayCard(Object& parent, const Way& way, ui::Box box) {
+    art::Tile made = art::tile(parent, way.name, box, way.colour);
+    constexpr float iconSize = 96;
+    art::image(made.face, ui::top(0, 24, {iconSize, iconSize}), art::icon(way.icon));
+    art::label(made.face, ui::topStrip(24 + iconSize + 8, 48, 12), way.label, art::sized(art::style::title, 34));
+    art::plate(made.face, ui::bottomStrip(12, 88, 12), night.withAlpha(0.35F), 16);
+    art::label(made.face, ui::bottomStrip(16, 80, 24), way.howTo, art::colored(art::style::body, cream));
+    return made.button;
+}
 
 } // namespace
 
@@ -41,19 +64,25 @@ void addTrainingList(MenuContext& context, Object& well) {
     Object& rules = *context.parts.rules;
     auto& lists = rules.add<ItemChange>();
     auto& enter = rules.add<TamarkozInMenu>();
-    const ui::Grid row{.columns = 4, .cell = {200, 72}, .gap = {16, 16}, .top = 96};
+    std::array<art::TabLook, tabs.size()> looks{};
     for (std::size_t i = 0; i < tabs.size(); ++i) {
-        const ListTab& tab = tabs[i];
-        art::button(well, tab.name, row.at(static_cast<int>(i)), {.text = tab.label, .tone = art::Tone::quiet})
-            .then([&lists, match = tab.match] { lists.Next(match); })
+        looks[i] = tabs[i].look;
+    }
+    art::label(well, ui::topStrip(84, 32, 24), "تیم‌های دو طرف از این فهرست می‌آیند:",
+               art::aligned(art::colored(art::style::caption, mist), Align::right));
+    auto& strip = art::tabStrip(well, ui::topStrip(120, 72, 24), "training.list.", looks);
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        strip.tabs()[i]
+            ->then([&lists, match = tabs[i].match] { lists.Next(match); })
             .then([&lists, list = static_cast<int>(i) + 1] { lists.CpuTraning(list); });
     }
-    const ui::Grid big{.columns = 3, .cell = {256, 200}, .gap = {24, 24}, .top = 200};
+    const int chosen = context.scene.game().store().getInt("CpuTraningObjects", 1);
+    strip.choose(chosen >= 1 && chosen <= static_cast<int>(tabs.size()) ? chosen - 1 : 0);
+
+    const ui::Grid big{.columns = 3, .cell = {352, 312}, .gap = {24, 24}, .top = 216};
     for (std::size_t i = 0; i < ways.size(); ++i) {
         const Way& way = ways[i];
-        art::button(well, way.name, big.at(static_cast<int>(i)),
-                    {.text = way.label, .icon = way.icon, .tone = i == 0 ? art::Tone::main : art::Tone::normal})
-            .then([&enter, call = way.enter] { (enter.*call)(); });
+        wayCard(well, way, big.at(static_cast<int>(i))).then([&enter, call = way.enter] { (enter.*call)(); });
     }
 }
 

@@ -69,7 +69,7 @@ void buildTrophy(Scene& scene) {
         Object& trophy = art::buildTrophy(trophies, static_cast<art::TrophyShape>(i), trophyAt);
         // The title goes with the trophy, so that the one shown names it.
         Object& title = ui::addFrame(screen, ui::topStrip(32, 80, 160), "title");
-        art::plate(title, ui::fill(), lapis.withAlpha(0.85F), 40);
+        art::card(title, ui::fill(), lapis);
         art::label(title, ui::fill(8), titles[static_cast<std::size_t>(i)], art::sized(art::style::title, 48));
         trophy.hide();
         title.hide();
