@@ -1,6 +1,6 @@
 #pragma once
 
-// The screen's one shader. A rounded rectangle is drawn from its signed distance, so that its edge and border are
+// The screen's shaders. A rounded rectangle is drawn from its signed distance, so that its edge and border are
 // smooth at any size; a picture is sampled; a glyph is read from a distance field, with an outline below its edge.
 namespace chaman::shader {
 
@@ -40,10 +40,10 @@ void main() {
 }
 )";
 
-inline constexpr const char* uiFragment = R"(#version 300 es
+/// One fragment shader for each kind, not one that branches: a software rasteriser runs every branch for every
+/// pixel, so the branching one cost each pixel of a plate two texture reads it did not need.
+inline constexpr const char* uiPlateFragment = R"(#version 300 es
 precision highp float;
-
-uniform sampler2D image;
 
 in vec2 fromCentre;
 in vec2 reach;
@@ -55,22 +55,48 @@ in vec3 form;
 out vec4 fragment;
 
 void main() {
-    if (form.z < 0.5) {
-        float radius = form.x;
-        vec2 q = abs(fromCentre) - (reach - radius);
-        float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
-        float inside = clamp(0.5 - distance, 0.0, 1.0);
-        float border = form.y > 0.0 ? clamp(distance + form.y + 0.5, 0.0, 1.0) : 0.0;
-        fragment = mix(fill, edge, border) * inside;
-    } else if (form.z < 1.5) {
-        fragment = texture(image, texturePoint) * fill;
-    } else {
-        float field = texture(image, texturePoint).r;
-        float soft = max(fwidth(field), 1e-3);
-        float body = smoothstep(0.5 - soft, 0.5 + soft, field);
-        float outline = form.y < 0.5 ? smoothstep(form.y - soft, form.y + soft, field) : body;
-        fragment = fill * body + edge * (outline - body);
-    }
+    float radius = form.x;
+    vec2 q = abs(fromCentre) - (reach - radius);
+    float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+    float inside = clamp(0.5 - distance, 0.0, 1.0);
+    float border = form.y > 0.0 ? clamp(distance + form.y + 0.5, 0.0, 1.0) : 0.0;
+    fragment = mix(fill, edge, border) * inside;
+}
+)";
+
+inline constexpr const char* uiPictureFragment = R"(#version 300 es
+precision highp float;
+
+uniform sampler2D image;
+
+in vec2 texturePoint;
+in vec4 fill;
+
+out vec4 fragment;
+
+void main() {
+    fragment = texture(image, texturePoint) * fill;
+}
+)";
+
+inline constexpr const char* uiGlyphFragment = R"(#version 300 es
+precision highp float;
+
+uniform sampler2D image;
+
+in vec2 texturePoint;
+in vec4 fill;
+in vec4 edge;
+in vec3 form;
+
+out vec4 fragment;
+
+void main() {
+    float field = texture(image, texturePoint).r;
+    float soft = max(fwidth(field), 1e-3);
+    float body = smoothstep(0.5 - soft, 0.5 + soft, field);
+    float outline = form.y < 0.5 ? smoothstep(form.y - soft, form.y + soft, field) : body;
+    fragment = fill * body + edge * (outline - body);
 }
 )";
 

@@ -181,7 +181,7 @@ void Window::notify(const std::string& title, const std::string& message) {
     }
 }
 
-void Window::run(Game& game) {
+void Window::run(Game& game, const std::function<void()>& shown) {
     Input& input = game.input();
     State& state = *state_;
     const auto measure = [&state, &input] {
@@ -282,6 +282,9 @@ void Window::run(Game& game) {
             typing ? SDL_StartTextInput() : SDL_StopTextInput();
         }
         SDL_GL_SwapWindow(state.window);
+        if (shown) {
+            shown();
+        }
     }
 }
 
