@@ -1,5 +1,6 @@
 #include "platform/host/window.h"
 
+#include "platform/graphics/gl.h"
 #include "platform/graphics/painter.h"
 #include "platform/input/input.h"
 #include "platform/scene/clock.h"
@@ -7,7 +8,6 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
 
-#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <algorithm>
@@ -78,18 +78,6 @@ struct Window::State {
     }
 };
 
-namespace {
-
-/// A software rasteriser draws every sample, so smooth edges would cost more than they give.
-bool drawsInSoftware() {
-    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const std::string name = renderer == nullptr ? "" : renderer;
-    return name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
-           name.find("SwiftShader") != std::string::npos;
-}
-
-} // namespace
-
 void Window::open(const Settings& settings, int samples) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -137,8 +125,9 @@ Window::Window(Settings settings) : state_(std::make_unique<State>()) {
     }
     try {
         open(settings, 1);
-        // A GPU draws smooth edges almost for free; it needs a window made for them.
-        if (!drawsInSoftware()) {
+        // A GPU draws smooth edges almost for free; it needs a window made for them. A software rasteriser draws
+        // every sample, so there they would cost more than they give.
+        if (!gl::drawsInSoftware()) {
             close();
             try {
                 open(settings, smoothEdgeSamples);
