@@ -12,6 +12,7 @@
 #include "platform/scene/clock.h"
 #include "platform/scene/game.h"
 #include "platform/store/store.h"
+#include "platform/text/text_layout.h"
 #include "scenes/scenes.h"
 
 #include <spawn.h>
@@ -23,6 +24,7 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -121,6 +123,39 @@ void matchUpdate(benchmark::State& state, std::string_view scene, bool dressed) 
 
 BENCHMARK_CAPTURE(matchUpdate, quick, "Game", false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(matchUpdate, dressed, "GameFWJANAN", true)->Unit(benchmark::kMicrosecond);
+
+/// The glyphs of a menu page's worth of new text, each drawn into the atlas with its distance field: what a page
+/// that shows text never shown before pays on its first frame: one at a time as each is laid out, or prepared
+/// together as the painter does for a new scene.
+void newGlyphs(benchmark::State& state, bool prepared) {
+    // Every letter of the alphabet in its joining forms, and the digits.
+    const std::string text = "ابپتثجچحخدذرزژسشصضطظعغفقکگلمنوهی ببپپتتثثججچچححخخسسششصصضضططظظععغغففققککگگللممننهههیی "
+                             "۰۱۲۳۴۵۶۷۸۹";
+    std::size_t drawn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TextLayouter layouter;
+        state.ResumeTiming();
+        if (prepared) {
+            layouter.prepare({{text, Weight::bold}});
+        }
+        const auto layout = layouter.layout(text, TextStyle{}, {0, 0});
+        state.PauseTiming();
+        std::set<std::pair<float, float>> places;
+        for (const GlyphQuad& glyph : layout->glyphs) {
+            places.emplace(glyph.atlasTopLeft.x, glyph.atlasTopLeft.y);
+        }
+        drawn = places.size();
+        state.ResumeTiming();
+    }
+    state.counters["glyphs"] = static_cast<double>(drawn);
+    state.counters["ms_a_glyph"] = benchmark::Counter(static_cast<double>(drawn) / 1000,
+                                                      benchmark::Counter::kIsIterationInvariantRate |
+                                                          benchmark::Counter::kInvert);
+}
+
+BENCHMARK_CAPTURE(newGlyphs, one_at_a_time, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(newGlyphs, prepared, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // ---- Whole frames, drawn.
 

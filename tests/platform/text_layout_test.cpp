@@ -156,6 +156,46 @@ TEST_F(TextLayoutTest, OutlineEdgeFallsWithThicknessUpToTheFieldsReach) {
     EXPECT_FLOAT_EQ(layout->outlineEdge(1000), 0);
 }
 
+/// The field of one glyph, cut from its atlas.
+std::vector<std::uint8_t> fieldOf(const FontAtlas& atlas, const GlyphQuad& glyph) {
+    std::vector<std::uint8_t> texels;
+    for (int y = 0; y < static_cast<int>(glyph.atlasSize.y); ++y) {
+        const auto row = static_cast<std::size_t>((static_cast<int>(glyph.atlasTopLeft.y) + y) * FontAtlas::width +
+                                                  static_cast<int>(glyph.atlasTopLeft.x));
+        texels.insert(texels.end(), atlas.pixels().begin() + static_cast<std::ptrdiff_t>(row),
+                      atlas.pixels().begin() + static_cast<std::ptrdiff_t>(row) +
+                          static_cast<std::ptrdiff_t>(glyph.atlasSize.x));
+    }
+    return texels;
+}
+
+TEST(TextLayouter, LaysOutPreparedGlyphsAsGlyphsDrawnOneAtATime) {
+    // Both weights, a line that breaks, digits and a character that the fonts lack.
+    const std::string extra = "۱۲۳ 2026 \n جام‌ها ☃";
+    const std::vector<std::pair<std::string, TextStyle>> texts{
+        {sentence, body}, {extra, TextStyle{.size = 18, .weight = Weight::black}}, {extra, oneLine}};
+    TextLayouter alone;
+    TextLayouter prepared;
+    std::vector<TextLayouter::Wanted> wanted;
+    for (const auto& [text, style] : texts) {
+        wanted.push_back({text, style.weight});
+    }
+    prepared.prepare(wanted);
+    const std::uint64_t revision = prepared.atlas().revision();
+    for (const auto& [text, style] : texts) {
+        const auto one = alone.layout(text, style, {300, 0});
+        const auto other = prepared.layout(text, style, {300, 0});
+        ASSERT_EQ(one->glyphs.size(), other->glyphs.size()) << text;
+        for (std::size_t i = 0; i < one->glyphs.size(); ++i) {
+            EXPECT_EQ(one->glyphs[i].topLeft, other->glyphs[i].topLeft);
+            EXPECT_EQ(one->glyphs[i].size, other->glyphs[i].size);
+            EXPECT_EQ(fieldOf(alone.atlas(), one->glyphs[i]), fieldOf(prepared.atlas(), other->glyphs[i]))
+                << text << ", glyph " << i;
+        }
+    }
+    EXPECT_EQ(prepared.atlas().revision(), revision) << "laying out drew a glyph that was prepared";
+}
+
 TEST(DistanceField, IsHalfOnTheEdgeHigherInsideAndZeroFarOutside) {
     // A 16 x 16 square drawn four times finer than the field: 4 x 4 texels inside a margin of 2.
     constexpr int side = 16;

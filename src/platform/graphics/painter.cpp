@@ -15,6 +15,7 @@
 #include "platform/ui/graphics.h"
 
 #include <cmath>
+#include <functional>
 
 namespace chaman {
 
@@ -65,6 +66,9 @@ struct Painter::State {
     std::uint64_t atlasRevision = 0;
     bool atlasSent = false;
 
+    /// The scene whose texts have had their glyphs drawn ahead: the root's lifetime.
+    std::weak_ptr<const void> preparedFor;
+
     Letterbox picture;
     float perUnit = 1;
     int calls = 0;
@@ -77,6 +81,7 @@ struct Painter::State {
         return *layouter;
     }
     void sendAtlas();
+    void prepareText(Scene& scene);
     Vec2 atlasSize() const { return {FontAtlas::width, layouter ? std::max(layouter->atlas().height(), 1) : 1}; }
     void drawWorld(Scene& scene);
     void drawScreen(Scene& scene);
@@ -145,8 +150,31 @@ void Painter::State::sendAtlas() {
     atlasSent = true;
 }
 
+void Painter::State::prepareText(Scene& scene) {
+    const std::weak_ptr<const void> shown = scene.root().lifetime();
+    if (!preparedFor.owner_before(shown) && !shown.owner_before(preparedFor)) {
+        return;
+    }
+    preparedFor = shown;
+    // Every text of a new scene, hidden pages and all, so that opening a page draws no glyph of its own.
+    std::vector<TextLayouter::Wanted> wanted;
+    const std::function<void(const Object&)> gatherTexts = [&](const Object& object) {
+        for (const auto& component : object.components()) {
+            if (const auto* words = dynamic_cast<const Text*>(component.get()); words && !words->text().empty()) {
+                wanted.push_back({words->text(), words->style.weight});
+            }
+        }
+        for (const auto& child : object.children()) {
+            gatherTexts(*child);
+        }
+    };
+    gatherTexts(scene.root());
+    text().prepare(wanted);
+}
+
 int Painter::paint(Scene& scene, glm::ivec2 size) {
     State& s = *state_;
+    s.prepareText(scene);
     s.log = &scene.game().log();
     s.picture = Letterbox::in(Vec2{size});
     s.perUnit = s.picture.size.x / ui::screenSize.x;

@@ -5,6 +5,7 @@
 #include "platform/text/text.h"
 
 #include <memory>
+#include <string_view>
 
 namespace chaman {
 
@@ -31,6 +32,9 @@ public:
 
     float advance(Weight weight, char32_t c);
     const Glyph& glyph(Weight weight, char32_t c, FontAtlas& atlas);
+    /// Draws into the atlas, on several threads, those of these characters' glyphs that it lacks, so that glyph()
+    /// finds them ready, the same as it would have drawn them.
+    void prepare(Weight weight, std::u32string_view characters, FontAtlas& atlas);
 
 private:
     struct Impl;

@@ -6,6 +6,7 @@
 #include "platform/text/utf8.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 #include <list>
@@ -178,6 +179,22 @@ std::shared_ptr<const TextLayout> TextLayouter::layout(std::string_view text, co
         impl_->recent.pop_back();
     }
     return made;
+}
+
+void TextLayouter::prepare(const std::vector<Wanted>& texts) {
+    std::array<std::u32string, 2> byWeight;
+    for (const Wanted& wanted : texts) {
+        const std::u32string decoded = decodeUtf8(wanted.text);
+        std::u32string& into = byWeight[wanted.weight == Weight::black ? 1 : 0];
+        // Shaped a paragraph at a time: a line that breaks inside one may end in a form that is then drawn late.
+        for (std::size_t begin = 0; begin <= decoded.size();) {
+            const std::size_t end = std::min(decoded.find(U'\n', begin), decoded.size());
+            into += shapeLine(std::u32string_view(decoded).substr(begin, end - begin));
+            begin = end + 1;
+        }
+    }
+    impl_->fonts.prepare(Weight::bold, byWeight[0], impl_->atlas);
+    impl_->fonts.prepare(Weight::black, byWeight[1], impl_->atlas);
 }
 
 const FontAtlas& TextLayouter::atlas() const {
