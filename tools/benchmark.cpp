@@ -149,9 +149,8 @@ void newGlyphs(benchmark::State& state, bool prepared) {
         state.ResumeTiming();
     }
     state.counters["glyphs"] = static_cast<double>(drawn);
-    state.counters["ms_a_glyph"] = benchmark::Counter(static_cast<double>(drawn) / 1000,
-                                                      benchmark::Counter::kIsIterationInvariantRate |
-                                                          benchmark::Counter::kInvert);
+    state.counters["ms_a_glyph"] = benchmark::Counter(
+        static_cast<double>(drawn) / 1000, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 BENCHMARK_CAPTURE(newGlyphs, one_at_a_time, false)->Unit(benchmark::kMillisecond);
