@@ -229,15 +229,24 @@ void Painter::State::drawScreen(Scene& scene) {
     const std::vector<ui::Placed> placed = scene.canvas().layout();
     // Every label is set before anything is drawn, so that the atlas is sent once with all their glyphs.
     std::vector<std::shared_ptr<const TextLayout>> layouts;
-    for (const ui::Placed& frame : placed) {
-        if (!visible(frame)) {
-            continue;
-        }
-        for (const auto& component : frame.object->components()) {
-            if (const auto* label = dynamic_cast<const ui::Label*>(component.get()); label && label->running()) {
-                layouts.push_back(text().layout(label->text(), label->style, frame.rect.size / frame.scale));
+    const auto layOut = [&] {
+        layouts.clear();
+        for (const ui::Placed& frame : placed) {
+            if (!visible(frame)) {
+                continue;
+            }
+            for (const auto& component : frame.object->components()) {
+                if (const auto* label = dynamic_cast<const ui::Label*>(component.get()); label && label->running()) {
+                    layouts.push_back(text().layout(label->text(), label->style, frame.rect.size / frame.scale));
+                }
             }
         }
+    };
+    const std::uint64_t generation = text().atlas().generation();
+    layOut();
+    // An atlas cleared to make room part of the way through leaves the labels before that pointing at nothing.
+    if (text().atlas().generation() != generation) {
+        layOut();
     }
     sendAtlas();
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <unordered_map>
@@ -104,11 +105,16 @@ struct Fonts::Impl {
                                         FontAtlas::spread);
     }
 
-    static Glyph place(const Drawn& drawn, FontAtlas& atlas) {
+    /// Empty when the atlas has no room left.
+    static std::optional<Glyph> place(const Drawn& drawn, FontAtlas& atlas) {
         const DistanceField& field = drawn.field;
+        const std::optional<FontAtlas::Place> room = atlas.reserve(field.width, field.height);
+        if (!room) {
+            return std::nullopt;
+        }
         Glyph glyph;
         glyph.visible = true;
-        glyph.place = atlas.reserve(field.width, field.height);
+        glyph.place = *room;
         atlas.write(glyph.place, field.width, field.height, field.texels.data(), field.width);
         constexpr float emFine = FontAtlas::emTexels * oversampling;
         constexpr float margin = FontAtlas::spread * oversampling;
@@ -118,10 +124,10 @@ struct Fonts::Impl {
         return glyph;
     }
 
-    Glyph draw(Face& face, FT_UInt index, FontAtlas& atlas) {
+    std::optional<Glyph> draw(Face& face, FT_UInt index, FontAtlas& atlas) {
         Drawn drawn;
         if (!render(face, index, drawn)) {
-            return {};
+            return Glyph{};
         }
         makeField(drawn);
         return place(drawn, atlas);
@@ -163,7 +169,21 @@ const Fonts::Glyph& Fonts::glyph(Weight weight, char32_t c, FontAtlas& atlas) {
     if (known != face.glyphs.end()) {
         return known->second;
     }
-    return face.glyphs.emplace(index, impl_->draw(face, index, atlas)).first->second;
+    const std::optional<Glyph> drawn = impl_->draw(face, index, atlas);
+    if (!drawn) {
+        // Not kept, so that it is drawn again once the atlas has been cleared.
+        full_ = true;
+        static const Glyph missing;
+        return missing;
+    }
+    return face.glyphs.emplace(index, *drawn).first->second;
+}
+
+void Fonts::forgetGlyphs() {
+    for (Face& face : impl_->faces) {
+        face.glyphs.clear();
+    }
+    full_ = false;
 }
 
 void Fonts::prepare(Weight weight, std::u32string_view characters, FontAtlas& atlas) {
@@ -202,7 +222,12 @@ void Fonts::prepare(Weight weight, std::u32string_view characters, FontAtlas& at
         thread.join();
     }
     for (const Impl::Drawn& drawn : pending) {
-        face.glyphs.emplace(drawn.index, Impl::place(drawn, atlas));
+        const std::optional<Glyph> placed = Impl::place(drawn, atlas);
+        if (!placed) {
+            // The rest are drawn when they are laid out, which makes room for them.
+            return;
+        }
+        face.glyphs.emplace(drawn.index, *placed);
     }
 }
 

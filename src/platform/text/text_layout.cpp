@@ -107,6 +107,8 @@ float TextLayout::outlineEdge(float thickness) const {
 }
 
 struct TextLayouter::Impl {
+    explicit Impl(int atlasRows) : atlas(atlasRows) {}
+
     Fonts fonts;
     FontAtlas atlas;
     using Entry = std::pair<std::string, std::shared_ptr<const TextLayout>>;
@@ -161,7 +163,7 @@ struct TextLayouter::Impl {
     }
 };
 
-TextLayouter::TextLayouter() : impl_(std::make_unique<Impl>()) {}
+TextLayouter::TextLayouter(int atlasRows) : impl_(std::make_unique<Impl>(atlasRows)) {}
 TextLayouter::~TextLayouter() = default;
 
 std::shared_ptr<const TextLayout> TextLayouter::layout(std::string_view text, const TextStyle& style, Vec2 box) {
@@ -172,6 +174,16 @@ std::shared_ptr<const TextLayout> TextLayouter::layout(std::string_view text, co
         return known->second->second;
     }
     auto made = std::make_shared<const TextLayout>(impl_->make(text, style, box));
+    if (impl_->fonts.ranOutOfRoom()) {
+        // Every glyph goes and those still in use are drawn again: the atlas's generation tells the painter. A text
+        // that needs more than the whole atlas shows what fits.
+        impl_->fonts.forgetGlyphs();
+        impl_->atlas.clear();
+        impl_->recent.clear();
+        impl_->byKey.clear();
+        made = std::make_shared<const TextLayout>(impl_->make(text, style, box));
+        impl_->fonts.ranOutOfRoom();
+    }
     impl_->recent.emplace_front(std::move(key), made);
     impl_->byKey.emplace(impl_->recent.front().first, impl_->recent.begin());
     if (impl_->recent.size() > cachedLayouts) {

@@ -37,7 +37,8 @@ struct TextLayout {
 /// lookup. Colours and outlines do not change a layout, only the shader's inputs.
 class TextLayouter {
 public:
-    TextLayouter();
+    /// With an atlas of at most so many rows.
+    explicit TextLayouter(int atlasRows = FontAtlas::mostHeightAtFirst);
     ~TextLayouter();
     TextLayouter(const TextLayouter&) = delete;
     TextLayouter& operator=(const TextLayouter&) = delete;
