@@ -22,11 +22,11 @@ layout(location = 6) in vec4 shape; // radius, border or outline edge, kind
 uniform vec2 picture;
 
 out vec2 fromCentre;
-out vec2 reach;
+flat out vec2 reach;
 out vec2 texturePoint;
 out vec4 fill;
-out vec4 edge;
-out vec3 form;
+flat out vec4 edge;
+flat out vec3 form;
 
 void main() {
     fromCentre = local;
@@ -46,11 +46,11 @@ inline constexpr const char* uiPlateFragment = R"(#version 300 es
 precision highp float;
 
 in vec2 fromCentre;
-in vec2 reach;
+flat in vec2 reach;
 in vec2 texturePoint;
 in vec4 fill;
-in vec4 edge;
-in vec3 form;
+flat in vec4 edge;
+flat in vec3 form;
 
 out vec4 fragment;
 
@@ -86,8 +86,8 @@ uniform sampler2D image;
 
 in vec2 texturePoint;
 in vec4 fill;
-in vec4 edge;
-in vec3 form;
+flat in vec4 edge;
+flat in vec3 form;
 
 out vec4 fragment;
 

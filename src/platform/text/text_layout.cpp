@@ -11,6 +11,7 @@
 #include <limits>
 #include <list>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace chaman {
 
@@ -22,6 +23,8 @@ constexpr float lineSpacing = 1.4F;
 constexpr int fittingSteps = 12;
 /// Layouts kept for reuse: more than the labels of the busiest page.
 constexpr std::size_t cachedLayouts = 1024;
+/// Texts remembered as prepared; past that the list starts again, at the cost of shaping some twice.
+constexpr std::size_t mostPreparedTexts = 8192;
 
 struct Fit {
     float size = 0;
@@ -114,6 +117,8 @@ struct TextLayouter::Impl {
     using Entry = std::pair<std::string, std::shared_ptr<const TextLayout>>;
     std::list<Entry> recent; ///< The most recently used first.
     std::unordered_map<std::string_view, std::list<Entry>::iterator> byKey;
+    /// The texts whose glyphs have been prepared, the weight first.
+    std::unordered_set<std::string> prepared;
 
     float width(Weight weight, std::u32string_view shaped) {
         float sum = 0;
@@ -181,6 +186,7 @@ std::shared_ptr<const TextLayout> TextLayouter::layout(std::string_view text, co
         impl_->atlas.clear();
         impl_->recent.clear();
         impl_->byKey.clear();
+        impl_->prepared.clear();
         made = std::make_shared<const TextLayout>(impl_->make(text, style, box));
         impl_->fonts.ranOutOfRoom();
     }
@@ -195,7 +201,17 @@ std::shared_ptr<const TextLayout> TextLayouter::layout(std::string_view text, co
 
 void TextLayouter::prepare(const std::vector<Wanted>& texts) {
     std::array<std::u32string, 2> byWeight;
+    if (impl_->prepared.size() > mostPreparedTexts) {
+        impl_->prepared.clear();
+    }
     for (const Wanted& wanted : texts) {
+        // A scene that comes back asks for the same texts again, and shaping them all again would cost more than
+        // the glyphs that they still lack.
+        std::string key = wanted.weight == Weight::black ? "B" : "b";
+        key += wanted.text;
+        if (!impl_->prepared.insert(std::move(key)).second) {
+            continue;
+        }
         const std::u32string decoded = decodeUtf8(wanted.text);
         std::u32string& into = byWeight[wanted.weight == Weight::black ? 1 : 0];
         // Shaped a paragraph at a time: a line that breaks inside one may end in a form that is then drawn late.
