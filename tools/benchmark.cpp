@@ -61,11 +61,14 @@ struct Screen {
     std::string_view name;
     Arrive arrive;
     int framesBeforeArrivingAgain = 1 << 30;
+    /// Met before the name prompt has been answered.
+    bool newPlayer = false;
 };
 
 /// Every screen of the menu, the one-against-one match and the trophy that a player can reach.
 const std::vector<Screen>& screens() {
     static const std::vector<Screen> all{
+        {"Menu/first_run", menuPage(""), 1 << 30, true},
         {"Menu/main", menuPage("")},
         {"Menu/competitions", menuPage("menu.competitions")},
         {"Menu/bigprize", menuPage("menu.bigprize")},
@@ -163,7 +166,9 @@ void registerFrames() {
         benchmark::RegisterBenchmark(("frame/" + std::string(screen.name)).c_str(),
                                      [&screen](benchmark::State& state) {
                                          Driver driver;
-                                         bench::startAsPlayer(driver);
+                                         if (!screen.newPlayer) {
+                                             bench::startAsPlayer(driver);
+                                         }
                                          bench::drawnFrames(state, driver, screen.arrive,
                                                             screen.framesBeforeArrivingAgain);
                                      })

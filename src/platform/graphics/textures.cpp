@@ -13,8 +13,9 @@ namespace chaman {
 
 namespace {
 
-/// Above this, textures that no frame has used for a while are let go.
-constexpr std::size_t budgetBytes = std::size_t{192} << 20;
+/// Above this, textures that no frame has used for a while are let go. Every picture of every scene at 1280 x 720
+/// takes about 25 MiB, and a processor that draws keeps them all in the game's own memory.
+constexpr std::size_t budgetBytes = std::size_t{64} << 20;
 constexpr long framesKeptUnused = 120;
 constexpr float stepsPerOctave = 4;
 constexpr int largestSide = 4096;
