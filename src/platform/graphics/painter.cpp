@@ -14,6 +14,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -23,6 +24,8 @@ namespace {
 
 /// What a renderer without a material looks like.
 const Material plainMaterial;
+/// Texts of a scene whose glyphs are prepared ahead in each frame: a page's worth takes a few milliseconds.
+constexpr std::size_t textsAheadAFrame = 24;
 /// The field's value that no outline reaches, for text without one.
 constexpr float noOutline = 1;
 
@@ -66,8 +69,10 @@ struct Painter::State {
     std::uint64_t atlasRevision = 0;
     bool atlasSent = false;
 
-    /// The scene whose texts have had their glyphs drawn ahead: the root's lifetime.
+    /// The scene whose texts have their glyphs drawn ahead, by the root's lifetime, and those still to do, the
+    /// next last.
     std::weak_ptr<const void> preparedFor;
+    std::vector<std::pair<std::string, Weight>> textsAhead;
 
     Letterbox picture;
     float perUnit = 1;
@@ -152,23 +157,30 @@ void Painter::State::sendAtlas() {
 
 void Painter::State::prepareText(Scene& scene) {
     const std::weak_ptr<const void> shown = scene.root().lifetime();
-    if (!preparedFor.owner_before(shown) && !shown.owner_before(preparedFor)) {
+    if (preparedFor.owner_before(shown) || shown.owner_before(preparedFor)) {
+        // Every text of a new scene, hidden pages and all, so that opening a page draws no glyph of its own; a few
+        // a frame, so that the scene's first frame, which prepares what it shows, is not held up by them.
+        preparedFor = shown;
+        textsAhead.clear();
+        const std::function<void(const Object&)> gatherTexts = [&](const Object& object) {
+            for (const auto& component : object.components()) {
+                if (const auto* words = dynamic_cast<const Text*>(component.get()); words && !words->text().empty()) {
+                    textsAhead.emplace_back(words->text(), words->style.weight);
+                }
+            }
+            for (const auto& child : object.children()) {
+                gatherTexts(*child);
+            }
+        };
+        gatherTexts(scene.root());
+        std::reverse(textsAhead.begin(), textsAhead.end());
         return;
     }
-    preparedFor = shown;
-    // Every text of a new scene, hidden pages and all, so that opening a page draws no glyph of its own.
     std::vector<TextLayouter::Wanted> wanted;
-    const std::function<void(const Object&)> gatherTexts = [&](const Object& object) {
-        for (const auto& component : object.components()) {
-            if (const auto* words = dynamic_cast<const Text*>(component.get()); words && !words->text().empty()) {
-                wanted.push_back({words->text(), words->style.weight});
-            }
-        }
-        for (const auto& child : object.children()) {
-            gatherTexts(*child);
-        }
-    };
-    gatherTexts(scene.root());
+    for (std::size_t i = 0; i < textsAheadAFrame && !textsAhead.empty(); ++i) {
+        wanted.push_back({textsAhead.back().first, textsAhead.back().second});
+        textsAhead.pop_back();
+    }
     text().prepare(wanted);
 }
 
@@ -242,6 +254,19 @@ void Painter::State::drawScreen(Scene& scene) {
             }
         }
     };
+    // The new glyphs of all that shows are drawn together, on several threads.
+    std::vector<TextLayouter::Wanted> shownTexts;
+    for (const ui::Placed& frame : placed) {
+        if (!visible(frame)) {
+            continue;
+        }
+        for (const auto& component : frame.object->components()) {
+            if (const auto* label = dynamic_cast<const ui::Label*>(component.get()); label && label->running()) {
+                shownTexts.push_back({label->text(), label->style.weight});
+            }
+        }
+    }
+    text().prepare(shownTexts);
     const std::uint64_t generation = text().atlas().generation();
     layOut();
     // An atlas cleared to make room part of the way through leaves the labels before that pointing at nothing.
