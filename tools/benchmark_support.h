@@ -49,8 +49,9 @@ inline void drawnFrames(benchmark::State& state, Driver& driver, const Arrive& a
                         int framesBeforeArrivingAgain = 1 << 30) {
     arrive(driver);
     const std::string scene(driver.scene().name());
-    // Every picture, glyph and mesh of the screen is made before the timing starts.
-    constexpr int warmFrames = 30;
+    // Every picture, glyph and mesh of the screen is made before the timing starts, and the glyphs of the scene's
+    // other pages, which the painter prepares a few texts a frame.
+    constexpr int warmFrames = 3 * 60;
     driver.bench(warmFrames);
     int frames = 0;
     double calls = 0;

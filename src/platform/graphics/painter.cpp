@@ -24,8 +24,9 @@ namespace {
 
 /// What a renderer without a material looks like.
 const Material plainMaterial;
-/// Texts of a scene whose glyphs are prepared ahead in each frame: a page's worth takes a few milliseconds.
-constexpr std::size_t textsAheadAFrame = 24;
+/// Texts of a scene whose glyphs are prepared ahead in each frame. The menu has some 2700, most of them alike, so
+/// within a second of its start every page is ready.
+constexpr std::size_t textsAheadAFrame = 64;
 /// The field's value that no outline reaches, for text without one.
 constexpr float noOutline = 1;
 
