@@ -406,7 +406,8 @@ void childBare() {
 void childFirst(std::string_view where) {
     Driver driver;
     bench::startAsPlayer(driver);
-    constexpr int menuFrames = 10;
+    // Two seconds on the menu, as a player takes at the least, in which the painter prepares its pages' glyphs.
+    constexpr int menuFrames = 2 * 60;
     driver.bench(menuFrames);
     if (where.starts_with("menu.")) {
         // The press's frames are not drawn, so the first drawn frame of the page makes all that it shows.
