@@ -1,5 +1,6 @@
 #include "platform/text/distance_field.h"
 #include "platform/text/text_layout.h"
+#include "platform/text/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +167,108 @@ TEST_F(TextLayoutTest, OutlineEdgeFallsWithThicknessUpToTheFieldsReach) {
     EXPECT_LT(layout->outlineEdge(2), 0.5F);
     EXPECT_GT(layout->outlineEdge(2), 0);
     EXPECT_FLOAT_EQ(layout->outlineEdge(1000), 0);
+}
+
+/// The field of one glyph, cut from its atlas.
+std::vector<std::uint8_t> fieldOf(const FontAtlas& atlas, const GlyphQuad& glyph) {
+    std::vector<std::uint8_t> texels;
+    for (int y = 0; y < static_cast<int>(glyph.atlasSize.y); ++y) {
+        const auto row = static_cast<std::size_t>((static_cast<int>(glyph.atlasTopLeft.y) + y) * FontAtlas::width +
+                                                  static_cast<int>(glyph.atlasTopLeft.x));
+        texels.insert(texels.end(), atlas.pixels().begin() + static_cast<std::ptrdiff_t>(row),
+                      atlas.pixels().begin() + static_cast<std::ptrdiff_t>(row) +
+                          static_cast<std::ptrdiff_t>(glyph.atlasSize.x));
+    }
+    return texels;
+}
+
+TEST(TextLayouter, LaysOutPreparedGlyphsAsGlyphsDrawnOneAtATime) {
+    // Both weights, a line that breaks, digits and a character that the fonts lack.
+    const std::string extra = "۱۲۳ 2026 \n جام‌ها ☃";
+    const std::vector<std::pair<std::string, TextStyle>> texts{
+        {sentence, body}, {extra, TextStyle{.size = 18, .weight = Weight::black}}, {extra, oneLine}};
+    TextLayouter alone;
+    TextLayouter prepared;
+    std::vector<TextLayouter::Wanted> wanted;
+    for (const auto& [text, style] : texts) {
+        wanted.push_back({text, style.weight});
+    }
+    prepared.prepare(wanted);
+    const std::uint64_t revision = prepared.atlas().revision();
+    for (const auto& [text, style] : texts) {
+        const auto one = alone.layout(text, style, {300, 0});
+        const auto other = prepared.layout(text, style, {300, 0});
+        ASSERT_EQ(one->glyphs.size(), other->glyphs.size()) << text;
+        for (std::size_t i = 0; i < one->glyphs.size(); ++i) {
+            EXPECT_EQ(one->glyphs[i].topLeft, other->glyphs[i].topLeft);
+            EXPECT_EQ(one->glyphs[i].size, other->glyphs[i].size);
+            EXPECT_EQ(fieldOf(alone.atlas(), one->glyphs[i]), fieldOf(prepared.atlas(), other->glyphs[i]))
+                << text << ", glyph " << i;
+        }
+    }
+    EXPECT_EQ(prepared.atlas().revision(), revision) << "laying out drew a glyph that was prepared";
+}
+
+TEST(FontAtlas, StopsAtItsMostHeightAndStartsAgainWhenCleared) {
+    FontAtlas atlas;
+    constexpr int side = 200;
+    int placed = 0;
+    while (const auto place = atlas.reserve(side, side)) {
+        EXPECT_LE(place->y + side, FontAtlas::mostHeightAtFirst);
+        ++placed;
+    }
+    EXPECT_EQ(placed, (FontAtlas::width / (side + 1)) * (FontAtlas::mostHeightAtFirst / (side + 1)));
+    EXPECT_EQ(atlas.height(), FontAtlas::mostHeightAtFirst);
+    const std::uint64_t generation = atlas.generation();
+    atlas.clear();
+    EXPECT_NE(atlas.generation(), generation);
+    const auto first = atlas.reserve(side, side);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->x, 0);
+    EXPECT_EQ(first->y, 0);
+}
+
+TEST(TextLayouter, ClearsAFullAtlasAndLaysOutTheNextTextWhole) {
+    // Every letter, digit and presentation form, in both weights, is more than a small atlas holds.
+    std::vector<std::string> blocks;
+    for (const auto& [from, to] : {std::pair<char32_t, char32_t>{0x21, 0x7E},
+                                   {0x600, 0x6FF},
+                                   {0xFB50, 0xFDFF},
+                                   {0xFE70, 0xFEFF},
+                                   {0xA1, 0x24F},
+                                   {0x2000, 0x22FF}}) {
+        for (char32_t first = from; first <= to; first += 64) {
+            std::u32string block;
+            for (char32_t c = first; c < std::min<char32_t>(first + 64, to + 1); ++c) {
+                block += c;
+                block += U' ';
+            }
+            blocks.push_back(encodeUtf8(block));
+        }
+    }
+    constexpr int rows = 1024;
+    TextLayouter layouter(rows);
+    const std::uint64_t generation = layouter.atlas().generation();
+    for (int round = 0; round < 2 && layouter.atlas().generation() == generation; ++round) {
+        for (const std::string& block : blocks) {
+            const TextStyle style{.size = 24, .weight = round == 0 ? Weight::bold : Weight::black};
+            const auto layout = layouter.layout(block, style, {0, 0});
+            if (layouter.atlas().generation() == generation) {
+                continue;
+            }
+            // The text that found the atlas full, drawn into a cleared one, is the same as on its own.
+            TextLayouter fresh;
+            const auto alone = fresh.layout(block, style, {0, 0});
+            ASSERT_EQ(layout->glyphs.size(), alone->glyphs.size());
+            for (std::size_t i = 0; i < layout->glyphs.size(); ++i) {
+                EXPECT_EQ(fieldOf(layouter.atlas(), layout->glyphs[i]), fieldOf(fresh.atlas(), alone->glyphs[i]))
+                    << "glyph " << i;
+            }
+            break;
+        }
+    }
+    EXPECT_NE(layouter.atlas().generation(), generation) << "the atlas never filled: " << layouter.atlas().height();
+    EXPECT_LE(layouter.atlas().height(), rows);
 }
 
 TEST(DistanceField, IsHalfOnTheEdgeHigherInsideAndZeroFarOutside) {

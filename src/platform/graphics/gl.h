@@ -1,6 +1,6 @@
 #pragma once
 
-// For the painter's own files alone: nothing outside graphics/ includes this.
+// For the platform's drawing alone: nothing outside platform/ includes this.
 #include <GLES3/gl3.h>
 
 #include <string>
@@ -73,5 +73,9 @@ Program makeProgram(const std::string& vertexSource, const std::string& fragment
 
 /// Throws std::runtime_error unless the current context is OpenGL ES 3.0 or newer.
 void requireEs3();
+
+/// Whether the current context is drawn by the processor rather than a GPU: there every sample and every texel
+/// read is paid for in full.
+bool drawsInSoftware();
 
 } // namespace chaman::gl

@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -51,11 +52,12 @@ struct OffscreenPainter::State {
     glm::ivec2 size;
     OffscreenContext context;
     Target plain;
-    Target smooth;
+    /// Made for the first picture that is shot: a multisampled target of this size holds tens of megabytes, which
+    /// drawing alone never needs.
+    std::optional<Target> smooth;
     Painter painter;
 
-    State(int width, int height)
-        : size(width, height), plain(width, height, 0), smooth(width, height, samplesToShoot()) {}
+    State(int width, int height) : size(width, height), plain(width, height, 0) {}
     // What the members hold belongs to this context, whichever one is current now.
     ~State() { context.makeCurrentQuietly(); }
 };
@@ -82,9 +84,12 @@ int OffscreenPainter::draw(Scene& scene) {
 void OffscreenPainter::shoot(Scene& scene, const std::filesystem::path& file) {
     State& s = *state_;
     s.context.makeCurrent();
-    glBindFramebuffer(GL_FRAMEBUFFER, s.smooth.framebuffer.get());
+    if (!s.smooth) {
+        s.smooth.emplace(s.size.x, s.size.y, samplesToShoot());
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, s.smooth->framebuffer.get());
     s.painter.paint(scene, s.size);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.smooth.framebuffer.get());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.smooth->framebuffer.get());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.plain.framebuffer.get());
     glBlitFramebuffer(0, 0, s.size.x, s.size.y, 0, 0, s.size.x, s.size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, s.plain.framebuffer.get());

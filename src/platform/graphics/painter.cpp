@@ -14,7 +14,9 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphics.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace chaman {
 
@@ -22,6 +24,9 @@ namespace {
 
 /// What a renderer without a material looks like.
 const Material plainMaterial;
+/// Texts of a scene whose glyphs are prepared ahead in each frame. The menu has some 2700, most of them alike, so
+/// within a second of its start every page is ready.
+constexpr std::size_t textsAheadAFrame = 64;
 /// The field's value that no outline reaches, for text without one.
 constexpr float noOutline = 1;
 
@@ -65,6 +70,11 @@ struct Painter::State {
     std::uint64_t atlasRevision = 0;
     bool atlasSent = false;
 
+    /// The scene whose texts have their glyphs drawn ahead, by the root's lifetime, and those still to do, the
+    /// next last.
+    std::weak_ptr<const void> preparedFor;
+    std::vector<std::pair<std::string, Weight>> textsAhead;
+
     Letterbox picture;
     float perUnit = 1;
     int calls = 0;
@@ -77,6 +87,7 @@ struct Painter::State {
         return *layouter;
     }
     void sendAtlas();
+    void prepareText(Scene& scene);
     Vec2 atlasSize() const { return {FontAtlas::width, layouter ? std::max(layouter->atlas().height(), 1) : 1}; }
     void drawWorld(Scene& scene);
     void drawScreen(Scene& scene);
@@ -145,8 +156,38 @@ void Painter::State::sendAtlas() {
     atlasSent = true;
 }
 
+void Painter::State::prepareText(Scene& scene) {
+    const std::weak_ptr<const void> shown = scene.root().lifetime();
+    if (preparedFor.owner_before(shown) || shown.owner_before(preparedFor)) {
+        // Every text of a new scene, hidden pages and all, so that opening a page draws no glyph of its own; a few
+        // a frame, so that the scene's first frame, which prepares what it shows, is not held up by them.
+        preparedFor = shown;
+        textsAhead.clear();
+        const std::function<void(const Object&)> gatherTexts = [&](const Object& object) {
+            for (const auto& component : object.components()) {
+                if (const auto* words = dynamic_cast<const Text*>(component.get()); words && !words->text().empty()) {
+                    textsAhead.emplace_back(words->text(), words->style.weight);
+                }
+            }
+            for (const auto& child : object.children()) {
+                gatherTexts(*child);
+            }
+        };
+        gatherTexts(scene.root());
+        std::reverse(textsAhead.begin(), textsAhead.end());
+        return;
+    }
+    std::vector<TextLayouter::Wanted> wanted;
+    for (std::size_t i = 0; i < textsAheadAFrame && !textsAhead.empty(); ++i) {
+        wanted.push_back({textsAhead.back().first, textsAhead.back().second});
+        textsAhead.pop_back();
+    }
+    text().prepare(wanted);
+}
+
 int Painter::paint(Scene& scene, glm::ivec2 size) {
     State& s = *state_;
+    s.prepareText(scene);
     s.log = &scene.game().log();
     s.picture = Letterbox::in(Vec2{size});
     s.perUnit = s.picture.size.x / ui::screenSize.x;
@@ -201,15 +242,37 @@ void Painter::State::drawScreen(Scene& scene) {
     const std::vector<ui::Placed> placed = scene.canvas().layout();
     // Every label is set before anything is drawn, so that the atlas is sent once with all their glyphs.
     std::vector<std::shared_ptr<const TextLayout>> layouts;
+    const auto layOut = [&] {
+        layouts.clear();
+        for (const ui::Placed& frame : placed) {
+            if (!visible(frame)) {
+                continue;
+            }
+            for (const auto& component : frame.object->components()) {
+                if (const auto* label = dynamic_cast<const ui::Label*>(component.get()); label && label->running()) {
+                    layouts.push_back(text().layout(label->text(), label->style, frame.rect.size / frame.scale));
+                }
+            }
+        }
+    };
+    // The new glyphs of all that shows are drawn together, on several threads.
+    std::vector<TextLayouter::Wanted> shownTexts;
     for (const ui::Placed& frame : placed) {
         if (!visible(frame)) {
             continue;
         }
         for (const auto& component : frame.object->components()) {
             if (const auto* label = dynamic_cast<const ui::Label*>(component.get()); label && label->running()) {
-                layouts.push_back(text().layout(label->text(), label->style, frame.rect.size / frame.scale));
+                shownTexts.push_back({label->text(), label->style.weight});
             }
         }
+    }
+    text().prepare(shownTexts);
+    const std::uint64_t generation = text().atlas().generation();
+    layOut();
+    // An atlas cleared to make room part of the way through leaves the labels before that pointing at nothing.
+    if (text().atlas().generation() != generation) {
+        layOut();
     }
     sendAtlas();
 

@@ -13,13 +13,14 @@ namespace chaman {
 
 namespace {
 
-/// Above this, textures that no frame has used for a while are let go.
-constexpr std::size_t budgetBytes = std::size_t{192} << 20;
+/// Above this, textures that no frame has used for a while are let go. Every picture of every scene at 1280 x 720
+/// takes about 25 MiB, and a processor that draws keeps them all in the game's own memory.
+constexpr std::size_t budgetBytes = std::size_t{64} << 20;
 constexpr long framesKeptUnused = 120;
 constexpr float stepsPerOctave = 4;
 constexpr int largestSide = 4096;
 
-void upload(GLuint texture, const Pixels& pixels, bool forWorld) {
+void upload(GLuint texture, const Pixels& pixels, bool forWorld, GLint worldMinFilter) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.size.x, pixels.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -30,7 +31,7 @@ void upload(GLuint texture, const Pixels& pixels, bool forWorld) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     if (forWorld) {
         glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, worldMinFilter);
     } else {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     }
@@ -39,9 +40,12 @@ void upload(GLuint texture, const Pixels& pixels, bool forWorld) {
 } // namespace
 
 Textures::Textures(std::function<void(const std::string&)> fault)
-    : fault_(std::move(fault)), white_(gl::makeTexture()) {
+    : fault_(std::move(fault)), white_(gl::makeTexture()),
+      // Blending two mipmap levels doubles the texel reads, and a processor that draws pays for each: in the match
+      // that was a seventh of the drawing.
+      worldMinFilter_(gl::drawsInSoftware() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR) {
     const Pixels one{.size = {1, 1}, .rgba = {255, 255, 255, 255}};
-    upload(white_.get(), one, true);
+    upload(white_.get(), one, true, worldMinFilter_);
     // One texel needs no filtering: the nearest sample is the cheapest that a software rasteriser takes.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -111,7 +115,7 @@ Textures::Entry* Textures::make(const std::string& id, const Picture& picture, g
     try {
         const Pixels pixels = rasterise(*bytes, fit);
         Entry entry{.texture = gl::makeTexture(), .size = pixels.size, .bytes = pixels.rgba.size(), .lastUsed = frame_};
-        upload(entry.texture.get(), pixels, forWorld);
+        upload(entry.texture.get(), pixels, forWorld, worldMinFilter_);
         totalBytes_ += entry.bytes;
         return &(entries_[id] = std::move(entry));
     } catch (const std::exception& error) {

@@ -61,6 +61,7 @@ private:
     std::unordered_map<std::string, float> proportions_;
     std::unordered_set<std::string> broken_;
     gl::Texture white_;
+    GLint worldMinFilter_;
     std::size_t totalBytes_ = 0;
     long frame_ = 0;
 };

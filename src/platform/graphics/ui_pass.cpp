@@ -18,11 +18,14 @@ Color premultiplied(Color c, float opacity = 1) {
 
 } // namespace
 
-UiPass::UiPass()
-    : program_(gl::makeProgram(shader::uiVertex, shader::uiFragment)), vertexArray_(gl::makeVertexArray()),
-      vertices_(gl::makeBuffer()), indices_(gl::makeBuffer()) {
-    pictureUniform_ = glGetUniformLocation(program_.get(), "picture");
-    imageUniform_ = glGetUniformLocation(program_.get(), "image");
+UiPass::UiPass() : vertexArray_(gl::makeVertexArray()), vertices_(gl::makeBuffer()), indices_(gl::makeBuffer()) {
+    const std::array fragments{shader::uiPlateFragment, shader::uiPictureFragment, shader::uiGlyphFragment};
+    for (std::size_t k = 0; k < kinds_.size(); ++k) {
+        Kind& kind = kinds_[k];
+        kind.program = gl::makeProgram(shader::uiVertex, fragments[k]);
+        kind.pictureUniform = glGetUniformLocation(kind.program.get(), "picture");
+        kind.imageUniform = glGetUniformLocation(kind.program.get(), "image");
+    }
     glBindVertexArray(vertexArray_.get());
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.get());
     constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
@@ -57,15 +60,16 @@ void UiPass::clip(const PixelRect& rect) {
     }
 }
 
-void UiPass::use(GLuint texture) {
-    // Plates sample nothing, so those gathered so far go with whatever texture comes next.
-    if (texture != texture_ && texture_ != 0) {
+void UiPass::use(int kind, GLuint texture) {
+    if (!pending_.empty() && (kind != kind_ || texture != texture_)) {
         flush();
     }
+    kind_ = kind;
     texture_ = texture;
 }
 
 void UiPass::plate(const PixelRect& rect, const PlateLook& look, float opacity) {
+    use(static_cast<int>(shader::ui::plate), 0);
     const Vec2 half = rect.size / 2.0F;
     const float radius = std::clamp(look.radius, 0.0F, std::min(half.x, half.y));
     const glm::vec4 shape{radius, look.border, shader::ui::plate, 0};
@@ -81,7 +85,7 @@ void UiPass::plate(const PixelRect& rect, const PlateLook& look, float opacity) 
 }
 
 void UiPass::picture(GLuint texture, const Corners& at, const Corners& uv, Color tint) {
-    use(texture);
+    use(static_cast<int>(shader::ui::picture), texture);
     const Color c = premultiplied(tint);
     const glm::vec4 shape{0, 0, shader::ui::picture, 0};
     quad({Vertex{at.topLeft, {}, {}, uv.topLeft, c, c, shape}, Vertex{at.topRight, {}, {}, uv.topRight, c, c, shape},
@@ -91,7 +95,7 @@ void UiPass::picture(GLuint texture, const Corners& at, const Corners& uv, Color
 
 void UiPass::glyph(GLuint atlas, const PixelRect& rect, Vec2 uvTopLeft, Vec2 uvBottomRight, Color color,
                    Color outlineColor, float outlineEdge) {
-    use(atlas);
+    use(static_cast<int>(shader::ui::glyph), atlas);
     const Color fill = premultiplied(color);
     const Color outline = premultiplied(outlineColor);
     const glm::vec4 shape{0, outlineEdge, shader::ui::glyph, 0};
@@ -129,9 +133,12 @@ int UiPass::flush() {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pending_.size() * sizeof(Vertex)), pending_.data(),
                  GL_STREAM_DRAW);
 
-    glUseProgram(program_.get());
-    glUniform2f(pictureUniform_, picture_.x, picture_.y);
-    glUniform1i(imageUniform_, 0);
+    const Kind& kind = kinds_[static_cast<std::size_t>(kind_)];
+    glUseProgram(kind.program.get());
+    glUniform2f(kind.pictureUniform, picture_.x, picture_.y);
+    if (kind.imageUniform >= 0) {
+        glUniform1i(kind.imageUniform, 0);
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glDisable(GL_DEPTH_TEST);

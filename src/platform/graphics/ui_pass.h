@@ -19,7 +19,7 @@ struct PixelRect {
     Vec2 size{0};
 };
 
-/// Gathers the screen's quads and draws runs of them that share a texture and a clip in one call each.
+/// Gathers the screen's quads and draws runs of them that share a kind, a texture and a clip in one call each.
 class UiPass {
 public:
     struct PlateLook {
@@ -59,16 +59,22 @@ private:
         glm::vec4 shape;
     };
 
-    void use(GLuint texture);
+    /// The shader of each kind: plate, picture and glyph.
+    struct Kind {
+        gl::Program program;
+        GLint pictureUniform = -1;
+        GLint imageUniform = -1;
+    };
+
+    void use(int kind, GLuint texture);
     void quad(const std::array<Vertex, 4>& corners);
 
-    gl::Program program_;
+    std::array<Kind, 3> kinds_;
+    int kind_ = 0;
     gl::VertexArray vertexArray_;
     gl::Buffer vertices_;
     gl::Buffer indices_;
     std::size_t indexedQuads_ = 0;
-    GLint pictureUniform_ = -1;
-    GLint imageUniform_ = -1;
     Vec2 picture_{1};
     glm::ivec2 origin_{0};
     std::vector<Vertex> pending_;

@@ -1,6 +1,6 @@
 #pragma once
 
-// The screen's one shader. A rounded rectangle is drawn from its signed distance, so that its edge and border are
+// The screen's shaders. A rounded rectangle is drawn from its signed distance, so that its edge and border are
 // smooth at any size; a picture is sampled; a glyph is read from a distance field, with an outline below its edge.
 namespace chaman::shader {
 
@@ -22,11 +22,11 @@ layout(location = 6) in vec4 shape; // radius, border or outline edge, kind
 uniform vec2 picture;
 
 out vec2 fromCentre;
-out vec2 reach;
+flat out vec2 reach;
 out vec2 texturePoint;
 out vec4 fill;
-out vec4 edge;
-out vec3 form;
+flat out vec4 edge;
+flat out vec3 form;
 
 void main() {
     fromCentre = local;
@@ -40,37 +40,63 @@ void main() {
 }
 )";
 
-inline constexpr const char* uiFragment = R"(#version 300 es
+/// One fragment shader for each kind, not one that branches: a software rasteriser runs every branch for every
+/// pixel, so the branching one cost each pixel of a plate two texture reads it did not need.
+inline constexpr const char* uiPlateFragment = R"(#version 300 es
 precision highp float;
 
-uniform sampler2D image;
-
 in vec2 fromCentre;
-in vec2 reach;
+flat in vec2 reach;
 in vec2 texturePoint;
 in vec4 fill;
-in vec4 edge;
-in vec3 form;
+flat in vec4 edge;
+flat in vec3 form;
 
 out vec4 fragment;
 
 void main() {
-    if (form.z < 0.5) {
-        float radius = form.x;
-        vec2 q = abs(fromCentre) - (reach - radius);
-        float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
-        float inside = clamp(0.5 - distance, 0.0, 1.0);
-        float border = form.y > 0.0 ? clamp(distance + form.y + 0.5, 0.0, 1.0) : 0.0;
-        fragment = mix(fill, edge, border) * inside;
-    } else if (form.z < 1.5) {
-        fragment = texture(image, texturePoint) * fill;
-    } else {
-        float field = texture(image, texturePoint).r;
-        float soft = max(fwidth(field), 1e-3);
-        float body = smoothstep(0.5 - soft, 0.5 + soft, field);
-        float outline = form.y < 0.5 ? smoothstep(form.y - soft, form.y + soft, field) : body;
-        fragment = fill * body + edge * (outline - body);
-    }
+    float radius = form.x;
+    vec2 q = abs(fromCentre) - (reach - radius);
+    float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+    float inside = clamp(0.5 - distance, 0.0, 1.0);
+    float border = form.y > 0.0 ? clamp(distance + form.y + 0.5, 0.0, 1.0) : 0.0;
+    fragment = mix(fill, edge, border) * inside;
+}
+)";
+
+inline constexpr const char* uiPictureFragment = R"(#version 300 es
+precision highp float;
+
+uniform sampler2D image;
+
+in vec2 texturePoint;
+in vec4 fill;
+
+out vec4 fragment;
+
+void main() {
+    fragment = texture(image, texturePoint) * fill;
+}
+)";
+
+inline constexpr const char* uiGlyphFragment = R"(#version 300 es
+precision highp float;
+
+uniform sampler2D image;
+
+in vec2 texturePoint;
+in vec4 fill;
+flat in vec4 edge;
+flat in vec3 form;
+
+out vec4 fragment;
+
+void main() {
+    float field = texture(image, texturePoint).r;
+    float soft = max(fwidth(field), 1e-3);
+    float body = smoothstep(0.5 - soft, 0.5 + soft, field);
+    float outline = form.y < 0.5 ? smoothstep(form.y - soft, form.y + soft, field) : body;
+    fragment = fill * body + edge * (outline - body);
 }
 )";
 

@@ -45,13 +45,45 @@ float largestScale(const Mat4& place) {
 } // namespace
 
 WorldPass::WorldPass(GpuMeshes& meshes, Textures& textures)
-    : meshes_(meshes), textures_(textures), program_(gl::makeProgram(shader::worldVertex, shader::worldFragment)),
-      stream_(gl::makeBuffer()) {
-    const GLuint p = program_.get();
-    const auto at = [p](const char* name) { return glGetUniformLocation(p, name); };
-    uniforms_ = {at("parent"), at("toClip"),  at("eye"), at("materialColor"), at("uvTransform"),
-                 at("bounce"), at("picture"), at("lit"), at("cutout"),        at("sunDirection"),
-                 at("sun"),    at("ambient"), at("rim")};
+    : meshes_(meshes), textures_(textures), stream_(gl::makeBuffer()) {}
+
+const WorldPass::Uniforms& WorldPass::use(std::size_t variant) {
+    std::optional<Variant>& slot = variants_[variant];
+    if (!slot) {
+        std::string fragment = shader::worldFragmentVersion;
+        if ((variant & textured) != 0) {
+            fragment += "#define TEXTURED\n";
+        }
+        if ((variant & cutout) != 0) {
+            fragment += "#define CUTOUT\n";
+        }
+        fragment += shader::worldFragmentBody;
+        slot.emplace();
+        slot->program = gl::makeProgram(shader::worldVertex, fragment);
+        const GLuint p = slot->program.get();
+        const auto at = [p](const char* name) { return glGetUniformLocation(p, name); };
+        slot->uniforms = {at("parent"),       at("toClip"), at("eye"),     at("materialColor"),
+                          at("uvTransform"),  at("bounce"), at("picture"), at("lit"),
+                          at("sunDirection"), at("sun"),    at("ambient"), at("rim")};
+    }
+    Variant& chosen = *slot;
+    if (current_ != variant) {
+        glUseProgram(chosen.program.get());
+        current_ = variant;
+    }
+    if (chosen.drawn != draws_) {
+        const Uniforms& u = chosen.uniforms;
+        glUniformMatrix4fv(u.toClip, 1, GL_FALSE, glm::value_ptr(toClip_));
+        glUniform3fv(u.eye, 1, glm::value_ptr(eye_));
+        const Vec3 sunDirection = normalized(lighting_.sunDirection);
+        glUniform3fv(u.sunDirection, 1, glm::value_ptr(sunDirection));
+        glUniform3f(u.sun, lighting_.sun.r, lighting_.sun.g, lighting_.sun.b);
+        glUniform3f(u.ambient, lighting_.ambient.r, lighting_.ambient.g, lighting_.ambient.b);
+        glUniform3f(u.rim, lighting_.rim.r, lighting_.rim.g, lighting_.rim.b);
+        glUniform1i(u.picture, 0);
+        chosen.drawn = draws_;
+    }
+    return chosen.uniforms;
 }
 
 Bounds WorldPass::instanceBounds(const Renderer& renderer) {
@@ -186,15 +218,12 @@ int WorldPass::draw(const View& view, const Lighting& lighting, float time, std:
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(InstanceData)), instances.data(),
                  GL_STREAM_DRAW);
 
-    glUseProgram(program_.get());
-    glUniformMatrix4fv(uniforms_.toClip, 1, GL_FALSE, glm::value_ptr(view.toClip()));
-    glUniform3fv(uniforms_.eye, 1, glm::value_ptr(view.eye.position));
-    const Vec3 sunDirection = normalized(lighting.sunDirection);
-    glUniform3fv(uniforms_.sunDirection, 1, glm::value_ptr(sunDirection));
-    glUniform3f(uniforms_.sun, lighting.sun.r, lighting.sun.g, lighting.sun.b);
-    glUniform3f(uniforms_.ambient, lighting.ambient.r, lighting.ambient.g, lighting.ambient.b);
-    glUniform3f(uniforms_.rim, lighting.rim.r, lighting.rim.g, lighting.rim.b);
-    glUniform1i(uniforms_.picture, 0);
+    // Each variant is given the view and the light when it is first used in this draw.
+    ++draws_;
+    current_ = variants_.size();
+    toClip_ = view.toClip();
+    eye_ = view.eye.position;
+    lighting_ = lighting;
     glActiveTexture(GL_TEXTURE0);
 
     glEnable(GL_DEPTH_TEST);
@@ -223,18 +252,18 @@ int WorldPass::drawBatches(std::vector<Batch>& batches, float time) {
     for (const Batch& batch : batches) {
         const Prepared& first = *batch.members.front();
         const GpuMeshes::Uploaded& mesh = meshes_.bind(first.item->mesh);
-        setLook(first);
+        const Uniforms& uniforms = setLook(first);
         GLsizei count = 0;
         if (const Renderer* renderer = first.item->instanced) {
             const Color c = first.item->material->color;
-            glUniform4f(uniforms_.materialColor, c.r, c.g, c.b, c.a);
-            glUniformMatrix4fv(uniforms_.parent, 1, GL_FALSE, glm::value_ptr(first.item->place));
-            glUniform3f(uniforms_.bounce, renderer->bounce.height, renderer->bounce.perSecond, time);
+            glUniform4f(uniforms.materialColor, c.r, c.g, c.b, c.a);
+            glUniformMatrix4fv(uniforms.parent, 1, GL_FALSE, glm::value_ptr(first.item->place));
+            glUniform3f(uniforms.bounce, renderer->bounce.height, renderer->bounce.perSecond, time);
             count = ownInstances(*renderer);
         } else {
-            glUniform4f(uniforms_.materialColor, 1, 1, 1, 1);
-            glUniformMatrix4fv(uniforms_.parent, 1, GL_FALSE, glm::value_ptr(Mat4{1}));
-            glUniform3f(uniforms_.bounce, 0, 0, 0);
+            glUniform4f(uniforms.materialColor, 1, 1, 1, 1);
+            glUniformMatrix4fv(uniforms.parent, 1, GL_FALSE, glm::value_ptr(Mat4{1}));
+            glUniform3f(uniforms.bounce, 0, 0, 0);
             pointInstancesAt(stream_.get(), batch.firstInstance * sizeof(InstanceData));
             count = static_cast<GLsizei>(batch.members.size());
         }
@@ -244,13 +273,13 @@ int WorldPass::drawBatches(std::vector<Batch>& batches, float time) {
     return calls;
 }
 
-void WorldPass::setLook(const Prepared& first) {
+const WorldPass::Uniforms& WorldPass::setLook(const Prepared& first) {
     const Material& material = *first.item->material;
-    glUniform4f(uniforms_.uvTransform, material.textureScale.x, material.textureScale.y, material.textureOffset.x,
-                material.textureOffset.y);
-    glUniform1i(uniforms_.lit, material.lit ? 1 : 0);
-    glUniform1i(uniforms_.cutout, material.blend == Blend::cutout ? 1 : 0);
     const GLuint texture = material.texture ? textures_.material(material.texture) : 0;
+    const Uniforms& uniforms = use((texture != 0 ? textured : 0) | (material.blend == Blend::cutout ? cutout : 0));
+    glUniform4f(uniforms.uvTransform, material.textureScale.x, material.textureScale.y, material.textureOffset.x,
+                material.textureOffset.y);
+    glUniform1i(uniforms.lit, material.lit ? 1 : 0);
     glBindTexture(GL_TEXTURE_2D, texture != 0 ? texture : textures_.white());
     if (material.twoSided) {
         glDisable(GL_CULL_FACE);
@@ -260,6 +289,7 @@ void WorldPass::setLook(const Prepared& first) {
     }
     // A mirroring place turns the winding about.
     glFrontFace(first.mirrored ? GL_CCW : GL_CW);
+    return uniforms;
 }
 
 void WorldPass::pointInstancesAt(GLuint buffer, std::size_t offset) {

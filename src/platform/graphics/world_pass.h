@@ -7,6 +7,8 @@
 #include "platform/graphics/textures.h"
 #include "platform/graphics/view.h"
 
+#include <array>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -57,13 +59,34 @@ private:
     Bounds instanceBounds(const Renderer& renderer);
     static std::vector<Batch> gather(std::vector<const Prepared*> items, bool keepOrder);
     int drawBatches(std::vector<Batch>& batches, float time);
-    void setLook(const Prepared& first);
+    struct Uniforms {
+        GLint parent, toClip, eye, materialColor, uvTransform, bounce;
+        GLint picture, lit, sunDirection, sun, ambient, rim;
+    };
+    /// One variant of the shader, made when first needed.
+    struct Variant {
+        gl::Program program;
+        Uniforms uniforms{};
+        /// The draw whose view and light it was last given.
+        std::uint64_t drawn = 0;
+    };
+    static constexpr std::size_t textured = 1;
+    static constexpr std::size_t cutout = 2;
+
+    /// Makes the variant current, with this draw's view and light; returns its uniforms.
+    const Uniforms& use(std::size_t variant);
+    const Uniforms& setLook(const Prepared& first);
     void pointInstancesAt(GLuint buffer, std::size_t offset);
     GLsizei ownInstances(const Renderer& renderer);
 
     GpuMeshes& meshes_;
     Textures& textures_;
-    gl::Program program_;
+    std::array<std::optional<Variant>, 4> variants_;
+    std::size_t current_ = variants_.size();
+    std::uint64_t draws_ = 0;
+    Mat4 toClip_{1};
+    Vec3 eye_{0};
+    Lighting lighting_;
     gl::Buffer stream_;
     std::unordered_map<const Renderer*, OwnInstances> ownInstances_;
     struct InstanceBounds {
@@ -75,11 +98,6 @@ private:
         std::weak_ptr<const void> lifetime;
     };
     std::unordered_map<const Renderer*, InstanceBounds> instanceBounds_;
-
-    struct Uniforms {
-        GLint parent, toClip, eye, materialColor, uvTransform, bounce;
-        GLint picture, lit, cutout, sunDirection, sun, ambient, rim;
-    } uniforms_;
 };
 
 } // namespace chaman

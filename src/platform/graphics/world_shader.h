@@ -1,6 +1,6 @@
 #pragma once
 
-// The world's one shader: flat colour with one soft shade from the sun, a light from all round and a rim of light.
+// The world's shader: flat colour with one soft shade from the sun, a light from all round and a rim of light.
 namespace chaman::shader {
 
 /// Attribute locations shared with the code that sets the buffers up.
@@ -53,12 +53,15 @@ void main() {
 }
 )";
 
-inline constexpr const char* worldFragment = R"(#version 300 es
+/// The fragment shader comes in variants, each made by putting `#define TEXTURED` and `#define CUTOUT`, as it needs,
+/// after the version line: a software rasteriser runs every branch, and a shader that can discard loses the early
+/// depth test for everything that it draws, so what is solid and plain pays for neither.
+inline constexpr const char* worldFragmentVersion = "#version 300 es\n";
+inline constexpr const char* worldFragmentBody = R"(
 precision highp float;
 
 uniform sampler2D picture;
 uniform bool lit;
-uniform bool cutout;
 uniform vec3 sunDirection;
 uniform vec3 sun;
 uniform vec3 ambient;
@@ -73,13 +76,16 @@ out vec4 fragment;
 
 void main() {
     // Premultiplied throughout, so that blending and filtering agree.
-    vec4 c = vec4(shade.rgb * shade.a, shade.a) * texture(picture, texturePoint);
-    if (cutout) {
-        if (c.a < 0.5) {
-            discard;
-        }
-        c = vec4(c.rgb / c.a, 1.0);
+    vec4 c = vec4(shade.rgb * shade.a, shade.a);
+#ifdef TEXTURED
+    c *= texture(picture, texturePoint);
+#endif
+#ifdef CUTOUT
+    if (c.a < 0.5) {
+        discard;
     }
+    c = vec4(c.rgb / c.a, 1.0);
+#endif
     if (lit) {
         vec3 n = normalize(worldNormal) * (gl_FrontFacing ? 1.0 : -1.0);
         float facing = smoothstep(-0.15, 0.6, dot(n, -sunDirection));

@@ -1,5 +1,6 @@
 #include "platform/host/window.h"
 
+#include "platform/graphics/gl.h"
 #include "platform/graphics/painter.h"
 #include "platform/host/assets.h"
 #include "platform/input/input.h"
@@ -8,7 +9,6 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
 
-#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -82,14 +82,6 @@ struct Window::State {
 
 namespace {
 
-/// A software rasteriser draws every sample, so smooth edges would cost more than they give.
-bool drawsInSoftware() {
-    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const std::string name = renderer == nullptr ? "" : renderer;
-    return name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
-           name.find("SwiftShader") != std::string::npos;
-}
-
 /// The game's own icon on the window's frame and in the task bar; a window without one is still a window.
 void setIcon(SDL_Window* window) {
     constexpr int iconSize = 64;
@@ -155,8 +147,9 @@ Window::Window(Settings settings) : state_(std::make_unique<State>()) {
     }
     try {
         open(settings, 1);
-        // A GPU draws smooth edges almost for free; it needs a window made for them.
-        if (!drawsInSoftware()) {
+        // A GPU draws smooth edges almost for free; it needs a window made for them. A software rasteriser draws
+        // every sample, so there they would cost more than they give.
+        if (!gl::drawsInSoftware()) {
             close();
             try {
                 open(settings, smoothEdgeSamples);
@@ -199,7 +192,7 @@ void Window::notify(const std::string& title, const std::string& message) {
     }
 }
 
-void Window::run(Game& game) {
+void Window::run(Game& game, const std::function<void()>& shown) {
     Input& input = game.input();
     State& state = *state_;
     const auto measure = [&state, &input] {
@@ -300,6 +293,9 @@ void Window::run(Game& game) {
             typing ? SDL_StartTextInput() : SDL_StopTextInput();
         }
         SDL_GL_SwapWindow(state.window);
+        if (shown) {
+            shown();
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/host/host.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,8 +34,9 @@ public:
     /// Tells the player something that matters before the game goes on, in a box of the desktop's own.
     static void notify(const std::string& title, const std::string& message);
 
-    /// Runs frames until the game or the player quits.
-    void run(Game& game);
+    /// Runs frames until the game or the player quits. `shown`, if given, is called each time a picture has gone to
+    /// the screen, so that whoever measures the game knows when the player first sees it.
+    void run(Game& game, const std::function<void()>& shown = {});
 
 private:
     void open(const Settings& settings, int samples);

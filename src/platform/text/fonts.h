@@ -5,6 +5,8 @@
 #include "platform/text/text.h"
 
 #include <memory>
+#include <string_view>
+#include <utility>
 
 namespace chaman {
 
@@ -30,11 +32,20 @@ public:
     float descender() const; ///< Down from the baseline, positive.
 
     float advance(Weight weight, char32_t c);
+    /// Invisible when the atlas has no room for it, which ranOutOfRoom() then tells.
     const Glyph& glyph(Weight weight, char32_t c, FontAtlas& atlas);
+    /// Whether a glyph found no room since last asked.
+    bool ranOutOfRoom() { return std::exchange(full_, false); }
+    /// For an atlas that has been cleared: every glyph is drawn again when next asked for.
+    void forgetGlyphs();
+    /// Draws into the atlas, on several threads, those of these characters' glyphs that it lacks, so that glyph()
+    /// finds them ready, the same as it would have drawn them.
+    void prepare(Weight weight, std::u32string_view characters, FontAtlas& atlas);
 
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    bool full_ = false;
 };
 
 } // namespace chaman

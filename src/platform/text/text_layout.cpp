@@ -6,10 +6,12 @@
 #include "platform/text/utf8.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 #include <list>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace chaman {
 
@@ -21,6 +23,8 @@ constexpr float lineSpacing = 1.4F;
 constexpr int fittingSteps = 12;
 /// Layouts kept for reuse: more than the labels of the busiest page.
 constexpr std::size_t cachedLayouts = 1024;
+/// Texts remembered as prepared; past that the list starts again, at the cost of shaping some twice.
+constexpr std::size_t mostPreparedTexts = 8192;
 
 struct Fit {
     float size = 0;
@@ -112,11 +116,15 @@ float TextLayout::outlineEdge(float thickness) const {
 }
 
 struct TextLayouter::Impl {
+    explicit Impl(int atlasRows) : atlas(atlasRows) {}
+
     Fonts fonts;
     FontAtlas atlas;
     using Entry = std::pair<std::string, std::shared_ptr<const TextLayout>>;
     std::list<Entry> recent; ///< The most recently used first.
     std::unordered_map<std::string_view, std::list<Entry>::iterator> byKey;
+    /// The texts whose glyphs have been prepared, the weight first.
+    std::unordered_set<std::string> prepared;
 
     float width(Weight weight, std::u32string_view shaped) {
         float sum = 0;
@@ -174,7 +182,7 @@ struct TextLayouter::Impl {
     }
 };
 
-TextLayouter::TextLayouter() : impl_(std::make_unique<Impl>()) {}
+TextLayouter::TextLayouter(int atlasRows) : impl_(std::make_unique<Impl>(atlasRows)) {}
 TextLayouter::~TextLayouter() = default;
 
 std::shared_ptr<const TextLayout> TextLayouter::layout(std::string_view text, const TextStyle& style, Vec2 box) {
@@ -185,6 +193,17 @@ std::shared_ptr<const TextLayout> TextLayouter::layout(std::string_view text, co
         return known->second->second;
     }
     auto made = std::make_shared<const TextLayout>(impl_->make(text, style, box));
+    if (impl_->fonts.ranOutOfRoom()) {
+        // Every glyph goes and those still in use are drawn again: the atlas's generation tells the painter. A text
+        // that needs more than the whole atlas shows what fits.
+        impl_->fonts.forgetGlyphs();
+        impl_->atlas.clear();
+        impl_->recent.clear();
+        impl_->byKey.clear();
+        impl_->prepared.clear();
+        made = std::make_shared<const TextLayout>(impl_->make(text, style, box));
+        impl_->fonts.ranOutOfRoom();
+    }
     impl_->recent.emplace_front(std::move(key), made);
     impl_->byKey.emplace(impl_->recent.front().first, impl_->recent.begin());
     if (impl_->recent.size() > cachedLayouts) {
@@ -192,6 +211,32 @@ std::shared_ptr<const TextLayout> TextLayouter::layout(std::string_view text, co
         impl_->recent.pop_back();
     }
     return made;
+}
+
+void TextLayouter::prepare(const std::vector<Wanted>& texts) {
+    std::array<std::u32string, 2> byWeight;
+    if (impl_->prepared.size() > mostPreparedTexts) {
+        impl_->prepared.clear();
+    }
+    for (const Wanted& wanted : texts) {
+        // A scene that comes back asks for the same texts again, and shaping them all again would cost more than
+        // the glyphs that they still lack.
+        std::string key = wanted.weight == Weight::black ? "B" : "b";
+        key += wanted.text;
+        if (!impl_->prepared.insert(std::move(key)).second) {
+            continue;
+        }
+        const std::u32string decoded = decodeUtf8(wanted.text);
+        std::u32string& into = byWeight[wanted.weight == Weight::black ? 1 : 0];
+        // Shaped a paragraph at a time: a line that breaks inside one may end in a form that is then drawn late.
+        for (std::size_t begin = 0; begin <= decoded.size();) {
+            const std::size_t end = std::min(decoded.find(U'\n', begin), decoded.size());
+            into += shapeLine(std::u32string_view(decoded).substr(begin, end - begin));
+            begin = end + 1;
+        }
+    }
+    impl_->fonts.prepare(Weight::bold, byWeight[0], impl_->atlas);
+    impl_->fonts.prepare(Weight::black, byWeight[1], impl_->atlas);
 }
 
 const FontAtlas& TextLayouter::atlas() const {

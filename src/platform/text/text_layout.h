@@ -37,7 +37,8 @@ struct TextLayout {
 /// lookup. Colours and outlines do not change a layout, only the shader's inputs.
 class TextLayouter {
 public:
-    TextLayouter();
+    /// With an atlas of at most so many rows.
+    explicit TextLayouter(int atlasRows = FontAtlas::mostHeightAtFirst);
     ~TextLayouter();
     TextLayouter(const TextLayouter&) = delete;
     TextLayouter& operator=(const TextLayouter&) = delete;
@@ -46,6 +47,15 @@ public:
     /// lines align about x = 0; with no height the lines are centred about y = 0. The result stays valid for
     /// as long as the caller keeps it, and is shared with later calls that ask for the same.
     std::shared_ptr<const TextLayout> layout(std::string_view text, const TextStyle& style, Vec2 box);
+
+    struct Wanted {
+        std::string_view text;
+        Weight weight = Weight::bold;
+    };
+    /// Draws the glyphs that these texts need and the atlas lacks, several at once, so that a screen full of new
+    /// text is ready in a fraction of the time that laying it out would take glyph by glyph. Laying out gives the
+    /// same with or without it.
+    void prepare(const std::vector<Wanted>& texts);
 
     const FontAtlas& atlas() const;
 
