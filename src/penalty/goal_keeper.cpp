@@ -32,7 +32,13 @@ GoalKeeper::GoalKeeper(Settings settings)
       distanceWeight(std::move(settings.distanceWeight)), armLeft(settings.armLeft), armRight(settings.armRight),
       _minDistance(settings._minDistance), _maxDistance(settings._maxDistance), _minHeight(settings._minHeight),
       _maxHeight(settings._maxHeight), _predictFactor(settings._predictFactor), _goalKeeperZ(settings._goalKeeperZ),
-      _matGK(std::move(settings._matGK)) {}
+      _matGK(std::move(settings._matGK)), _wardrobe(std::move(settings.wardrobe)) {}
+
+void GoalKeeper::setUniform(Country country) {
+    if (_matGK) {
+        _matGK->texture = _wardrobe.kitOf(country);
+    }
+}
 
 void GoalKeeper::onCreate() {
     shared(game()).share = this;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "penalty/area.h"
+#include "penalty/country.h"
 #include "penalty/level_gk.h"
 #include "platform/animation/curve.h"
 #include "platform/animation/state_animator.h"
@@ -38,6 +39,8 @@ public:
         ArmSystem armLeft;
         ArmSystem armRight;
         MaterialPtr _matGK;
+        /// Keepers' kits, for `setUniform`.
+        Wardrobe wardrobe;
         float _weight = 1;
         float _minDistance = 0.4F;
         float _maxDistance = 2.4F;
@@ -81,11 +84,14 @@ public:
     bool _isShootEnd = false;
     int _isTouchedTheBall = 1;
     MaterialPtr _matGK;
+    Wardrobe _wardrobe;
 
     void reset();
     /// Bind nothing to it: a reset of the keeper belongs to the turn, not to the end of an idle loop.
     void onAnimEnd_Idle() { reset(); }
     void placeGK();
+    /// Puts the keeper in that nation's keeper kit; a nation that we have no colours for leaves his kit blank.
+    void setUniform(Country country);
     void evaluateTarget();
     float GetHitWeight(const Curve& curve) const;
     void UpdateIK() { hitWeight = GetHitWeight(freeHitWeight); }

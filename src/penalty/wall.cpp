@@ -15,7 +15,7 @@ Wall::Shared& Wall::shared(Game& game) {
 
 Wall::Wall(Settings settings)
     : _bodiesEditor(std::move(settings._bodiesEditor)), _poleLeft(settings._poleLeft), _poleRight(settings._poleRight),
-      _renderers(std::move(settings._renderers)) {}
+      _renderers(std::move(settings._renderers)), _wardrobe(std::move(settings.wardrobe)) {}
 
 void Wall::onCreate() {
     shared(game()).share = this;
@@ -94,6 +94,28 @@ void Wall::setWallAlpha(bool isFront) {
         for (const MaterialPtr& material : look.materials) {
             if (material) {
                 setSeeThrough(*material, isFront, alpha);
+            }
+        }
+    }
+}
+
+void Wall::setWallUniform(Country country) {
+    const Picture kit = _wardrobe.kitOf(country);
+    const auto number = [this] {
+        const int drawn = random().integer(firstNumber, numbersEnd);
+        return _wardrobe.number ? _wardrobe.number(drawn) : Picture{};
+    };
+    for (const Look& look : _renderers) {
+        if (look.uniform) {
+            look.uniform->texture = kit;
+        } else if (Renderer* renderer = look.kit.get()) {
+            renderer->ownMaterial().texture = kit;
+        }
+        // Two draws: his back and his chest may differ.
+        for (const Ref<Renderer>* numbers : {&look.number1, &look.number2}) {
+            const Picture drawn = number();
+            if (Renderer* renderer = numbers->get()) {
+                renderer->ownMaterial().texture = drawn;
             }
         }
     }

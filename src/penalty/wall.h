@@ -1,5 +1,6 @@
 #pragma once
 
+#include "penalty/country.h"
 #include "platform/graphics/renderer.h"
 #include "platform/math.h"
 #include "platform/scene/component.h"
@@ -24,6 +25,8 @@ public:
         Ref<Renderer> number2;
         Ref<Renderer> kit;
         std::vector<MaterialPtr> materials;
+        /// The kit picture of this man alone, on every piece of his kit; where `setWallUniform` dresses him.
+        MaterialPtr uniform;
     };
 
     struct Settings {
@@ -31,12 +34,16 @@ public:
         Ref<Object> _poleLeft;
         Ref<Object> _poleRight;
         std::vector<Look> _renderers;
+        Wardrobe wardrobe;
     };
 
     explicit Wall(Settings settings);
 
     static constexpr float wallAhead = 11;
     static constexpr float spacing = 0.5F;
+    /// Shirt numbers are drawn from this one up to, and not including, `numbersEnd`.
+    static constexpr int firstNumber = 2;
+    static constexpr int numbersEnd = 21;
 
     std::vector<Ref<Object>> _bodiesEditor;
     std::vector<Ref<Object>> _bodies;
@@ -44,6 +51,7 @@ public:
     Ref<Object> _poleRight;
     bool _isWall = false;
     std::vector<Look> _renderers;
+    Wardrobe _wardrobe;
 
     bool IsWall() const { return _isWall; }
     void setIsWall(bool value);
@@ -51,6 +59,9 @@ public:
     void SetActiveWall(bool active);
     void OnToggle_Wall(bool val) { SetActiveWall(val); }
     void setWallAlpha(bool isFront);
+    /// Every man in that nation's kit, with two shirt numbers drawn for each; a nation that we have no colours for
+    /// leaves the kits blank.
+    void setWallUniform(Country country);
 
     /// How many men stand for a kick from that angle, in degrees, off the goal's axis.
     static int menFor(float angle);

@@ -2,6 +2,7 @@
 
 #include "art/crowd.h"
 #include "art/goal_frame.h"
+#include "art/kit.h"
 #include "art/svg_paint.h"
 #include "art/theme.h"
 #include "kits/team_kits.h"
@@ -300,11 +301,23 @@ WallLook buildWallMen(Scene& scene, const art::Kit& kit) {
         // Defenders' numbers, between 2 and 21.
         const ShirtNumbers numbers = wearNumber(figure, 2 + (i * 7 + 3) % 20);
         wall.men.emplace_back(man);
-        wall.looks.push_back(
-            {.number1 = numbers.back, .number2 = numbers.chest, .materials = {figure.cloth, figure.body, figure.face}});
+        wall.looks.push_back({.number1 = numbers.back,
+                              .number2 = numbers.chest,
+                              .materials = {figure.cloth, figure.body, figure.face},
+                              .uniform = figure.cloth});
         wall.shirts.push_back(figure.kitParts[0]);
     }
     return wall;
+}
+
+/// Our kits and shirt numbers, for the keeper's and the wall's kit setters.
+Wardrobe wardrobe(bool keepers) {
+    return {.kit =
+                [keepers](std::string_view team) {
+                    const Kit* kit = homeKitOf(team);
+                    return kit ? art::shirtPicture(worn(keepers ? keeperKit(*kit) : *kit)) : Picture{};
+                },
+            .number = shirtNumberPicture};
 }
 
 struct Keeper {
@@ -550,7 +563,8 @@ void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
                           .distanceWeight = Curve{{0, 1}, {4, 1}, {8, 0}},
                           .armLeft = {keeper.parts.upperArmLeft, keeper.parts.foreArmLeft, keeper.parts.handLeft},
                           .armRight = {keeper.parts.upperArmRight, keeper.parts.foreArmRight, keeper.parts.handRight},
-                          ._matGK = keeper.figure->cloth});
+                          ._matGK = keeper.figure->cloth,
+                          .wardrobe = wardrobe(true)});
     root.add<GoalKeeperHorizontalFly>({._curve = Curve({{0, 0}, {0.6F, 1}}, Curve::Blend::smooth)});
     root.add<GoalKeeperRootMotion>();
     auto& pose = root.add<KeeperPose>(keeper.parts);
@@ -611,7 +625,7 @@ void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
         dressShootingPractice(scene, wall.shirts);
     }
     Object& wallObject = scene.add("Wall");
-    wallObject.add<Wall>({wall.men, goal.poleLeft, goal.poleRight, wall.looks});
+    wallObject.add<Wall>({wall.men, goal.poleLeft, goal.poleRight, wall.looks, wardrobe(false)});
     Object& keeperPanelObject = scene.add("KeeperPanel");
     Object& leftButton =
         art::button(screen, "keeper.left", ui::bottomRight(32, 32, {120, 96}), {"", "arrow_right", art::Tone::normal})
