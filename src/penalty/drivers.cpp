@@ -359,4 +359,9 @@ void TamarkozInMenu::TraningStartPenaltyMatch() {
     playClick(game());
 }
 
+void TamarkozInMenu::TraningStartWatch() {
+    game().requestScene(scene_name::watchPractice);
+    playClick(game());
+}
+
 } // namespace chaman

@@ -129,6 +129,7 @@ public:
     void TraningStartGameShoot();
     void TraningStartGameGoaler();
     void TraningStartPenaltyMatch();
+    void TraningStartWatch();
 };
 
 } // namespace chaman

@@ -25,6 +25,7 @@ std::vector<SceneRecipe> allScenes() {
         {scene_name::shootingPractice, buildShootingPractice},
         {scene_name::keepingPractice, buildKeepingPractice},
         {scene_name::penaltyMatch, buildPenaltyMatch},
+        {scene_name::watchPractice, buildWatchPractice},
         {scene_name::elevenMatch, buildFootballMatch},
     };
     // Every scene tells the player when the save is in trouble.

@@ -16,6 +16,8 @@ inline constexpr std::string_view trophy = "Cup";
 inline constexpr std::string_view shootingPractice = "GameS";
 inline constexpr std::string_view keepingPractice = "GameG";
 inline constexpr std::string_view penaltyMatch = "GameP";
+/// The trainer with the computer at both ends, to watch.
+inline constexpr std::string_view watchPractice = "GameW";
 inline constexpr std::string_view teamPicker = "TeamPicker";
 inline constexpr std::string_view elevenMatch = "Football_match";
 

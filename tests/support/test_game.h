@@ -43,8 +43,8 @@ private:
         Settings settings{{}};
         for (const std::string_view scene :
              {name::menu, name::teamPicker, name::startMenu, name::match, name::competitionMatch, name::continuedMatch,
-              name::trophy, name::shootingPractice, name::keepingPractice, name::penaltyMatch, name::elevenMatch,
-              std::string_view{"Test"}}) {
+              name::trophy, name::shootingPractice, name::keepingPractice, name::penaltyMatch, name::watchPractice,
+              name::elevenMatch, std::string_view{"Test"}}) {
             settings.scenes.push_back({scene, [](Scene&) {}});
         }
         settings.seed = seed;

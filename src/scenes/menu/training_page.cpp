@@ -1,4 +1,4 @@
-// The penalty trainer's page: which list the practice draws its teams from, and the three ways in, each with a
+// The penalty trainer's page: which list the practice draws its teams from, and the four ways in, each with a
 // line on how it is played.
 #include "penalty/drivers.h"
 #include "platform/scene/game.h"
@@ -45,6 +45,8 @@ constexpr std::array ways{
     Way{"training.match", "مسابقهٔ پنالتی",
         "پنج ضربه تو و پنج ضربه رایانه؛ هر که بیشتر گل بزند می‌برد.",
         "whistle", turquoise, &TamarkozInMenu::TraningStartPenaltyMatch},
+    Way{"training.watch", "تماشا", "رایانه هم شوت می‌زند و هم دروازه را می‌گیرد.",
+        "video", turquoise, &TamarkozInMenu::TraningStartWatch},
 };
 
 /// A big card: the picture, the way's name and how it is played.
@@ -79,7 +81,7 @@ void addTrainingList(MenuContext& context, Object& well) {
     const int chosen = context.scene.game().store().getInt("CpuTraningObjects", 1);
     strip.choose(chosen >= 1 && chosen <= static_cast<int>(tabs.size()) ? chosen - 1 : 0);
 
-    const ui::Grid big{.columns = 3, .cell = {352, 312}, .gap = {24, 24}, .top = 216};
+    const ui::Grid big{.columns = static_cast<int>(ways.size()), .cell = {264, 312}, .gap = {16, 16}, .top = 216};
     for (std::size_t i = 0; i < ways.size(); ++i) {
         const Way& way = ways[i];
         wayCard(well, way, big.at(static_cast<int>(i))).then([&enter, call = way.enter] { (enter.*call)(); });

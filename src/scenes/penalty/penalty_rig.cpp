@@ -654,7 +654,7 @@ void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
                                       ._ball = ballBody,
                                       ._ballShadow = shadow,
                                       ._effect = trail,
-                                      ._enableTouch = mode != PenaltyMode::keeping},
+                                      ._enableTouch = mode == PenaltyMode::shooting || mode == PenaltyMode::match},
                       ShootAI::AISettings{});
 
     Object& exitObject = scene.add("Exit");
@@ -669,15 +669,19 @@ void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
         return;
     }
     Object& demoObject = scene.add("DemoShoot");
-    auto& demo = demoObject.add<DemoShoot>(mode == PenaltyMode::shooting ? 5 : 0);
+    auto& demo = demoObject.add<DemoShoot>(mode == PenaltyMode::keeping ? 0 : 5);
     auto& autoReset = scene.add("AutoReset").add<AutoResetAfterShootFinish>();
     if (mode == PenaltyMode::shooting) {
         Object& replay = scene.add("Replay");
         auto& record = replay.add<RecordDebug>();
         buildShootingButtons(scene, demo, record, autoReset);
-    } else {
+    } else if (mode == PenaltyMode::keeping) {
         scene.add("DemoGoalKeeper").add<DemoGoalKeeper>();
         heading(screen, "دروازه را ببند: با دکمه‌ها جابه‌جا شو");
+    } else {
+        // Last, so that its choice of keeper and view is the one in force after the first frame.
+        scene.add("DemoShootAI").add<DemoShootAI>();
+        heading(screen, "تماشا کن: رایانه شوت می‌زند و رایانه می‌گیرد");
     }
 }
 

@@ -5,7 +5,7 @@ namespace chaman {
 class Scene;
 
 /// Which of the trainer's three scenes a rig is for.
-enum class PenaltyMode { shooting, keeping, match };
+enum class PenaltyMode { shooting, keeping, match, watch };
 
 /// The one rig of the trainer: pitch, stands, goal, ball, keeper, wall, cameras, sound and the drivers of the mode.
 void buildPenaltyRig(Scene& scene, PenaltyMode mode);
@@ -18,6 +18,9 @@ inline void buildKeepingPractice(Scene& scene) {
 }
 inline void buildPenaltyMatch(Scene& scene) {
     buildPenaltyRig(scene, PenaltyMode::match);
+}
+inline void buildWatchPractice(Scene& scene) {
+    buildPenaltyRig(scene, PenaltyMode::watch);
 }
 
 } // namespace chaman
