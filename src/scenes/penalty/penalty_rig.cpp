@@ -668,6 +668,11 @@ void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
         buildMatchPanel(scene);
         return;
     }
+    if (mode == PenaltyMode::watch) {
+        // Before `DemoShoot`: handing the keeper to the computer brings back his earlier level, and the practice's
+        // own level must come after that.
+        scene.add("DemoShootAI").add<DemoShootAI>();
+    }
     Object& demoObject = scene.add("DemoShoot");
     auto& demo = demoObject.add<DemoShoot>(mode == PenaltyMode::keeping ? 0 : 5);
     auto& autoReset = scene.add("AutoReset").add<AutoResetAfterShootFinish>();
@@ -679,8 +684,6 @@ void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
         scene.add("DemoGoalKeeper").add<DemoGoalKeeper>();
         heading(screen, "دروازه را ببند: با دکمه‌ها جابه‌جا شو");
     } else {
-        // Last, so that its choice of keeper and view is the one in force after the first frame.
-        scene.add("DemoShootAI").add<DemoShootAI>();
         heading(screen, "تماشا کن: رایانه شوت می‌زند و رایانه می‌گیرد");
     }
 }

@@ -1,0 +1,70 @@
+#include "penalty/goal_determine.h"
+#include "penalty/goal_keeper_horizontal_fly.h"
+#include "penalty/goal_keeper_level.h"
+#include "penalty/shoot_ai.h"
+#include "penalty/switch_camera.h"
+#include "platform/scene/scene.h"
+#include "support/journey.h"
+
+namespace chaman {
+namespace {
+
+TEST(PenaltyWatchJourney, FromTheMenuTheComputerShootsAndKeepsTwentyTurnsEachWithOneVerdictThenBackToTheMenu) {
+    Journey game;
+    game.load("Menu");
+    game.type("سارا");
+    game.press("name.ok");
+    game.press("welcome.collect");
+    game.press("menu.training");
+    game.press("training.watch");
+    ASSERT_EQ(game.scene().name(), "GameW");
+    Game& g = game.game();
+    int turns = 0;
+    int shots = 0;
+    int verdicts = 0;
+    int goals = 0;
+    Object& root = game.scene().root();
+    Shoot::shared(g).EventDidPrepareNewTurn.subscribe(root, [&turns] { ++turns; });
+    Shoot::shared(g).EventShoot.subscribe(root, [&shots] { ++shots; });
+    GoalDetermine::shared(g).EventFinishShoot.subscribe(root, [&](bool isGoal, Area) {
+        ++verdicts;
+        goals += isGoal ? 1 : 0;
+    });
+    game.runFrames(2);
+    EXPECT_TRUE(GoalKeeperHorizontalFly::shared(g).share->IsAIControl()) << "the computer keeps";
+    EXPECT_FALSE(ShootAI::sharedAI(g).shareAI->willBeShootByUser);
+    EXPECT_TRUE(SwitchCamera::shared(g).share->IsFront()) << "seen from behind the shooter";
+    EXPECT_EQ(GoalKeeperLevel::shared(g).share->_level, 5);
+
+    // A finger on the pitch shoots nothing: the computer takes every kick.
+    game.touch(1, Touch::Phase::began, {640, 120});
+    game.runFrames(1);
+    game.touch(1, Touch::Phase::moved, {640, 420});
+    game.runFrames(1);
+    game.touch(1, Touch::Phase::ended, {640, 420});
+    game.runFrames(30);
+    EXPECT_EQ(shots, 0) << "no shot before the computer's, 1.5 s into the turn";
+
+    // A turn is 1.5 s to the kick, its flight (slowed near the goal now and then) and 1.5 s to the next.
+    for (int turn = 1; turn <= 20; ++turn) {
+        for (int frame = 0; frame < 12 * 60 && verdicts < turn; ++frame) {
+            game.runFrames(1);
+        }
+        ASSERT_EQ(verdicts, turn) << "stalled at turn " << turn;
+        EXPECT_EQ(shots, turn) << "one computer shot a turn";
+    }
+    for (int frame = 0; frame < 20 * 60 && turns < 20; ++frame) {
+        game.runFrames(1);
+    }
+    EXPECT_EQ(turns, 20) << "each verdict starts the next turn, once";
+    EXPECT_EQ(verdicts, 20);
+    EXPECT_GT(goals, 0);
+    EXPECT_LT(goals, verdicts) << "the computer's keeper saves some";
+
+    game.press("exit");
+    EXPECT_EQ(game.scene().name(), "Menu");
+    EXPECT_FLOAT_EQ(game.scene().clock().scale(), 1);
+}
+
+} // namespace
+} // namespace chaman
