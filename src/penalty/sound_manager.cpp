@@ -18,6 +18,8 @@ struct SoundRow {
     std::string_view clip; ///< Of our own sounds.
 };
 
+// A goal in the corners or under the bar is announced by the first commentator before the crowd's cheer, which every
+// goal gets; a plain goal by the referee's whistle. The ball off a defender thuds as off the keeper, on no grass.
 // clang-format off
 constexpr std::array<SoundRow, 15> sounds{{
     {"Shoot",                "ball/kick"},
@@ -28,9 +30,9 @@ constexpr std::array<SoundRow, 15> sounds{{
     {"Button",               "ui/click"},
     {"Ball_Hit_Bar",         "ball/post"},
     {"Ball_Hit_Net",         "ball/net"},
-    {"Ball_Hit_Player_Wall", "ball/bounce"},
+    {"Ball_Hit_Player_Wall", "ball/head"},
     {"Ball_Hit_Goal",        "whistle/goal"},
-    {"Ball_Hit_Goal_Extra",  "ui/coin"},
+    {"Ball_Hit_Goal_Extra",  "commentary/1/what_a_goal"},
     {"BG_Crowd",             "crowd/bed"},
     {"BG_Menu",              "music/menu"},
     {"BG_Menu1",             "music/match"},

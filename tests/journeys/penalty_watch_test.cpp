@@ -3,11 +3,18 @@
 #include "penalty/goal_keeper_level.h"
 #include "penalty/shoot_ai.h"
 #include "penalty/switch_camera.h"
+#include "platform/audio/audio.h"
 #include "platform/scene/scene.h"
 #include "support/journey.h"
 
+#include <gmock/gmock.h>
+
 namespace chaman {
 namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
 
 TEST(PenaltyWatchJourney, FromTheMenuTheComputerShootsAndKeepsTwentyTurnsEachWithOneVerdictThenBackToTheMenu) {
     Journey game;
@@ -26,9 +33,21 @@ TEST(PenaltyWatchJourney, FromTheMenuTheComputerShootsAndKeepsTwentyTurnsEachWit
     Object& root = game.scene().root();
     Shoot::shared(g).EventDidPrepareNewTurn.subscribe(root, [&turns] { ++turns; });
     Shoot::shared(g).EventShoot.subscribe(root, [&shots] { ++shots; });
-    GoalDetermine::shared(g).EventFinishShoot.subscribe(root, [&](bool isGoal, Area) {
+    // What each verdict sounds like; the trainer's own listener has played it by now.
+    int greatGoals = 0;
+    GoalDetermine::shared(g).EventFinishShoot.subscribe(root, [&](bool isGoal, Area area) {
         ++verdicts;
         goals += isGoal ? 1 : 0;
+        const std::vector<std::string> heard = g.audio().takeStarted();
+        EXPECT_THAT(heard, Not(Contains("ui/coin"))) << "a goal is no purchase";
+        if (!isGoal) {
+            EXPECT_THAT(heard, Contains("crowd/groan"));
+        } else if (area == Area::Normal || area == Area::None) {
+            EXPECT_THAT(heard, IsSupersetOf({"whistle/goal", "crowd/cheer"}));
+        } else {
+            ++greatGoals;
+            EXPECT_THAT(heard, IsSupersetOf({"commentary/1/what_a_goal", "crowd/cheer"}));
+        }
     });
     game.runFrames(2);
     EXPECT_TRUE(GoalKeeperHorizontalFly::shared(g).share->IsAIControl()) << "the computer keeps";
@@ -60,6 +79,7 @@ TEST(PenaltyWatchJourney, FromTheMenuTheComputerShootsAndKeepsTwentyTurnsEachWit
     EXPECT_EQ(verdicts, 20);
     EXPECT_GT(goals, 0);
     EXPECT_LT(goals, verdicts) << "the computer's keeper saves some";
+    EXPECT_GT(greatGoals, 0) << "some in the corners or under the bar";
 
     game.press("exit");
     EXPECT_EQ(game.scene().name(), "Menu");
