@@ -1,10 +1,16 @@
+#include "art/kit.h"
+#include "kits/team_kits.h"
+#include "penalty/drivers.h"
 #include "penalty/goal_determine.h"
+#include "penalty/goal_keeper.h"
 #include "penalty/goal_keeper_horizontal_fly.h"
 #include "penalty/goal_keeper_level.h"
 #include "penalty/shoot_ai.h"
 #include "penalty/switch_camera.h"
+#include "penalty/wall.h"
 #include "platform/audio/audio.h"
 #include "platform/scene/scene.h"
+#include "scenes/penalty/dressing_content.h"
 #include "support/journey.h"
 
 #include <gmock/gmock.h>
@@ -84,6 +90,29 @@ TEST(PenaltyWatchJourney, FromTheMenuTheComputerShootsAndKeepsTwentyTurnsEachWit
     game.press("exit");
     EXPECT_EQ(game.scene().name(), "Menu");
     EXPECT_FLOAT_EQ(game.scene().clock().scale(), 1);
+}
+
+TEST(PenaltyWatchJourney, TheKitSettersDressTheRealKeeperAndWallInOurOwnKits) {
+    Journey game;
+    game.load("GameS");
+    Game& g = game.game();
+    GoalKeeper& keeper = *GoalKeeper::shared(g).share;
+    Wall& wall = *Wall::shared(g).share;
+    const Kit& korea = *homeKitOf("South Korea");
+    keeper.setUniform(Country::Korea);
+    EXPECT_EQ(keeper._matGK->texture, art::shirtPicture(worn(keeperKit(korea))));
+    wall.setWallUniform(Country::Korea);
+    for (const Wall::Look& man : wall._renderers) {
+        EXPECT_EQ(man.uniform->texture, art::shirtPicture(worn(korea)));
+        EXPECT_TRUE(man.number1->material()->texture);
+        EXPECT_TRUE(man.number2->material()->texture);
+    }
+    DemoShoot::shared(g).share->setIsWallKick(true);
+    game.runFrames(2);
+    std::filesystem::create_directories("screenshots");
+    game.shot("screenshots/penalty_wall_korea.png");
+    keeper.setUniform(Country::None);
+    EXPECT_FALSE(keeper._matGK->texture) << "no colours for no nation";
 }
 
 } // namespace
