@@ -1,4 +1,4 @@
-// Speed of the three penalty trainers: what one frame costs while the turns go on, with and without drawing.
+// Speed of the penalty trainers: what one frame costs while the turns go on, with and without drawing.
 #include "playtest/driver.h"
 
 #include <benchmark/benchmark.h>
@@ -20,6 +20,7 @@ void trainerUpdate(benchmark::State& state, std::string_view scene) {
 BENCHMARK_CAPTURE(trainerUpdate, shooting, "GameS")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(trainerUpdate, keeping, "GameG")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(trainerUpdate, match, "GameP")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(trainerUpdate, watch, "GameW")->Unit(benchmark::kMicrosecond);
 
 /// One whole frame of a trainer, drawn at 1280 x 720 as the window would draw it on this machine, with its draw calls.
 void trainerFrame(benchmark::State& state, std::string_view scene) {
@@ -37,6 +38,7 @@ void trainerFrame(benchmark::State& state, std::string_view scene) {
 BENCHMARK_CAPTURE(trainerFrame, shooting, "GameS")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(trainerFrame, keeping, "GameG")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(trainerFrame, match, "GameP")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(trainerFrame, watch, "GameW")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 } // namespace chaman

@@ -31,7 +31,7 @@ constexpr std::array<std::string_view, 4> names{"سارا", "Ali", "", "نام �
 bool isPlayScene(std::string_view name) {
     using namespace scene_name;
     return name == match || name == competitionMatch || name == continuedMatch || name == shootingPractice ||
-           name == keepingPractice || name == penaltyMatch || name == elevenMatch;
+           name == keepingPractice || name == penaltyMatch || name == watchPractice || name == elevenMatch;
 }
 
 void list(std::ostringstream& out, const char* title, const std::vector<std::string>& items) {
