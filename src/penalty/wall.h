@@ -43,7 +43,7 @@ public:
     static constexpr float spacing = 0.5F;
     /// Shirt numbers are drawn from this one up to, and not including, `numbersEnd`.
     static constexpr int firstNumber = 2;
-    static constexpr int numbersEnd = 21;
+    static constexpr int numbersEnd = 22;
 
     std::vector<Ref<Object>> _bodiesEditor;
     std::vector<Ref<Object>> _bodies;

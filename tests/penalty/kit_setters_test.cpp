@@ -100,7 +100,7 @@ TEST(KitSetters, TheWallDrawsTwoNumbersForEachManAndNewOnesEveryTime) {
     for (int number = Wall::firstNumber; number < Wall::numbersEnd; ++number) {
         allowed.insert("number " + std::to_string(number));
     }
-    EXPECT_EQ(seen, allowed) << "360 draws reach every number from 2 to 20 and nothing else";
+    EXPECT_EQ(seen, allowed) << "360 draws reach every number from 2 to 21 and nothing else";
 }
 
 } // namespace
