@@ -2,6 +2,7 @@
 #include "art/theme.h"
 #include "platform/graphics/offscreen_painter.h"
 #include "platform/graphics/raster.h"
+#include "support/look_alike.h"
 #include "support/test_game.h"
 #include "svg_rules.h"
 
@@ -36,24 +37,8 @@ std::vector<std::vector<Named>> allPictures() {
     return families;
 }
 
-/// The share of pixels, drawn small, whose colour differs plainly.
-float difference(const Pixels& a, const Pixels& b) {
-    int differing = 0;
-    const std::size_t count = a.rgba.size() / 4;
-    for (std::size_t i = 0; i < count; ++i) {
-        int distance = 0;
-        for (std::size_t channel = 0; channel < 4; ++channel) {
-            distance += std::abs(a.rgba[4 * i + channel] - b.rgba[4 * i + channel]);
-        }
-        differing += distance > 96;
-    }
-    return static_cast<float>(differing) / static_cast<float>(count);
-}
-
 TEST(CosmeticPictures, AreDrawableAndNoTwoOfACategoryAlike) {
     constexpr glm::ivec2 small{64, 64};
-    // A tint alone changes nearly every pixel by a little; a new shape or pattern changes some by a lot.
-    constexpr float plainlyDifferent = 0.05F;
     std::set<std::string> keys;
     for (const auto& family : allPictures()) {
         std::vector<Pixels> drawn;
@@ -66,7 +51,7 @@ TEST(CosmeticPictures, AreDrawableAndNoTwoOfACategoryAlike) {
         }
         for (std::size_t i = 0; i < drawn.size(); ++i) {
             for (std::size_t j = i + 1; j < drawn.size(); ++j) {
-                EXPECT_GT(difference(drawn[i], drawn[j]), plainlyDifferent)
+                EXPECT_GT(plainDifference(drawn[i], drawn[j]), plainlyDifferent)
                     << family[i].name << " and " << family[j].name << " look alike";
             }
         }

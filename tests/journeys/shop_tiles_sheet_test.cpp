@@ -5,6 +5,7 @@
 #include "platform/graphics/raster.h"
 #include "scenes/menu/competition_pages.h"
 #include "shared/teams.h"
+#include "support/look_alike.h"
 #include "support/test_game.h"
 
 #include <filesystem>
@@ -22,20 +23,6 @@ std::vector<Picture> tilesOf(const CategoryRow& row) {
     return tiles;
 }
 
-/// The share of pixels, drawn small, whose colour differs plainly.
-float difference(const Pixels& a, const Pixels& b) {
-    int differing = 0;
-    const std::size_t count = a.rgba.size() / 4;
-    for (std::size_t i = 0; i < count; ++i) {
-        int distance = 0;
-        for (std::size_t channel = 0; channel < 4; ++channel) {
-            distance += std::abs(a.rgba[4 * i + channel] - b.rgba[4 * i + channel]);
-        }
-        differing += distance > 96;
-    }
-    return static_cast<float>(differing) / static_cast<float>(count);
-}
-
 // The other kinds' tiles are compared where they are drawn; the crests come from the team lists, known only here.
 TEST(ShopTiles, NoTwoClubsLookAlike) {
     const std::vector<Picture> clubs = tilesOf(rowOf(Category::team));
@@ -46,7 +33,7 @@ TEST(ShopTiles, NoTwoClubsLookAlike) {
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         for (std::size_t j = i + 1; j < drawn.size(); ++j) {
             ASSERT_EQ(drawn[i].size, drawn[j].size);
-            EXPECT_GT(difference(drawn[i], drawn[j]), 0.05F) << "clubs " << i << " and " << j << " look alike";
+            EXPECT_GT(plainDifference(drawn[i], drawn[j]), 0.05F) << "clubs " << i << " and " << j << " look alike";
         }
     }
 }
