@@ -64,6 +64,7 @@ TEST(ElevenLook, EveryScreenReadsAndFullTimeShowsTheScoreAndTheWayOut) {
         Journey journey(Driver::Settings{.width = width, .height = height});
         journey.load("TeamPicker");
         EXPECT_THAT(smallTexts(journey), IsEmpty()) << "picker " << size;
+        picture(journey, "eleven_picker_" + size);
         journey.press("eleven.play");
         EXPECT_THAT(smallTexts(journey), IsEmpty()) << "match " << size;
         EXPECT_TRUE(journey.shows("شوت")) << size;
