@@ -156,6 +156,9 @@ void addFullTime(Object& screen, ui::Button& cornerExit, main& leave) {
         auto& shown = shield.add<SetShield>();
         shown.localOrVisiting = std::string(key);
         shown.shieldPictures = shieldPicture;
+        const ElevenTeam* team = elevenTeam(screen.scene().game().store().getString(key));
+        label(ending.body, home ? ui::topRight(20, 186, {128, 34}) : ui::topLeft(20, 186, {128, 34}),
+              team ? team->label : "", sized(style::heading, 24));
     }
     button(ending.body, "exit", ui::bottom(0, 32, {300, 88}), {"بازگشت به منو", "home", Tone::main})
         .then(leave, &main::BackMenu)
