@@ -41,7 +41,7 @@ Body& Sphere::body() const {
 
 void Sphere::consumePass() {
     pressTouchPassButton = false;
-    passKeyDown_ = false;
+    passKeyUsed_ = true;
     bPassButton = false;
 }
 
@@ -70,9 +70,13 @@ void Sphere::gatherInput() {
         fVertical += joystick->position().y;
         fHorizontal += joystick->position().x;
     }
-    // A press of the key, like a lift of a finger from the picture, stands until a pass or a tackle uses it.
-    passKeyDown_ = passKeyDown_ || input().pressed(passKey);
-    bPassButton = passKeyDown_ || pressTouchPassButton;
+    // The key counts while it is held, and a hold acts once: whatever uses it spends it until the key is let go
+    // or pressed anew. A press made while nothing could use it is gone when the key comes up, so it never fires
+    // later as a surprise; however short a tap is, the key is held for a whole frame.
+    if (!input().held(passKey) || input().pressed(passKey)) {
+        passKeyUsed_ = false;
+    }
+    bPassButton = (input().held(passKey) && !passKeyUsed_) || pressTouchPassButton;
     bShootButton = input().held(shootKey) || pressTouchShootButton;
     // The release is the ball's to use: the shot clears the latch, and nothing may set it again from the same lift.
     if (input().released(shootKey) || pressTouchShootButtonEnded) {

@@ -46,7 +46,7 @@ public:
     float timeShootButtonPressed = 0;
 
     Body& body() const;
-    /// The pass that was asked for has been used: a tap acts once.
+    /// The pass that was asked for has been used: a tap, or a hold of the key, acts once.
     void consumePass();
 
     /// The input of this frame; it runs before the referee and the players.
@@ -62,7 +62,7 @@ private:
     void ActivateNearestOponent();
     float distanceTo(const Object& player) const;
 
-    bool passKeyDown_ = false;                ///< A press of the pass key not yet used.
+    bool passKeyUsed_ = false;                ///< The pass key's hold has already passed or tackled.
     std::vector<Player_Script*> homeScripts_; ///< Of `players` and `oponents`, which live as long as the scene.
     std::vector<Player_Script*> awayScripts_;
 };

@@ -50,6 +50,29 @@ TEST_F(PlayerTest, OneTapOfPassActsOnce) {
     EXPECT_FALSE(sphere->pressTouchPassButton);
 }
 
+TEST_F(PlayerTest, ThePassKeyActsWhileHeldAndOnceAHold) {
+    // Tapped in the pause after a goal, when nobody can use it: nothing may come of it at the kick-off.
+    settle();
+    playOn();
+    referee->state = InGameState::GOAL;
+    referee->scoredbyvisiting = true;
+    tapPass();
+    game.wait(InGameState_Script::goalPause + 1);
+    ASSERT_EQ(referee->state, InGameState::PREPARE_TO_KICK_OFF);
+    EXPECT_EQ(home[0]->state, Player_State::KICK_OFFER) << "a stale press took the kick-off";
+    // Held through the kick-off: one pass, and the team-mate handed control must not tackle with the same hold.
+    hold(Key::z, true);
+    game.runFrame();
+    EXPECT_EQ(home[0]->state, Player_State::PASSING);
+    for (int frame = 0; frame < 90; ++frame) {
+        game.runFrame();
+        for (Player_Script* player : home) {
+            ASSERT_NE(player->state, Player_State::TACKLE) << "frame " << frame;
+        }
+    }
+    hold(Key::z, false);
+}
+
 TEST_F(PlayerTest, StaminaStaysInItsRangeAndHalvesTheSpeedAtThirtyTwo) {
     settle();
     playOn();

@@ -39,6 +39,41 @@ std::string shieldSvg(const ElevenTeam& team) {
         css(team.shirt), css(team.trim));
 }
 
+std::string shirtSvg(const ElevenTeam& team) {
+    // A flat shirt over its shorts, the pattern clipped to the shirt, the collar and cuffs in the trim.
+    constexpr std::string_view outline =
+        "M32 8 L44 4 Q56 14 68 4 L80 8 L108 28 L96 48 L84 42 L84 84 L28 84 L28 42 L16 48 L4 28 Z";
+    std::string pattern;
+    switch (team.pattern) {
+    case art::KitPattern::plain:
+        break;
+    case art::KitPattern::stripes:
+        pattern = R"(<rect x="36" y="0" width="10" height="90"/><rect x="51" y="0" width="10" height="90"/>)"
+                  R"(<rect x="66" y="0" width="10" height="90"/>)";
+        break;
+    case art::KitPattern::hoops:
+        pattern = R"(<rect x="0" y="30" width="112" height="11"/><rect x="0" y="54" width="112" height="11"/>)";
+        break;
+    case art::KitPattern::halves:
+        pattern = R"(<rect x="56" y="0" width="56" height="90"/>)";
+        break;
+    case art::KitPattern::sash:
+        pattern = R"(<path d="M24 20 L40 8 L96 84 L76 84 Z"/>)";
+        break;
+    }
+    return fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="112" height="112" viewBox="0 0 112 112">)"
+        R"(<defs><clipPath id="shirt"><path d="{0}"/></clipPath></defs>)"
+        R"(<rect x="30" y="80" width="52" height="26" rx="4" fill="{3}" stroke="#0B1F3A" stroke-width="4"/>)"
+        R"(<path d="{0}" fill="{1}"/>)"
+        R"svg(<g clip-path="url(#shirt)" fill="{2}">{4})svg"
+        R"(<path d="M4 28 L16 48 L22 45 L10 25 Z"/><path d="M108 28 L96 48 L90 45 L102 25 Z"/></g>)"
+        R"(<path d="M44 4 Q56 20 68 4" fill="none" stroke="{2}" stroke-width="6"/>)"
+        R"(<path d="{0}" fill="none" stroke="#0B1F3A" stroke-width="4" stroke-linejoin="round"/>)"
+        R"(</svg>)",
+        outline, css(team.shirt), css(team.trim), css(team.shorts), pattern);
+}
+
 } // namespace
 
 art::Kit elevenKit(const ElevenTeam& team) {
@@ -73,6 +108,18 @@ Picture kitPicture(std::string_view name) {
         return {};
     }
     return art::shirtPicture(elevenKit(*team));
+}
+
+} // namespace chaman
+
+namespace chaman {
+
+Picture shirtIcon(std::string_view name) {
+    const ElevenTeam* team = elevenTeam(name);
+    if (!team) {
+        return {};
+    }
+    return Picture::svg("eleven-shirt-" + std::string(name), [copy = *team] { return shirtSvg(copy); });
 }
 
 } // namespace chaman

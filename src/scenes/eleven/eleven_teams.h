@@ -30,5 +30,7 @@ const ElevenTeam* elevenTeam(std::string_view name);
 Picture shieldPicture(std::string_view name);
 /// The shirt and shorts of the team's kit, laid out as the figure wears them, or none.
 Picture kitPicture(std::string_view name);
+/// A small picture of the team's shirt and shorts, for a tile, or none.
+Picture shirtIcon(std::string_view name);
 
 } // namespace chaman

@@ -34,6 +34,10 @@ constexpr float actionMargin = 48;
 constexpr Vec2 arrowCapSize{48, 40};
 constexpr float arrowCapStep = 56;
 constexpr float deadZone = 0.15F;
+constexpr float boardTop = 12;
+constexpr Vec2 boardSize{520, 80};
+constexpr Vec2 clockTabSize{156, 50};
+constexpr float cardLipSize = 8; // the darker edge under a card's face
 
 Picture disc(std::string key, Color fill, Color ring, float ringWidth) {
     const auto hex = [](Color c) {
@@ -78,12 +82,14 @@ public:
 };
 
 void addScoreBoard(Object& screen, Hud& hud) {
-    Object& board = card(screen, ui::top(0, 12, {520, 80}), palette::night);
-    Object& score = addFrame(board, ui::centre(0, -8, {160, 52}), "score");
+    Object& board = card(screen, ui::top(0, boardTop, boardSize), palette::night);
+    Object& score = addFrame(board, ui::centre(0, -2, {170, 60}), "score");
     label(score, ui::fill(), "0 - 0", sized(style::title, 40));
     hud.score = score;
-    Object& clock = addFrame(board, ui::bottom(0, 2, {120, 28}), "clock");
-    label(clock, ui::fill(), "00:00", sized(style::caption, 20));
+    // The clock hangs in a tab under the board, large enough to read at a glance.
+    Object& tab = card(screen, ui::top(0, boardTop + boardSize.y - cardLipSize, clockTabSize), palette::night);
+    Object& clock = addFrame(tab, ui::inset(2, 0, cardLipSize + 2, 0), "clock");
+    label(clock, ui::fill(), "00:00", colored(sized(style::heading, 30), palette::saffron));
     hud.clock = clock;
     // Read from the right: the home side first.
     for (const auto& [key, x] : {std::pair{ChooseTeam::homeKey, 16.0F}, std::pair{ChooseTeam::awayKey, -16.0F}}) {
@@ -124,13 +130,18 @@ void addControls(Scene& scene, Object& screen, Hud& hud) {
     const float margin = actionMargin * unit;
     const PixelRect shootAt{{pixels.x - margin - action, margin + action * 0.35F}, {action, action}};
     const PixelRect passAt{{shootAt.corner.x - action * 1.15F, margin}, {action, action}};
+    // Each button says what it does in a word over its key: Z also tackles when the other side has the ball.
+    const auto face = [](ui::ScreenPicture& picture, std::string_view iconName, std::string_view caption,
+                         std::string_view key) {
+        image(picture.object(), ui::top(0, 18, {62, 62}), icon(iconName));
+        label(picture.object(), ui::top(0, 80, {118, 32}), caption, sized(style::heading, 24));
+        keyCap(picture.object(), ui::bottom(0, -22, {54, 46}), key);
+    };
     auto& shoot =
         addScreenPicture(screen, "shoot", disc("eleven-shoot", palette::pomegranate, palette::cream, 8), shootAt);
-    image(shoot.object(), ui::fill(28), icon("shoot"));
-    keyCap(shoot.object(), ui::bottom(0, -20, {48, 40}), "X");
+    face(shoot, "shoot", "شوت", "X");
     auto& pass = addScreenPicture(screen, "pass", disc("eleven-pass", palette::turquoise, palette::cream, 8), passAt);
-    image(pass.object(), ui::fill(30), icon("ball"));
-    keyCap(pass.object(), ui::bottom(0, -20, {48, 40}), "Z");
+    face(pass, "ball", "پاس / تکل", "Z");
     hud.pass = pass.object();
     hud.shoot = shoot.object();
 }
@@ -145,6 +156,9 @@ void addFullTime(Object& screen, ui::Button& cornerExit, main& leave) {
         auto& shown = shield.add<SetShield>();
         shown.localOrVisiting = std::string(key);
         shown.shieldPictures = shieldPicture;
+        const ElevenTeam* team = elevenTeam(screen.scene().game().store().getString(key));
+        label(ending.body, home ? ui::topRight(20, 186, {128, 34}) : ui::topLeft(20, 186, {128, 34}),
+              team ? team->label : "", sized(style::heading, 24));
     }
     button(ending.body, "exit", ui::bottom(0, 32, {300, 88}), {"بازگشت به منو", "home", Tone::main})
         .then(leave, &main::BackMenu)

@@ -34,7 +34,9 @@ void addShield(Object& row, ChooseTeam& chooser, const ElevenTeam& team, int ind
     Object& rim = addFrame(shieldTile.face, ui::fill(0));
     shield.rim = rim.add<ui::Plate>(
         ui::Plate::Settings{.color = transparent, .radius = 16, .border = 6, .borderColor = transparent});
-    image(shieldTile.face, ui::top(0, 8, {70, 84}), shieldPicture(team.name));
+    // The crest and, beside it, the kit that the side will wear.
+    image(shieldTile.face, ui::topRight(8, 10, {62, 76}), shieldPicture(team.name));
+    image(shieldTile.face, ui::topLeft(6, 22, {54, 54}), shirtIcon(team.name));
     label(shieldTile.face, ui::bottom(0, 6, {120, 34}), team.label, sized(style::heading, 22));
     chooser.shields.emplace_back(shield);
     shieldTile.button.then([&chooser, &shield] { chooser.pick(shield); });
