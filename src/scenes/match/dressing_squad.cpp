@@ -130,7 +130,8 @@ void buildSquad(SideBuild& build, const Kits& kits, Object& playingBody, const a
     set.outfieldMaterials = build.only({.texture = art::shirtPicture(figureKit(home))});
     set.keeperMaterials = build.only({.texture = art::shirtPicture(kits.keeper)});
     if (build.computer) {
-        set.changeMaterials = build.only({.texture = art::shirtPicture(figureKit(changeKit(home)))});
+        // What the computer wears against this user when the two would look alike: `kits.home` already is.
+        set.changeMaterials = build.only({.texture = art::shirtPicture(kits.home)});
     }
     if (RosterBoard* board = build.rosterBoard()) {
         board->numbers = std::move(numbers);

@@ -56,7 +56,7 @@ std::optional<Kits> kitsOf(const Visit& visit, bool computer) {
         return std::nullopt;
     }
     const Kit* rival = computer ? homeOf(visit.user) : nullptr;
-    const Kit worn = rival && looksAlike(*rival, *home) ? changeKit(*home) : *home;
+    const Kit worn = rival ? kitAgainst(*home, *rival) : *home;
     return Kits{.home = figureKit(worn), .keeper = figureKit(keeperKit(*home))};
 }
 
