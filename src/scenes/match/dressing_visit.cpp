@@ -67,8 +67,9 @@ void dressSides(const Visit& visit, match_parts::Sides& sides) {
     }
     if (const std::optional<Kits> computer = kitsOf(visit, true)) {
         sides.cpu.kit = computer->home;
-        // Mostly in the shirt's colour, as the user's fans are.
-        sides.stadium.awayFans = {computer->home.shirt, computer->home.second, computer->home.shirt};
+        // Mostly in the shirt's colour, as the user's fans are; in the home colours when the side has changed.
+        const Kit& home = *homeOf(visit.computer);
+        sides.stadium.awayFans = {home.shirt, home.second, home.shirt};
     }
 }
 
