@@ -165,8 +165,7 @@ void buildChampions(Scene& scene, Object& screen, Vec3 trophyAt) {
 
     const art::Kit kit = figureKit(*home);
     const art::Kit keeperKit = figureKit(chaman::keeperKit(*home));
-    // Seen close, every champion has a face of his own.
-    Lineup lineup(art::FigureLook{.kit = kit, .turnToCamera = 90}, keeperKit, team, 0);
+    Lineup lineup(art::FigureLook{.kit = kit, .turnToCamera = 90}, keeperKit, team);
     const auto at = places();
     for (std::size_t i = 0; i < at.size(); ++i) {
         Object& holder = squadRoot.addChild("champion", at[i] + Vec3{0, figureHalfHeight * squadScale, 0});

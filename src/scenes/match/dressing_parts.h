@@ -50,19 +50,20 @@ public:
 /// A team's own skin tone, the same from visit to visit; its players are this tone or a step either side.
 Color skinOf(const Team* team);
 
-/// The face of a team's player: skin, haircut, hair colour, beard and moustache, fixed by the team and the name.
+/// How many faces a team has. Each face that a squad shows is a draw call; ten standing players show most of them.
+inline constexpr int teamFaces = 8;
+
+/// The team's face `face`, 0 to `teamFaces` - 1: skin, haircut, hair colour, beard and moustache.
+art::FaceLook faceOf(const Team* team, int face);
+/// The face of a team's player, fixed by the team and the name, wherever he stands.
 art::FaceLook faceOf(const Team* team, std::string_view name);
-/// The same from the team's first `faces` faces, the name choosing one, so that a squad draws at most that many
-/// heads; 0 or less gives every name its own.
-art::FaceLook faceOf(const Team* team, std::string_view name, int faces);
 
 /// Players of one team, each with the face that the team and the player's name give, in two kits, the keeper's
 /// and the others'. Players of a skin share their limbs, and all of them the torso, head and boots, so that a squad
 /// draws in a few calls a skin and one a face. They stand still, and cost nothing a frame.
 class Lineup {
 public:
-    /// `faces` as in `faceOf`.
-    Lineup(const art::FigureLook& outfield, const art::Kit& keeperKit, const Team* team, int faces);
+    Lineup(const art::FigureLook& outfield, const art::Kit& keeperKit, const Team* team);
 
     /// The player at line-up slot `slot`, the keeper's being 0; slots past the line-up are the squad's reserves.
     art::Figure player(Object& holder, int slot);
@@ -70,7 +71,7 @@ public:
 
     /// The name that a slot's face is drawn from: the line-up's, or for a reserve one made from the slot.
     std::string nameAt(int slot) const;
-    art::FaceLook faceAt(int slot) const { return faceOf(team_, nameAt(slot), faces_); }
+    art::FaceLook faceAt(int slot) const { return faceOf(team_, nameAt(slot)); }
 
 private:
     art::Figure dressed(Object& holder, art::FigureLook look, bool keeper);
@@ -78,7 +79,6 @@ private:
 
     const Team* team_;
     const RosterRow* roster_;
-    int faces_;
     art::FigureLook outfield_;
     art::Kit keeperKit_;
     art::FigureMeshes shared_;

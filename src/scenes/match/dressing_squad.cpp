@@ -27,8 +27,6 @@ constexpr float playerSpacing = 1.15F;
 /// Turned from the camera a little towards the middle of the pitch.
 constexpr float turnToCamera = 70;
 constexpr int standingPlayers = 9;
-/// Faces a standing squad draws from: each is a draw call, and ten in a row show the team's variety with six.
-constexpr int squadFaces = 6;
 
 /// On the chest, facing out of it; the torso's radius is 0.3.
 constexpr Vec3 numberAt{0, 0.06F, 0.315F};
@@ -73,8 +71,8 @@ Object& numberOverHead(SideBuild& build, Object& holder, int slot) {
 
 } // namespace
 
-Lineup::Lineup(const art::FigureLook& outfield, const art::Kit& keeperKit, const Team* team, int faces)
-    : team_(team), roster_(team ? rosterOf(team->id) : nullptr), faces_(faces), outfield_(outfield), keeperKit_(keeperKit),
+Lineup::Lineup(const art::FigureLook& outfield, const art::Kit& keeperKit, const Team* team)
+    : team_(team), roster_(team ? rosterOf(team->id) : nullptr), outfield_(outfield), keeperKit_(keeperKit),
       shared_(art::figureMeshes(outfield)) {}
 
 std::string Lineup::nameAt(int slot) const {
@@ -107,6 +105,12 @@ art::Figure Lineup::dressed(Object& holder, art::FigureLook look, bool keeper) {
         meshes.head = shared_.head;
         meshes.boot = shared_.boot;
         meshes.hair = nullptr; // The haircuts are all painted on.
+        // The nose is all skin: a keeper shares it with the players of his skin.
+        const auto sameSkin =
+            std::ranges::find(bySkin_, key.first, [](const auto& entry) { return entry.first.first; });
+        if (sameSkin != bySkin_.end()) {
+            meshes.nose = sameSkin->second.nose;
+        }
         bySkin_.emplace_back(key, std::move(meshes));
         found = std::prev(bySkin_.end());
     }
@@ -138,7 +142,7 @@ void buildSquad(SideBuild& build, const Kits& kits, Object& playingBody, const a
     art::FigureLook standing = look;
     standing.turnToCamera = turnToCamera;
     standing.facing = -side;
-    Lineup lineup(standing, kits.keeper, build.team(), squadFaces);
+    Lineup lineup(standing, kits.keeper, build.team());
 
     Object& keeperHolder = build.place(scenery_slot::shirts, holderAt(squad, side * keeperX, z));
     const art::Figure goalie = lineup.keeper(keeperHolder);
