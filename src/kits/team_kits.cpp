@@ -255,7 +255,8 @@ Kit keeperKit(const Kit& home) {
 }
 
 bool looksAlike(const Kit& a, const Kit& b) {
-    return sharedShare(a, b) >= sharedFrom;
+    // Both ways round: a patch near both of the other's is matched greedily, and the order could tell.
+    return std::max(sharedShare(a, b), sharedShare(b, a)) >= sharedFrom;
 }
 
 Kit kitAgainst(const Kit& home, const Kit& rival) {
