@@ -122,19 +122,97 @@ constexpr std::array kits{
 
 /// The night of the palette, for change kits of light teams.
 constexpr Color night = Color::hex(0x0B1F3A);
+/// Further change shirts, tried in turn when the team's own change kit would still look like the rival's.
+constexpr std::array spareChangeShirts{white, night, Color::hex(0xFFB81C), Color::hex(0x14B8B0)};
 /// Bright colours that no outfield kit takes for a whole shirt.
 constexpr std::array keeperShirts{Color::hex(0x39D353), Color::hex(0xFF7A1A), Color::hex(0x8A2BE2),
                                   Color::hex(0x1A1A1A), Color::hex(0xE6E600)};
-/// Two shirts nearer than this are taken for one, in the same units as `distance`.
-constexpr float alikeBelow = 0.25F;
+/// Two colours nearer than this are taken for one, in the same units as `distance`.
+constexpr float alikeBelow = 42;
 constexpr float darkBelow = 0.5F;
+/// Two shirts that show near colours over more than a third of their front are taken for one: a red shirt and a red
+/// and white halved one, or a white one and a sky blue one striped in white.
+constexpr float sharedFrom = 0.35F;
+/// The collar and the band at the neck, in the trim's colour, as a share of the shirt.
+constexpr float collarShare = 0.1F;
 
+/// A colour as the eye spaces colours: lightness and two opposing hues, so that equal steps look equal.
+struct Lab {
+    float lightness;
+    float greenRed;
+    float blueYellow;
+};
+
+Lab labOf(Color c) {
+    const auto linear = [](float v) { return v <= 0.04045F ? v / 12.92F : std::pow((v + 0.055F) / 1.055F, 2.4F); };
+    const float r = linear(c.r);
+    const float g = linear(c.g);
+    const float b = linear(c.b);
+    // Against the daylight white.
+    const float x = (0.4124F * r + 0.3576F * g + 0.1805F * b) / 0.95047F;
+    const float y = 0.2126F * r + 0.7152F * g + 0.0722F * b;
+    const float z = (0.0193F * r + 0.1192F * g + 0.9505F * b) / 1.08883F;
+    const auto f = [](float t) { return t > 0.008856F ? std::cbrt(t) : 7.787F * t + 16.0F / 116; };
+    return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+/// Red and orange, or blue and navy, come out near; green and blue, or white and sky blue, apart.
 float distance(Color a, Color b) {
-    // Weighted as the eye weighs them, so that a red and an orange count as near.
-    const float r = a.r - b.r;
-    const float g = a.g - b.g;
-    const float bl = a.b - b.b;
-    return std::sqrt(0.3F * r * r + 0.59F * g * g + 0.11F * bl * bl);
+    const Lab p = labOf(a);
+    const Lab q = labOf(b);
+    return std::hypot(p.lightness - q.lightness, p.greenRed - q.greenRed, p.blueYellow - q.blueYellow);
+}
+
+/// How much of the shirt the pattern paints in the second colour, as the shirt's picture draws it.
+float patternShare(KitPattern pattern) {
+    switch (pattern) {
+    case stripes:
+    case halves:
+        return 0.5F;
+    case hoops:
+        return 0.43F; // Two bands of 32 over a shirt of 150.
+    case sash:
+        return 0.19F; // A band 48 wide across 256.
+    case plain:
+        break;
+    }
+    return 0;
+}
+
+/// One colour of a shirt and the share of the shirt that shows it.
+struct Patch {
+    Color colour;
+    float share;
+};
+
+std::array<Patch, 2> patchesOf(const Kit& kit) {
+    const float second = std::min(1.0F, patternShare(kit.pattern) + collarShare);
+    return {Patch{kit.shirt, 1 - second}, Patch{kit.second, second}};
+}
+
+/// The share of two shirts that shows near colours: each patch of one is matched with the near patches of the other
+/// until one of them is used up.
+float sharedShare(const Kit& a, const Kit& b) {
+    std::array<Patch, 2> left = patchesOf(a);
+    std::array<Patch, 2> right = patchesOf(b);
+    float shared = 0;
+    for (Patch& one : left) {
+        for (Patch& other : right) {
+            if (distance(one.colour, other.colour) < alikeBelow) {
+                const float taken = std::min(one.share, other.share);
+                shared += taken;
+                one.share -= taken;
+                other.share -= taken;
+            }
+        }
+    }
+    return shared;
+}
+
+/// A change kit: plain, with the home colour at the collar, since a pattern would bring the home colour back over
+/// half the shirt.
+Kit plainIn(Color shirt, const Kit& home) {
+    return {shirt, home.shirt, shirt, shirt, KitPattern::plain};
 }
 
 } // namespace
@@ -150,11 +228,20 @@ const Kit* homeKitOf(std::string_view team) {
 
 Kit changeKit(const Kit& home) {
     const bool darkHome = home.shirt.brightness() < darkBelow;
-    Color shirt = darkHome ? white : night;
-    if ((home.second.brightness() < darkBelow) != darkHome) {
-        shirt = home.second; // The trim is already the other way round: the team's own change colour.
+    const Color opposite = darkHome ? white : night;
+    // The trim, where it is already the other way round, is the team's own change colour.
+    const bool trimIsOpposite = (home.second.brightness() < darkBelow) != darkHome;
+    const Kit own = plainIn(trimIsOpposite ? home.second : opposite, home);
+    if (!looksAlike(own, home)) {
+        return own;
     }
-    return {shirt, home.shirt, shirt, shirt, home.pattern};
+    // A half-white striped or hooped kit shows white over half its front already.
+    for (const Color shirt : spareChangeShirts) {
+        if (const Kit spare = plainIn(shirt, home); !looksAlike(spare, home)) {
+            return spare;
+        }
+    }
+    return own;
 }
 
 Kit keeperKit(const Kit& home) {
@@ -168,7 +255,23 @@ Kit keeperKit(const Kit& home) {
 }
 
 bool looksAlike(const Kit& a, const Kit& b) {
-    return distance(a.shirt, b.shirt) < alikeBelow;
+    // Both ways round: a patch near both of the other's is matched greedily, and the order could tell.
+    return std::max(sharedShare(a, b), sharedShare(b, a)) >= sharedFrom;
+}
+
+Kit kitAgainst(const Kit& home, const Kit& rival) {
+    if (!looksAlike(home, rival)) {
+        return home;
+    }
+    if (const Kit own = changeKit(home); !looksAlike(own, rival)) {
+        return own;
+    }
+    for (const Color shirt : spareChangeShirts) {
+        if (const Kit spare = plainIn(shirt, home); !looksAlike(spare, rival) && !looksAlike(spare, home)) {
+            return spare;
+        }
+    }
+    return changeKit(home);
 }
 
 } // namespace chaman

@@ -30,13 +30,18 @@ std::span<const TeamKit> teamKits();
 /// Null for a team without a kit.
 const Kit* homeKitOf(std::string_view team);
 
-/// Worn by the computer's side when its home kit would look like the user's: light where the home kit is dark.
+/// The team's own change kit, plain with the home colour at the collar: light where the home kit is dark.
 Kit changeKit(const Kit& home);
 
 /// A keeper's kit that stands out from the outfield players' shirt, trim and change kit.
 Kit keeperKit(const Kit& home);
 
-/// Whether two sides in these kits would be hard to tell apart on the pitch.
+/// Whether two sides in these kits would be hard to tell apart on the pitch: their shirts show near colours over
+/// more than half of their front, counting the pattern's and the collar's share of the second colour.
 bool looksAlike(const Kit& a, const Kit& b);
+
+/// What the computer's side wears against a rival in `rival`: its home kit, else its change kit, else the first
+/// plain change shirt of the palette that stands apart from both.
+Kit kitAgainst(const Kit& home, const Kit& rival);
 
 } // namespace chaman

@@ -116,27 +116,89 @@ TEST(DressingJourney, EachCompetitionShowsItsTwoTeamsWhateverTheStoreStillHolds)
 
 TEST(DressingJourney, TheComputerChangesItsKitOnlyWhenItWouldLookLikeTheUser) {
     struct Clash {
+        int objects;
+        const char* userKey;
         int user;
+        const char* cpuKey;
         int cpu;
+        const TeamList* cpuList;
         bool changes;
     };
-    // Persepolis and Foolad both play in red; Esteghlal in blue.
-    for (const Clash& each : {Clash{1, 15, true}, Clash{1, 2, false}}) {
+    // clang-format off
+    constexpr std::array clashes{
+        // Persepolis and Foolad both play in red; Esteghlal in blue.
+        Clash{9, "Winnerdress", 1, "CpuWinnerdress", 15, &DomesticClubNames, true},
+        Clash{9, "Winnerdress", 1, "CpuWinnerdress", 2,  &DomesticClubNames, false},
+        // Iran's white, and Argentina's sky blue striped in white, in a friendly.
+        Clash{8, "PlayerAsiaNationalFriendlydress", 1, "CpuNationalFriendlydress", 2, &FriendlyNationNames, true},
+    };
+    // clang-format on
+    for (const Clash& each : clashes) {
+        SCOPED_TRACE(each.cpuKey);
         Journey journey;
-        journey.set("Objects", 9);
-        journey.set("Winnerdress", each.user);
-        journey.set("CpuWinnerdress", each.cpu);
+        journey.set("Objects", each.objects);
+        journey.set("CpuFriendlyObjects", 3);
+        journey.set(each.userKey, each.user);
+        journey.set(each.cpuKey, each.cpu);
         journey.load("GameFWJANAN");
         const auto shirt = [&](std::string_view below, std::size_t child = 0) -> const Material& {
             Object& holder = journey.find(below);
             Object& from = holder.children().empty() ? holder : *holder.children()[child];
             return *from.findDescendant("torso")->get<Renderer>().material();
         };
-        const Kit& home = *homeKitOf(DomesticClubNames.at(each.cpu)->id);
+        const Kit& home = *homeKitOf(each.cpuList->at(each.cpu)->id);
         const Picture homeShirt = art::shirtPicture(dressing::figureKit(home));
         EXPECT_EQ(!(shirt("Cpu").texture == homeShirt), each.changes);
         EXPECT_FALSE(shirt("Cpu").texture == shirt("Player").texture);
         EXPECT_TRUE(shirt("CpuSquad", 1).texture == shirt("Cpu").texture) << "the squad wears what the body wears";
+    }
+}
+
+/// The faces of a standing squad, the keeper first.
+std::vector<Picture> squadFaces(Journey& journey, std::string_view squad) {
+    std::vector<Picture> faces;
+    for (const auto& holder : journey.find(squad).children()) {
+        faces.push_back(holder->findDescendant("head")->get<Renderer>().material()->texture);
+    }
+    return faces;
+}
+
+TEST(DressingJourney, AStandingSquadMixesFacesAndLooksTheSameInEveryCompetition) {
+    const auto persepolisIn = [](int objects, const char* key) {
+        Journey journey;
+        journey.set("Objects", objects);
+        journey.set(key, 1);
+        journey.load("GameFWJANAN");
+        return squadFaces(journey, "PlayerSquad");
+    };
+    const std::vector<Picture> league = persepolisIn(9, "Winnerdress");
+    const std::vector<Picture> cup = persepolisIn(10, "Jamhazfidress");
+    ASSERT_EQ(league.size(), 10U);
+    EXPECT_TRUE(league == cup);
+    std::vector<Picture> distinct;
+    for (const Picture& face : league) {
+        if (std::ranges::find(distinct, face) == distinct.end()) {
+            distinct.push_back(face);
+        }
+    }
+    EXPECT_GE(distinct.size(), 4U);
+}
+
+TEST(DressingJourney, EveryTeamMixesSkinsAndHaircutsOverItsLineUp) {
+    for (const RosterRow& row : rosterRows()) {
+        const Team team{row.team, "", ""};
+        std::set<std::tuple<float, float, float>> skins;
+        std::set<int> haircuts;
+        for (const RosterSlot& slot : row.slots) {
+            const std::string_view name = slot.label;
+            const art::FaceLook face = dressing::faceOf(&team, name);
+            skins.insert({face.skin.r, face.skin.g, face.skin.b});
+            haircuts.insert(face.hair);
+            const art::FaceLook again = dressing::faceOf(&team, std::string(name));
+            EXPECT_TRUE(again.skin == face.skin && again.hair == face.hair && again.beard == face.beard) << name;
+        }
+        EXPECT_GE(skins.size(), 2U) << row.team;
+        EXPECT_GE(haircuts.size(), 3U) << row.team;
     }
 }
 

@@ -27,6 +27,10 @@ constexpr float backRowStep = 0.6F;
 constexpr std::array<float, 3> frontRow{1.35F, 2.15F, 2.95F};
 constexpr float keeperX = 3.75F;
 constexpr std::array<float, 4> backRow{1.75F, 2.55F, 3.35F, 4.15F};
+constexpr float championHeadScale = 0.82F;
+constexpr float championArmScale = 1.45F;
+constexpr float championShoulderWidening = 1.3F;
+constexpr float championShoulderLift = 0.08F;
 constexpr Vec3 bannerAt{0, 2.45F, 3.2F};
 constexpr Vec2 bannerSize{10.5F, 0.8F};
 
@@ -77,6 +81,32 @@ Object& banner(Object& holder, const Team& team, const Kit& home) {
             .add<Renderer>(MeshBuilder().quad({0.7F, 0.52F}).mesh(), emblem);
     }
     return cloth;
+}
+
+/// The line-up slot of champion `i`: the ten outfield players of the line-up, then three reserves; the line-up's
+/// keeper and a reserve keeper.
+int championSlot(std::size_t i) {
+    const int index = static_cast<int>(i);
+    if (index < WinnerPlayerContent::outfieldPlayers) {
+        return index + 1;
+    }
+    const int keeper = index - WinnerPlayerContent::outfieldPlayers;
+    return keeper == 0 ? 0 : lineUpSize + WinnerPlayerContent::outfieldPlayers + keeper;
+}
+
+/// The big head stands in front of arms raised straight up: longer, stouter arms set wider raise the fists beside
+/// it, and a slightly smaller head leaves them room.
+void raiseArms(art::Figure& figure) {
+    figure.head.setLocalScale(Vec3{championHeadScale});
+    for (const char* name : {"armLeft", "armRight"}) {
+        Object* arm = figure.root.findDescendant(name);
+        if (!arm) {
+            continue;
+        }
+        const Vec3 at = arm->localPosition();
+        arm->setLocalPosition({at.x * championShoulderWidening, at.y + championShoulderLift, at.z});
+        arm->setLocalScale(Vec3{championArmScale});
+    }
 }
 
 struct Champion {
@@ -135,16 +165,19 @@ void buildChampions(Scene& scene, Object& screen, Vec3 trophyAt) {
 
     const art::Kit kit = figureKit(*home);
     const art::Kit keeperKit = figureKit(chaman::keeperKit(*home));
-    const Lineup lineup(art::FigureLook{.kit = kit, .turnToCamera = 90}, keeperKit, skinOf(team));
+    Lineup lineup(art::FigureLook{.kit = kit, .turnToCamera = 90}, keeperKit, team);
     const auto at = places();
     for (std::size_t i = 0; i < at.size(); ++i) {
         Object& holder = squadRoot.addChild("champion", at[i] + Vec3{0, figureHalfHeight * squadScale, 0});
         holder.setLocalScale(Vec3{squadScale});
         const bool keeper = i >= WinnerPlayerContent::outfieldPlayers;
-        art::Figure figure = keeper ? lineup.keeper(holder) : lineup.player(holder, static_cast<int>(i));
-        // The champions do not stand still: they cheer.
+        const int slot = championSlot(i);
+        art::Figure figure = keeper ? lineup.keeper(holder, slot) : lineup.player(holder, slot);
+        // The champions do not stand still: they cheer, and smile.
         figure.animator.setEnabled(true);
         figure.animator.hold(art::PoseKind::cheer);
+        art::showFace(figure, lineup.faceAt(slot), art::FaceState::happy);
+        raiseArms(figure);
         (keeper ? squad.keepers : squad.outfield).emplace_back(figure.shirt.object());
         group.emplace_back(holder);
         holder.hide();

@@ -5,6 +5,7 @@
 #include "kits/item_change_in_game.h"
 #include "kits/team_kits.h"
 #include "rosters/player_cpu_names_numbers.h"
+#include "rosters/roster_table.h"
 #include "scenery/change_item_content.h"
 #include "scenes/match/dressing.h"
 
@@ -46,29 +47,44 @@ public:
     RosterBoard* rosterBoard() const;
 };
 
-/// Players of one team: one skin, a few haircuts painted on, and two kits, the keeper's and the others', so that
-/// all of them share a handful of meshes and draw in a few calls. They stand still, and cost nothing a frame.
+/// A team's own skin tone, the same from visit to visit; its players are this tone or a step either side.
+Color skinOf(const Team* team);
+
+/// How many faces a team has. Each face that a squad shows is a draw call; ten standing players show most of them.
+inline constexpr int teamFaces = 8;
+
+/// The team's face `face`, 0 to `teamFaces` - 1: skin, haircut, hair colour, beard and moustache.
+art::FaceLook faceOf(const Team* team, int face);
+/// The face of a team's player, fixed by the team and the name, wherever he stands.
+art::FaceLook faceOf(const Team* team, std::string_view name);
+
+/// Players of one team, each with the face that the team and the player's name give, in two kits, the keeper's
+/// and the others'. Players of a skin share their limbs, and all of them the torso, head and boots, so that a squad
+/// draws in a few calls a skin and one a face. They stand still, and cost nothing a frame.
 class Lineup {
 public:
-    Lineup(const art::FigureLook& outfield, const art::Kit& keeperKit, Color skin);
+    Lineup(const art::FigureLook& outfield, const art::Kit& keeperKit, const Team* team);
 
-    art::Figure player(Object& holder, int index) const;
-    art::Figure keeper(Object& holder) const;
+    /// The player at line-up slot `slot`, the keeper's being 0; slots past the line-up are the squad's reserves.
+    art::Figure player(Object& holder, int slot);
+    art::Figure keeper(Object& holder, int slot = 0);
+
+    /// The name that a slot's face is drawn from: the line-up's, or for a reserve one made from the slot.
+    std::string nameAt(int slot) const;
+    art::FaceLook faceAt(int slot) const { return faceOf(team_, nameAt(slot)); }
 
 private:
-    static constexpr std::array haircuts{art::shortCrop, art::buzz, art::fringe};
-    static constexpr Color hairColour = Color::hex(0x1E140E);
-
+    art::Figure dressed(Object& holder, art::FigureLook look, bool keeper);
     static art::Figure still(art::Figure figure);
 
-    std::vector<art::FigureLook> looks_;
-    art::FigureLook keeperLook_;
-    art::FigureMeshes outfield_;
-    art::FigureMeshes keeper_;
+    const Team* team_;
+    const RosterRow* roster_;
+    art::FigureLook outfield_;
+    art::Kit keeperKit_;
+    art::FigureMeshes shared_;
+    /// Limbs and nose, by skin and kit.
+    std::vector<std::pair<std::pair<Color, bool>, art::FigureMeshes>> bySkin_;
 };
-
-/// A team keeps its skin from visit to visit.
-Color skinOf(const Team* team);
 
 /// The team's crest, or a nation's flag.
 Picture emblemOf(const Team& team, const Kit* home);

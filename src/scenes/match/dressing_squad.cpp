@@ -9,6 +9,8 @@
 #include "scenery/scenery_groups.h"
 #include "scenes/match/dressing_parts.h"
 
+#include <algorithm>
+
 namespace chaman::dressing {
 
 namespace {
@@ -29,62 +31,96 @@ constexpr int standingPlayers = 9;
 /// On the chest, facing out of it; the torso's radius is 0.3.
 constexpr Vec3 numberAt{0, 0.06F, 0.315F};
 constexpr float numberSize = 0.3F;
+/// Seen from the camera a standing player is a few dozen pixels tall and his chest hides behind his head: his
+/// number floats over the head, large enough to read, in the holder's units.
+constexpr Vec3 numberOverHeadAt{0, 1.4F, 0};
+constexpr float numberOverHeadSize = 0.95F;
+constexpr float numberOutline = 0.12F;
 
 const RosterRow* rosterOfSide(const SideBuild& build) {
     return build.team() ? rosterOf(build.team()->id) : nullptr;
 }
 
-/// The chest number of line-up slot `slot`: the roster's own, where it has one.
-Object& chestNumber(SideBuild& build, Object& torso, int slot) {
+TextStyle numberStyle(const SideBuild& build, float size) {
     const RosterRow* row = rosterOfSide(build);
     const Color colour = row ? colourOf(numberColourIn(*row, build.list())) : white;
-    const std::string_view shown = row ? row->slots[static_cast<std::size_t>(slot)].shirt : "";
+    // Edged in the opposite brightness, so that it reads over shirts and crowd alike.
+    const Color edge = colour.brightness() < 0.5F ? white : art::palette::night;
+    return {.size = size, .color = colour, .weight = Weight::black, .outline = numberOutline, .outlineColor = edge};
+}
+
+std::string_view shirtAt(const SideBuild& build, int slot) {
+    const RosterRow* row = rosterOfSide(build);
+    return row ? row->slots[static_cast<std::size_t>(slot)].shirt : "";
+}
+
+/// The chest number of line-up slot `slot`: the roster's own, where it has one.
+Object& chestNumber(SideBuild& build, Object& torso, int slot) {
     Object& number = build.slot(scenery_slot::numbers + slot, torso, "number", numberAt);
     number.setLocalEuler({0, 180, 0});
-    number.add<TextMesh>(shown, TextStyle{.size = numberSize, .color = colour, .weight = Weight::black});
+    number.add<TextMesh>(shirtAt(build, slot), numberStyle(build, numberSize));
+    return number;
+}
+
+/// The number of a standing player at line-up slot `slot`, over his head and turned to the camera.
+Object& numberOverHead(SideBuild& build, Object& holder, int slot) {
+    Object& number = build.slot(scenery_slot::numbers + slot, holder, "number", numberOverHeadAt);
+    number.add<TextMesh>(shirtAt(build, slot), numberStyle(build, numberOverHeadSize));
     return number;
 }
 
 } // namespace
 
-Lineup::Lineup(const art::FigureLook& outfield, const art::Kit& keeperKit, Color skin) {
-    for (const int hair : haircuts) {
-        art::FigureLook look = outfield;
-        look.face = {.skin = skin, .hairColor = hairColour, .hair = hair};
-        looks_.push_back(look);
+Lineup::Lineup(const art::FigureLook& outfield, const art::Kit& keeperKit, const Team* team)
+    : team_(team), roster_(team ? rosterOf(team->id) : nullptr), outfield_(outfield), keeperKit_(keeperKit),
+      shared_(art::figureMeshes(outfield)) {}
+
+std::string Lineup::nameAt(int slot) const {
+    if (roster_ && slot >= 0 && slot < lineUpSize) {
+        return std::string(roster_->slots[static_cast<std::size_t>(slot)].label);
     }
-    outfield_ = art::figureMeshes(looks_.front());
-    keeperLook_ = looks_.front();
-    keeperLook_.kit = keeperKit;
-    keeper_ = art::figureMeshes(keeperLook_);
-    // Only the sleeves, shorts and socks differ: the rest is the same shape.
-    keeper_.torso = outfield_.torso;
-    keeper_.head = outfield_.head;
-    keeper_.nose = outfield_.nose;
-    keeper_.boot = outfield_.boot;
+    return "reserve " + std::to_string(slot);
 }
 
-art::Figure Lineup::player(Object& holder, int index) const {
-    return still(art::buildFigure(holder, looks_[static_cast<std::size_t>(index) % looks_.size()], outfield_));
+art::Figure Lineup::player(Object& holder, int slot) {
+    art::FigureLook look = outfield_;
+    look.face = faceAt(slot);
+    return dressed(holder, look, false);
 }
 
-art::Figure Lineup::keeper(Object& holder) const {
-    return still(art::buildFigure(holder, keeperLook_, keeper_));
+art::Figure Lineup::keeper(Object& holder, int slot) {
+    art::FigureLook look = outfield_;
+    look.kit = keeperKit_;
+    look.face = faceAt(slot);
+    return dressed(holder, look, true);
+}
+
+art::Figure Lineup::dressed(Object& holder, art::FigureLook look, bool keeper) {
+    const std::pair key{look.face.skin, keeper};
+    auto found = std::ranges::find(bySkin_, key, &decltype(bySkin_)::value_type::first);
+    if (found == bySkin_.end()) {
+        art::FigureMeshes meshes = art::figureMeshes(look);
+        // Only the sleeves, shorts, socks and skin differ: the rest is the same shape.
+        meshes.torso = shared_.torso;
+        meshes.head = shared_.head;
+        meshes.boot = shared_.boot;
+        meshes.hair = nullptr; // The haircuts are all painted on.
+        // The nose is all skin: a keeper shares it with the players of his skin.
+        const auto sameSkin =
+            std::ranges::find(bySkin_, key.first, [](const auto& entry) { return entry.first.first; });
+        if (sameSkin != bySkin_.end()) {
+            meshes.nose = sameSkin->second.nose;
+        }
+        bySkin_.emplace_back(key, std::move(meshes));
+        found = std::prev(bySkin_.end());
+    }
+    return still(art::buildFigure(holder, look, found->second));
 }
 
 art::Figure Lineup::still(art::Figure figure) {
     figure.animator.setEnabled(false);
     figure.head.get<Hinge>().setEnabled(false);
     return figure;
-}
-
-Color skinOf(const Team* team) {
-    constexpr std::array skins{art::skin::tan, art::skin::light, art::skin::brown, art::skin::dark};
-    std::size_t sum = 0;
-    for (const char letter : team ? team->id : std::string_view{}) {
-        sum += static_cast<unsigned char>(letter);
-    }
-    return skins[sum % skins.size()];
 }
 
 namespace {
@@ -106,12 +142,12 @@ void buildSquad(SideBuild& build, const Kits& kits, Object& playingBody, const a
     art::FigureLook standing = look;
     standing.turnToCamera = turnToCamera;
     standing.facing = -side;
-    const Lineup lineup(standing, kits.keeper, skinOf(build.team()));
+    Lineup lineup(standing, kits.keeper, build.team());
 
     Object& keeperHolder = build.place(scenery_slot::shirts, holderAt(squad, side * keeperX, z));
     const art::Figure goalie = lineup.keeper(keeperHolder);
     set.keeper = {goalie.shirt.object()};
-    std::vector<Ref<Text>> numbers{chestNumber(build, goalie.shirt.object(), 0).get<TextMesh>()};
+    std::vector<Ref<Text>> numbers{numberOverHead(build, keeperHolder, 0).get<TextMesh>()};
 
     Object* playingShirt = playingBody.findDescendant("torso");
     build.place(scenery_slot::shirts + 1, *playingShirt);
@@ -121,16 +157,17 @@ void buildSquad(SideBuild& build, const Kits& kits, Object& playingBody, const a
         const int slot = i + 2;
         Object& holder =
             build.place(scenery_slot::shirts + slot, holderAt(squad, side * (firstPlayerX - playerSpacing * i), z));
-        const art::Figure player = lineup.player(holder, i);
+        const art::Figure player = lineup.player(holder, slot);
         set.outfield.emplace_back(player.shirt.object());
-        numbers.emplace_back(chestNumber(build, player.shirt.object(), slot).get<TextMesh>());
+        numbers.emplace_back(numberOverHead(build, holder, slot).get<TextMesh>());
     }
 
     const Kit& home = *build.home();
     set.outfieldMaterials = build.only({.texture = art::shirtPicture(figureKit(home))});
     set.keeperMaterials = build.only({.texture = art::shirtPicture(kits.keeper)});
     if (build.computer) {
-        set.changeMaterials = build.only({.texture = art::shirtPicture(figureKit(changeKit(home)))});
+        // What the computer wears against this user when the two would look alike: `kits.home` already is.
+        set.changeMaterials = build.only({.texture = art::shirtPicture(kits.home)});
     }
     if (RosterBoard* board = build.rosterBoard()) {
         board->numbers = std::move(numbers);

@@ -56,7 +56,7 @@ std::optional<Kits> kitsOf(const Visit& visit, bool computer) {
         return std::nullopt;
     }
     const Kit* rival = computer ? homeOf(visit.user) : nullptr;
-    const Kit worn = rival && looksAlike(*rival, *home) ? changeKit(*home) : *home;
+    const Kit worn = rival ? kitAgainst(*home, *rival) : *home;
     return Kits{.home = figureKit(worn), .keeper = figureKit(keeperKit(*home))};
 }
 
@@ -67,8 +67,9 @@ void dressSides(const Visit& visit, match_parts::Sides& sides) {
     }
     if (const std::optional<Kits> computer = kitsOf(visit, true)) {
         sides.cpu.kit = computer->home;
-        // Mostly in the shirt's colour, as the user's fans are.
-        sides.stadium.awayFans = {computer->home.shirt, computer->home.second, computer->home.shirt};
+        // Mostly in the shirt's colour, as the user's fans are; in the home colours when the side has changed.
+        const Kit& home = *homeOf(visit.computer);
+        sides.stadium.awayFans = {home.shirt, home.second, home.shirt};
     }
 }
 
