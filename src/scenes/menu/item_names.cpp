@@ -18,36 +18,38 @@ namespace {
 using Names = std::span<const std::string_view>;
 
 // Each list starts with item 0 and follows the pictures.
+// clang-format off
 constexpr std::array<std::string_view, 11> nets{
-    "تور ساده",    "تور لوزی",    "تور قرمز",    "تور کندویی",  "تور راه‌راه",  "تور شطرنجی",
-    "تور نواری",   "تور حلقه‌ای",  "تور زیگزاگ",  "تور عنکبوتی", "تور طلایی"};
+    "تور ساده", "تور لوزی", "تور قرمز", "تور کندویی", "تور راه‌راه", "تور شطرنجی",
+    "تور نواری", "تور حلقه‌ای", "تور زیگزاگ", "تور عنکبوتی", "تور طلایی"};
 constexpr std::array<std::string_view, 11> boots{
-    "کفش ساده",    "کفش سه‌خط",    "کفش زیگزاگ",  "کفش راه‌راه",  "کفش آتشین",   "کفش خال‌خالی",
-    "کفش دورنگ",   "کفش صاعقه",   "کفش ارتشی",   "کفش ستاره",   "کفش رنگین‌کمان"};
+    "کفش ساده", "کفش سه‌خط", "کفش زیگزاگ", "کفش راه‌راه", "کفش آتشین", "کفش خال‌خالی",
+    "کفش دورنگ", "کفش صاعقه", "کفش ارتشی", "کفش ستاره", "کفش رنگین‌کمان"};
 constexpr std::array<std::string_view, 11> hair{
-    "بی‌مو",          "موی کتابی",  "موی سیخ‌سیخی", "موی تاج‌خروسی", "موی فرفری",  "موی حنایی",
-    "موی بلند",      "موی رشته‌ای", "موی گوجه‌ای",  "موی شعله‌ای",   "موی فر طلایی"};
-constexpr std::array<std::string_view, 6> grass{"چمن ساده",   "چمن شطرنجی", "چمن مورب",
-                                                "چمن دایره‌ای", "چمن لوزی",   "چمن موجی"};
-constexpr std::array<std::string_view, 6> beards{"بی‌ریش",    "ریش پرپشت", "ریش بزی",
-                                                 "ریش خطی",  "ریش بلند",  "ریش بافته"};
-constexpr std::array<std::string_view, 6> moustaches{"بی‌سبیل",     "سبیل مشکی",   "سبیل کوتاه",
-                                                     "سبیل چخماقی", "سبیل پرپشت", "سبیل نعل‌اسبی"};
-constexpr std::array<std::string_view, 6> stadiums{"ورزشگاه ساده",  "ورزشگاه کمانی", "ورزشگاه آجری",
-                                                   "ورزشگاه گنبدی", "ورزشگاه برج‌دار", "ورزشگاه بادبانی"};
+    "بی‌مو", "موی کتابی", "موی سیخ‌سیخی", "موی تاج‌خروسی", "موی فرفری", "موی حنایی",
+    "موی بلند", "موی رشته‌ای", "موی گوجه‌ای", "موی شعله‌ای", "موی فر طلایی"};
+constexpr std::array<std::string_view, 6> grass{
+    "چمن ساده", "چمن شطرنجی", "چمن مورب", "چمن دایره‌ای", "چمن لوزی", "چمن موجی"};
+constexpr std::array<std::string_view, 6> beards{
+    "بی‌ریش", "ریش پرپشت", "ریش بزی", "ریش خطی", "ریش بلند", "ریش بافته"};
+constexpr std::array<std::string_view, 6> moustaches{
+    "بی‌سبیل", "سبیل مشکی", "سبیل کوتاه", "سبیل چخماقی", "سبیل پرپشت", "سبیل نعل‌اسبی"};
+constexpr std::array<std::string_view, 6> stadiums{
+    "ورزشگاه ساده", "ورزشگاه کمانی", "ورزشگاه آجری", "ورزشگاه گنبدی", "ورزشگاه برج‌دار", "ورزشگاه بادبانی"};
 constexpr std::array<std::string_view, 11> balls{
-    "توپ ساده",   "توپ راه‌راه",  "توپ فیروزه‌ای", "توپ ستاره",  "توپ ساحلی", "توپ خال‌خالی",
-    "توپ زیگزاگ", "توپ آتشین",  "توپ کهکشانی",  "توپ طلایی", "توپ هدف"};
+    "توپ ساده", "توپ راه‌راه", "توپ فیروزه‌ای", "توپ ستاره", "توپ ساحلی", "توپ خال‌خالی",
+    "توپ زیگزاگ", "توپ آتشین", "توپ کهکشانی", "توپ طلایی", "توپ هدف"};
 constexpr std::array<std::string_view, 4> weathers{"شب صاف", "شب بارانی", "شب برفی", "شب طوفانی"};
-constexpr std::array<std::string_view, 5> reporters{"بی‌گزارشگر", "گزارشگر جوان", "گزارشگر عینکی",
-                                                    "گزارشگر پیشکسوت", "خانم گزارشگر"};
+constexpr std::array<std::string_view, 5> reporters{
+    "بی‌گزارشگر", "گزارشگر جوان", "گزارشگر عینکی", "گزارشگر پیشکسوت", "خانم گزارشگر"};
 constexpr std::array<std::string_view, 4> heads{"چهرهٔ ساده", "چهرهٔ کک‌مکی", "چهرهٔ هدبند", "چهرهٔ قهرمان"};
+// clang-format on
 /// The clubs' own names come from the team lists.
 constexpr std::array<std::string_view, 1> noClub{"بی‌باشگاه"};
 
 // In the catalogue's order of categories.
-constexpr std::array<Names, categoryCount> names{nets,       boots, hair,     grass,     beards, moustaches,
-                                                 stadiums,   balls, weathers, reporters, heads,  noClub};
+constexpr std::array<Names, categoryCount> names{nets,     boots, hair,     grass,     beards, moustaches,
+                                                 stadiums, balls, weathers, reporters, heads,  noClub};
 
 consteval bool everyItemNamed() {
     for (const CategoryRow& row : catalogue) {
