@@ -28,11 +28,15 @@ public:
         Tone tone = Tone::normal;
         Color tileColor{}; ///< For a tile, whose face is this colour rather than a tone's.
         bool isTile = false;
+        /// Shown, in place of the greyed look, while a tab that is off because it is chosen stands out.
+        Ref<Object> chosenMark;
     };
 
     explicit ButtonSkin(Settings settings) : settings_(std::move(settings)) {}
 
     void setTone(Tone tone);
+    /// Off, it looks chosen rather than greyed, with `mark` under its name.
+    void showChosenWhenOff(Object& mark);
     void apply(ui::Button::State state);
 
 private:

@@ -77,6 +77,9 @@ struct ButtonLook {
 ui::Button& button(Object& parent, std::string name, ui::Box box, ButtonLook look);
 /// Recolours a button or a tile made here.
 void setTone(ui::Button& button, Tone tone);
+/// For a tab that its screen switches off while it is chosen: off, it looks chosen, as a chosen tab of a strip does,
+/// rather than greyed.
+void looksChosenWhenOff(ui::Button& button);
 
 /// A button with an empty face, for a picture and a name of the caller's own.
 struct Tile {

@@ -76,6 +76,11 @@ void ButtonSkin::setTone(Tone tone) {
     apply(shown_);
 }
 
+void ButtonSkin::showChosenWhenOff(Object& mark) {
+    settings_.chosenMark = mark;
+    apply(shown_);
+}
+
 ToneColors ButtonSkin::colors() const {
     if (!settings_.isTile) {
         return colorsOf(settings_.tone);
@@ -88,7 +93,14 @@ void ButtonSkin::apply(ui::Button::State state) {
     using State = ui::Button::State;
     shown_ = state;
     ToneColors colors = this->colors();
-    if (state == State::disabled) {
+    Object* chosenMark = settings_.chosenMark.get();
+    const bool chosen = state == State::disabled && chosenMark;
+    if (chosenMark) {
+        chosenMark->setShown(chosen);
+    }
+    if (chosen) {
+        colors = colorsOf(Tone::normal);
+    } else if (state == State::disabled) {
         colors = {faded(colors.face), faded(colors.lip), faded(colors.rim).withAlpha(0.4F),
                   palette::cream.withAlpha(0.6F), faded(colors.outline)};
     }
@@ -112,7 +124,7 @@ void ButtonSkin::apply(ui::Button::State state) {
         label->style.outlineColor = colors.outline;
     }
     if (ui::Image* icon = settings_.icon.get()) {
-        icon->color = state == State::disabled ? Color{0.75F, 0.75F, 0.75F, 0.7F} : white;
+        icon->color = state == State::disabled && !chosen ? Color{0.75F, 0.75F, 0.75F, 0.7F} : white;
     }
 }
 
@@ -143,6 +155,17 @@ void setTone(ui::Button& button, Tone tone) {
     if (auto* skin = button.object().find<ButtonSkin>()) {
         skin->setTone(tone);
     }
+}
+
+void looksChosenWhenOff(ui::Button& button) {
+    auto* skin = button.object().find<ButtonSkin>();
+    Object* face = button.object().findDescendant("face");
+    if (!skin || !face) {
+        return;
+    }
+    // The saffron bar under the name that a chosen tab wears.
+    Object& mark = plate(*face, ui::bottomStrip(4, 6, 24), palette::saffron, 3).setName("chosen");
+    skin->showChosenWhenOff(mark);
 }
 
 Tile tile(Object& parent, std::string name, ui::Box box, Color color) {

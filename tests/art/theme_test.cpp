@@ -71,7 +71,7 @@ TEST_F(Theme, EveryTextIsLargeEnoughAndEveryButtonIsAtLeast64UnitsEachWay) {
     EXPECT_GT(buttons, 10);
 }
 
-TEST_F(Theme, APressedButtonSinksOntoItsLipAndADisabledOneLosesItsColour) {
+TEST_F(Theme, APressedButtonSinksOntoItsLipAndADisabledOneLosesItsColourUnlessItIsAChosenTab) {
     Object& face = *page.play.object().findDescendant("face");
     const float restingTop = placed(face).rect.topLeft.y;
     const Vec2 pixel = canvas().toPixels(placed(page.play.object()).rect.centre());
@@ -88,6 +88,16 @@ TEST_F(Theme, APressedButtonSinksOntoItsLipAndADisabledOneLosesItsColour) {
     const Color lively = faceColor(page.disabled);
     page.disabled.setInteractable(true);
     EXPECT_LT(saturation(lively) * 2, saturation(faceColor(page.disabled)));
+
+    // A page tab that is off because it is open keeps its colour and wears the chosen tab's bar.
+    looksChosenWhenOff(page.disabled);
+    const Object& chosenBar = *page.disabled.object().findDescendant("chosen");
+    EXPECT_FALSE(chosenBar.shown());
+    page.disabled.setInteractable(false);
+    EXPECT_TRUE(chosenBar.shown());
+    EXPECT_GT(saturation(faceColor(page.disabled)), saturation(lively) * 2);
+    page.disabled.setInteractable(true);
+    EXPECT_FALSE(chosenBar.shown());
 
     setTone(page.play, Tone::giveUp);
     EXPECT_GT(faceColor(page.play).r, faceColor(page.play).g * 2);

@@ -1,5 +1,6 @@
 #include "platform/audio/audio.h"
 #include "presentation/shop_item_in_game.h"
+#include "scenes/menu/item_names.h"
 #include "scenes/menu/menu_context.h"
 #include "shared/counters.h"
 #include "support/journey.h"
@@ -167,6 +168,15 @@ TEST(ShopJourney, TheFaceCloseUpComesWithTheHairBeardAndMoustacheTabsAlone) {
         game.press(fmt::format("shop.tab.{}", tab));
         EXPECT_EQ(closeUp->shown(), face) << tab;
     }
+
+    // It names what the face wears, and follows the keys.
+    game.press("shop.tab.Beard");
+    EXPECT_THAT(game.labels(), Contains("بی‌مو، بی‌ریش، بی‌سبیل"));
+    game.set("Hare", 2);
+    game.set("Mustache", 3);
+    game.wait(0.1F);
+    EXPECT_THAT(game.labels(), Contains(fmt::format("{}، بی‌ریش، {}", menu::itemName(Category::hare, 2),
+                                                    menu::itemName(Category::mustache, 3))));
 }
 
 TEST(ShopJourney, TheWayFromTheClubNoticeToTheShopBringsTheWalletsUnsavedCoins) {

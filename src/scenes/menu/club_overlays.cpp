@@ -70,7 +70,7 @@ Object& addNotice(MenuContext& context, Object& pane) {
     MenuParts& parts = context.parts;
     Object& notice = ui::addFrame(pane, ui::fill(), "no club");
     notice.add<ui::Cover>();
-    art::plate(notice, ui::fill(), night.withAlpha(0.75F), 16);
+    art::plate(notice, ui::fill(), night.withAlpha(0.88F), 16);
     Object& card = art::card(notice, ui::centre(0, 0, {std::min(ui::sizeOf(pane).x - 16, 520.0F), 320}), lapis);
     art::image(card, ui::top(0, 20, {72, 72}), art::icon("shirt"), saffron);
     art::label(card, ui::topStrip(96, 48, 16), "اول یک باشگاه بخر", art::style::title);

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "platform/graphics/picture.h"
+#include "shared/cosmetic_catalogue.h"
 #include "shared/item_cards.h"
 
 #include <string>
 
 namespace chaman::menu {
 
-/// "توپ 3": the item that card `card` is for.
+/// What item `item` of a category is called on its shop tile, its card and in the bags: "توپ ساحلی". Item 0 is the
+/// free default, or the sign that nothing is worn; a club goes by its name in the team lists.
+std::string itemName(Category category, int item);
+/// The name of the item that card `card` is for.
 std::string itemName(int card);
 /// The item's own picture, as its shop tile shows it.
 Picture itemPicture(int card);

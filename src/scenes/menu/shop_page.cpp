@@ -2,6 +2,7 @@
 #include "art/cosmetics_pictures.h"
 #include "platform/scene/scene.h"
 #include "scenes/menu/competition_pages.h"
+#include "scenes/menu/item_names.h"
 #include "scenes/menu/menu_context.h"
 #include "scenes/menu/shop_preview.h"
 #include "shared/click.h"
@@ -18,7 +19,6 @@ using namespace art::palette;
 struct TabRow {
     std::string_view key; ///< The selection key: the tab is "shop.tab.Ball".
     std::string_view name;
-    std::string_view none; ///< What item 0 is called.
     std::optional<Category> category;
     std::optional<ItemTab> handler; ///< The selector's own tab, where it has one.
     bool closeUp = false;           ///< The face close-up comes with it: hair, beards and moustaches alone.
@@ -27,19 +27,19 @@ struct TabRow {
 // In the order in which a player dresses: the ball and the boots first, the face, then the ground and the rest.
 // clang-format off
 constexpr std::array<TabRow, 13> tabRows{{
-    {"Ball",     "توپ",         "توپ ساده",      Category::ball,     ItemTab::balls},
-    {"Shoe",     "کفش",         "کفش ساده",      Category::shoe,     ItemTab::shoes},
-    {"Hare",     "مو",          "بی‌مو",          Category::hare,     ItemTab::hares,     true},
-    {"Beard",    "ریش",         "بی‌ریش",         Category::beard,    ItemTab::beards,    true},
-    {"Mustache", "سبیل",        "بی‌سبیل",        Category::mustache, ItemTab::mustaches, true},
-    {"Head",     "چهره",        "چهرهٔ ساده",     Category::head,     std::nullopt},
-    {"Net",      "تور",         "تور ساده",       Category::net,      ItemTab::nets},
-    {"Grass",    "چمن",         "چمن ساده",      Category::grass,    ItemTab::grasses},
-    {"Stadium",  "ورزشگاه",     "ورزشگاه ساده",  Category::stadium,  ItemTab::stadiums},
-    {"Weather",  "آب‌وهوا",      "شب صاف",        Category::weather,  std::nullopt},
-    {"Reporter", "گزارشگر",     "بی‌گزارشگر",     Category::reporter, std::nullopt},
-    {"Team",     "باشگاه",      "بی‌باشگاه",      Category::team,     std::nullopt},
-    {"Position", "پست",         "",              std::nullopt,       std::nullopt},
+    {"Ball",     "توپ",         Category::ball,     ItemTab::balls},
+    {"Shoe",     "کفش",         Category::shoe,     ItemTab::shoes},
+    {"Hare",     "مو",          Category::hare,     ItemTab::hares,     true},
+    {"Beard",    "ریش",         Category::beard,    ItemTab::beards,    true},
+    {"Mustache", "سبیل",        Category::mustache, ItemTab::mustaches, true},
+    {"Head",     "چهره",        Category::head,     std::nullopt},
+    {"Net",      "تور",         Category::net,      ItemTab::nets},
+    {"Grass",    "چمن",         Category::grass,    ItemTab::grasses},
+    {"Stadium",  "ورزشگاه",     Category::stadium,  ItemTab::stadiums},
+    {"Weather",  "آب‌وهوا",      Category::weather,  std::nullopt},
+    {"Reporter", "گزارشگر",     Category::reporter, std::nullopt},
+    {"Team",     "باشگاه",      Category::team,     std::nullopt},
+    {"Position", "پست",         std::nullopt,       std::nullopt},
 }};
 // clang-format on
 
@@ -50,16 +50,7 @@ constexpr std::array<std::string_view, positionCount> positionNames{
 constexpr int columns = 5;
 constexpr Vec2 tileSize{164, 236};
 constexpr Vec2 wearSize{148, 64};
-
-std::string itemName(const TabRow& row, int item) {
-    if (item == 0) {
-        return std::string(row.none);
-    }
-    if (row.category == Category::team) {
-        return std::string(DomesticClubNames.at(item)->label);
-    }
-    return fmt::format("{} {}", row.name, item);
-}
+constexpr Vec2 pictureSize{120, 120};
 
 struct Shelf {
     MenuContext& context;
@@ -84,25 +75,45 @@ void addWear(Shelf& shelf, Object& parent, const TabRow& row, int item) {
     markers.select[static_cast<std::size_t>(item)] = tick;
 }
 
-/// Shop.XBuy[i-1], holding the greyed look, the price, the buy button and the no-money overlay; and
+/// A tile: its picture, its name, and below them what can be done with it. An item for sale gets its sale frame
+/// first, so that the not-owned look lies under the picture.
+struct TileParts {
+    Object& tile;
+    Object* forSale = nullptr;
+};
+
+TileParts addTile(Object& parent, ui::Box box, const Picture& picture, std::string_view name, bool forSale) {
+    Object& tile = art::card(parent, box, azure);
+    TileParts parts{tile};
+    if (forSale) {
+        parts.forSale = &ui::addFrame(tile, ui::fill(), "for sale");
+    }
+    art::image(tile, ui::top(0, 8, pictureSize), picture);
+    art::label(tile, ui::topStrip(130, 32, 6), name, art::sized(art::style::heading, 22));
+    return parts;
+}
+
+/// Shop.XBuy[i-1], holding the not-owned look, the buy button with the price and the no-money overlay; and
 /// Shop.XSelect[i-1], hidden until the item is owned, holding the wear button and its tick.
-void addSale(Shelf& shelf, Object& tile, Object& picture, const TabRow& row, int item) {
+void addSale(Shelf& shelf, const TileParts& tile, const TabRow& row, int item) {
     MenuParts& parts = shelf.context.parts;
     const Category category = *row.category;
     const auto i = static_cast<std::size_t>(item - 1);
-    Object& buy = ui::addFrame(tile, ui::fill(), "for sale");
+    Object& buy = *tile.forSale;
+    // Not yet owned, the item stands in a shop window; bought, it stands on the tile itself.
     Object& greyed = ui::addFrame(buy, ui::fill(), "not owned");
-    art::plate(picture, ui::fill(), night.withAlpha(0.35F), 16).setParent(greyed);
-    art::priceTag(buy, ui::topLeft(-6, -10, {112, 40}), "coin", std::to_string(priceOf(category, item)));
+    art::plate(greyed, ui::top(0, 4, pictureSize + 8.0F), night.withAlpha(0.3F), 24);
+    const std::string price = std::to_string(priceOf(category, item));
     auto& purchase = art::button(buy, fmt::format("shop.buy.{}.{}", row.key, item), ui::bottom(0, 8, wearSize),
-                                 {.text = "بخر", .icon = "coin", .tone = Tone::main})
+                                 {.text = price, .icon = "coin", .tone = Tone::main})
                          .then(*parts.coinShop, &ShopMoneyControlScript::Buy, category, item)
                          .then(*parts.coins, &GameMoneyControlScript::Reload);
     purchase.object().hide();
+    // Too dear for now: the same price under a lock, which says why and what earns the coins.
     auto& short_ = art::button(buy, fmt::format("shop.nocoins.{}.{}", row.key, item), ui::bottom(0, 8, wearSize),
-                               {.text = "سکه کم است", .icon = "lock", .tone = Tone::quiet})
+                               {.text = price, .icon = "lock", .tone = Tone::quiet})
                        .then(*parts.notMoney, &NotMoney::CoinWarningRun);
-    Object& owned = ui::addFrame(tile, ui::fill(), "owned");
+    Object& owned = ui::addFrame(tile.tile, ui::fill(), "owned");
     owned.hide();
     addWear(shelf, owned, row, item);
 
@@ -112,15 +123,6 @@ void addSale(Shelf& shelf, Object& tile, Object& picture, const TabRow& row, int
     entries.select[i] = owned;
     entries.purchase[i] = purchase.object();
     shelf.notMoney.overlays[static_cast<std::size_t>(category)][i] = short_.object();
-}
-
-Object& addTile(Object& parent, ui::Box box, const Picture& picture, std::string_view name, Object*& pictureFrame) {
-    Object& tile = art::card(parent, box, azure);
-    Object& frame = ui::addFrame(tile, ui::top(0, 8, {128, 128}), "picture");
-    art::image(frame, ui::fill(), picture);
-    art::label(tile, ui::topStrip(138, 30, 6), name, art::sized(art::style::heading, 22));
-    pictureFrame = &frame;
-    return tile;
 }
 
 void addItemGrid(Shelf& shelf, Object& grid, const TabRow& row) {
@@ -137,15 +139,14 @@ void addItemGrid(Shelf& shelf, Object& grid, const TabRow& row) {
     const ui::Grid layout{.columns = columns, .cell = tileSize, .gap = {8, 8}, .top = 4};
     ui::ScrollList& list = art::scrollList(grid, ui::fill(), {ui::sizeOf(grid).x, layout.height(items) + 8});
     for (int item = 0; item < items; ++item) {
-        Object* picture = nullptr;
         // A club item wears the crest that the team lists show.
         const Picture look = category == Category::team && item > 0 ? teamBadge(DomesticClubNames, item)
                                                                     : art::itemPicture(category, item);
-        Object& tile = addTile(list.content(), layout.at(item), look, itemName(row, item), picture);
+        const TileParts tile = addTile(list.content(), layout.at(item), look, itemName(category, item), item > 0);
         if (item == 0) {
-            addWear(shelf, tile, row, item);
+            addWear(shelf, tile.tile, row, item);
         } else {
-            addSale(shelf, tile, *picture, row, item);
+            addSale(shelf, tile, row, item);
         }
     }
 }
@@ -155,9 +156,9 @@ void addPositionGrid(Shelf& shelf, Object& grid) {
     const ui::Grid layout{.columns = columns, .cell = tileSize, .gap = {8, 8}, .top = 4};
     ui::ScrollList& list = art::scrollList(grid, ui::fill(), {ui::sizeOf(grid).x, layout.height(positionCount) + 8});
     for (int position = 1; position <= positionCount; ++position) {
-        Object* picture = nullptr;
         Object& tile = addTile(list.content(), layout.at(position - 1), art::positionPicture(position),
-                               positionNames[static_cast<std::size_t>(position - 1)], picture);
+                               positionNames[static_cast<std::size_t>(position - 1)], false)
+                           .tile;
         art::button(tile, fmt::format("shop.wear.Position.{}", position), ui::bottom(0, 8, wearSize),
                     {.text = "بازی کن", .icon = "play", .tone = Tone::normal})
             .then(*parts.selector, &ShopItemInMenu::Position, position);
@@ -178,6 +179,9 @@ void addPageTabs(MenuContext& context, Object& side, Object& gemPage) {
                         .then(*parts.selector, &ShopItemInMenu::Coin);
     auto& gemTab = art::button(strip, "shop.gems", row.at(1), {.text = "الماس", .icon = "gem", .tone = Tone::quiet})
                        .then(*parts.selector, &ShopItemInMenu::Gem);
+    // The selector switches off the page tab that is open: it should look chosen, not out of use.
+    art::looksChosenWhenOff(coinTab);
+    art::looksChosenWhenOff(gemTab);
     coinTab.setInteractable(false);
     sel.coinTab = coinTab;
     sel.gemTab = gemTab;
@@ -254,7 +258,8 @@ void wireTabs(MenuContext& context, const std::vector<ui::Button*>& tabs, const 
 void addCoinWarning(MenuContext& context) {
     MenuParts& parts = context.parts;
     art::Dialog warning = art::dialog(context.dialogLayer, "سکه کافی نیست", {640, 400}, pomegranate);
-    art::label(warning.body, ui::inset(80, 40, 120, 40),
+    art::image(warning.body, ui::top(0, 72, {96, 96}), art::icon("coin"));
+    art::label(warning.body, ui::inset(176, 40, 112, 40),
                "با بردن در مسابقه‌ها و جام‌ها سکه جمع کن و برگرد.",
                art::aligned(art::style::body, Align::centre));
     art::button(warning.body, "coinwarning.play", ui::bottomRight(32, 32, {264, 80}),

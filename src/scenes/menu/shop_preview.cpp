@@ -6,6 +6,8 @@
 #include "art/cosmetics_looks.h"
 #include "art/figure.h"
 #include "kits/team_kits.h"
+#include "platform/store/store.h"
+#include "scenes/menu/item_names.h"
 #include "shared/teams.h"
 
 namespace chaman::menu {
@@ -68,6 +70,28 @@ Model buildModel(Object& stage) {
     return model;
 }
 
+/// Names the hair, beard and moustache that the selection keys wear, as the close-up shows them.
+class WornOnTheFace : public Component {
+public:
+    explicit WornOnTheFace(ui::Label& label) : label_(label) {}
+
+    void onUpdate() override {
+        std::string text;
+        for (const Category category : {Category::hare, Category::beard, Category::mustache}) {
+            const int value = store().getInt(rowOf(category).key);
+            if (wearable(category, value)) {
+                text += (text.empty() ? "" : "، ") + itemName(category, value);
+            }
+        }
+        if (ui::Label* label = label_.get(); label && label->text() != text) {
+            label->setText(text);
+        }
+    }
+
+private:
+    Ref<ui::Label> label_;
+};
+
 } // namespace
 
 void addShopPreview(MenuContext& context, Object& content) {
@@ -76,7 +100,8 @@ void addShopPreview(MenuContext& context, Object& content) {
     art::well(card, ui::inset(16, 16, 16, 16));
 
     Object& whole = ui::addFrame(card, ui::inset(20, 20, 20, 20), "preview");
-    whole.add<ui::Stage>({.eye = {0.1F, 0.45F, -10}, .target = {0.1F, 0.45F, 0}, .lens = {.fieldOfView = 24}});
+    // The whole figure with its ball, filling the card from head to boots.
+    whole.add<ui::Stage>({.eye = {0.1F, -0.05F, -10}, .target = {0.1F, -0.05F, 0}, .lens = {.fieldOfView = 21}});
     Model model = buildModel(whole);
     parts.preview->settings() = model.looks;
 
@@ -89,12 +114,18 @@ void addShopPreview(MenuContext& context, Object& content) {
     // The face close-up: a second figure, nearer, over the first.
     Object& closeUp = ui::addFrame(card, ui::inset(20, 20, 20, 20), "close-up");
     art::plate(closeUp, ui::fill(), night, 16);
-    // Square, so that the head fills it.
-    Object& stage = ui::addFrame(closeUp, ui::centre(0, -40, {288, 320}), "face");
+    // A portrait over the whole card: the head in its upper middle, the shoulders down to the card's edge.
+    Object& stage = ui::addFrame(closeUp, ui::fill(), "face");
     const float headY = art::proportionsOf(art::Build::bigHeaded).headY;
     stage.add<ui::Stage>(
-        {.eye = {0, headY + 0.3F, -5.6F}, .target = {0, headY + 0.2F, 0}, .lens = {.fieldOfView = 26}});
+        {.eye = {0, headY - 0.06F, -5.6F}, .target = {0, headY - 0.12F, 0}, .lens = {.fieldOfView = 32}});
     parts.closeUp->settings() = buildModel(stage).looks;
+    // The face, not the feet: its ball stays out of the portrait.
+    parts.closeUp->settings().ball->hide();
+    // Over the head, what the face wears, by name.
+    ui::Label& worn =
+        art::label(closeUp, ui::topStrip(8, 64, 12), "", art::aligned(art::sized(art::style::body, 22), Align::centre));
+    closeUp.add<WornOnTheFace>(worn);
     closeUp.hide();
     sel.faceCloseUp = closeUp;
 }
