@@ -73,7 +73,7 @@ Object& numberOverHead(SideBuild& build, Object& holder, int slot) {
 
 Lineup::Lineup(const art::FigureLook& outfield, const art::Kit& keeperKit, const Team* team)
     : team_(team), roster_(team ? rosterOf(team->id) : nullptr), outfield_(outfield), keeperKit_(keeperKit),
-      shared_(art::figureMeshes(outfield)) {}
+      shared_(art::figureMeshes(outfield, art::Detail::low)) {}
 
 std::string Lineup::nameAt(int slot) const {
     if (roster_ && slot >= 0 && slot < lineUpSize) {
@@ -99,7 +99,7 @@ art::Figure Lineup::dressed(Object& holder, art::FigureLook look, bool keeper) {
     const std::pair key{look.face.skin, keeper};
     auto found = std::ranges::find(bySkin_, key, &decltype(bySkin_)::value_type::first);
     if (found == bySkin_.end()) {
-        art::FigureMeshes meshes = art::figureMeshes(look);
+        art::FigureMeshes meshes = art::figureMeshes(look, art::Detail::low);
         // Only the sleeves, shorts, socks and skin differ: the rest is the same shape.
         meshes.torso = shared_.torso;
         meshes.head = shared_.head;
