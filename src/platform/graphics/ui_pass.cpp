@@ -1,5 +1,6 @@
 #include "platform/graphics/ui_pass.h"
 
+#include "platform/graphics/glyph_shader.h"
 #include "platform/graphics/ui_shader.h"
 
 #include <algorithm>
@@ -19,24 +20,20 @@ Color premultiplied(Color c, float opacity = 1) {
 } // namespace
 
 UiPass::UiPass()
-    : program_(gl::makeProgram(shader::uiVertex, shader::uiFragment)), vertexArray_(gl::makeVertexArray()),
-      vertices_(gl::makeBuffer()), indices_(gl::makeBuffer()) {
+    : program_(gl::makeProgram(shader::uiVertex, std::string(shader::glyphFragmentHead) + shader::uiFragment)),
+      vertexArray_(gl::makeVertexArray()), vertices_(gl::makeBuffer()), indices_(gl::makeBuffer()) {
     pictureUniform_ = glGetUniformLocation(program_.get(), "picture");
     imageUniform_ = glGetUniformLocation(program_.get(), "image");
     glBindVertexArray(vertexArray_.get());
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.get());
     constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    const auto field = [](GLuint location, GLint parts, std::size_t offset) {
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, parts, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
-    };
-    field(0, 2, offsetof(Vertex, position));
-    field(1, 2, offsetof(Vertex, local));
-    field(2, 2, offsetof(Vertex, halfSize));
-    field(3, 2, offsetof(Vertex, uv));
-    field(4, 4, offsetof(Vertex, color));
-    field(5, 4, offsetof(Vertex, edgeColor));
-    field(6, 4, offsetof(Vertex, shape));
+    gl::floatAttribute(0, 2, stride, offsetof(Vertex, position));
+    gl::floatAttribute(1, 2, stride, offsetof(Vertex, local));
+    gl::floatAttribute(2, 2, stride, offsetof(Vertex, halfSize));
+    gl::floatAttribute(3, 2, stride, offsetof(Vertex, uv));
+    gl::floatAttribute(4, 4, stride, offsetof(Vertex, color));
+    gl::floatAttribute(5, 4, stride, offsetof(Vertex, edgeColor));
+    gl::floatAttribute(6, 4, stride, offsetof(Vertex, shape));
     glBindVertexArray(0);
 }
 

@@ -40,9 +40,8 @@ void main() {
 }
 )";
 
-inline constexpr const char* uiFragment = R"(#version 300 es
-precision highp float;
-
+/// Follows glyphFragmentHead.
+inline constexpr const char* uiFragment = R"(
 uniform sampler2D image;
 
 in vec2 fromCentre;
@@ -65,11 +64,8 @@ void main() {
     } else if (form.z < 1.5) {
         fragment = texture(image, texturePoint) * fill;
     } else {
-        float field = texture(image, texturePoint).r;
-        float soft = max(fwidth(field), 1e-3);
-        float body = smoothstep(0.5 - soft, 0.5 + soft, field);
-        float outline = form.y < 0.5 ? smoothstep(form.y - soft, form.y + soft, field) : body;
-        fragment = fill * body + edge * (outline - body);
+        vec2 cover = glyphCover(texture(image, texturePoint).r, form.y);
+        fragment = fill * cover.x + edge * cover.y;
     }
 }
 )";
