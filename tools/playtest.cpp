@@ -47,6 +47,15 @@ void expectWords(const Words& words, std::size_t count, const char* usage) {
     }
 }
 
+/// The words from `first` on, with one space between each two.
+std::string joinedFrom(const Words& words, std::size_t first) {
+    std::string joined = words[first];
+    for (std::size_t i = first + 1; i < words.size(); ++i) {
+        joined += " " + words[i];
+    }
+    return joined;
+}
+
 Json valueOf(const Store::Value& value) {
     return std::visit([](const auto& each) { return Json(each); }, value);
 }
@@ -94,10 +103,7 @@ private:
         if (words.size() < 3) {
             throw PlaytestError("usage: set KEY VALUE");
         }
-        std::string value = words[2];
-        for (std::size_t i = 3; i < words.size(); ++i) {
-            value += " " + words[i];
-        }
+        const std::string value = joinedFrom(words, 2);
         int number = 0;
         const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
         if (error == std::errc{} && end == value.data() + value.size()) {
@@ -190,11 +196,7 @@ private:
         if (words.size() < 2) {
             throw PlaytestError("usage: type TEXT");
         }
-        std::string text = words[1];
-        for (std::size_t i = 2; i < words.size(); ++i) {
-            text += " " + words[i];
-        }
-        driver_.type(text);
+        driver_.type(joinedFrom(words, 1));
         return nullptr;
     }
 
