@@ -62,8 +62,7 @@ TEST(MenuJourney, AFirstRunTakesEveryWelcomeGiftBuysAndKeepsItAllAfterARestart) 
 
 TEST(MenuJourney, WithNothingInTheWalletTheVideoTheBigPrizeAndTrainingStayOpen) {
     Journey game;
-    game.set("CreateClose", 1);
-    game.set("oncereward", 1);
+    game.returning();
     game.load("Menu");
     for (const std::string_view open : {"menu.video", "menu.bigprize", "menu.training"}) {
         EXPECT_THAT(game.buttons(), Contains(open));
@@ -75,8 +74,7 @@ TEST(MenuJourney, WithNothingInTheWalletTheVideoTheBigPrizeAndTrainingStayOpen) 
 
 TEST(MenuJourney, FromEveryPageAndPanelOnePressLeadsBackToTheMainPage) {
     Journey game;
-    game.set("CreateClose", 1);
-    game.set("oncereward", 1);
+    game.returning();
     game.set("GemAmount", 20);
     game.load("Menu");
     struct Way {
@@ -113,8 +111,7 @@ TEST(MenuJourney, FromEveryPageAndPanelOnePressLeadsBackToTheMainPage) {
 
 TEST(MenuJourney, TheQuickMatchSetsUpTrainingsMatchAndGoesToTheStartMenu) {
     Journey game;
-    game.set("CreateClose", 1);
-    game.set("oncereward", 1);
+    game.returning();
     game.load("Menu");
     game.press("menu.quick");
     EXPECT_EQ(game.scene().name(), "StartMenu");
@@ -123,8 +120,7 @@ TEST(MenuJourney, TheQuickMatchSetsUpTrainingsMatchAndGoesToTheStartMenu) {
 
 TEST(MenuJourney, AQuickMatchWonBesideAnOpenBigPrizeRunLeavesTheRunAlone) {
     Journey game;
-    game.set("CreateClose", 1);
-    game.set("oncereward", 1);
+    game.returning();
     game.load("Menu");
     game.press("menu.bigprize");
     game.press("bigprize.begin");
