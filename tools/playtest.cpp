@@ -310,6 +310,23 @@ Driver::Settings parseArguments(int count, char** arguments) {
     return settings;
 }
 
+/// Answers each command of standard input with a line of JSON, until the input ends.
+void answerCommands(Tool& tool) {
+    for (std::string line; std::getline(std::cin, line);) {
+        const Words words = split(line);
+        if (words.empty()) {
+            continue;
+        }
+        Json answer;
+        try {
+            answer = {{"ok", true}, {"value", tool.run(words)}};
+        } catch (const std::exception& error) {
+            answer = {{"ok", false}, {"error", error.what()}};
+        }
+        std::cout << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+    }
+}
+
 } // namespace
 } // namespace chaman
 
@@ -322,18 +339,11 @@ int main(int count, char** arguments) {
         std::cerr << "playtest: " << error.what() << '\n';
         return 2;
     }
-    for (std::string line; std::getline(std::cin, line);) {
-        const Words words = split(line);
-        if (words.empty()) {
-            continue;
-        }
-        Json answer;
-        try {
-            answer = {{"ok", true}, {"value", tool->run(words)}};
-        } catch (const std::exception& error) {
-            answer = {{"ok", false}, {"error", error.what()}};
-        }
-        std::cout << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+    try {
+        answerCommands(*tool);
+    } catch (const std::exception& error) {
+        std::cerr << "playtest: " << error.what() << '\n';
+        return 1;
     }
     return 0;
 }

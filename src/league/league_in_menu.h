@@ -50,7 +50,7 @@ protected:
 private:
     void writeState(int state);
     void showLocks(bool seasonRuns, std::optional<bool> teamchange);
-    void showProgress(int progress);
+    void showProgress(int value);
     void showResults();
 
     Settings settings_;

@@ -92,8 +92,8 @@ void playBassAndDrums(Samples& loop, const Tune& tune, int bars, Noise& noise) {
         const double start = bar * tune.meter * tune.eighth;
         // The tonic and its fifth, low, like the open strings of a long-necked lute.
         mixWrapped(loop, pluck(pitchOf(tune, -7) / 2, 0.9F, 1.5, bassString, noise), start);
-        mixWrapped(loop, pluck(pitchOf(tune, -3) / 2, 0.7F, 1.2, bassString, noise),
-                   start + tune.meter / 2 * tune.eighth);
+        const int halfBar = tune.meter / 2;
+        mixWrapped(loop, pluck(pitchOf(tune, -3) / 2, 0.7F, 1.2, bassString, noise), start + halfBar * tune.eighth);
         playDrumBar(loop, tune, bar == bars - 1 ? tune.lastBar : tune.drums, start, noise);
     }
 }

@@ -66,7 +66,9 @@ Renderbuffer makeRenderbuffer() {
 
 void floatAttribute(GLuint location, GLint parts, GLsizei stride, std::size_t offset, GLuint divisor) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, parts, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+    // GL takes an offset into the bound buffer in the place of a pointer.
+    glVertexAttribPointer(location, parts, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
     if (divisor != 0) {
         glVertexAttribDivisor(location, divisor);
     }
