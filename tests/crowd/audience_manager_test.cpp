@@ -34,7 +34,7 @@ protected:
         return out;
     }
 
-    static std::vector<std::vector<int>> everyStand(std::vector<int> indices) {
+    static std::vector<std::vector<int>> everyStand(const std::vector<int>& indices) {
         return std::vector<std::vector<int>>(standGroups, indices);
     }
 

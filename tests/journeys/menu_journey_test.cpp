@@ -186,14 +186,7 @@ struct Ledger {
             gems += videoWatchedWhole && videoOnCard ? 20 : 0;
             videoOnCard = false;
         } else if (pressed.starts_with("shop.buy.")) {
-            // shop.buy.KEY.I
-            const std::string rest = pressed.substr(std::string_view("shop.buy.").size());
-            const std::size_t dot = rest.find('.');
-            for (const CategoryRow& row : catalogue) {
-                if (rest.substr(0, dot) == row.key) {
-                    coins -= priceOf(row.category, std::stoi(rest.substr(dot + 1)));
-                }
-            }
+            buyItem(pressed.substr(std::string_view("shop.buy.").size()));
         } else if (pressed == "levelup.collect") {
             pay(grants::AddLevUpReward);
         } else if (pressed == "pack.collect") {
@@ -207,10 +200,24 @@ struct Ledger {
         } else if (pressed.starts_with("bag.collect.")) {
             pay(bagMoneyGrant(bagPrice(number("bag.collect."))));
         } else {
-            for (const TicketRow& row : tickets) {
-                if (pressed == std::string(row.button) + ".buy") {
-                    gems -= row.gems;
-                }
+            buyTicket(pressed);
+        }
+    }
+
+    /// KEY.I of "shop.buy.KEY.I".
+    void buyItem(const std::string& item) {
+        const std::size_t dot = item.find('.');
+        for (const CategoryRow& row : catalogue) {
+            if (item.substr(0, dot) == row.key) {
+                coins -= priceOf(row.category, std::stoi(item.substr(dot + 1)));
+            }
+        }
+    }
+
+    void buyTicket(const std::string& pressed) {
+        for (const TicketRow& row : tickets) {
+            if (pressed == std::string(row.button) + ".buy") {
+                gems -= row.gems;
             }
         }
     }

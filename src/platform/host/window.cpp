@@ -213,7 +213,7 @@ void Window::close() {
     }
 }
 
-Window::Window(Settings settings) : state_(std::make_unique<State>()) {
+Window::Window(const Settings& settings) : state_(std::make_unique<State>()) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(std::string("There is no display to open a window on: ") + SDL_GetError());
