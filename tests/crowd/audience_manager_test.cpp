@@ -1,5 +1,6 @@
 #include "crowd/audience_manager.h"
 #include "platform/store/store.h"
+#include "support/team_keys.h"
 #include "support/test_game.h"
 
 namespace chaman {
@@ -94,12 +95,7 @@ TEST_F(Crowd, SkipsTheCrowdsThatTheBuilderLeftOut) {
 
 // A key read in another list than the one its buttons write would dress its stands as another team.
 TEST(CrowdTables, ReadEachKeyInTheListThatTeamChoiceWritesItIn) {
-    for (const CrowdTableKey& row : crowdTableKeys) {
-        SCOPED_TRACE(row.key);
-        const TeamKey* chosen = teamKey(row.key);
-        ASSERT_NE(chosen, nullptr);
-        EXPECT_EQ(row.list, chosen->list);
-    }
+    expectEachKeyInTheListTeamChoiceWrites(crowdTableKeys);
 }
 
 } // namespace
