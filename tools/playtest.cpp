@@ -47,6 +47,15 @@ void expectWords(const Words& words, std::size_t count, const char* usage) {
     }
 }
 
+/// The words from `first` on, with one space between each two.
+std::string joinedFrom(const Words& words, std::size_t first) {
+    std::string joined = words[first];
+    for (std::size_t i = first + 1; i < words.size(); ++i) {
+        joined += " " + words[i];
+    }
+    return joined;
+}
+
 Json valueOf(const Store::Value& value) {
     return std::visit([](const auto& each) { return Json(each); }, value);
 }
@@ -94,10 +103,7 @@ private:
         if (words.size() < 3) {
             throw PlaytestError("usage: set KEY VALUE");
         }
-        std::string value = words[2];
-        for (std::size_t i = 3; i < words.size(); ++i) {
-            value += " " + words[i];
-        }
+        const std::string value = joinedFrom(words, 2);
         int number = 0;
         const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
         if (error == std::errc{} && end == value.data() + value.size()) {
@@ -190,11 +196,7 @@ private:
         if (words.size() < 2) {
             throw PlaytestError("usage: type TEXT");
         }
-        std::string text = words[1];
-        for (std::size_t i = 2; i < words.size(); ++i) {
-            text += " " + words[i];
-        }
-        driver_.type(text);
+        driver_.type(joinedFrom(words, 1));
         return nullptr;
     }
 
@@ -308,6 +310,23 @@ Driver::Settings parseArguments(int count, char** arguments) {
     return settings;
 }
 
+/// Answers each command of standard input with a line of JSON, until the input ends.
+void answerCommands(Tool& tool) {
+    for (std::string line; std::getline(std::cin, line);) {
+        const Words words = split(line);
+        if (words.empty()) {
+            continue;
+        }
+        Json answer;
+        try {
+            answer = {{"ok", true}, {"value", tool.run(words)}};
+        } catch (const std::exception& error) {
+            answer = {{"ok", false}, {"error", error.what()}};
+        }
+        std::cout << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+    }
+}
+
 } // namespace
 } // namespace chaman
 
@@ -320,18 +339,11 @@ int main(int count, char** arguments) {
         std::cerr << "playtest: " << error.what() << '\n';
         return 2;
     }
-    for (std::string line; std::getline(std::cin, line);) {
-        const Words words = split(line);
-        if (words.empty()) {
-            continue;
-        }
-        Json answer;
-        try {
-            answer = {{"ok", true}, {"value", tool->run(words)}};
-        } catch (const std::exception& error) {
-            answer = {{"ok", false}, {"error", error.what()}};
-        }
-        std::cout << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+    try {
+        answerCommands(*tool);
+    } catch (const std::exception& error) {
+        std::cerr << "playtest: " << error.what() << '\n';
+        return 1;
     }
     return 0;
 }

@@ -100,6 +100,26 @@ Picture stretchPicture(std::span<const Color> colours, Color seats, float rise, 
     });
 }
 
+/// Seats the stretches of one side that fall to mesh `shift`, along every row. The draws are the same for every
+/// mesh, so that each stretch is taken by exactly one of them.
+void placeStretches(std::vector<Renderer::Instance>& instances, std::span<const CrowdRow> rows, int side, int shift,
+                    unsigned seed) {
+    Random random(seed + static_cast<unsigned>(side));
+    for (const CrowdRow& row : rows) {
+        const int count = static_cast<int>(row.halfWidth / stretch);
+        for (int i = 0; i < count; ++i) {
+            const int taken = random.integer(0, shifts);
+            const float phase = random.real(0, 1);
+            if (taken != shift) {
+                continue;
+            }
+            const float x =
+                side == 0 ? -row.halfWidth + static_cast<float>(i) * stretch : static_cast<float>(i) * stretch;
+            instances.push_back({.place = transformation({x, row.y, row.z}), .phase = phase});
+        }
+    }
+}
+
 } // namespace
 
 Object& buildFarCrowd(Object& parent, std::span<const CrowdRow> rows, float rise, const CrowdLook& look) {
@@ -124,22 +144,7 @@ Object& buildFarCrowd(Object& parent, std::span<const CrowdRow> rows, float rise
                                                       .mesh(),
                                                   material);
             strips.bounce = {.height = bob, .perSecond = 1.2F};
-            auto& instances = strips.editInstances();
-            Random random(look.seed + static_cast<unsigned>(side));
-            for (const CrowdRow& row : rows) {
-                const int count = static_cast<int>(row.halfWidth / stretch);
-                for (int i = 0; i < count; ++i) {
-                    // The same draws for every mesh, so that each stretch is taken by exactly one of them.
-                    const int taken = random.integer(0, shifts);
-                    const float phase = random.real(0, 1);
-                    if (taken != shift) {
-                        continue;
-                    }
-                    const float x =
-                        side == 0 ? -row.halfWidth + static_cast<float>(i) * stretch : static_cast<float>(i) * stretch;
-                    instances.push_back({.place = transformation({x, row.y, row.z}), .phase = phase});
-                }
-            }
+            placeStretches(strips.editInstances(), rows, side, shift, look.seed);
         }
     }
     return far;

@@ -34,18 +34,6 @@ constexpr std::array flags{
 };
 // clang-format on
 
-constexpr auto codes = [] {
-    std::array<std::string_view, flags.size()> out{};
-    std::size_t n = 0;
-    for (const FlagRow& row : flags) {
-        if (!row.code.empty()) {
-            out[n++] = row.code;
-        }
-    }
-    return out;
-}();
-constexpr std::size_t copiedCount = std::ranges::count_if(flags, [](const FlagRow& r) { return !r.code.empty(); });
-
 constexpr std::string_view open = R"(<svg xmlns="http://www.w3.org/2000/svg" width="640" height="480">)";
 
 std::string bands(std::string_view top, std::string_view middle, std::string_view bottom, int middleHeight) {
@@ -85,10 +73,6 @@ std::string drawn(std::string_view nation) {
 }
 
 } // namespace
-
-std::span<const std::string_view> copiedFlagCodes() {
-    return std::span(codes).first(copiedCount);
-}
 
 Picture flagPicture(std::string_view nation) {
     const auto found = std::ranges::find(flags, nation, &FlagRow::nation);

@@ -2,7 +2,6 @@
 
 #include "platform/graphics/picture.h"
 
-#include <span>
 #include <string_view>
 
 namespace chaman::art {
@@ -10,8 +9,5 @@ namespace chaman::art {
 /// A nation's flag, 4 by 3. Most come from the flag package that the build copies into the assets; the few
 /// that it lacks or that its pictures cannot show here are drawn in code. No picture for a team without a flag.
 Picture flagPicture(std::string_view nation);
-
-/// The two-letter codes of the flags that the build copies.
-std::span<const std::string_view> copiedFlagCodes();
 
 } // namespace chaman::art

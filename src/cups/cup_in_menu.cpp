@@ -21,14 +21,6 @@ constexpr int lockTeamChanging = 6;
 constexpr int lockLeft = 7;
 constexpr int lockRestarted = 8;
 
-void setSlide(const Ref<Animator>& slide, bool open) {
-    if (Animator* target = slide.get()) {
-        target->setBool("Idle", !open);
-        target->setBool("Run", open);
-        target->setBool("Back", !open);
-    }
-}
-
 void wear(const Ref<ui::Image>& picture, const std::vector<Material>& crests, int team) {
     ui::Image* target = picture.get();
     if (target && team >= 1 && team <= static_cast<int>(crests.size())) {
@@ -91,12 +83,12 @@ void CupInMenuBase::NoCupExit() {
 }
 
 void CupInMenuBase::ExitCupAnimRun() {
-    setSlide(settings_.exitSlide, true);
+    openPanel(settings_.exitSlide);
     playClick(game());
 }
 
 void CupInMenuBase::ExitCupAnimBack() {
-    setSlide(settings_.exitSlide, false);
+    closePanel(settings_.exitSlide);
     playClick(game());
 }
 

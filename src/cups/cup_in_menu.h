@@ -1,9 +1,9 @@
 #pragma once
 
 #include "cups/cup_table.h"
-#include "platform/animation/animator.h"
 #include "platform/ui/graphics.h"
 #include "shared/show.h"
+#include "shared/slide.h"
 #include "shared/store_display.h"
 
 #include <vector>
@@ -23,7 +23,7 @@ public:
         Ref<Object> cuplock;    ///< Over the bracket, while it does not.
         Ref<Object> teamchange; ///< The change-team button.
         Ref<Object> exitPanel;
-        Ref<Animator> exitSlide;
+        Ref<ui::SlidePanel> exitSlide;
         std::array<Ref<Object>, cupStages> start; ///< Each stage's start button.
         Pictures user;                            ///< The user's entry in each row.
         std::array<Pictures, cupStages> computer; ///< The computer's entries of each row, in the order of the draw.

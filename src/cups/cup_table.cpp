@@ -24,7 +24,7 @@ constexpr std::array<int, 15> afcOrder{0, 7, 2, 3, 4, 5, 6, 1, 8, 9, 10, 11, 12,
 constexpr std::array<int, 15> asiaNationalOrder{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 10, 14};
 
 // clang-format off
-const std::array<CupRow, cupCount> cups{{
+constexpr std::array<CupRow, cupCount> cups{{
     {Cup::jamhazfi, "jamhazfiteam", "jamhazfiinmenu", "jamhazfiinmenu2", "jamhazfiingame", "jamhazficontinue",
      "jamhazfi", "Jamhazfidress", 2, &DomesticClubNames, &DomesticClubNames,
      {jamhazfiFirst, jamhazfiSecond, jamhazfiThird, finalTwo}, inOrder},

@@ -14,14 +14,6 @@ using namespace league_key;
 
 namespace {
 
-void setSlide(const Ref<Animator>& slide, bool open) {
-    if (Animator* target = slide.get()) {
-        target->setBool("Idle", !open);
-        target->setBool("Run", open);
-        target->setBool("Back", !open);
-    }
-}
-
 /// Shows the objects from `first` to `last`, counting from 0, and hides them all if `shown` is false.
 void setRange(const Objects& objects, int first, int last, bool shown) {
     for (int i = first; i <= last && i < static_cast<int>(objects.size()); ++i) {
@@ -86,12 +78,12 @@ void GhahremaniInMenu::RestartTeamChange() {
 }
 
 void GhahremaniInMenu::ExitCupAnimRun() {
-    setSlide(settings_.exitSlide, true);
+    openPanel(settings_.exitSlide);
     playClick(game());
 }
 
 void GhahremaniInMenu::ExitCupAnimBack() {
-    setSlide(settings_.exitSlide, false);
+    closePanel(settings_.exitSlide);
     playClick(game());
 }
 

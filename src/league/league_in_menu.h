@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/animation/animator.h"
 #include "shared/show.h"
+#include "shared/slide.h"
 #include "shared/store_display.h"
 
 namespace chaman {
@@ -18,7 +18,7 @@ public:
         Ref<Object> cuplock;    ///< Over the ladder, while none does.
         Ref<Object> teamchange; ///< The change-team button.
         Ref<Object> exitPanel;  ///< Asks before the league is left.
-        Ref<Animator> exitSlide;
+        Ref<ui::SlidePanel> exitSlide;
         Objects standby;  ///< A cover a round, over rounds still to come.
         Objects finished; ///< A mark a round, on rounds played, and on the latest won.
         Objects drawn;    ///< Hidden on the latest round drawn.
@@ -50,7 +50,7 @@ protected:
 private:
     void writeState(int state);
     void showLocks(bool seasonRuns, std::optional<bool> teamchange);
-    void showProgress(int progress);
+    void showProgress(int value);
     void showResults();
 
     Settings settings_;

@@ -1,7 +1,6 @@
 #include "match/cpu_controller.h"
 
 #include "match/game_controller_state.h"
-#include "match/player_controller.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/clock.h"
@@ -12,8 +11,6 @@
 namespace chaman {
 
 namespace {
-constexpr float startingY = 0.5F;
-constexpr float restingEnergy = 0.005F;
 constexpr float smallestOffset = 0.1F;
 } // namespace
 
@@ -23,13 +20,10 @@ CpuLevel levelOf(cpuLevels level) {
 }
 
 void CpuController::onCreate() {
-    startingPosition_ = {startingX, startingY, 0};
+    prepare();
     ball_ = scene().findByTag("Ball");
     run(resetPosition());
     level_ = levelOf(cpuLevel);
-    if (child) {
-        anim1_ = child->findBelow<Animator>();
-    }
     showFace(false);
 }
 
@@ -39,41 +33,20 @@ void CpuController::onStart() {
     }
 }
 
-Body& CpuController::body() const {
-    return object().get<Body>();
-}
-
-void CpuController::setAnim(std::string_view name, bool value) {
-    if (Animator* animator = anim1_.get()) {
-        animator->setBool(name, value);
-    }
-}
-
-void CpuController::showFace(bool hit) {
+const StatusImage* CpuController::avatar() const {
     const auto index = static_cast<std::size_t>(selectedCpuAvatar);
-    if (selectedCpuAvatar >= 0 && index < availableAvatars.size()) {
-        player_look::setFace(myHead, hit ? availableAvatars[index].hit : availableAvatars[index].normal);
-    }
+    return selectedCpuAvatar >= 0 && index < availableAvatars.size() ? &availableAvatars[index] : nullptr;
 }
 
 Sequence CpuController::resetPosition() {
     canMove_ = false;
-    object().setPosition(startingPosition_);
-    body().setSleepThreshold(restingEnergy);
-    body().setVelocity(Vec3{0});
-    body().setAngularVelocity(Vec3{0});
+    placeAtStart();
     // At creation this runs before the level is taken, so the kick-off offset comes from an accuracy of 0.
     adjustingPosition_ = random().real(smallestOffset, level_.accuracy);
     co_await seconds(freezeSeconds);
     canMove_ = true;
     setAnim("Idle", true);
     setAnim("ForwardRun", false);
-}
-
-Sequence CpuController::changeFaceStatus() {
-    showFace(true);
-    co_await seconds(faceHitSeconds);
-    showFace(false);
 }
 
 void CpuController::onStep() {
@@ -131,9 +104,7 @@ void CpuController::face(float direction) {
 }
 
 void CpuController::onContact(const Contact& contact) {
-    if (Body* other = contact.other.body(); other != nullptr && other != &body()) {
-        other->push(contactPush * normalized(other->object().position() - object().position()), Push::impulse);
-    }
+    pushAway(contact, contactPush);
     if (contact.other.object().hasTag("jump") && preventDoubleJump_) {
         run(rearmJump(level_.jumpDelay));
     }

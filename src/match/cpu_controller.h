@@ -1,11 +1,8 @@
 #pragma once
 
-#include "match/status_image.h"
-#include "platform/animation/animator.h"
-#include "platform/scene/object.h"
+#include "match/match_player.h"
 
 #include <array>
-#include <vector>
 
 namespace chaman {
 
@@ -36,22 +33,17 @@ CpuLevel levelOf(cpuLevels level);
 
 /// The computer's player. While the ball is within its reach it slides towards a point just on its own goal's side
 /// of the ball, turns towards it and jumps when it comes close. Its object is tagged "CpuHead".
-class CpuController : public Component {
+class CpuController : public MatchPlayer {
 public:
     cpuLevels cpuLevel = cpuLevels::easy;
     int selectedCpuAvatar = 0;
-    std::vector<StatusImage> availableAvatars;
-    Ref<Object> myHead;
-    Ref<Object> myShoe;
-    bool canTurnHead = false;
-    bool canTurnShoe = true;
-    float startingX = 5; ///< From 3 to 7.
-    Ref<Object> child;   ///< The animated body.
-    Ref<Object> target;  ///< The point whose distance to the ball starts the kick.
+    Ref<Object> target; ///< The point whose distance to the ball starts the kick.
+
+    /// Starts from x = 5 (3 to 7), and does not turn its head unless told to.
+    CpuController() : MatchPlayer(5, false) {}
 
     /// Back to the start, frozen for a moment; a new offset from the ball is drawn.
     Sequence resetPosition();
-    Sequence changeFaceStatus();
 
     const CpuLevel& level() const { return level_; }
     bool canMove() const { return canMove_; }
@@ -63,31 +55,24 @@ public:
     void onStep() override;
     void onContact(const Contact& contact) override;
 
-    static constexpr float maxShoeTurn = 20;
-    static constexpr float headTilt = 15;
     static constexpr float contactPush = 0.5F;
     static constexpr float freezeSeconds = 0.75F;
-    static constexpr float faceHitSeconds = 0.3F;
     static constexpr float kickReach = 2;
     static constexpr int jumpSpread = 50;
     static constexpr Vec2 cpuFieldLimits{-7, 7};
 
 private:
-    Body& body() const;
-    void setAnim(std::string_view name, bool value);
+    const StatusImage* avatar() const override;
     void play(float bx);
     void face(float direction);
     Sequence rearmJump(float delay);
-    void showFace(bool hit);
 
-    Vec3 startingPosition_{0};
     bool canMove_ = true;
     CpuLevel level_;
     bool canJump_ = true;
     bool preventDoubleJump_ = true;
     float adjustingPosition_ = 0;
     Ref<Object> ball_;
-    Ref<Animator> anim1_;
 };
 
 } // namespace chaman

@@ -2,69 +2,19 @@
 
 #include "match/game_controller_state.h"
 #include "match/world_ray.h"
-#include "platform/graphics/renderer.h"
 #include "platform/input/input.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
-#include "platform/physics/hinge.h"
 #include "platform/scene/game.h"
 #include "platform/scene/scene.h"
 #include "platform/store/store.h"
 
 namespace chaman {
 
-namespace {
-constexpr float startingY = 0.5F;
-constexpr float restingEnergy = 0.005F;
-/// The shoe is modelled upside down about z, as the turn is given.
-constexpr float shoeRoll = 180;
-} // namespace
-
-namespace player_look {
-
-void setFace(const Ref<Object>& head, const Picture& face) {
-    if (head) {
-        if (Renderer* renderer = head->find<Renderer>()) {
-            if (renderer->material() == nullptr || !(renderer->material()->texture == face)) {
-                renderer->ownMaterial().texture = face;
-            }
-        }
-    }
-}
-
-void tiltHead(const Ref<Object>& head, float degrees) {
-    if (head) {
-        if (Hinge* hinge = head->find<Hinge>()) {
-            hinge->setTarget(degrees);
-        }
-    }
-}
-
-void turnShoe(const Ref<Object>& shoe, float degrees) {
-    if (shoe) {
-        shoe->setLocalEuler({0, degrees, shoeRoll});
-    }
-}
-
-} // namespace player_look
-
 void PlayerController::onCreate() {
-    startingPosition_ = {startingX, startingY, 0};
+    prepare();
     object().setPosition(startingPosition_);
-    if (child) {
-        anim1_ = child->findBelow<Animator>();
-    }
     showFace(false);
-}
-
-Body& PlayerController::body() const {
-    return object().get<Body>();
-}
-
-void PlayerController::setAnim(std::string_view name, bool value) {
-    if (Animator* animator = anim1_.get()) {
-        animator->setBool(name, value);
-    }
 }
 
 const StatusImage* PlayerController::avatar() const {
@@ -74,25 +24,6 @@ const StatusImage* PlayerController::avatar() const {
     const int index = store().getInt("selectedAvatar");
     const bool known = index >= 0 && index < static_cast<int>(availableAvatars.size());
     return &availableAvatars[known ? static_cast<std::size_t>(index) : 0];
-}
-
-void PlayerController::showFace(bool hit) {
-    if (const StatusImage* face = avatar()) {
-        player_look::setFace(myHead, hit ? face->hit : face->normal);
-    }
-}
-
-void PlayerController::resetPosition() {
-    object().setPosition(startingPosition_);
-    body().setSleepThreshold(restingEnergy);
-    body().setVelocity(Vec3{0});
-    body().setAngularVelocity(Vec3{0});
-}
-
-Sequence PlayerController::changeFaceStatus() {
-    showFace(true);
-    co_await seconds(faceHitSeconds);
-    showFace(false);
 }
 
 void PlayerController::onUpdate() {
@@ -191,9 +122,7 @@ void PlayerController::tiltHead(float degrees) {
 }
 
 void PlayerController::onContact(const Contact& contact) {
-    if (Body* other = contact.other.body(); other != nullptr && other != &body()) {
-        other->push(contactPush * normalized(other->object().position() - object().position()), Push::impulse);
-    }
+    pushAway(contact, contactPush);
     if (contact.other.object().hasTag("jump")) {
         canJump_ = true;
     }

@@ -10,7 +10,7 @@ using enum TeamFamily;
 using enum Side;
 
 // clang-format off
-const std::array rows{
+constexpr std::array rows{
     //           family                      prefix                         key                                list                       words                      side      panel                          clearable
     TeamFamilyRow{playerFriendly,             "PlayerFriendly",              "PlayerFriendlydress",             &DomesticClubNames,        &TrainerClubNames,         user,     TeamPanel::friendlyUser,       false},
     TeamFamilyRow{playerAfcFriendly,          "PlayerAfcFriendly",           "PlayerAfcFriendlydress",          &AsianFriendlyClubNames,   &AsianFriendlyClubNames,   user,     TeamPanel::friendlyUser,       false},

@@ -60,6 +60,7 @@ Objects CosmeticsMenu::makeMany(int count, bool shown) {
 
 std::vector<MaterialPtr> CosmeticsMenu::materials(int count) {
     std::vector<MaterialPtr> made;
+    made.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         made.push_back(makeMaterial());
     }

@@ -1,5 +1,6 @@
 #include "crowd/audience_manager.h"
 #include "platform/store/store.h"
+#include "support/team_keys.h"
 #include "support/test_game.h"
 
 namespace chaman {
@@ -34,7 +35,7 @@ protected:
         return out;
     }
 
-    static std::vector<std::vector<int>> everyStand(std::vector<int> indices) {
+    static std::vector<std::vector<int>> everyStand(const std::vector<int>& indices) {
         return std::vector<std::vector<int>>(standGroups, indices);
     }
 
@@ -94,12 +95,7 @@ TEST_F(Crowd, SkipsTheCrowdsThatTheBuilderLeftOut) {
 
 // A key read in another list than the one its buttons write would dress its stands as another team.
 TEST(CrowdTables, ReadEachKeyInTheListThatTeamChoiceWritesItIn) {
-    for (const CrowdTableKey& row : crowdTableKeys) {
-        SCOPED_TRACE(row.key);
-        const TeamKey* chosen = teamKey(row.key);
-        ASSERT_NE(chosen, nullptr);
-        EXPECT_EQ(row.list, chosen->list);
-    }
+    expectEachKeyInTheListTeamChoiceWrites(crowdTableKeys);
 }
 
 } // namespace

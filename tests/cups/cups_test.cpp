@@ -7,14 +7,6 @@
 namespace chaman {
 namespace {
 
-Objects group(TestGame& game, int size) {
-    Objects objects;
-    for (int i = 0; i < size; ++i) {
-        objects.emplace_back(game.add());
-    }
-    return objects;
-}
-
 std::vector<Material> crests(int count) {
     std::vector<Material> result;
     for (int i = 1; i <= count; ++i) {
@@ -41,7 +33,7 @@ protected:
             for (int slot = 0; slot < computerSlots[static_cast<std::size_t>(row)]; ++slot) {
                 settings.computer[static_cast<std::size_t>(row)].emplace_back(game.add().add<ui::Image>(Picture{}));
             }
-            settings.rows[static_cast<std::size_t>(row)] = group(game, 16 >> row);
+            settings.rows[static_cast<std::size_t>(row)] = game.group(16 >> row);
             settings.start[static_cast<std::size_t>(row)] = game.add();
             setShown(settings.rows[static_cast<std::size_t>(row)], false);
             setShown(settings.start[static_cast<std::size_t>(row)], false);
@@ -160,7 +152,7 @@ TEST(CupInGame, EachCupEndsOnItsOwnKeys) {
 
 TEST(CupInGame, ShowsTheButtonsOfTheStageInPlay) {
     TestGame game;
-    AfcInGame& cup = game.add().add<AfcInGame>({.finishPanels = group(game, 4)});
+    AfcInGame& cup = game.add().add<AfcInGame>({.finishPanels = game.group(4)});
     const Objects& panels = cup.settings().finishPanels;
     game.store().setInt("afcingame", 2);
     game.runFrames(1);

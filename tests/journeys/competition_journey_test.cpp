@@ -16,8 +16,7 @@ constexpr int startCoins = 1000;
 
 /// A player who has been here before, with gems to spend.
 void returningPlayer(Journey& game) {
-    game.set("CreateClose", 1);
-    game.set("oncereward", 1);
+    game.returning();
     game.set("GemAmount", startGems);
     game.set("MoneyAmount", startCoins);
     game.load("Menu");

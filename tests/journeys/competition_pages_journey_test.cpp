@@ -10,8 +10,7 @@ using testing::Contains;
 using testing::Not;
 
 void returningPlayer(Journey& game) {
-    game.set("CreateClose", 1);
-    game.set("oncereward", 1);
+    game.returning();
     game.load("Menu");
 }
 

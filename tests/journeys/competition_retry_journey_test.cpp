@@ -17,8 +17,7 @@ constexpr int startGems = 5000;
 constexpr int startCoins = 1000;
 
 void returningPlayer(Journey& game) {
-    game.set("CreateClose", 1);
-    game.set("oncereward", 1);
+    game.returning();
     game.set("GemAmount", startGems);
     game.set("MoneyAmount", startCoins);
     game.load("Menu");

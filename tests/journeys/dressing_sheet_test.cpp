@@ -57,7 +57,7 @@ Picture swatch(const Kit& kit) {
     case KitPattern::plain:
         break;
     }
-    const std::string body =
+    std::string body =
         fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
                     R"(<path d="M20 10 L38 4 L62 4 L80 10 L96 30 L82 40 L80 70 L20 70 L18 40 L4 30 Z" fill="{0}"/>)"
                     "{1}"
@@ -100,7 +100,8 @@ TEST(DressingSheet, CanBeDrawn) {
     const auto teams = teamKits();
     for (std::size_t i = 0; i < teams.size(); ++i) {
         const float x = cellWidth * static_cast<float>(i % columns);
-        const float y = cellHeight * static_cast<float>(i / columns);
+        const std::size_t row = i / columns;
+        const float y = cellHeight * static_cast<float>(row);
         const Kit& home = teams[i].home;
         const std::array pictures{emblemOf(teams[i]), swatch(home), swatch(changeKit(home)), swatch(keeperKit(home))};
         for (std::size_t p = 0; p < pictures.size(); ++p) {

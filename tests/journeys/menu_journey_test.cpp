@@ -62,8 +62,7 @@ TEST(MenuJourney, AFirstRunTakesEveryWelcomeGiftBuysAndKeepsItAllAfterARestart) 
 
 TEST(MenuJourney, WithNothingInTheWalletTheVideoTheBigPrizeAndTrainingStayOpen) {
     Journey game;
-    game.set("CreateClose", 1);
-    game.set("oncereward", 1);
+    game.returning();
     game.load("Menu");
     for (const std::string_view open : {"menu.video", "menu.bigprize", "menu.training"}) {
         EXPECT_THAT(game.buttons(), Contains(open));
@@ -75,8 +74,7 @@ TEST(MenuJourney, WithNothingInTheWalletTheVideoTheBigPrizeAndTrainingStayOpen) 
 
 TEST(MenuJourney, FromEveryPageAndPanelItsWayBackLeadsToTheMainPage) {
     Journey game;
-    game.set("CreateClose", 1);
-    game.set("oncereward", 1);
+    game.returning();
     game.set("GemAmount", 20);
     game.load("Menu");
     struct Way {
@@ -112,8 +110,7 @@ TEST(MenuJourney, FromEveryPageAndPanelItsWayBackLeadsToTheMainPage) {
 
 TEST(MenuJourney, TheQuickMatchSetsUpTrainingsMatchAndGoesToTheStartMenu) {
     Journey game;
-    game.set("CreateClose", 1);
-    game.set("oncereward", 1);
+    game.returning();
     game.load("Menu");
     game.press("menu.quick");
     EXPECT_EQ(game.scene().name(), "StartMenu");
@@ -122,8 +119,7 @@ TEST(MenuJourney, TheQuickMatchSetsUpTrainingsMatchAndGoesToTheStartMenu) {
 
 TEST(MenuJourney, AQuickMatchWonBesideAnOpenBigPrizeRunLeavesTheRunAlone) {
     Journey game;
-    game.set("CreateClose", 1);
-    game.set("oncereward", 1);
+    game.returning();
     game.load("Menu");
     game.press("menu.bigprize");
     game.press("bigprize.begin");
@@ -189,14 +185,7 @@ struct Ledger {
             gems += videoWatchedWhole && videoOnCard ? 20 : 0;
             videoOnCard = false;
         } else if (pressed.starts_with("shop.buy.")) {
-            // shop.buy.KEY.I
-            const std::string rest = pressed.substr(std::string_view("shop.buy.").size());
-            const std::size_t dot = rest.find('.');
-            for (const CategoryRow& row : catalogue) {
-                if (rest.substr(0, dot) == row.key) {
-                    coins -= priceOf(row.category, std::stoi(rest.substr(dot + 1)));
-                }
-            }
+            buyItem(pressed.substr(std::string_view("shop.buy.").size()));
         } else if (pressed == "levelup.collect") {
             pay(grants::AddLevUpReward);
         } else if (pressed == "pack.collect") {
@@ -210,10 +199,24 @@ struct Ledger {
         } else if (pressed.starts_with("bag.collect.")) {
             pay(bagMoneyGrant(bagPrice(number("bag.collect."))));
         } else {
-            for (const TicketRow& row : tickets) {
-                if (pressed == std::string(row.button) + ".buy") {
-                    gems -= row.gems;
-                }
+            buyTicket(pressed);
+        }
+    }
+
+    /// KEY.I of "shop.buy.KEY.I".
+    void buyItem(const std::string& item) {
+        const std::size_t dot = item.find('.');
+        for (const CategoryRow& row : catalogue) {
+            if (item.substr(0, dot) == row.key) {
+                coins -= priceOf(row.category, std::stoi(item.substr(dot + 1)));
+            }
+        }
+    }
+
+    void buyTicket(const std::string& pressed) {
+        for (const TicketRow& row : tickets) {
+            if (pressed == std::string(row.button) + ".buy") {
+                gems -= row.gems;
             }
         }
     }

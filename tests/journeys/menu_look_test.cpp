@@ -22,8 +22,7 @@ protected:
     }
 
     void SetUp() override {
-        game.set("CreateClose", 1);
-        game.set("oncereward", 1);
+        game.returning();
         game.load("Menu");
     }
 

@@ -33,15 +33,13 @@ TEST(MonkeyFindings, LevelPointsBeyondAnyThatPlayGathersStartFromNoneSoTheLevelU
     for (const Case& each :
          {Case{std::numeric_limits<int>::max(), 0}, Case{101, 0}, Case{-5, 0}, Case{100, 100}, Case{23, 23}}) {
         Journey game;
-        game.set("CreateClose", 1);
-        game.set("oncereward", 1);
+        game.returning();
         game.set("LevupAmount", each.stored);
         game.load("Menu");
         EXPECT_EQ(game.get("LevupAmount"), each.mended) << each.stored;
     }
     Journey game;
-    game.set("CreateClose", 1);
-    game.set("oncereward", 1);
+    game.returning();
     game.set("LevupAmount", std::numeric_limits<int>::max());
     game.load("Menu");
     EXPECT_THAT(game.buttons(), testing::Contains("menu.quick")) << "the menu is open at once";

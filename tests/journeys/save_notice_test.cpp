@@ -9,7 +9,7 @@ namespace chaman {
 namespace {
 
 std::filesystem::path freshFolder() {
-    const std::filesystem::path folder =
+    std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("chaman-notice-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);

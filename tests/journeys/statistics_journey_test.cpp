@@ -42,8 +42,7 @@ int countFor(std::size_t tab, std::size_t figure) {
 
 TEST(StatisticsJourney, EachTabShowsItsCompetitionsStoredCounts) {
     Journey game;
-    game.set("CreateClose", 1);
-    game.set("oncereward", 1);
+    game.returning();
     for (std::size_t tab = 0; tab < tabs.size(); ++tab) {
         for (std::size_t figure = 0; figure < tabs[tab].keys.size(); ++figure) {
             if (!tabs[tab].keys[figure].empty()) {

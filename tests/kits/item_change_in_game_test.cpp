@@ -2,6 +2,7 @@
 #include "platform/graphics/renderer.h"
 #include "platform/store/store.h"
 #include "platform/ui/graphics.h"
+#include "support/team_keys.h"
 #include "support/test_game.h"
 
 namespace chaman {
@@ -167,12 +168,7 @@ TEST_F(KitApplier, ShowsTheChantThatTashvighNames) {
 
 // A key read in another list than the one its buttons write would dress its kit set as another team.
 TEST(KitSets, ReadEachKeyInTheListThatTeamChoiceWritesItIn) {
-    for (const KitSetKey& row : kitSetKeys) {
-        SCOPED_TRACE(row.key);
-        const TeamKey* chosen = teamKey(row.key);
-        ASSERT_NE(chosen, nullptr);
-        EXPECT_EQ(row.list, chosen->list);
-    }
+    expectEachKeyInTheListTeamChoiceWrites(kitSetKeys);
 }
 
 } // namespace

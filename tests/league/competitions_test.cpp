@@ -9,14 +9,6 @@
 namespace chaman {
 namespace {
 
-Objects group(TestGame& game, int size) {
-    Objects objects;
-    for (int i = 0; i < size; ++i) {
-        objects.emplace_back(game.add());
-    }
-    return objects;
-}
-
 std::vector<int> shownNumbers(const Objects& objects) {
     std::vector<int> numbers;
     for (std::size_t i = 0; i < objects.size(); ++i) {
@@ -66,9 +58,9 @@ TEST(BigPrize, TheLadderOpensOneStageAfterAnother) {
         .cuplock = game.add(),
         .arrowicon = game.add(),
         .teamchange = game.add(),
-        .standby = group(game, 10),
-        .start = group(game, 10),
-        .complete = group(game, 10),
+        .standby = game.group(10),
+        .start = game.group(10),
+        .complete = game.group(10),
     });
     const JayzeBozorgInMenu::Settings& rungs = ladder.settings();
     setShown(rungs.start, false);
@@ -108,7 +100,7 @@ TEST(BigPrize, EveryStageOffersTheDrawAndTheNinthEndsAtTheTrophy) {
     TestGame game;
     Store& store = game.store();
     JayzeBozorgInGame& match =
-        game.add().add<JayzeBozorgInGame>({.finishPanels = group(game, 9), .trying = game.add(), .mosavi = game.add()});
+        game.add().add<JayzeBozorgInGame>({.finishPanels = game.group(9), .trying = game.add(), .mosavi = game.add()});
     for (int stage = 1; stage <= bigPrizeStages; ++stage) {
         match.settings().mosavi->hide();
         store.setInt("jayzebozorgingame", stage);
@@ -131,7 +123,7 @@ TEST(BigPrize, EveryStageOffersTheDrawAndTheNinthEndsAtTheTrophy) {
 
 TEST(TrophyScene, ShowsTheChosenTrophyAndForgetsItOnLeaving) {
     TestGame game;
-    Objects trophies = group(game, 5);
+    Objects trophies = game.group(5);
     CupShow& scene = game.add().add<CupShow>({.trophies = trophies});
     game.runFrames(1);
     EXPECT_EQ(shownNumbers(trophies).size(), 5U) << "no trophy chosen: the scene stays as built";

@@ -12,23 +12,15 @@ namespace {
 
 class LeagueTest : public testing::Test {
 protected:
-    Objects group(int size) {
-        Objects objects;
-        for (int i = 0; i < size; ++i) {
-            objects.emplace_back(game.add());
-        }
-        return objects;
-    }
-
     GhahremaniInMenu& page() {
         return game.add().add<GhahremaniInMenu>(GhahremaniInMenu::Settings{
             .teamlock = game.add(),
             .cuplock = game.add(),
             .teamchange = game.add(),
-            .standby = group(30),
-            .finished = group(30),
-            .drawn = group(30),
-            .lost = group(30),
+            .standby = game.group(30),
+            .finished = game.group(30),
+            .drawn = game.group(30),
+            .lost = game.group(30),
             .continuePrompt = game.add(),
         });
     }
@@ -162,7 +154,7 @@ TEST(LeagueEnd, RoundThirtyLeadsToTheTrophyOnlyWhenWon) {
 }
 
 TEST_F(LeagueTest, TheMatchShowsTheButtonsOfTheRoundInPlay) {
-    GhahremaniInGame& match = game.add().add<GhahremaniInGame>({.finishPanels = group(30)});
+    GhahremaniInGame& match = game.add().add<GhahremaniInGame>({.finishPanels = game.group(30)});
     const Objects& panels = match.settings().finishPanels;
     game.runFrames(1);
     EXPECT_EQ(shownRounds(panels).size(), 30U) << "a fresh save changes nothing";

@@ -41,6 +41,7 @@ public:
     }
     static std::vector<StatusImage> faces(int count, const std::string& who) {
         std::vector<StatusImage> all;
+        all.reserve(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i) {
             all.push_back({face(who + std::to_string(i)), face(who + std::to_string(i) + "hit")});
         }

@@ -12,7 +12,7 @@ constexpr Vec2 knobCentre{150, 150};
 
 class JoystickTest : public testing::Test {
 protected:
-    Joystick& addJoystick(Joystick::Settings settings = {}, PixelRect rect = knobRest) {
+    Joystick& addJoystick(const Joystick::Settings& settings = {}, PixelRect rect = knobRest) {
         Object& object = addScreenPicture(game.scene()->screen(), "stick", Picture::asset("knob.svg"), rect).object();
         object.setTag(Joystick::joysticksTag);
         return object.add<Joystick>(settings);

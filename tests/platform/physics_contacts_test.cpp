@@ -6,7 +6,6 @@ namespace chaman {
 namespace {
 
 using namespace physics_test;
-using testing::ElementsAre;
 using testing::IsEmpty;
 
 const Collider::Settings deadBall{.shape = SphereShape{ballRadius}};

@@ -45,7 +45,7 @@ public:
     std::vector<std::string> lines;
     std::vector<Contact> contacts;
 
-    void onStep() override { lines.push_back("step"); }
+    void onStep() override { lines.emplace_back("step"); }
     void onContact(const Contact& contact) override { note("contact", contact); }
     void onContactStay(const Contact& contact) override { note("touching", contact); }
     void onTriggerEnter(Collider& other) override { lines.push_back("enter " + other.object().tag()); }

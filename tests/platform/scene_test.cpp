@@ -123,19 +123,19 @@ public:
     std::vector<std::string> marks;
 
     Sequence twoWaits() {
-        marks.push_back("begun");
+        marks.emplace_back("begun");
         co_await seconds(0.5F);
-        marks.push_back("half");
+        marks.emplace_back("half");
         co_await nextFrame();
-        marks.push_back("next");
+        marks.emplace_back("next");
     }
 
     Sequence stopsItself() {
-        marks.push_back("before");
+        marks.emplace_back("before");
         co_await nextFrame();
         stopSequences();
         co_await nextFrame();
-        marks.push_back("never");
+        marks.emplace_back("never");
     }
 };
 

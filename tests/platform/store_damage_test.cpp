@@ -71,7 +71,7 @@ protected:
         if (!keepBackup) {
             std::filesystem::remove(backup());
         }
-        const std::string damaged = GetParam().apply(whole);
+        std::string damaged = GetParam().apply(whole);
         StoreFolder::write(folder_.save(), damaged);
         return damaged;
     }

@@ -5,9 +5,6 @@
 namespace chaman {
 namespace {
 
-using testing::ElementsAre;
-using testing::IsEmpty;
-
 struct Commentary {
     TestGame game;
     Object& zone = game.add("zone");

@@ -50,6 +50,7 @@ struct MatchItems {
     }
     static std::vector<MaterialPtr> materials(int count) {
         std::vector<MaterialPtr> made;
+        made.reserve(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i) {
             made.push_back(makeMaterial());
         }

@@ -1,6 +1,7 @@
 #include "platform/store/store.h"
 #include "platform/ui/graphics.h"
 #include "rosters/player_cpu_names_numbers.h"
+#include "support/team_keys.h"
 #include "support/test_game.h"
 
 namespace chaman {
@@ -83,12 +84,7 @@ TEST_F(Boards, WriteOnlyTheEntriesThatTheSceneHas) {
 
 // A key read in another list than the one its buttons write would dress its board as another team.
 TEST(RosterBoards, ReadEachKeyInTheListThatTeamChoiceWritesItIn) {
-    for (const RosterBoardKey& row : rosterBoardKeys) {
-        SCOPED_TRACE(row.key);
-        const TeamKey* chosen = teamKey(row.key);
-        ASSERT_NE(chosen, nullptr);
-        EXPECT_EQ(row.list, chosen->list);
-    }
+    expectEachKeyInTheListTeamChoiceWrites(rosterBoardKeys);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "platform/store/store.h"
 #include "platform/ui/graphics.h"
 #include "scenery/winner_player_content.h"
+#include "support/team_keys.h"
 #include "support/test_game.h"
 
 namespace chaman {
@@ -100,12 +101,7 @@ TEST_F(Champion, ShowsTheSceneryOfTheCompetitionWonAndLeavesItForAnyOther) {
 
 // A key read in another list than the one its buttons write would dress its squad as another team.
 TEST(Squads, ReadEachKeyInTheListThatTeamChoiceWritesItIn) {
-    for (const SquadKey& row : squadKeys) {
-        SCOPED_TRACE(row.key);
-        const TeamKey* chosen = teamKey(row.key);
-        ASSERT_NE(chosen, nullptr);
-        EXPECT_EQ(row.list, chosen->list);
-    }
+    expectEachKeyInTheListTeamChoiceWrites(squadKeys);
 }
 
 } // namespace

@@ -18,6 +18,12 @@ public:
         Driver::restart();
     }
 
+    /// Past the first visit: the welcome closed and the one-time reward taken.
+    void returning() {
+        set("CreateClose", 1);
+        set("oncereward", 1);
+    }
+
     int get(std::string_view key) { return store().getInt(key); }
     void set(std::string_view key, int value) { store().setInt(key, value); }
 };

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace chaman {
 
@@ -21,6 +22,15 @@ public:
     ~TestGame() { EXPECT_EQ(log().faults().size(), faultsExpected_) << testing::PrintToString(log().faults()); }
 
     Object& add(std::string name = {}, Vec3 position = Vec3{0}) { return scene()->add(std::move(name), position); }
+    /// So many new empty objects, for a rule that shows a row of them.
+    std::vector<Ref<Object>> group(int size) {
+        std::vector<Ref<Object>> objects;
+        objects.reserve(static_cast<std::size_t>(size));
+        for (int i = 0; i < size; ++i) {
+            objects.emplace_back(add());
+        }
+        return objects;
+    }
 
     void runFrames(int count) {
         for (int i = 0; i < count; ++i) {

@@ -10,14 +10,6 @@ namespace {
 
 class ItemChangeTest : public testing::Test {
 protected:
-    Objects group(int size) {
-        Objects objects;
-        for (int i = 0; i < size; ++i) {
-            objects.emplace_back(game.add());
-        }
-        return objects;
-    }
-
     KitPreview preview(int teams) {
         KitPreview shown{.kit = game.add().add<ui::Image>(Picture{}),
                          .name = game.add().add<ui::Label>("", TextStyle{})};
@@ -122,10 +114,10 @@ TEST_F(ItemChangeTest, TheScreenShowsTheStoredChoices) {
     ItemChange::Settings settings;
     settings.friendlyKits[1] = preview(32);
     settings.friendlyMenus = {game.add(), game.add()};
-    settings.friendlyItem = group(16);
-    settings.friendlyItem2 = group(4);
+    settings.friendlyItem = game.group(16);
+    settings.friendlyItem2 = game.group(4);
     settings.winner = preview(16);
-    settings.cupMarkers[2] = group(8);
+    settings.cupMarkers[2] = game.group(8);
     settings.cupMenus[2] = game.add();
     ItemChange& screen = game.add().add<ItemChange>(std::move(settings));
     const ItemChange::Settings& shownBy = screen.settings();
@@ -159,7 +151,7 @@ TEST_F(ItemChangeTest, EachCupsMarkersShowTheSecondOfOnePairForSomeTeamsAndAllHi
     ItemChange::Settings settings;
     constexpr std::array<std::size_t, 3> marked{0, 2, 3}; // the knockout cup and the two nations cups
     for (const std::size_t cup : marked) {
-        settings.cupMarkers[cup] = group(8);
+        settings.cupMarkers[cup] = game.group(8);
         settings.cupMenus[cup] = game.add();
     }
     ItemChange& screen = game.add().add<ItemChange>(std::move(settings));

@@ -200,6 +200,7 @@ std::vector<std::string> Driver::labels() {
         return a.rect.centre().x > b.rect.centre().x;
     });
     std::vector<std::string> texts;
+    texts.reserve(seen.size());
     for (Seen& each : seen) {
         texts.push_back(std::move(each.text));
     }

@@ -81,6 +81,7 @@ Samples chant(int number, Noise& noise) {
     Samples loop = silence(length);
 
     std::vector<Samples> claps;
+    claps.reserve(clapTakes);
     for (int i = 0; i < clapTakes; ++i) {
         claps.push_back(crowdClap(noise, clappers, 0.04));
     }

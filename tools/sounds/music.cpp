@@ -70,27 +70,31 @@ void playMelody(Samples& loop, const Tune& tune, Noise& noise) {
     }
 }
 
+/// One bar of the drum from `start`, a stroke an eighth.
+void playDrumBar(Samples& loop, const Tune& tune, std::string_view strokes, double start, Noise& noise) {
+    for (std::size_t i = 0; i < strokes.size(); ++i) {
+        const double when = start + static_cast<double>(i) * tune.eighth + noise.white() * humanSeconds;
+        const char stroke = strokes[i];
+        const float velocity = std::isupper(static_cast<unsigned char>(stroke)) ? 1.0F : 0.6F;
+        if (stroke == 'D' || stroke == 'd') {
+            mixWrapped(loop, drumLow(tune.rings ? 80.0F : 110.0F, velocity, noise), when);
+        } else if (stroke == 'T' || stroke == 't') {
+            mixWrapped(loop, drumEdge(velocity, noise), when, 0.6F);
+        }
+        if (tune.rings && stroke != '.') {
+            mixWrapped(loop, rings(stroke == 'r' ? 0.5F : velocity, noise), when, 0.35F);
+        }
+    }
+}
+
 void playBassAndDrums(Samples& loop, const Tune& tune, int bars, Noise& noise) {
     for (int bar = 0; bar < bars; ++bar) {
         const double start = bar * tune.meter * tune.eighth;
         // The tonic and its fifth, low, like the open strings of a long-necked lute.
         mixWrapped(loop, pluck(pitchOf(tune, -7) / 2, 0.9F, 1.5, bassString, noise), start);
-        mixWrapped(loop, pluck(pitchOf(tune, -3) / 2, 0.7F, 1.2, bassString, noise),
-                   start + tune.meter / 2 * tune.eighth);
-        const std::string_view strokes = bar == bars - 1 ? tune.lastBar : tune.drums;
-        for (std::size_t i = 0; i < strokes.size(); ++i) {
-            const double when = start + static_cast<double>(i) * tune.eighth + noise.white() * humanSeconds;
-            const char stroke = strokes[i];
-            const float velocity = std::isupper(static_cast<unsigned char>(stroke)) ? 1.0F : 0.6F;
-            if (stroke == 'D' || stroke == 'd') {
-                mixWrapped(loop, drumLow(tune.rings ? 80.0F : 110.0F, velocity, noise), when);
-            } else if (stroke == 'T' || stroke == 't') {
-                mixWrapped(loop, drumEdge(velocity, noise), when, 0.6F);
-            }
-            if (tune.rings && stroke != '.') {
-                mixWrapped(loop, rings(stroke == 'r' ? 0.5F : velocity, noise), when, 0.35F);
-            }
-        }
+        const int halfBar = tune.meter / 2;
+        mixWrapped(loop, pluck(pitchOf(tune, -3) / 2, 0.7F, 1.2, bassString, noise), start + halfBar * tune.eighth);
+        playDrumBar(loop, tune, bar == bars - 1 ? tune.lastBar : tune.drums, start, noise);
     }
 }
 

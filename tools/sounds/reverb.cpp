@@ -31,10 +31,12 @@ private:
 
 Samples reverb(const Samples& dry, float size, float wet) {
     std::vector<Delay> combs;
+    combs.reserve(combDelays.size());
     for (const float delay : combDelays) {
         combs.emplace_back(frames(delay * size / 1000));
     }
     std::vector<Delay> allpasses;
+    allpasses.reserve(allpassDelays.size());
     for (const float delay : allpassDelays) {
         allpasses.emplace_back(frames(delay / 1000));
     }

@@ -15,8 +15,6 @@
 #include <stdexcept>
 #include <vector>
 
-extern char** environ;
-
 namespace chaman::sounds {
 
 namespace {
@@ -111,6 +109,7 @@ Samples trimmed(const Samples& in) {
 /// Runs espeak-ng directly, with no shell between, so that no text can be taken for a command.
 void runSynthesiser(std::vector<std::string> arguments) {
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) {
         argv.push_back(argument.data());
     }

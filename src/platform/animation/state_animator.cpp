@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace chaman {
 
@@ -51,7 +52,7 @@ void StateAnimator::enter(const AnimatorState& next, float normalizedTime) {
 }
 
 void StateAnimator::setGoal(Hand hand, Goal goal) {
-    (hand == Hand::left ? left_ : right_) = goal;
+    (hand == Hand::left ? left_ : right_) = std::move(goal);
 }
 
 void StateAnimator::startRecording() {

@@ -63,7 +63,7 @@ public:
     Now current() const;
     bool isIn(std::string_view state) const { return current().name == state; }
     /// Jumps into the state at that point of it. An unknown state is a fault of the caller and changes nothing.
-    void play(std::string_view state, float normalizedTime = 0);
+    void play(std::string_view name, float normalizedTime = 0);
 
     /// Called at each update with its game seconds, in place of any movement of the animation's own.
     std::function<void(float seconds)> onRootMotion;
@@ -95,7 +95,7 @@ private:
     };
 
     const AnimatorState& state() const { return *state_; }
-    void enter(const AnimatorState& state, float normalizedTime);
+    void enter(const AnimatorState& next, float normalizedTime);
 
     ControllerPtr controller_;
     const AnimatorState* state_ = nullptr;

@@ -34,34 +34,44 @@ GLuint compile(GLenum stage, const std::string& source) {
 
 } // namespace
 
-Buffer makeBuffer() {
+namespace {
+
+template <class Name> Name generated(void (*generate)(GLsizei, GLuint*)) {
     GLuint name = 0;
-    glGenBuffers(1, &name);
-    return Buffer(name);
+    generate(1, &name);
+    return Name(name);
+}
+
+} // namespace
+
+Buffer makeBuffer() {
+    return generated<Buffer>(glGenBuffers);
 }
 
 VertexArray makeVertexArray() {
-    GLuint name = 0;
-    glGenVertexArrays(1, &name);
-    return VertexArray(name);
+    return generated<VertexArray>(glGenVertexArrays);
 }
 
 Texture makeTexture() {
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    return Texture(name);
+    return generated<Texture>(glGenTextures);
 }
 
 Framebuffer makeFramebuffer() {
-    GLuint name = 0;
-    glGenFramebuffers(1, &name);
-    return Framebuffer(name);
+    return generated<Framebuffer>(glGenFramebuffers);
 }
 
 Renderbuffer makeRenderbuffer() {
-    GLuint name = 0;
-    glGenRenderbuffers(1, &name);
-    return Renderbuffer(name);
+    return generated<Renderbuffer>(glGenRenderbuffers);
+}
+
+void floatAttribute(GLuint location, GLint parts, GLsizei stride, std::size_t offset, GLuint divisor) {
+    glEnableVertexAttribArray(location);
+    // GL takes an offset into the bound buffer in the place of a pointer.
+    glVertexAttribPointer(location, parts, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
+    if (divisor != 0) {
+        glVertexAttribDivisor(location, divisor);
+    }
 }
 
 Program makeProgram(const std::string& vertexSource, const std::string& fragmentSource) {

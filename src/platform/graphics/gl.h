@@ -3,6 +3,7 @@
 // For the platform's drawing alone: nothing outside platform/ includes this.
 #include <GLES3/gl3.h>
 
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -67,6 +68,10 @@ VertexArray makeVertexArray();
 Texture makeTexture();
 Framebuffer makeFramebuffer();
 Renderbuffer makeRenderbuffer();
+
+/// Feeds attribute `location` of the bound vertex array with `parts` floats, `offset` bytes into each `stride` of the
+/// bound buffer. A divisor of 1 steps it once an instance instead of once a vertex.
+void floatAttribute(GLuint location, GLint parts, GLsizei stride, std::size_t offset, GLuint divisor = 0);
 
 /// Compiles and links; throws std::runtime_error with the driver's log if that fails.
 Program makeProgram(const std::string& vertexSource, const std::string& fragmentSource);

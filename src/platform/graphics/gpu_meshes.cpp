@@ -13,17 +13,11 @@ constexpr long sweepEvery = 60;
 
 void describeVertices() {
     constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    const auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
-    glEnableVertexAttribArray(shader::at::position);
-    glVertexAttribPointer(shader::at::position, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(shader::at::normal);
-    glVertexAttribPointer(shader::at::normal, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, normal)));
-    glEnableVertexAttribArray(shader::at::uv);
-    glVertexAttribPointer(shader::at::uv, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, uv)));
-    glEnableVertexAttribArray(shader::at::color);
-    glVertexAttribPointer(shader::at::color, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, color)));
-    glEnableVertexAttribArray(shader::at::tint);
-    glVertexAttribPointer(shader::at::tint, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, tint)));
+    gl::floatAttribute(shader::at::position, 3, stride, offsetof(Vertex, position));
+    gl::floatAttribute(shader::at::normal, 3, stride, offsetof(Vertex, normal));
+    gl::floatAttribute(shader::at::uv, 2, stride, offsetof(Vertex, uv));
+    gl::floatAttribute(shader::at::color, 4, stride, offsetof(Vertex, color));
+    gl::floatAttribute(shader::at::tint, 1, stride, offsetof(Vertex, tint));
 }
 
 void send(GpuMeshes::Uploaded& uploaded, const Mesh& mesh) {

@@ -30,6 +30,11 @@ constexpr std::size_t textsAheadAFrame = 64;
 /// The field's value that no outline reaches, for text without one.
 constexpr float noOutline = 1;
 
+/// A length in pixels as GL takes it.
+GLint rounded(float pixels) {
+    return static_cast<GLint>(std::lround(pixels));
+}
+
 struct WorldContents {
     std::vector<WorldItem> items;
     std::vector<WorldText::Item> texts;
@@ -221,7 +226,7 @@ void Painter::State::drawWorld(Scene& scene) {
     const Color background = camera ? camera->background : black;
     const Vec2 from = picture.origin;
     glEnable(GL_SCISSOR_TEST);
-    glScissor(std::lround(from.x), std::lround(from.y), std::lround(picture.size.x), std::lround(picture.size.y));
+    glScissor(rounded(from.x), rounded(from.y), rounded(picture.size.x), rounded(picture.size.y));
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
@@ -395,8 +400,7 @@ void Painter::State::drawStage(Scene& scene, const ui::Placed& placed, const ui:
     calls += world.draw(view, stage.view.lighting, time, contents.items);
     calls += worldText.draw(view, atlas.get(), atlasSize(), contents.texts);
     glDisable(GL_SCISSOR_TEST);
-    glViewport(std::lround(picture.origin.x), std::lround(picture.origin.y), std::lround(picture.size.x),
-               std::lround(picture.size.y));
+    glViewport(rounded(picture.origin.x), rounded(picture.origin.y), rounded(picture.size.x), rounded(picture.size.y));
 }
 
 } // namespace chaman

@@ -1,5 +1,6 @@
 #include "platform/graphics/ui_pass.h"
 
+#include "platform/graphics/glyph_shader.h"
 #include "platform/graphics/ui_shader.h"
 
 #include <algorithm>
@@ -19,7 +20,8 @@ Color premultiplied(Color c, float opacity = 1) {
 } // namespace
 
 UiPass::UiPass() : vertexArray_(gl::makeVertexArray()), vertices_(gl::makeBuffer()), indices_(gl::makeBuffer()) {
-    const std::array fragments{shader::uiPlateFragment, shader::uiPictureFragment, shader::uiGlyphFragment};
+    const std::array<std::string, 3> fragments{shader::uiPlateFragment, shader::uiPictureFragment,
+                                               std::string(shader::glyphFragmentHead) + shader::uiGlyphFragment};
     for (std::size_t k = 0; k < kinds_.size(); ++k) {
         Kind& kind = kinds_[k];
         kind.program = gl::makeProgram(shader::uiVertex, fragments[k]);
@@ -29,17 +31,13 @@ UiPass::UiPass() : vertexArray_(gl::makeVertexArray()), vertices_(gl::makeBuffer
     glBindVertexArray(vertexArray_.get());
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.get());
     constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    const auto field = [](GLuint location, GLint parts, std::size_t offset) {
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, parts, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
-    };
-    field(0, 2, offsetof(Vertex, position));
-    field(1, 2, offsetof(Vertex, local));
-    field(2, 2, offsetof(Vertex, halfSize));
-    field(3, 2, offsetof(Vertex, uv));
-    field(4, 4, offsetof(Vertex, color));
-    field(5, 4, offsetof(Vertex, edgeColor));
-    field(6, 4, offsetof(Vertex, shape));
+    gl::floatAttribute(0, 2, stride, offsetof(Vertex, position));
+    gl::floatAttribute(1, 2, stride, offsetof(Vertex, local));
+    gl::floatAttribute(2, 2, stride, offsetof(Vertex, halfSize));
+    gl::floatAttribute(3, 2, stride, offsetof(Vertex, uv));
+    gl::floatAttribute(4, 4, stride, offsetof(Vertex, color));
+    gl::floatAttribute(5, 4, stride, offsetof(Vertex, edgeColor));
+    gl::floatAttribute(6, 4, stride, offsetof(Vertex, shape));
     glBindVertexArray(0);
 }
 

@@ -79,9 +79,8 @@ void main() {
 }
 )";
 
-inline constexpr const char* uiGlyphFragment = R"(#version 300 es
-precision highp float;
-
+/// Follows glyphFragmentHead.
+inline constexpr const char* uiGlyphFragment = R"(
 uniform sampler2D image;
 
 in vec2 texturePoint;
@@ -92,11 +91,8 @@ flat in vec3 form;
 out vec4 fragment;
 
 void main() {
-    float field = texture(image, texturePoint).r;
-    float soft = max(fwidth(field), 1e-3);
-    float body = smoothstep(0.5 - soft, 0.5 + soft, field);
-    float outline = form.y < 0.5 ? smoothstep(form.y - soft, form.y + soft, field) : body;
-    fragment = fill * body + edge * (outline - body);
+    vec2 cover = glyphCover(texture(image, texturePoint).r, form.y);
+    fragment = fill * cover.x + edge * cover.y;
 }
 )";
 

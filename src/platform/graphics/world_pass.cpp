@@ -294,20 +294,14 @@ const WorldPass::Uniforms& WorldPass::setLook(const Prepared& first) {
 
 void WorldPass::pointInstancesAt(GLuint buffer, std::size_t offset) {
     constexpr auto stride = static_cast<GLsizei>(sizeof(InstanceData));
-    const auto at = [offset](std::size_t field) { return reinterpret_cast<const void*>(offset + field); };
+    constexpr GLuint onceAnInstance = 1;
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     for (unsigned column = 0; column < 4; ++column) {
-        glEnableVertexAttribArray(shader::at::place + column);
-        glVertexAttribPointer(shader::at::place + column, 4, GL_FLOAT, GL_FALSE, stride,
-                              at(offsetof(InstanceData, place) + column * sizeof(glm::vec4)));
-        glVertexAttribDivisor(shader::at::place + column, 1);
+        gl::floatAttribute(shader::at::place + column, 4, stride,
+                           offset + offsetof(InstanceData, place) + column * sizeof(glm::vec4), onceAnInstance);
     }
-    glEnableVertexAttribArray(shader::at::instanceColor);
-    glVertexAttribPointer(shader::at::instanceColor, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(InstanceData, color)));
-    glVertexAttribDivisor(shader::at::instanceColor, 1);
-    glEnableVertexAttribArray(shader::at::phase);
-    glVertexAttribPointer(shader::at::phase, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(InstanceData, phase)));
-    glVertexAttribDivisor(shader::at::phase, 1);
+    gl::floatAttribute(shader::at::instanceColor, 4, stride, offset + offsetof(InstanceData, color), onceAnInstance);
+    gl::floatAttribute(shader::at::phase, 1, stride, offset + offsetof(InstanceData, phase), onceAnInstance);
 }
 
 GLsizei WorldPass::ownInstances(const Renderer& renderer) {

@@ -1,5 +1,7 @@
 #include "platform/graphics/world_text.h"
 
+#include "platform/graphics/glyph_shader.h"
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
@@ -20,8 +22,8 @@ void main() {
 }
 )";
 
-constexpr const char* fragmentSource = R"(#version 300 es
-precision highp float;
+/// Follows glyphFragmentHead.
+constexpr const char* fragmentSource = R"(
 uniform sampler2D atlas;
 uniform vec4 color;
 uniform vec4 outlineColor;
@@ -29,11 +31,8 @@ uniform float outlineEdge;
 in vec2 texturePoint;
 out vec4 fragment;
 void main() {
-    float field = texture(atlas, texturePoint).r;
-    float soft = max(fwidth(field), 1e-3);
-    float body = smoothstep(0.5 - soft, 0.5 + soft, field);
-    float outline = outlineEdge < 0.5 ? smoothstep(outlineEdge - soft, outlineEdge + soft, field) : body;
-    vec4 c = color * body + outlineColor * (outline - body);
+    vec2 cover = glyphCover(texture(atlas, texturePoint).r, outlineEdge);
+    vec4 c = color * cover.x + outlineColor * cover.y;
     if (c.a < 0.004) {
         discard;
     }
@@ -48,8 +47,8 @@ Color premultiplied(Color c) {
 } // namespace
 
 WorldText::WorldText()
-    : program_(gl::makeProgram(vertexSource, fragmentSource)), vertexArray_(gl::makeVertexArray()),
-      vertices_(gl::makeBuffer()) {
+    : program_(gl::makeProgram(vertexSource, std::string(shader::glyphFragmentHead) + fragmentSource)),
+      vertexArray_(gl::makeVertexArray()), vertices_(gl::makeBuffer()) {
     const GLuint p = program_.get();
     toClip_ = glGetUniformLocation(p, "toClip");
     color_ = glGetUniformLocation(p, "color");
@@ -58,12 +57,9 @@ WorldText::WorldText()
     atlas_ = glGetUniformLocation(p, "atlas");
     glBindVertexArray(vertexArray_.get());
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.get());
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+    constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    gl::floatAttribute(0, 3, stride, offsetof(Vertex, position));
+    gl::floatAttribute(1, 2, stride, offsetof(Vertex, uv));
     glBindVertexArray(0);
 }
 

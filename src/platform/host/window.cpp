@@ -72,13 +72,103 @@ struct Window::State {
     std::unique_ptr<Painter> painter;
     Vec2 pixels{0};
     Vec2 points{0};
+    bool typing = false;
 
     /// A position in the window's points, from the top left, as pixels from the bottom left.
     Vec2 fromTop(float x, float y) const {
         const Vec2 scale = points.x > 0 ? pixels / points : Vec2{1};
         return {x * scale.x, pixels.y - y * scale.y};
     }
+
+    void measure(Input& input);
+    /// Passes one of the window's events on to the game.
+    void pass(const SDL_Event& event, Game& game);
+    void passTouch(const SDL_TouchFingerEvent& finger, Input& input) const;
+    void passWindowEvent(const SDL_WindowEvent& change, Game& game);
+    /// Opens the desktop's text input while a field that wants the keyboard has it, and closes it after.
+    void followTyping(Game& game);
 };
+
+void Window::State::measure(Input& input) {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    pixels = {static_cast<float>(width), static_cast<float>(height)};
+    SDL_GetWindowSize(window, &width, &height);
+    points = {static_cast<float>(width), static_cast<float>(height)};
+    input.setScreenSize(pixels);
+}
+
+void Window::State::pass(const SDL_Event& event, Game& game) {
+    Input& input = game.input();
+    switch (event.type) {
+    case SDL_QUIT:
+        game.host().quit();
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        if (event.key.repeat == 0) {
+            input.reportKey(*keyOf(event.key.keysym.sym), event.type == SDL_KEYDOWN);
+        }
+        break;
+    case SDL_TEXTINPUT:
+        input.reportText(event.text.text);
+        break;
+    case SDL_MOUSEMOTION:
+        input.reportMouseMove(fromTop(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT) {
+            input.reportMouseMove(fromTop(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            input.reportMouseButton(event.type == SDL_MOUSEBUTTONDOWN);
+        }
+        break;
+    case SDL_MOUSEWHEEL:
+        input.reportWheel(static_cast<float>(event.wheel.y));
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        passTouch(event.tfinger, input);
+        break;
+    case SDL_WINDOWEVENT:
+        passWindowEvent(event.window, game);
+        break;
+    default:
+        break;
+    }
+}
+
+void Window::State::passTouch(const SDL_TouchFingerEvent& finger, Input& input) const {
+    const Vec2 at{finger.x * pixels.x, (1 - finger.y) * pixels.y};
+    const Touch::Phase phase = finger.type == SDL_FINGERDOWN ? Touch::Phase::began
+                               : finger.type == SDL_FINGERUP ? Touch::Phase::ended
+                                                             : Touch::Phase::moved;
+    input.reportTouch(static_cast<int>(finger.fingerId % 1000000), phase, at);
+}
+
+void Window::State::passWindowEvent(const SDL_WindowEvent& change, Game& game) {
+    if (change.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        measure(game.input());
+    } else if (change.event == SDL_WINDOWEVENT_FOCUS_LOST || change.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        const bool lost = change.event == SDL_WINDOWEVENT_FOCUS_LOST;
+        if (lost) {
+            game.input().reportAllReleased();
+        }
+        if (Scene* scene = game.scene()) {
+            scene->notifyApplicationPause(lost);
+        }
+    }
+}
+
+void Window::State::followTyping(Game& game) {
+    const bool wantsTyping = game.scene() != nullptr && game.scene()->canvas().fieldWithKeyboard() != nullptr;
+    if (wantsTyping != typing) {
+        typing = wantsTyping;
+        typing ? SDL_StartTextInput() : SDL_StopTextInput();
+    }
+}
 
 namespace {
 
@@ -133,7 +223,7 @@ void Window::close() {
     }
 }
 
-Window::Window(Settings settings) : state_(std::make_unique<State>()) {
+Window::Window(const Settings& settings) : state_(std::make_unique<State>()) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(std::string("There is no display to open a window on: ") + SDL_GetError());
@@ -193,18 +283,8 @@ void Window::notify(const std::string& title, const std::string& message) {
 }
 
 void Window::run(Game& game, const std::function<void()>& shown) {
-    Input& input = game.input();
     State& state = *state_;
-    const auto measure = [&state, &input] {
-        int width = 0;
-        int height = 0;
-        SDL_GL_GetDrawableSize(state.window, &width, &height);
-        state.pixels = {static_cast<float>(width), static_cast<float>(height)};
-        SDL_GetWindowSize(state.window, &width, &height);
-        state.points = {static_cast<float>(width), static_cast<float>(height)};
-        input.setScreenSize(state.pixels);
-    };
-    measure();
+    state.measure(game.input());
     const auto draw = [&state](Scene& scene) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         state.painter->paint(scene, glm::ivec2{state.pixels});
@@ -213,64 +293,9 @@ void Window::run(Game& game, const std::function<void()>& shown) {
     const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
     Uint64 previous = SDL_GetPerformanceCounter();
     double owed = 0;
-    bool typing = false;
     while (!game.host().quitRequested()) {
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
-            switch (event.type) {
-            case SDL_QUIT:
-                game.host().quit();
-                break;
-            case SDL_KEYDOWN:
-            case SDL_KEYUP:
-                if (event.key.repeat == 0) {
-                    input.reportKey(*keyOf(event.key.keysym.sym), event.type == SDL_KEYDOWN);
-                }
-                break;
-            case SDL_TEXTINPUT:
-                input.reportText(event.text.text);
-                break;
-            case SDL_MOUSEMOTION:
-                input.reportMouseMove(
-                    state.fromTop(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
-                if (event.button.button == SDL_BUTTON_LEFT) {
-                    input.reportMouseMove(
-                        state.fromTop(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
-                    input.reportMouseButton(event.type == SDL_MOUSEBUTTONDOWN);
-                }
-                break;
-            case SDL_MOUSEWHEEL:
-                input.reportWheel(static_cast<float>(event.wheel.y));
-                break;
-            case SDL_FINGERDOWN:
-            case SDL_FINGERMOTION:
-            case SDL_FINGERUP: {
-                const Vec2 at{event.tfinger.x * state.pixels.x, (1 - event.tfinger.y) * state.pixels.y};
-                const Touch::Phase phase = event.type == SDL_FINGERDOWN ? Touch::Phase::began
-                                           : event.type == SDL_FINGERUP ? Touch::Phase::ended
-                                                                        : Touch::Phase::moved;
-                input.reportTouch(static_cast<int>(event.tfinger.fingerId % 1000000), phase, at);
-                break;
-            }
-            case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                    measure();
-                } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
-                           event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-                    const bool lost = event.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
-                    if (lost) {
-                        input.reportAllReleased();
-                    }
-                    if (Scene* scene = game.scene()) {
-                        scene->notifyApplicationPause(lost);
-                    }
-                }
-                break;
-            default:
-                break;
-            }
+            state.pass(event, game);
         }
 
         const Uint64 now = SDL_GetPerformanceCounter();
@@ -287,11 +312,7 @@ void Window::run(Game& game, const std::function<void()>& shown) {
         }
         owed -= static_cast<double>(due) / Clock::framesPerSecond;
 
-        const bool wantsTyping = game.scene() != nullptr && game.scene()->canvas().fieldWithKeyboard() != nullptr;
-        if (wantsTyping != typing) {
-            typing = wantsTyping;
-            typing ? SDL_StartTextInput() : SDL_StopTextInput();
-        }
+        state.followTyping(game);
         SDL_GL_SwapWindow(state.window);
         if (shown) {
             shown();

@@ -22,7 +22,7 @@ public:
     };
 
     /// Throws std::runtime_error with a message for the player if there is no display or no GL ES 3.0.
-    explicit Window(Settings settings);
+    explicit Window(const Settings& settings);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window();

@@ -6,6 +6,7 @@
 #include "platform/scene/scene.h"
 
 #include <cmath>
+#include <utility>
 
 namespace chaman {
 
@@ -30,7 +31,7 @@ btVector3 capped(const btVector3& velocity, float most) {
 
 } // namespace
 
-Body::Body(Settings settings) : settings_(settings) {}
+Body::Body(Settings settings) : settings_(std::move(settings)) {}
 
 Body::~Body() {
     scene().physics().world_->detach(*this);

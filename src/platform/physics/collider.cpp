@@ -6,6 +6,8 @@
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
 
+#include <utility>
+
 namespace chaman {
 
 Collider::Collider(Settings settings) : settings_(std::move(settings)) {}
@@ -23,7 +25,7 @@ void Collider::onRunningChanged() {
 }
 
 void Collider::setShape(Shape shape) {
-    settings_.shape = shape;
+    settings_.shape = std::move(shape);
     scene().physics().world_->reshape(*this);
 }
 

@@ -20,7 +20,7 @@ public:
         Spring spring;
     };
 
-    explicit Hinge(Settings settings) : axis_(settings.axis), spring_(settings.spring) {}
+    explicit Hinge(const Settings& settings) : axis_(settings.axis), spring_(settings.spring) {}
 
     const Spring& spring() const { return spring_; }
     void setTarget(float degrees) { spring_.target = degrees; }

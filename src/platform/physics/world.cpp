@@ -195,30 +195,7 @@ void Physics::World::regroup() {
         bullet = std::make_unique<BulletWorld>(gravity);
     }
     for (ColliderState* collider : colliders) {
-        using Place = ColliderState::Place;
-        BodyState* carrier = collider->running ? carrierOf(*collider) : nullptr;
-        const Place wanted = !collider->running                ? Place::none
-                             : carrier && !collider->trigger() ? Place::part
-                                                               : Place::alone;
-        const Vec3 scale = scaleOf(collider->collider.object());
-        const bool stale = !collider->shape || glm::any(glm::greaterThan(glm::abs(scale - collider->scale),
-                                                                         Vec3{sameScale} * glm::max(scale, 1.0F)));
-        if (wanted == collider->place && carrier == collider->body && !stale) {
-            continue;
-        }
-        leave(*collider);
-        if (wanted == Place::none) {
-            continue;
-        }
-        if (stale) {
-            if (collider->shape) {
-                retired.push_back(std::move(collider->shape));
-            }
-            collider->shape = makeShape(collider->collider.settings().shape, scale);
-            collider->shape->setUserPointer(collider);
-            collider->scale = scale;
-        }
-        join(*collider, carrier);
+        regroup(*collider);
     }
     for (BodyState* body : bodies) {
         if (body->reshape) {
@@ -231,6 +208,32 @@ void Physics::World::regroup() {
         }
     }
     retired.clear();
+}
+
+void Physics::World::regroup(ColliderState& collider) {
+    using Place = ColliderState::Place;
+    BodyState* carrier = collider.running ? carrierOf(collider) : nullptr;
+    const Place wanted = !collider.running ? Place::none : carrier && !collider.trigger() ? Place::part : Place::alone;
+    const Vec3 scale = scaleOf(collider.collider.object());
+    const bool stale = !collider.shape || glm::any(glm::greaterThan(glm::abs(scale - collider.scale),
+                                                                    Vec3{sameScale} * glm::max(scale, 1.0F)));
+    if (wanted == collider.place && carrier == collider.body && !stale) {
+        return;
+    }
+    leave(collider);
+    if (wanted == Place::none) {
+        return;
+    }
+    if (stale) {
+        // The old shape may still be in its carrier's compound until the carrier is rebuilt.
+        if (collider.shape) {
+            retired.push_back(std::move(collider.shape));
+        }
+        collider.shape = makeShape(collider.collider.settings().shape, scale);
+        collider.shape->setUserPointer(&collider);
+        collider.scale = scale;
+    }
+    join(collider, carrier);
 }
 
 BodyState* Physics::World::carrierOf(const ColliderState& collider) const {

@@ -144,6 +144,8 @@ struct Physics::World {
 
 private:
     void regroup();
+    /// Puts one collider where it now belongs: in its carrier's shape, alone, or out of the world.
+    void regroup(ColliderState& collider);
     void makeRigid(BodyState& body);
     BodyState* carrierOf(const ColliderState& collider) const;
     void leave(ColliderState& collider);

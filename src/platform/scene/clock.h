@@ -15,8 +15,6 @@ public:
     double sinceLoad() const { return sinceLoad_; }
     /// Frames that the scene has begun, paused or not.
     long frames() const { return frames_; }
-    /// Seconds since the scene was loaded, whatever the time scale: for what moves during a pause.
-    float unscaledSinceLoad() const { return static_cast<float>(frames_) * frameLength; }
 
     /// 0 pauses physics and timed waits; updates go on, with a delta of 0.
     float scale() const { return scale_; }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace chaman {
@@ -92,7 +93,7 @@ public:
 
     /// Physics draws a body between its last two steps by giving it a world pose that only drawing sees.
     /// Moving the object by hand takes that pose away.
-    void setDrawnPose(std::optional<Pose> pose) { drawnPose_ = pose; }
+    void setDrawnPose(std::optional<Pose> pose) { drawnPose_ = std::move(pose); }
     Mat4 drawnMatrix() const;
     /// What a camera or a shadow should follow.
     Vec3 drawnPosition() const { return drawnMatrix()[3]; }

@@ -41,13 +41,14 @@ public:
         std::exception_ptr error;
 
         Sequence get_return_object() { return Sequence{std::coroutine_handle<promise_type>::from_promise(*this)}; }
-        static std::suspend_always initial_suspend() noexcept { return {}; }
-        static std::suspend_always final_suspend() noexcept { return {}; }
+        // Members rather than static, as the coroutine calls them on its promise.
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
         std::suspend_always await_transform(Wait next) {
             wait = next;
             return {};
         }
-        static void return_void() {}
+        void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
     };
 

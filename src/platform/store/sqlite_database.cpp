@@ -71,30 +71,23 @@ bool SqliteDatabase::run(const char* sql) {
     return database_ != nullptr && check(sqlite3_exec(database_, sql, nullptr, nullptr, nullptr));
 }
 
-std::optional<long long> SqliteDatabase::integer(const char* sql) {
-    SqliteStatement statement(database_, sql);
+bool SqliteDatabase::stepToFirstRow(SqliteStatement& statement) {
     if (!statement.prepared()) {
         check(database_ == nullptr ? SQLITE_CANTOPEN : sqlite3_errcode(database_));
-        return std::nullopt;
+        return false;
     }
     const int result = statement.step();
-    if (!check(result) || result != SQLITE_ROW) {
-        return std::nullopt;
-    }
-    return statement.columnInteger(0);
+    return check(result) && result == SQLITE_ROW;
+}
+
+std::optional<long long> SqliteDatabase::integer(const char* sql) {
+    SqliteStatement statement(database_, sql);
+    return stepToFirstRow(statement) ? std::optional(statement.columnInteger(0)) : std::nullopt;
 }
 
 std::optional<std::string> SqliteDatabase::text(const char* sql) {
     SqliteStatement statement(database_, sql);
-    if (!statement.prepared()) {
-        check(database_ == nullptr ? SQLITE_CANTOPEN : sqlite3_errcode(database_));
-        return std::nullopt;
-    }
-    const int result = statement.step();
-    if (!check(result) || result != SQLITE_ROW) {
-        return std::nullopt;
-    }
-    return statement.columnText(0);
+    return stepToFirstRow(statement) ? std::optional(statement.columnText(0)) : std::nullopt;
 }
 
 } // namespace chaman

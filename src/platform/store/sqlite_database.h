@@ -57,6 +57,9 @@ public:
     bool check(int result);
 
 private:
+    /// Steps a statement of this database to its first row; false, keeping the code of any failure, if there is none.
+    bool stepToFirstRow(SqliteStatement& statement);
+
     sqlite3* database_ = nullptr;
     int code_ = 0;
 };

@@ -177,7 +177,7 @@ std::optional<Vec2> Canvas::reach(Control& control, bool stay) const {
         list->speed_ = 0;
         list->reveal(control.object());
     }
-    const std::optional<Vec2> point = pointOn(control, layout());
+    std::optional<Vec2> point = pointOn(control, layout());
     if (!stay) {
         for (std::size_t i = lists.size(); i-- > 0;) {
             lists[i]->scrollTo(saved[i].offset);
@@ -293,7 +293,8 @@ void Canvas::handlePointer(const Touch& touch) {
 void Canvas::handleLostPointers() {
     const auto pointers = input().pointers();
     for (auto entry = grips_.begin(); entry != grips_.end();) {
-        auto& [id, grip] = *entry;
+        const int id = entry->first;
+        Grip& grip = entry->second;
         Control* control = grip.control.get();
         const bool listed = std::ranges::any_of(pointers, [id](const Touch& each) { return each.id == id; });
         if (control && (!listed || !control->running())) {

@@ -3,13 +3,15 @@
 #include "platform/scene/object.h"
 #include "platform/ui/box.h"
 
+#include <utility>
+
 namespace chaman::ui {
 
 /// Makes its object a rectangle on the screen. Children lie over their parent and later siblings over earlier ones;
 /// an object without a frame is just a group, as large as its parent.
 class Frame : public Component {
 public:
-    explicit Frame(Rect place) : rect(place) {}
+    explicit Frame(Rect place) : rect(std::move(place)) {}
 
     Rect rect; ///< In the parent.
 

@@ -4,6 +4,8 @@
 #include "platform/graphics/material.h"
 #include "platform/text/text.h"
 
+#include <utility>
+
 // What can be seen in a frame. Several on one object are drawn in the order in which they were added.
 namespace chaman::ui {
 
@@ -63,7 +65,7 @@ public:
         Lighting lighting;
     };
 
-    explicit Stage(Settings settings) : view(settings) {}
+    explicit Stage(Settings settings) : view(std::move(settings)) {}
 
     Settings view;
 };

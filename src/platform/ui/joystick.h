@@ -6,6 +6,7 @@
 
 #include <limits>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace chaman::ui {
@@ -43,7 +44,7 @@ public:
     static constexpr float heldAlpha = 0.15F;
     static constexpr float releasedAlpha = 0.025F;
 
-    explicit Joystick(Settings settings) : settings_(settings) {}
+    explicit Joystick(Settings settings) : settings_(std::move(settings)) {}
 
     Vec2 position() const { return position_; }
     bool isFingerDown() const { return lastFingerId_ != noFinger; }

@@ -4,6 +4,8 @@
 #include "platform/graphics/picture.h"
 #include "platform/scene/object.h"
 
+#include <utility>
+
 namespace chaman::ui {
 
 class Frame;
@@ -23,7 +25,7 @@ struct PixelRect {
 class ScreenPicture : public Component {
 public:
     ScreenPicture(Picture shown, PixelRect place, Color tint = white)
-        : picture(std::move(shown)), rect(place), color(tint) {}
+        : picture(std::move(shown)), rect(std::move(place)), color(tint) {}
 
     bool hitTest(Vec2 pixel) const { return rect.contains(pixel); }
 

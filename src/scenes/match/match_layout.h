@@ -27,10 +27,4 @@ constexpr Vec3 onPicture(float x, float y, float z) {
     return {x * f, cameraAt.y + (y - cameraAt.y) * f, z};
 }
 
-/// The same for the screen's units, 1280 x 720 from the top left.
-constexpr Vec2 toScreenUnits(float x, float y) {
-    constexpr float unitsPerMetre = 720.0F / 14;
-    return {640 + x * unitsPerMetre, 360 - (y - cameraAt.y) * unitsPerMetre};
-}
-
 } // namespace chaman::match_layout

@@ -3,6 +3,8 @@
 #include "platform/scene/scene.h"
 #include "shared/click.h"
 
+#include <utility>
+
 namespace chaman::menu {
 
 namespace {
@@ -41,7 +43,7 @@ Action MenuContext::click() const {
 }
 
 Action MenuContext::show(Ref<Object> object, bool shown) {
-    return [object, shown] { setShown(object, shown); };
+    return [object = std::move(object), shown] { setShown(object, shown); };
 }
 
 } // namespace chaman::menu

@@ -71,7 +71,8 @@ TEST_F(PainterWorld, RenderersOfOneMeshThatDifferOnlyInColourTakeOneCall) {
     const MeshPtr shared = MeshBuilder().sphere(0.2F).mesh();
     const MaterialPtr look = makeMaterial();
     for (int i = 0; i < 30; ++i) {
-        auto& renderer = game_.add("Ball", {static_cast<float>(i % 6) - 2.5F, static_cast<float>(i / 6) - 2, 8})
+        const int row = i / 6;
+        auto& renderer = game_.add("Ball", {static_cast<float>(i % 6) - 2.5F, static_cast<float>(row) - 2, 8})
                              .add<Renderer>(shared, look);
         if (i % 2 == 0) {
             renderer.ownMaterial().color = Color::hex(0xD7263D);

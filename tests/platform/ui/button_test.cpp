@@ -9,14 +9,14 @@ using ButtonTest = UiTest;
 
 TEST_F(ButtonTest, RunsAllItsCallsInOrderEvenIfTheFirstHidesIt) {
     Button& button = this->button(screen(), "hides", topLeft(0, 0, {100, 100}));
-    button.then([&] { button.object().hide(); }).then([&] { pressed.push_back("after hiding"); });
+    button.then([&] { button.object().hide(); }).then([&] { pressed.emplace_back("after hiding"); });
     tap({50, 50});
     EXPECT_THAT(pressed, ElementsAre("hides", "after hiding"));
 }
 
 TEST_F(ButtonTest, ACallThatThrowsIsLoggedAndTheRestStillRun) {
     Button& button = this->button(screen(), "throws", topLeft(0, 0, {100, 100}));
-    button.then([] { throw std::runtime_error("out of coins"); }).then([&] { pressed.push_back("after"); });
+    button.then([] { throw std::runtime_error("out of coins"); }).then([&] { pressed.emplace_back("after"); });
     game.expectFaults(1);
     tap({50, 50});
     EXPECT_THAT(pressed, ElementsAre("throws", "after"));
