@@ -182,12 +182,16 @@ void Painter::State::prepareText(Scene& scene) {
         std::reverse(textsAhead.begin(), textsAhead.end());
         return;
     }
+    // The texts wanted are views: they stay in the list until they are prepared.
+    const std::size_t count = std::min(textsAheadAFrame, textsAhead.size());
     std::vector<TextLayouter::Wanted> wanted;
-    for (std::size_t i = 0; i < textsAheadAFrame && !textsAhead.empty(); ++i) {
-        wanted.push_back({textsAhead.back().first, textsAhead.back().second});
-        textsAhead.pop_back();
+    wanted.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto& [words, weight] = textsAhead[textsAhead.size() - 1 - i];
+        wanted.push_back({words, weight});
     }
     text().prepare(wanted);
+    textsAhead.resize(textsAhead.size() - count);
 }
 
 int Painter::paint(Scene& scene, glm::ivec2 size) {
