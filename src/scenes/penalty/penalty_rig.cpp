@@ -378,17 +378,19 @@ void heading(Object& screen, std::string_view text) {
 void buildShootingButtons(Scene& scene, DemoShoot& demo, RecordDebug& record, AutoResetAfterShootFinish& autoReset) {
     Object& screen = scene.screen();
     heading(screen, "شوت بزن: انگشت یا موس را رو به دروازه بکش");
-    // Two stacks in the bottom corners, so that the ball on the spot between them stays in sight.
+    // A pair in each bottom corner, so that the ball on the spot between them stays in sight and the tuning card
+    // above the left pair folds out clear of it.
     constexpr Vec2 size{176, 80};
-    constexpr float lower = 24;
-    constexpr float upper = lower + size.y + 12;
-    art::button(screen, "shoot.new", ui::bottomRight(24, lower, size), {"جای تازه", "restart", art::Tone::main})
+    constexpr float bottom = 24;
+    constexpr float inner = 24 + size.x + 12;
+    art::button(screen, "shoot.new", ui::bottomRight(24, bottom, size), {"جای تازه", "restart", art::Tone::main})
         .then([&demo] { demo.OnClick_NewTurnRandomPosition(); });
-    art::button(screen, "shoot.same", ui::bottomRight(24, upper, size), {"همین‌جا", "home", art::Tone::normal})
+    art::button(screen, "shoot.same", ui::bottomRight(inner, bottom, size),
+                {"همین‌جا", "home", art::Tone::normal})
         .then([&demo] { demo.OnClick_NewTurnSamePosition(); });
-    art::button(screen, "shoot.replay", ui::bottomLeft(24, upper, size), {"تکرار", "video", art::Tone::normal})
+    art::button(screen, "shoot.replay", ui::bottomLeft(inner, bottom, size), {"تکرار", "video", art::Tone::normal})
         .then([&record] { record.Replay(); });
-    art::button(screen, "shoot.stop", ui::bottomLeft(24, lower, size), {"توقف", "close", art::Tone::quiet})
+    art::button(screen, "shoot.stop", ui::bottomLeft(24, bottom, size), {"توقف", "close", art::Tone::quiet})
         .then([&record] { record.StopReplay(); });
     const TextStyle caption = art::sized(art::style::body, 22);
     art::plate(screen, ui::topLeft(12, 16, {264, 116}), palette::night.withAlpha(0.6F), 20);

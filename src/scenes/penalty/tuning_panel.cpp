@@ -13,7 +13,7 @@ namespace chaman {
 namespace {
 namespace palette = art::palette;
 
-constexpr float rowHeight = 60;
+constexpr float rowHeight = 56;
 constexpr float padding = 16;
 /// The widest caption; a narrow card gives its track the room that its captions can spare.
 constexpr float captionWidth = 200;
