@@ -180,4 +180,17 @@ void dressShootingPractice(Scene& scene, const std::vector<Ref<Renderer>>& wallS
     scene.add("ShootDressing").add<ShootTraningItemChangeInGame>(std::move(settings));
 }
 
+void dressWatching(Scene& scene) {
+    Object& screen = scene.screen();
+    // Under the heading, one card a side: the shooter's on the right, where the reading starts.
+    const TextStyle role = art::sized(art::style::body, 20);
+    const auto side = [&](ui::Box box, ui::Box caption, int position, std::string_view what) {
+        teamCard(screen, box, TrainerClubNames, position, false, false);
+        Object& tag = art::plate(screen, caption, palette::turquoise, 16);
+        art::label(tag, ui::fill(), what, role);
+    };
+    side(ui::topRight(24, 144, cardSize), ui::topRight(40, 108, {136, 40}), 1, "شوت‌زن");
+    side(ui::topLeft(24, 144, cardSize), ui::topLeft(40, 108, {136, 40}), 2, "دروازه‌بان");
+}
+
 } // namespace chaman

@@ -22,4 +22,7 @@ void dressKeepingPractice(Scene& scene, const std::vector<Ref<Renderer>>& keeper
 /// shirts take the computer's team's kit.
 void dressShootingPractice(Scene& scene, const std::vector<Ref<Renderer>>& wallShirts);
 
+/// The watching practice's cards: the shooter's club and the keeper's, each with what it does.
+void dressWatching(Scene& scene);
+
 } // namespace chaman

@@ -377,21 +377,21 @@ void heading(Object& screen, std::string_view text) {
 
 void buildShootingButtons(Scene& scene, DemoShoot& demo, RecordDebug& record, AutoResetAfterShootFinish& autoReset) {
     Object& screen = scene.screen();
-    heading(screen, "شوت بزن: انگشت را رو به دروازه بکش");
-    const ui::Grid row{.columns = 4, .cell = {176, 80}, .gap = {12, 12}, .top = 0};
-    Object& bar = ui::addFrame(screen, ui::bottomStrip(24, 80));
-    art::button(bar, "shoot.new", row.at(0), {"جای تازه", "restart", art::Tone::main}).then([&demo] {
-        demo.OnClick_NewTurnRandomPosition();
-    });
-    art::button(bar, "shoot.same", row.at(1), {"همین جا", "home", art::Tone::normal}).then([&demo] {
-        demo.OnClick_NewTurnSamePosition();
-    });
-    art::button(bar, "shoot.replay", row.at(2), {"تکرار", "video", art::Tone::normal}).then([&record] {
-        record.Replay();
-    });
-    art::button(bar, "shoot.stop", row.at(3), {"توقف", "close", art::Tone::quiet}).then([&record] {
-        record.StopReplay();
-    });
+    heading(screen, "شوت بزن: انگشت یا موس را رو به دروازه بکش");
+    // A pair in each bottom corner, so that the ball on the spot between them stays in sight and the tuning card
+    // above the left pair folds out clear of it.
+    constexpr Vec2 size{176, 80};
+    constexpr float bottom = 24;
+    constexpr float inner = 24 + size.x + 12;
+    art::button(screen, "shoot.new", ui::bottomRight(24, bottom, size), {"جای تازه", "restart", art::Tone::main})
+        .then([&demo] { demo.OnClick_NewTurnRandomPosition(); });
+    art::button(screen, "shoot.same", ui::bottomRight(inner, bottom, size),
+                {"همین‌جا", "home", art::Tone::normal})
+        .then([&demo] { demo.OnClick_NewTurnSamePosition(); });
+    art::button(screen, "shoot.replay", ui::bottomLeft(inner, bottom, size), {"تکرار", "video", art::Tone::normal})
+        .then([&record] { record.Replay(); });
+    art::button(screen, "shoot.stop", ui::bottomLeft(24, bottom, size), {"توقف", "close", art::Tone::quiet})
+        .then([&record] { record.StopReplay(); });
     const TextStyle caption = art::sized(art::style::body, 22);
     art::plate(screen, ui::topLeft(12, 16, {264, 116}), palette::night.withAlpha(0.6F), 20);
     art::label(screen, ui::topLeft(12, 20, {120, 36}), "دیوار", caption);
@@ -458,16 +458,36 @@ void buildComputerShotTuning(Scene& scene) {
     range.slider.setEnabled(false);
 }
 
-void buildMatchPanel(Scene& scene) {
+/// What the player does in this turn of the match: shoot when the computer keeps goal, keep it when it shoots.
+void matchHint(Scene& scene) {
+    Object& plate = art::plate(scene.screen(), ui::bottom(0, 136, {760, 56}), palette::night.withAlpha(0.72F), 28);
+    auto& hint = art::label(plate, ui::fill(), "", art::style::heading);
+    const auto show = [&hint](bool userShoots) {
+        hint.setText(userShoots
+                         ? "نوبت توست: با انگشت یا موس توپ را رو به دروازه بکش"
+                         : "نوبت رایانه است: با دکمه‌های چپ و راست شیرجه بزن");
+    };
+    show(true);
+    GoalKeeperHorizontalFly::shared(scene.game()).EventChangeIsAIControl.subscribe(hint, show);
+}
+
+void buildMatchPanel(Scene& scene, int rounds) {
     Object& screen = scene.screen();
     Object& scores = art::card(screen, ui::top(0, 16, {560, 104}));
     auto& me = art::label(scores, ui::right(24, 0, {120, 80}), "0", art::style::title);
     art::label(scores, ui::right(120, 0, {100, 56}), "شما", art::style::heading);
-    auto& round = art::label(scores, ui::centre(0, 0, {80, 80}), "1", art::style::title);
+    art::label(scores, ui::centre(0, 0, {40, 80}), "-", art::style::title);
     auto& ai = art::label(scores, ui::left(24, 0, {120, 80}), "0", art::style::title);
     art::label(scores, ui::left(120, 0, {100, 56}), "رایانه", art::style::heading);
-    // The computer's strength, open from the start: it is the match's one setting.
-    TuningPanel strength(screen, "level", {24, 60}, 1);
+    // The round, under the score: "round 2 of 5".
+    Object& pill = art::plate(screen, ui::top(0, 124, {232, 52}), palette::lapis, 26);
+    const TextStyle small = art::sized(art::style::heading, 24);
+    art::label(pill, ui::right(20, 0, {72, 52}), "دور", small);
+    auto& round = art::label(pill, ui::centre(0, 0, {48, 52}), "1", small);
+    art::label(pill, ui::left(20, 0, {72, 52}), fmt::format("از {}", rounds), small);
+    matchHint(scene);
+    // The computer's strength, open from the start: it is the match's one setting. Narrow, beside the goal.
+    TuningPanel strength(screen, "level", {24, 24}, 1, 424);
     const auto level = strength.slider("match.level", "سطح رایانه", 0.5F);
     strength.card().show();
     Object& result = ui::addFrame(screen, ui::fill(), "Result");
@@ -665,7 +685,7 @@ void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
         .then([&exit] { exit.FinishGame(); });
 
     if (mode == PenaltyMode::match) {
-        buildMatchPanel(scene);
+        buildMatchPanel(scene, SimpleMatchLogic::Settings{}.maxTurn);
         return;
     }
     if (mode == PenaltyMode::watch) {
@@ -684,7 +704,9 @@ void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
         scene.add("DemoGoalKeeper").add<DemoGoalKeeper>();
         heading(screen, "دروازه را ببند: با دکمه‌ها جابه‌جا شو");
     } else {
-        heading(screen, "تماشا کن: رایانه شوت می‌زند و رایانه می‌گیرد");
+        heading(screen,
+                "تماشا کن: رایانه هم شوت می‌زند و هم دروازه را می‌گیرد");
+        dressWatching(scene);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/graphics.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace chaman {
@@ -12,9 +13,9 @@ namespace chaman {
 namespace {
 namespace palette = art::palette;
 
-constexpr float cardWidth = 520;
-constexpr float rowHeight = 60;
+constexpr float rowHeight = 56;
 constexpr float padding = 16;
+/// The widest caption; a narrow card gives its track the room that its captions can spare.
 constexpr float captionWidth = 200;
 constexpr float valueWidth = 96;
 constexpr float trackHeight = 14;
@@ -22,9 +23,10 @@ constexpr float knobSize = 36;
 constexpr Vec2 openerSize{96, 72};
 } // namespace
 
-TuningPanel::TuningPanel(Object& screen, const std::string& name, Vec2 at, int rows) {
+TuningPanel::TuningPanel(Object& screen, const std::string& name, Vec2 at, int rows, float width)
+    : width_(width), captionWidth_(std::min(captionWidth, width - 300)) {
     const float height = 2 * padding + rowHeight * static_cast<float>(rows);
-    Object& card = art::card(screen, ui::topLeft(at.x, at.y + openerSize.y + 12, {cardWidth, height}));
+    Object& card = art::card(screen, ui::topLeft(at.x, at.y + openerSize.y + 12, {width_, height}));
     card.setName(name);
     card_ = card;
     card.hide();
@@ -39,14 +41,14 @@ TuningPanel::TuningPanel(Object& screen, const std::string& name, Vec2 at, int r
 Object& TuningPanel::row(std::string_view caption) {
     const float y = padding + rowHeight * static_cast<float>(next_++);
     Object& line = ui::addFrame(*card_, ui::topStrip(y, rowHeight, padding));
-    art::label(line, ui::right(0, 0, {captionWidth, rowHeight}), caption,
+    art::label(line, ui::right(0, 0, {captionWidth_, rowHeight}), caption,
                art::aligned(art::sized(art::style::body, 22), Align::right));
     return line;
 }
 
 TuningPanel::Row TuningPanel::slider(const std::string& name, std::string_view caption, float value) {
     Object& line = row(caption);
-    const float trackWidth = cardWidth - 2 * padding - captionWidth - valueWidth - 24;
+    const float trackWidth = width_ - 2 * padding - captionWidth_ - valueWidth - 24;
     Object& track = ui::addFrame(line, ui::left(valueWidth + 12, 0, {trackWidth, knobSize}), name);
     Object& groove =
         art::plate(track, ui::centre(0, 0, {trackWidth, trackHeight}), palette::night.withAlpha(0.6F), trackHeight / 2);
@@ -62,7 +64,7 @@ TuningPanel::Row TuningPanel::slider(const std::string& name, std::string_view c
 ui::Choice& TuningPanel::choice(const std::string& name, std::string_view caption,
                                 std::initializer_list<std::string_view> options, int chosen) {
     Object& line = row(caption);
-    const float width = cardWidth - 2 * padding - captionWidth - 12;
+    const float width = width_ - 2 * padding - captionWidth_ - 12;
     Object& strip = ui::addFrame(line, ui::left(0, 0, {width, rowHeight - 12}), name);
     const float part = width / static_cast<float>(options.size());
     std::vector<Ref<ui::Plate>> plates;

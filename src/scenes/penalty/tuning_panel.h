@@ -15,8 +15,8 @@ namespace chaman {
 class TuningPanel {
 public:
     /// The button `name`.open sits at `at`, the card opens below it. The panel itself is only a builder: the card and
-    /// its button outlive it.
-    TuningPanel(Object& screen, const std::string& name, Vec2 at, int rows);
+    /// its button outlive it. A narrower card keeps out of the way of what is behind it.
+    TuningPanel(Object& screen, const std::string& name, Vec2 at, int rows, float width = 520);
 
     struct Row {
         ui::Slider& slider;
@@ -34,6 +34,8 @@ private:
     Object& row(std::string_view caption);
 
     Ref<Object> card_;
+    float width_;
+    float captionWidth_;
     int next_ = 0;
 };
 

@@ -1,0 +1,102 @@
+#include "support/journey.h"
+
+#include "penalty/goal_determine.h"
+#include "penalty/goal_keeper_horizontal_fly.h"
+#include "platform/graphics/camera.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/canvas.h"
+#include "shared/teams.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace chaman {
+namespace {
+
+/// Whether any text on screen contains `part`.
+bool showsPart(Journey& journey, std::string_view part) {
+    const std::vector<std::string> all = journey.labels();
+    return std::any_of(all.begin(), all.end(),
+                       [part](const std::string& label) { return label.find(part) != std::string::npos; });
+}
+
+/// The ball on its spot is where a swipe starts: no button or card may lie over it or just around it.
+TEST(PenaltyScreens, NoControlCoversTheBallOnTheSpotAtEitherSize) {
+    for (const int height : {720, 1080}) {
+        const std::string size = std::to_string(height) + "p";
+        for (const char* sceneName : {"GameS", "GameP", "GameW"}) {
+            Journey journey({.width = height * 16 / 9, .height = height});
+            journey.load(sceneName);
+            journey.wait(0.5F);
+            Scene& scene = journey.scene();
+            const Camera* camera = Camera::main(scene);
+            ASSERT_NE(camera, nullptr);
+            const Vec3 ball = journey.find("Ball").position();
+            const Vec3 centre = camera->toScreen(ball);
+            const float radius = camera->toScreen(ball + Vec3{0, 0.145F, 0}).y - centre.y;
+            ASSERT_GT(radius, 4) << sceneName << " at " << size << ": the ball is in sight";
+            for (const Vec2& offset : {Vec2{0, 0}, Vec2{-1, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
+                const Vec2 pixel = Vec2{centre.x, centre.y} + offset * (1.5F * radius);
+                EXPECT_FALSE(scene.canvas().blocks(pixel))
+                    << sceneName << " at " << size << ": something covers the ball near " << pixel.x << ", " << pixel.y;
+            }
+        }
+    }
+}
+
+struct Wording {
+    const char* scene;
+    std::vector<std::string> parts;
+};
+
+/// Every practice tells a new player what to do, with the mouse as well as a finger, and what its numbers count.
+TEST(PenaltyScreens, EachPracticeSaysHowToPlayAndWhatItsNumbersCount) {
+    const std::vector<Wording> table{
+        {"GameS", {"انگشت یا موس", "همین\u200cجا"}},
+        {"GameP", {"دور", "از 5", "انگشت یا موس"}},
+        {"GameW",
+         {"هم شوت می‌زند و هم دروازه را می‌گیرد", "شوت‌زن",
+          "دروازه‌بان", std::string(TrainerClubNames.at(1)->label),
+          std::string(TrainerClubNames.at(2)->label)}},
+    };
+    for (const Wording& row : table) {
+        Journey journey;
+        journey.load(row.scene);
+        for (const std::string& part : row.parts) {
+            EXPECT_TRUE(showsPart(journey, part)) << row.scene << " does not say " << part;
+        }
+    }
+}
+
+/// In the match the hint follows the turn: shoot while the computer keeps, keep while it shoots.
+TEST(PenaltyScreens, TheMatchHintFollowsWhoShoots) {
+    Journey journey;
+    journey.load("GameP");
+    journey.wait(0.5F);
+    EXPECT_TRUE(showsPart(journey, "نوبت توست"));
+    int verdicts = 0;
+    GoalDetermine::shared(journey.game()).EventFinishShoot.subscribe(journey.scene().root(), [&verdicts](bool, Area) {
+        ++verdicts;
+    });
+    const Vec2 from{640, 120};
+    journey.touch(1, Touch::Phase::began, from);
+    journey.runFrames(1);
+    for (int step = 1; step <= 4; ++step) {
+        journey.touch(1, Touch::Phase::moved, from + Vec2{0, 75.0F * static_cast<float>(step)});
+        journey.runFrames(1);
+    }
+    journey.touch(1, Touch::Phase::ended, from + Vec2{0, 300});
+    for (int frame = 0; frame < 12 * 60 && verdicts == 0; ++frame) {
+        journey.runFrames(1);
+    }
+    ASSERT_EQ(verdicts, 1) << "the user's kick got its verdict";
+    journey.wait(3);
+    ASSERT_FALSE(GoalKeeperHorizontalFly::shared(journey.game()).share->IsAIControl()) << "the user keeps now";
+    EXPECT_TRUE(showsPart(journey, "نوبت رایانه"));
+    EXPECT_FALSE(showsPart(journey, "نوبت توست"));
+    EXPECT_TRUE(journey.canPress("keeper.left"));
+}
+
+} // namespace
+} // namespace chaman
