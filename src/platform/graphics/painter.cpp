@@ -48,6 +48,20 @@ bool visible(const ui::Placed& frame) {
     return frame.opacity > 0 && !frame.clip.empty();
 }
 
+/// Calls `use` with each running label of what shows, in the order of drawing.
+template <typename Use> void eachShownLabel(const std::vector<ui::Placed>& placed, const Use& use) {
+    for (const ui::Placed& frame : placed) {
+        if (!visible(frame)) {
+            continue;
+        }
+        for (const auto& component : frame.object->components()) {
+            if (const auto* label = dynamic_cast<const ui::Label*>(component.get()); label && label->running()) {
+                use(frame, *label);
+            }
+        }
+    }
+}
+
 Vec2 rotated(Vec2 point, Vec2 centre, float degrees) {
     // With y down, a positive turn is clockwise on the screen.
     const float radians = glm::radians(degrees);
@@ -96,6 +110,9 @@ struct Painter::State {
     Vec2 atlasSize() const { return {FontAtlas::width, layouter ? std::max(layouter->atlas().height(), 1) : 1}; }
     void drawWorld(Scene& scene);
     void drawScreen(Scene& scene);
+    /// Every shown label's layout, in the order of drawing, with the atlas holding all their glyphs.
+    std::vector<std::shared_ptr<const TextLayout>> layOutLabels(const std::vector<ui::Placed>& placed);
+    void drawComponent(Scene& scene, const ui::Placed& placed, const Component& component, const TextLayout* layout);
     void drawPlate(const ui::Placed& placed, const ui::Plate& plate);
     void drawImage(const ui::Placed& placed, const ui::Image& image);
     void drawLabel(const ui::Placed& placed, const ui::Label& label, const TextLayout& layout);
@@ -247,42 +264,33 @@ void Painter::State::drawWorld(Scene& scene) {
     calls += worldText.draw(view, atlas.get(), atlasSize(), contents.texts);
 }
 
-void Painter::State::drawScreen(Scene& scene) {
-    const std::vector<ui::Placed> placed = scene.canvas().layout();
-    // Every label is set before anything is drawn, so that the atlas is sent once with all their glyphs.
+std::vector<std::shared_ptr<const TextLayout>> Painter::State::layOutLabels(const std::vector<ui::Placed>& placed) {
+    // The new glyphs of all that shows are drawn together, on several threads.
+    std::vector<TextLayouter::Wanted> shownTexts;
+    eachShownLabel(placed, [&](const ui::Placed&, const ui::Label& label) {
+        shownTexts.push_back({label.text(), label.style.weight});
+    });
+    text().prepare(shownTexts);
     std::vector<std::shared_ptr<const TextLayout>> layouts;
     const auto layOut = [&] {
         layouts.clear();
-        for (const ui::Placed& frame : placed) {
-            if (!visible(frame)) {
-                continue;
-            }
-            for (const auto& component : frame.object->components()) {
-                if (const auto* label = dynamic_cast<const ui::Label*>(component.get()); label && label->running()) {
-                    layouts.push_back(text().layout(label->text(), label->style, frame.rect.size / frame.scale));
-                }
-            }
-        }
+        eachShownLabel(placed, [&](const ui::Placed& frame, const ui::Label& label) {
+            layouts.push_back(text().layout(label.text(), label.style, frame.rect.size / frame.scale));
+        });
     };
-    // The new glyphs of all that shows are drawn together, on several threads.
-    std::vector<TextLayouter::Wanted> shownTexts;
-    for (const ui::Placed& frame : placed) {
-        if (!visible(frame)) {
-            continue;
-        }
-        for (const auto& component : frame.object->components()) {
-            if (const auto* label = dynamic_cast<const ui::Label*>(component.get()); label && label->running()) {
-                shownTexts.push_back({label->text(), label->style.weight});
-            }
-        }
-    }
-    text().prepare(shownTexts);
     const std::uint64_t generation = text().atlas().generation();
     layOut();
     // An atlas cleared to make room part of the way through leaves the labels before that pointing at nothing.
     if (text().atlas().generation() != generation) {
         layOut();
     }
+    return layouts;
+}
+
+void Painter::State::drawScreen(Scene& scene) {
+    const std::vector<ui::Placed> placed = scene.canvas().layout();
+    // Every label is set before anything is drawn, so that the atlas is sent once with all their glyphs.
+    const std::vector<std::shared_ptr<const TextLayout>> layouts = layOutLabels(placed);
     sendAtlas();
 
     screen.begin(picture.size, {std::lround(picture.origin.x), std::lround(picture.origin.y)});
@@ -296,19 +304,24 @@ void Painter::State::drawScreen(Scene& scene) {
             if (!component->running()) {
                 continue;
             }
-            const Component* c = component.get();
-            if (const auto* plate = dynamic_cast<const ui::Plate*>(c)) {
-                drawPlate(frame, *plate);
-            } else if (const auto* image = dynamic_cast<const ui::Image*>(c)) {
-                drawImage(frame, *image);
-            } else if (const auto* label = dynamic_cast<const ui::Label*>(c)) {
-                drawLabel(frame, *label, *layouts[nextLayout++]);
-            } else if (const auto* stage = dynamic_cast<const ui::Stage*>(c)) {
-                drawStage(scene, frame, *stage);
-            }
+            const bool isLabel = dynamic_cast<const ui::Label*>(component.get()) != nullptr;
+            drawComponent(scene, frame, *component, isLabel ? layouts[nextLayout++].get() : nullptr);
         }
     }
     calls += screen.flush();
+}
+
+void Painter::State::drawComponent(Scene& scene, const ui::Placed& placed, const Component& component,
+                                   const TextLayout* layout) {
+    if (const auto* plate = dynamic_cast<const ui::Plate*>(&component)) {
+        drawPlate(placed, *plate);
+    } else if (const auto* image = dynamic_cast<const ui::Image*>(&component)) {
+        drawImage(placed, *image);
+    } else if (const auto* label = dynamic_cast<const ui::Label*>(&component)) {
+        drawLabel(placed, *label, *layout);
+    } else if (const auto* stage = dynamic_cast<const ui::Stage*>(&component)) {
+        drawStage(scene, placed, *stage);
+    }
 }
 
 void Painter::State::drawPlate(const ui::Placed& placed, const ui::Plate& plate) {

@@ -58,13 +58,13 @@ const WorldPass::Uniforms& WorldPass::use(std::size_t variant) {
             fragment += "#define CUTOUT\n";
         }
         fragment += shader::worldFragmentBody;
-        slot.emplace();
-        slot->program = gl::makeProgram(shader::worldVertex, fragment);
-        const GLuint p = slot->program.get();
+        Variant made{.program = gl::makeProgram(shader::worldVertex, fragment)};
+        const GLuint p = made.program.get();
         const auto at = [p](const char* name) { return glGetUniformLocation(p, name); };
-        slot->uniforms = {at("parent"),       at("toClip"), at("eye"),     at("materialColor"),
-                          at("uvTransform"),  at("bounce"), at("picture"), at("lit"),
-                          at("sunDirection"), at("sun"),    at("ambient"), at("rim")};
+        made.uniforms = {at("parent"),       at("toClip"), at("eye"),     at("materialColor"),
+                         at("uvTransform"),  at("bounce"), at("picture"), at("lit"),
+                         at("sunDirection"), at("sun"),    at("ambient"), at("rim")};
+        slot = std::move(made);
     }
     Variant& chosen = *slot;
     if (current_ != variant) {
