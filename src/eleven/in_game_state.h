@@ -124,7 +124,7 @@ private:
     void holdBallAtHand(Object& taker);
     void release(Object& kicker, Vec3 force);
     Body& ballBody() const;
-    void setPlayersState(int state) const;
+    void setPlayersState(int value) const;
 
     bool finished_ = false;
 };

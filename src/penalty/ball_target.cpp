@@ -20,7 +20,7 @@ BallTarget::Shared& BallTarget::shared(Game& game) {
     return game.state<Shared>();
 }
 
-BallTarget::BallTarget(Settings settings)
+BallTarget::BallTarget(const Settings& settings)
     : _ball(settings._ball), _ballTarget(settings._ballTarget), _ballTargetPrevious(settings._ballTargetPrevious),
       _endPoint(settings._endPoint) {}
 

@@ -24,7 +24,7 @@ public:
         Ref<Object> _endPoint; ///< Its position and its up axis give the plane.
     };
 
-    explicit BallTarget(Settings settings);
+    explicit BallTarget(const Settings& settings);
 
     Ref<Object> _ball;
     Ref<Object> _ballTarget;

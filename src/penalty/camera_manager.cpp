@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace chaman {
 
@@ -58,7 +59,7 @@ void CameraManager::reset() {
 
 void CameraManager::updateCameraFOV() {
     const Vec2 screen = input().screenSize();
-    const float fov = screen.y > screen.x ? _FOVportrait : _FOVlandscape;
+    const float fov = screen.y > screen.x ? FOVportrait_ : FOVlandscape_;
     for (const Ref<Camera>& camera : s._camerasMain) {
         if (camera && !camera->lens.orthographic) {
             camera->lens.fieldOfView = fov;
@@ -122,7 +123,7 @@ void CameraManager::introMovement(Action callback, Object& target) {
                                        }
                                    },
                                .onComplete =
-                                   [this, callback] {
+                                   [this, callback = std::move(callback)] {
                                        if (callback) {
                                            callback();
                                        }

@@ -36,8 +36,8 @@ public:
 
     explicit CameraManager(Settings settings) : s(std::move(settings)) {}
 
-    static constexpr int _FOVportrait = 40;
-    static constexpr int _FOVlandscape = 30;
+    static constexpr int FOVportrait_ = 40;
+    static constexpr int FOVlandscape_ = 30;
 
     Settings s;
     Ref<Camera> _cameraMainComponent;

@@ -10,6 +10,7 @@
 #include "platform/scene/event.h"
 
 #include <optional>
+#include <utility>
 
 namespace chaman {
 
@@ -124,7 +125,8 @@ public:
     };
     static Shared& shared(Game& game);
 
-    GoalKeeperClone(Ref<Object> pointLeft, Ref<Object> pointRight) : _pointLeft(pointLeft), _pointRight(pointRight) {}
+    GoalKeeperClone(Ref<Object> pointLeft, Ref<Object> pointRight)
+        : _pointLeft(std::move(pointLeft)), _pointRight(std::move(pointRight)) {}
 
     Ref<Object> _pointLeft;
     Ref<Object> _pointRight;

@@ -123,14 +123,14 @@ KeeperJoints centreSave(float u, float height) {
 }
 } // namespace
 
-KeeperJoints keeperPose(std::string_view state, float u, float direction, float distance, float height) {
+KeeperJoints keeperPose(std::string_view state, float normalizedTime, float direction, float distance, float height) {
     if (state == keeper::save) {
-        return dive(u, direction, distance, height);
+        return dive(normalizedTime, direction, distance, height);
     }
     if (state == keeper::saveCenter) {
-        return centreSave(u, height);
+        return centreSave(normalizedTime, height);
     }
-    const float cycle = std::fmod(std::max(0.0F, u), 1.0F);
+    const float cycle = std::fmod(std::max(0.0F, normalizedTime), 1.0F);
     if (state == keeper::moveLeft || state == keeper::moveRight) {
         const float sign = state == keeper::moveLeft ? 1.0F : -1.0F;
         return standing(0.04F * std::abs(std::sin(cycle * 2 * pi)), sign * 0.08F * std::sin(cycle * 2 * pi));

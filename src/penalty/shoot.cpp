@@ -48,7 +48,7 @@ std::string_view tagOf(const Collider& collider) {
     return own;
 }
 
-Shoot::Shoot(Settings settings)
+Shoot::Shoot(const Settings& settings)
     : _ballControlLimit(settings._ballControlLimit), _ballTarget(settings._ballTarget), _ball(settings._ball),
       factorLeftRightMultiply(settings.factorLeftRightMultiply), _ballShadow(settings._ballShadow),
       _speedMin(settings._speedMin), _speedMax(settings._speedMax), _distanceMinZ(settings._distanceMinZ),

@@ -50,7 +50,7 @@ public:
         float _distanceMinZ = 16.5F;
     };
 
-    explicit Shoot(Settings settings);
+    explicit Shoot(const Settings& settings);
 
     // What the scene sets.
     float _ballControlLimit;

@@ -43,8 +43,8 @@ ShootAI::Shared& ShootAI::sharedAI(Game& game) {
     return game.state<Shared>();
 }
 
-ShootAI::ShootAI(Settings settings, AISettings ai)
-    : Shoot(std::move(settings)), _curveLevel(ai._curveLevel), _difficulty(ai._difficulty),
+ShootAI::ShootAI(const Settings& settings, AISettings ai)
+    : Shoot(settings), _curveLevel(ai._curveLevel), _difficulty(ai._difficulty),
       willBeShootByUser(ai.willBeShootByUser), easeType(ai.easeType), _animationCurve(std::move(ai._animationCurve)) {}
 
 void ShootAI::onCreate() {

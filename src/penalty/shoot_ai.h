@@ -52,7 +52,7 @@ public:
         Curve _animationCurve = Curve::line();
     };
 
-    ShootAI(Settings settings, AISettings ai);
+    ShootAI(const Settings& settings, AISettings ai);
 
     std::vector<Vec3> _ballPath;
     int _index = 0;

@@ -36,8 +36,10 @@ Ref<ui::Image> image(TestGame& game) {
 }
 
 std::vector<Ref<Renderer>> parts(TestGame& game) {
+    constexpr int count = 6;
     std::vector<Ref<Renderer>> all;
-    for (int i = 0; i < 6; ++i) {
+    all.reserve(count);
+    for (int i = 0; i < count; ++i) {
         all.emplace_back(game.add("part").add<Renderer>(MeshBuilder().box(Vec3{1}).mesh()));
     }
     return all;

@@ -21,8 +21,6 @@
 
 #include <fmt/format.h>
 
-#include <ranges>
-
 namespace chaman {
 namespace {
 
@@ -216,7 +214,7 @@ void wireTriggers(Match& match) {
         }
         end.area->add<Area_Script>();
     }
-    for (Object* sideline : match.scene.root().children() | std::views::transform([](auto& c) { return c.get(); })) {
+    for (const auto& sideline : match.scene.root().children()) {
         if (sideline->name() == "sideline") {
             sideline->add<Banda_Script>();
         }

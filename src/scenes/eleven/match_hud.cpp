@@ -19,6 +19,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace chaman::eleven_match {
 namespace {
 
@@ -41,7 +43,7 @@ constexpr float cardLipSize = 8; // the darker edge under a card's face
 
 Picture disc(std::string key, Color fill, Color ring, float ringWidth) {
     const auto hex = [](Color c) {
-        const auto part = [](float v) { return static_cast<int>(v * 255 + 0.5F); };
+        const auto part = [](float v) { return std::lround(v * 255); };
         return fmt::format("#{:02X}{:02X}{:02X}", part(c.r), part(c.g), part(c.b));
     };
     return Picture::svg(std::move(key), [fill = hex(fill), ring = hex(ring), alpha = fill.a, ringWidth] {
@@ -54,7 +56,7 @@ Picture disc(std::string key, Color fill, Color ring, float ringWidth) {
 
 Picture bar(std::string key, Color color) {
     return Picture::svg(std::move(key), [color] {
-        const auto part = [](float v) { return static_cast<int>(v * 255 + 0.5F); };
+        const auto part = [](float v) { return std::lround(v * 255); };
         return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="10">)"
                            R"(<rect width="64" height="10" rx="3" fill="#{:02X}{:02X}{:02X}"/></svg>)",
                            part(color.r), part(color.g), part(color.b));

@@ -265,7 +265,7 @@ void dressMatch(Scene& scene, const std::array<SideLook, 2>& sides, const std::a
         }
     }
     int end = 0;
-    for (Object* goal : scene.root().children() | std::views::transform([](const auto& c) { return c.get(); })) {
+    for (const auto& goal : scene.root().children()) {
         if (goal->name() == "goal" && end < 2) {
             dressGoal(*goal, nets[static_cast<std::size_t>(end++)]);
         }

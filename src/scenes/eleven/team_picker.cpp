@@ -82,6 +82,7 @@ void buildTeamPicker(Scene& scene) {
     label(screen, ui::top(0, 24, {640, 64}), "بازی یازده نفره", style::title);
     backButton(screen).then(leave, &main::BackMenu).then(click(scene));
     std::vector<Ref<ChooseTeam>> choosers;
+    choosers.reserve(sides.size());
     for (const Side& side : sides) {
         choosers.emplace_back(addSide(screen, side));
     }

@@ -32,8 +32,11 @@ Picture burstSheet() {
         std::string body = art::paint::open(sheetSide * cellPixels, sheetSide * cellPixels);
         for (int cell = 0; cell < sheetSide * sheetSide; ++cell) {
             const float progress = static_cast<float>(cell + 1) / (sheetSide * sheetSide);
-            const float cx = static_cast<float>(cell % sheetSide * cellPixels + cellPixels / 2);
-            const float cy = static_cast<float>(cell / sheetSide * cellPixels + cellPixels / 2);
+            // The cell's whole column and row, and the middle of it in pixels.
+            const int column = cell % sheetSide;
+            const int row = cell / sheetSide;
+            const float cx = (static_cast<float>(column) + 0.5F) * cellPixels;
+            const float cy = (static_cast<float>(row) + 0.5F) * cellPixels;
             const float outer = cellPixels * 0.46F * std::sqrt(progress);
             const float inner = outer * (0.15F + 0.6F * progress);
             const float fade = 1 - progress * progress;

@@ -175,9 +175,11 @@ void buildGround(Scene& scene) {
     shown.add<ScrollUV>(boardScroll, 0);
 }
 
-Goal buildGoal(Scene& scene) {
-    Goal goal;
-    const float postX = postInner + postRadius;
+/// The posts' centres either side of the middle.
+constexpr float postX = postInner + postRadius;
+
+/// The posts and the bar: one mesh shows them, and each is a solid that the ball rings off.
+void buildGoalFrame(Scene& scene, Goal& goal) {
     MeshBuilder frame;
     frame.color(white).detail(12);
     frame.at({-postX, (barUnder + postRadius) / 2, 0}).cylinder(postRadius, barUnder + postRadius);
@@ -193,9 +195,11 @@ Goal buildGoal(Scene& scene) {
     Object& bar = solid(scene, "Bar", {0, barUnder + postRadius, 0},
                         {2 * postX + 0.12F, 2 * postRadius, 2 * postRadius}, "Obstacle", 0.6F);
     bar.add<Pole>(Area::CornerLeft);
+}
 
-    // A solid, dead net on the back, the sides and the roof: boxes to stop the ball, and one sheet of mesh each to
-    // show it, which the back view sees through.
+/// A solid, dead net on the back, the sides and the roof: boxes to stop the ball, and one sheet of mesh each to show
+/// it, which the back view sees through.
+void buildGoalNet(Scene& scene, Goal& goal) {
     goal.net = makeMaterial(
         {.color = white, .texture = art::netPicture(), .lit = false, .blend = Blend::transparent, .twoSided = true});
     const float top = barUnder + 2 * postRadius;
@@ -217,14 +221,19 @@ Goal buildGoal(Scene& scene) {
             .quad({side, top, 0}, {side, top, back}, {side, 0, back}, {side, 0, 0});
     }
     scene.add("NetLook").add<Renderer>(sheets.mesh(), goal.net);
+}
 
+/// The points that the judge measures the goal's mouth by.
+void buildGoalPoints(Scene& scene, Goal& goal) {
     goal.pointLeft = scene.add("PointLeft", {-postInner, 0, 0});
     goal.pointRight = scene.add("PointRight", {postInner, 0, 0});
     goal.pointUp = scene.add("PointUp", {0, barUnder, 0});
     goal.pointDown = scene.add("PointDown", {0, 0, 0});
     goal.pointBack = scene.add("PointBack", {0, 0, goalDepth});
+}
 
-    // The five high-score areas as boxes that do not overlap, and their glows on the goal plane.
+/// The five high-score areas as boxes that do not overlap, and their glows on the goal plane.
+void buildScoreAreas(Scene& scene, Goal& goal) {
     const auto hidden = makeMaterial({.color = Color{1, 1, 1, 0}, .lit = false, .blend = Blend::transparent});
     struct AreaBox {
         const char* name;
@@ -258,11 +267,24 @@ Goal buildGoal(Scene& scene) {
         renderer.setEnabled(false);
         goal.effects[i] = renderer;
     }
+}
+
+/// The icon that shows that a shot went in.
+void buildGoalIcon(Scene& scene, Goal& goal) {
     goal.iconTint =
         makeMaterial({.color = palette::saffron.withAlpha(0.5F), .lit = false, .blend = Blend::transparent});
     Object& icon = scene.add("GoalIcon");
     icon.add<Renderer>(MeshBuilder().detail(24).disc(0.6F).mesh(), goal.iconTint);
     goal.icon = icon;
+}
+
+Goal buildGoal(Scene& scene) {
+    Goal goal;
+    buildGoalFrame(scene, goal);
+    buildGoalNet(scene, goal);
+    buildGoalPoints(scene, goal);
+    buildScoreAreas(scene, goal);
+    buildGoalIcon(scene, goal);
     return goal;
 }
 
@@ -519,10 +541,13 @@ void buildMatchPanel(Scene& scene, int rounds) {
     result.hide();
 }
 
-} // namespace
+struct RigCameras {
+    Ref<Object> eye, backEye;
+    Ref<Camera> main, back;
+};
 
-void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
-    // The cameras: behind the shooter and behind the goal.
+/// The cameras: behind the shooter and behind the goal.
+RigCameras buildCameras(Scene& scene) {
     Object& eye = scene.add("Camera", {0, 1.7F, -27});
     auto& mainCamera = eye.add<Camera>({.lens = {.fieldOfView = 30, .farPlane = 300}, .background = palette::night});
     eye.add<SmoothLookAt>();
@@ -530,12 +555,18 @@ void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
     auto& backCamera =
         backEye.add<Camera>({.lens = {.fieldOfView = 30, .farPlane = 300}, .background = palette::night});
     backEye.hide();
+    return {.eye = eye, .backEye = backEye, .main = mainCamera, .back = backCamera};
+}
 
-    const RigDressing dressing = dressingFor(mode);
-    buildGround(scene);
-    const Goal goal = buildGoal(scene);
+struct RigBall {
+    Ref<Object> ball;
+    Ref<Body> body;
+    Ref<Object> shadow;
+    Ref<Trail> trail;
+};
 
-    // The ball on its shot frame, its shadow and its trail.
+/// The ball on its shot frame, its shadow and its trail.
+RigBall buildBall(Scene& scene) {
     Object& pivot = scene.add("Pivot");
     Object& ball = pivot.addChild("Ball", {0, 0.16F, -22});
     ball.setTag("Ball");
@@ -553,8 +584,15 @@ void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
     shadow.add<Renderer>(MeshBuilder().color(black).at({}, {90, 0, 0}).disc(0.2F).mesh(),
                          Material{.color = Color{0, 0, 0, 0.35F}, .lit = false, .blend = Blend::transparent});
     auto& trail = scene.add("BallTrail").add<Trail>({.target = ball, .width = 0.22F, .color = white.withAlpha(0.55F)});
+    return {.ball = ball, .body = ballBody, .shadow = shadow, .trail = trail};
+}
 
-    // The markers.
+struct Markers {
+    Ref<Object> target, previous, endPoint;
+};
+
+/// Where the shot is aimed, where it was aimed before, and the shot's end.
+Markers buildMarkers(Scene& scene) {
     Object& target = scene.add("BallTarget");
     Object& previous = scene.add("BallTargetPrevious");
     Object& endPoint = scene.add("EndPoint");
@@ -562,18 +600,29 @@ void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
     if (endPoint.up().z < 0) {
         endPoint.setLocalRotation(rotationAbout(axis::right, 90));
     }
+    return {.target = target, .previous = previous, .endPoint = endPoint};
+}
 
-    // The keeper, his twin and the wall, before any of their components but the animators.
-    Keeper keeper = buildKeeper(scene, dressing.keeper);
+struct KeeperTwin {
+    Ref<Object> clone, left, right;
+};
+
+/// The keeper's twin that shows how far he reaches, with its animator but none of its rules.
+KeeperTwin buildKeeperTwin(Scene& scene) {
     Object& clone = scene.add("KeeperClone", {0, 0, -0.5F});
     Object& cloneLeft = clone.addChild("ReachLeft");
     Object& cloneRight = clone.addChild("ReachRight");
-    auto& cloneAnimator = clone.add<StateAnimator>(keeper::cloneController());
-    const WallLook wall = buildWallMen(scene, dressing.wall);
+    clone.add<StateAnimator>(keeper::cloneController());
+    return {.clone = clone, .left = cloneLeft, .right = cloneRight};
+}
 
-    // The rules, in the order in which they must run, else the computer takes over the user's keeper.
-    target.add<BallTarget>(
-        {._ball = ball, ._ballTarget = target, ._ballTargetPrevious = previous, ._endPoint = endPoint});
+/// The rules of the ball's aim, the keeper and his twin, in the order in which they must run, else the computer
+/// takes over the user's keeper.
+void addKeeperRules(Scene& scene, const RigBall& shot, const Markers& markers, Keeper& keeper, const KeeperTwin& twin) {
+    markers.target->add<BallTarget>({._ball = shot.ball,
+                                     ._ballTarget = markers.target,
+                                     ._ballTargetPrevious = markers.previous,
+                                     ._endPoint = markers.endPoint});
     Object& levels = scene.add("KeeperLevels");
     const std::vector<ControllerPtr> keeperControllers(GoalKeeperLevel::levelCount, keeper::controller());
     const std::vector<ControllerPtr> cloneControllers(GoalKeeperLevel::levelCount, keeper::cloneController());
@@ -589,9 +638,11 @@ void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
     root.add<GoalKeeperRootMotion>();
     auto& pose = root.add<KeeperPose>(keeper.parts);
     root.add<KeeperFigure>(keeperFigureSettings(pose, *keeper.figure));
-    clone.add<GoalKeeperClone>(cloneLeft, cloneRight);
-    (void)cloneAnimator;
+    twin.clone->add<GoalKeeperClone>(twin.left, twin.right);
+}
 
+/// The judge of each shot, with the goal's points, areas, glows, posts and icon.
+void addGoalJudge(Scene& scene, const Goal& goal) {
     Object& judge = scene.add("GoalDetermine");
     judge.add<GoalDetermine>({._goalSuccessIcon = goal.icon,
                               ._pointLeft = goal.pointLeft,
@@ -612,13 +663,15 @@ void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
                               ._poleLeft = goal.poleLeft,
                               ._poleRight = goal.poleRight,
                               ._iconTint = goal.iconTint});
+}
 
-    addFireworks(scene);
-
+/// The cameras' switching, slow motion, the sounds and the recorders.
+void addDirectors(Scene& scene, const RigCameras& rig, const Keeper& keeper, const Goal& goal) {
     Object& cameras = scene.add("Cameras");
-    cameras.add<CameraManager>({._cameraMain = eye, ._cameraBack = backEye, ._camerasMain = {mainCamera, backCamera}});
-    cameras.add<SwitchCamera>({._cameraFront = eye,
-                               ._cameraBack = backEye,
+    cameras.add<CameraManager>(
+        {._cameraMain = rig.eye, ._cameraBack = rig.backEye, ._camerasMain = {rig.main, rig.back}});
+    cameras.add<SwitchCamera>({._cameraFront = rig.eye,
+                               ._cameraBack = rig.backEye,
                                ._matGK1 = keeper.figure->cloth,
                                ._matGK2 = keeper.figure->body,
                                ._matGK3 = keeper.figure->face,
@@ -630,22 +683,11 @@ void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
     Object& recorders = scene.add("Recorders");
     recorders.add<ShootRecord>();
     recorders.add<GoalKeeperRecord>();
+}
 
+/// The buttons that move the keeper sideways, hidden until a practice shows them.
+void buildKeeperButtons(Scene& scene) {
     Object& screen = scene.screen();
-    // Panels: the shot's tuning panel in every scene, for the wall and net sounds; its sliders in shooting practice.
-    if (mode == PenaltyMode::shooting) {
-        buildShootingTuning(scene);
-    } else {
-        scene.add("ShootDebug").add<ShootDebug>(ShootDebug::Settings{});
-    }
-    if (mode == PenaltyMode::keeping) {
-        buildComputerShotTuning(scene);
-        dressKeepingPractice(scene, {keeper.figure->kitParts.begin(), keeper.figure->kitParts.end()});
-    } else if (mode == PenaltyMode::shooting) {
-        dressShootingPractice(scene, wall.shirts);
-    }
-    Object& wallObject = scene.add("Wall");
-    wallObject.add<Wall>({wall.men, goal.poleLeft, goal.poleRight, wall.looks, wardrobe(false)});
     Object& keeperPanelObject = scene.add("KeeperPanel");
     Object& leftButton =
         art::button(screen, "keeper.left", ui::bottomRight(32, 32, {120, 96}), {"", "arrow_right", art::Tone::normal})
@@ -668,22 +710,22 @@ void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
     keeperPanelObject.add<GKHorizontalFlyDebug>({._buttonGKLeft = leftButton, ._buttonGKRight = rightButton});
     leftButton.hide();
     rightButton.hide();
+}
 
-    ball.add<ShootAI>(Shoot::Settings{._ballControlLimit = 5,
-                                      ._ballTarget = target,
-                                      ._ball = ballBody,
-                                      ._ballShadow = shadow,
-                                      ._effect = trail,
-                                      ._enableTouch = mode == PenaltyMode::shooting || mode == PenaltyMode::match},
-                      ShootAI::AISettings{});
-
+/// The exit button, which shows a break's advert on the way out.
+void buildExit(Scene& scene) {
+    Object& screen = scene.screen();
     Object& exitObject = scene.add("Exit");
     auto& exit = exitObject.add<TamarkozInGame>();
     BannerAni1& breakAdvert = addBreakAdvert(exitObject);
     art::button(screen, "exit", ui::topRight(24, 24, {96, 72}), {"", "exit", art::Tone::giveUp})
         .then(breakAdvert, &BannerAni1::Show)
         .then([&exit] { exit.FinishGame(); });
+}
 
+/// What each practice adds last: the match's panel, or the demo shots and the practice's own buttons and heading.
+void buildModeEnd(Scene& scene, PenaltyMode mode) {
+    Object& screen = scene.screen();
     if (mode == PenaltyMode::match) {
         buildMatchPanel(scene, SimpleMatchLogic::Settings{}.maxTurn);
         return;
@@ -708,6 +750,53 @@ void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
                 "تماشا کن: رایانه هم شوت می‌زند و هم دروازه را می‌گیرد");
         dressWatching(scene);
     }
+}
+
+} // namespace
+
+void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
+    const RigCameras cameras = buildCameras(scene);
+    const RigDressing dressing = dressingFor(mode);
+    buildGround(scene);
+    const Goal goal = buildGoal(scene);
+    const RigBall shot = buildBall(scene);
+    const Markers markers = buildMarkers(scene);
+
+    // The keeper, his twin and the wall, before any of their components but the animators.
+    Keeper keeper = buildKeeper(scene, dressing.keeper);
+    const KeeperTwin twin = buildKeeperTwin(scene);
+    const WallLook wall = buildWallMen(scene, dressing.wall);
+
+    addKeeperRules(scene, shot, markers, keeper, twin);
+    addGoalJudge(scene, goal);
+    addFireworks(scene);
+    addDirectors(scene, cameras, keeper, goal);
+
+    // Panels: the shot's tuning panel in every scene, for the wall and net sounds; its sliders in shooting practice.
+    if (mode == PenaltyMode::shooting) {
+        buildShootingTuning(scene);
+    } else {
+        scene.add("ShootDebug").add<ShootDebug>(ShootDebug::Settings{});
+    }
+    if (mode == PenaltyMode::keeping) {
+        buildComputerShotTuning(scene);
+        dressKeepingPractice(scene, {keeper.figure->kitParts.begin(), keeper.figure->kitParts.end()});
+    } else if (mode == PenaltyMode::shooting) {
+        dressShootingPractice(scene, wall.shirts);
+    }
+    Object& wallObject = scene.add("Wall");
+    wallObject.add<Wall>({wall.men, goal.poleLeft, goal.poleRight, wall.looks, wardrobe(false)});
+    buildKeeperButtons(scene);
+    shot.ball->add<ShootAI>(
+        Shoot::Settings{._ballControlLimit = 5,
+                        ._ballTarget = markers.target,
+                        ._ball = shot.body,
+                        ._ballShadow = shot.shadow,
+                        ._effect = shot.trail,
+                        ._enableTouch = mode == PenaltyMode::shooting || mode == PenaltyMode::match},
+        ShootAI::AISettings{});
+    buildExit(scene);
+    buildModeEnd(scene, mode);
 }
 
 } // namespace chaman
