@@ -29,6 +29,18 @@ Vec3 ballPosition(Game& game) {
     return ball && ball->_ball ? ball->_ball->object().position() : Vec3{0};
 }
 
+/// The computer's shot, `after` seconds from now, as a task of `owner` that ends with it.
+void shootLater(Component& owner, float after) {
+    RunAfter::runAfter(
+        owner.object(),
+        [&owner] {
+            if (ShootAI* ball = ShootAI::sharedAI(owner.game()).shareAI.get()) {
+                ball->shoot();
+            }
+        },
+        after);
+}
+
 /// What every driver does to start a turn once the ball is placed.
 void readyForTurn(Game& game) {
     if (GoalKeeperHorizontalFly* fly = GoalKeeperHorizontalFly::shared(game).share.get()) {
@@ -139,14 +151,7 @@ void DemoShootAI::onStart() {
 void DemoShootAI::OnNewTurn() {
     RunAfter::removeTasks(object());
     if (_autoShoot) {
-        RunAfter::runAfter(
-            object(),
-            [this] {
-                if (ShootAI* ball = ShootAI::sharedAI(game()).shareAI.get()) {
-                    ball->shoot();
-                }
-            },
-            shootAfter);
+        shootLater(*this, shootAfter);
     }
 }
 
@@ -172,14 +177,7 @@ void DemoGoalKeeper::onStart() {
 
 void DemoGoalKeeper::OnNewTurn() {
     if (_autoShoot) {
-        RunAfter::runAfter(
-            object(),
-            [this] {
-                if (ShootAI* ball = ShootAI::sharedAI(game()).shareAI.get()) {
-                    ball->shoot();
-                }
-            },
-            shootAfter);
+        shootLater(*this, shootAfter);
     }
 }
 
