@@ -28,8 +28,6 @@
 #include <sstream>
 #include <stdexcept>
 
-extern char** environ;
-
 namespace chaman {
 namespace {
 
@@ -256,6 +254,7 @@ Report runChild(const std::vector<std::string>& arguments, double& started) {
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     const auto pointers = [](std::vector<std::string>& strings) {
         std::vector<char*> result;
+        result.reserve(strings.size() + 1);
         for (std::string& each : strings) {
             result.push_back(each.data());
         }
@@ -285,7 +284,7 @@ Report runChild(const std::vector<std::string>& arguments, double& started) {
     }
     std::string output;
     char buffer[4096];
-    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+    for (ssize_t got = 0; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
         output.append(buffer, static_cast<std::size_t>(got));
     }
     close(pipeEnds[0]);

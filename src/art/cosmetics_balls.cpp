@@ -40,16 +40,92 @@ constexpr std::array<BallDesign, 11> balls{{
 constexpr Vec2 ballCentre{128, 132};
 constexpr float ballRadius = 92;
 
+// The tile's motifs, each over the ball's disc.
+
+void pentagonPanels(Sketch& s, const BallDesign& d) {
+    const Vec2 c = ballCentre;
+    const float r = ballRadius;
+    s.star(c, r * 0.3F, r * 0.3F, 5, d.accent, 36);
+    for (int i = 0; i < 5; ++i) {
+        const float a = static_cast<float>(i) * 72 * 3.14159F / 180;
+        s.star({c.x + std::sin(a) * r * 0.72F, c.y - std::cos(a) * r * 0.72F}, r * 0.2F, r * 0.2F, 5, d.accent);
+    }
+}
+
+void dotRows(Sketch& s, const BallDesign& d) {
+    const Vec2 c = ballCentre;
+    const float r = ballRadius;
+    for (int row = -2; row <= 2; ++row) {
+        for (int column = -2; column <= 2; ++column) {
+            const Vec2 p{c.x + column * r * 0.38F + (row % 2) * r * 0.19F, c.y + row * r * 0.36F};
+            if (glm::length(p - c) < r * 0.8F) {
+                s.circle(p, r * 0.12F, d.accent);
+            }
+        }
+    }
+}
+
+void zigzagBelt(Sketch& s, const BallDesign& d) {
+    const Vec2 c = ballCentre;
+    const float r = ballRadius;
+    std::vector<Vec2> zig;
+    for (int i = 0; i <= 8; ++i) {
+        const float x = -0.86F * r + static_cast<float>(i) * 0.215F * r;
+        zig.emplace_back(c.x + x, c.y + (i % 2 == 0 ? -0.2F : 0.2F) * r);
+    }
+    s.line(pathThrough(zig), d.accent, r * 0.22F);
+    s.polygon(discBand(c, r, -r, -0.7F * r), d.third);
+    s.polygon(discBand(c, r, 0.7F * r, r), d.third);
+}
+
+void risingFlames(Sketch& s, const BallDesign& d) {
+    const Vec2 c = ballCentre;
+    const float r = ballRadius;
+    for (int i = -2; i <= 2; ++i) {
+        const float x = c.x + static_cast<float>(i) * r * 0.34F;
+        const float tip = c.y - r * (0.55F - std::abs(static_cast<float>(i)) * 0.12F);
+        const float base = c.y + r * 0.75F - std::abs(static_cast<float>(i)) * r * 0.2F;
+        s.path(fmt::format("M{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} Z", x - r * 0.2F,
+                           base, x - r * 0.22F, c.y, x, tip, x + r * 0.22F, c.y, x + r * 0.2F, base),
+               d.accent);
+        s.path(fmt::format("M{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} Z", x - r * 0.1F,
+                           base, x - r * 0.1F, c.y + r * 0.2F, x, tip + r * 0.3F, x + r * 0.1F, c.y + r * 0.2F,
+                           x + r * 0.1F, base),
+               d.third);
+    }
+}
+
+void threeArmSwirl(Sketch& s, const BallDesign& d) {
+    const Vec2 c = ballCentre;
+    const float r = ballRadius;
+    for (int arm = 0; arm < 3; ++arm) {
+        std::vector<Vec2> spiral;
+        for (int i = 0; i <= 16; ++i) {
+            const float t = static_cast<float>(i) / 16;
+            const float a = static_cast<float>(arm) * 2.094F + t * 3.2F;
+            spiral.emplace_back(c.x + std::cos(a) * t * r * 0.82F, c.y + std::sin(a) * t * r * 0.82F);
+        }
+        s.line(pathThrough(spiral), arm == 1 ? d.third : d.accent, r * 0.16F);
+    }
+}
+
+void ringOfGoldStars(Sketch& s, const BallDesign& d) {
+    const Vec2 c = ballCentre;
+    const float r = ballRadius;
+    s.ring(c, r * 0.7F, d.third, r * 0.08F);
+    s.star(c, r * 0.36F, r * 0.15F, 5, d.accent);
+    for (int i = 0; i < 6; ++i) {
+        const float a = static_cast<float>(i) * 60 * 3.14159F / 180;
+        s.star({c.x + std::sin(a) * r * 0.7F, c.y - std::cos(a) * r * 0.7F}, r * 0.13F, r * 0.05F, 5, d.accent);
+    }
+}
+
 void ballMotif(Sketch& s, const BallDesign& d) {
     const Vec2 c = ballCentre;
     const float r = ballRadius;
     switch (d.motif) {
     case BallMotif::panels:
-        s.star(c, r * 0.3F, r * 0.3F, 5, d.accent, 36);
-        for (int i = 0; i < 5; ++i) {
-            const float a = static_cast<float>(i) * 72 * 3.14159F / 180;
-            s.star({c.x + std::sin(a) * r * 0.72F, c.y - std::cos(a) * r * 0.72F}, r * 0.2F, r * 0.2F, 5, d.accent);
-        }
+        pentagonPanels(s, d);
         break;
     case BallMotif::hoops:
         for (float y : {-0.75F, -0.25F, 0.25F}) {
@@ -74,63 +150,75 @@ void ballMotif(Sketch& s, const BallDesign& d) {
         s.circle(c, r * 0.22F, d.third);
         break;
     case BallMotif::dots:
-        for (int row = -2; row <= 2; ++row) {
-            for (int column = -2; column <= 2; ++column) {
-                const Vec2 p{c.x + column * r * 0.38F + (row % 2) * r * 0.19F, c.y + row * r * 0.36F};
-                if (glm::length(p - c) < r * 0.8F) {
-                    s.circle(p, r * 0.12F, d.accent);
-                }
-            }
-        }
+        dotRows(s, d);
         break;
-    case BallMotif::zigzag: {
-        std::vector<Vec2> zig;
-        for (int i = 0; i <= 8; ++i) {
-            const float x = -0.86F * r + static_cast<float>(i) * 0.215F * r;
-            zig.push_back({c.x + x, c.y + (i % 2 == 0 ? -0.2F : 0.2F) * r});
-        }
-        s.line(pathThrough(zig), d.accent, r * 0.22F);
-        s.polygon(discBand(c, r, -r, -0.7F * r), d.third);
-        s.polygon(discBand(c, r, 0.7F * r, r), d.third);
+    case BallMotif::zigzag:
+        zigzagBelt(s, d);
         break;
-    }
     case BallMotif::flames:
-        for (int i = -2; i <= 2; ++i) {
-            const float x = c.x + static_cast<float>(i) * r * 0.34F;
-            const float tip = c.y - r * (0.55F - std::abs(static_cast<float>(i)) * 0.12F);
-            const float base = c.y + r * 0.75F - std::abs(static_cast<float>(i)) * r * 0.2F;
-            s.path(fmt::format("M{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} Z",
-                               x - r * 0.2F, base, x - r * 0.22F, c.y, x, tip, x + r * 0.22F, c.y, x + r * 0.2F, base),
-                   d.accent);
-            s.path(fmt::format("M{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} Z",
-                               x - r * 0.1F, base, x - r * 0.1F, c.y + r * 0.2F, x, tip + r * 0.3F, x + r * 0.1F,
-                               c.y + r * 0.2F, x + r * 0.1F, base),
-                   d.third);
-        }
+        risingFlames(s, d);
         break;
     case BallMotif::swirl:
-        for (int arm = 0; arm < 3; ++arm) {
-            std::vector<Vec2> spiral;
-            for (int i = 0; i <= 16; ++i) {
-                const float t = static_cast<float>(i) / 16;
-                const float a = static_cast<float>(arm) * 2.094F + t * 3.2F;
-                spiral.push_back({c.x + std::cos(a) * t * r * 0.82F, c.y + std::sin(a) * t * r * 0.82F});
-            }
-            s.line(pathThrough(spiral), arm == 1 ? d.third : d.accent, r * 0.16F);
-        }
+        threeArmSwirl(s, d);
         break;
     case BallMotif::goldStars:
-        s.ring(c, r * 0.7F, d.third, r * 0.08F);
-        s.star(c, r * 0.36F, r * 0.15F, 5, d.accent);
-        for (int i = 0; i < 6; ++i) {
-            const float a = static_cast<float>(i) * 60 * 3.14159F / 180;
-            s.star({c.x + std::sin(a) * r * 0.7F, c.y - std::cos(a) * r * 0.7F}, r * 0.13F, r * 0.05F, 5, d.accent);
-        }
+        ringOfGoldStars(s, d);
         break;
     case BallMotif::target:
         s.circle(c, r * 0.78F, d.accent).circle(c, r * 0.56F, d.base).circle(c, r * 0.36F, d.third);
         s.circle(c, r * 0.14F, d.base);
         break;
+    }
+}
+
+// The texture's motifs, on the 512 by 256 sheet that wraps round the ball.
+
+void panelTexture(Sketch& s, const BallDesign& d) {
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 6; ++column) {
+            s.star({42.0F + column * 85 + (row % 2) * 42, 44.0F + row * 84}, 26, 26, 5, d.accent);
+        }
+    }
+}
+
+void starTexture(Sketch& s, const BallDesign& d) {
+    const Color small = d.motif == BallMotif::star ? d.third : d.accent;
+    for (int i = 0; i < 4; ++i) {
+        s.star({64.0F + i * 128, 128}, 54, 22, 5, d.accent);
+        s.star({128.0F + i * 128, 50}, 18, 7, 5, small);
+        s.star({128.0F + i * 128, 206}, 18, 7, 5, small);
+    }
+    if (d.motif == BallMotif::goldStars) {
+        s.rect({0, 0}, {512, 14}, d.third).rect({0, 242}, {512, 14}, d.third);
+    }
+}
+
+void dotTexture(Sketch& s, const BallDesign& d) {
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 9; ++column) {
+            s.circle({28.0F + column * 58 + (row % 2) * 29, 32.0F + row * 64}, 16, d.accent);
+        }
+    }
+}
+
+void zigzagTexture(Sketch& s, const BallDesign& d) {
+    std::vector<Vec2> zig;
+    for (int i = 0; i <= 16; ++i) {
+        zig.emplace_back(static_cast<float>(i) * 32, i % 2 == 0 ? 100.0F : 156.0F);
+    }
+    s.line(pathThrough(zig), d.accent, 30);
+    s.rect({0, 0}, {512, 30}, d.third).rect({0, 226}, {512, 30}, d.third);
+}
+
+void flameTexture(Sketch& s, const BallDesign& d) {
+    for (int i = 0; i < 8; ++i) {
+        const float x = static_cast<float>(i) * 64 + 32;
+        s.path(fmt::format("M{:.0f} 230 Q{:.0f} 140 {:.0f} 60 Q{:.0f} 140 {:.0f} 230 Z", x - 30, x - 34, x, x + 34,
+                           x + 30),
+               d.accent);
+        s.path(fmt::format("M{:.0f} 230 Q{:.0f} 170 {:.0f} 120 Q{:.0f} 170 {:.0f} 230 Z", x - 14, x - 16, x, x + 16,
+                           x + 14),
+               d.third);
     }
 }
 
@@ -159,11 +247,7 @@ std::string ballTexture(int item) {
     s.rect({0, 0}, {512, 256}, d.base);
     switch (d.motif) {
     case BallMotif::panels:
-        for (int row = 0; row < 3; ++row) {
-            for (int column = 0; column < 6; ++column) {
-                s.star({42.0F + column * 85 + (row % 2) * 42, 44.0F + row * 84}, 26, 26, 5, d.accent);
-            }
-        }
+        panelTexture(s, d);
         break;
     case BallMotif::hoops:
         for (float y : {24.0F, 104.0F, 184.0F}) {
@@ -177,14 +261,7 @@ std::string ballTexture(int item) {
         break;
     case BallMotif::star:
     case BallMotif::goldStars:
-        for (int i = 0; i < 4; ++i) {
-            s.star({64.0F + i * 128, 128}, 54, 22, 5, d.accent);
-            s.star({128.0F + i * 128, 50}, 18, 7, 5, d.motif == BallMotif::star ? d.third : d.accent);
-            s.star({128.0F + i * 128, 206}, 18, 7, 5, d.motif == BallMotif::star ? d.third : d.accent);
-        }
-        if (d.motif == BallMotif::goldStars) {
-            s.rect({0, 0}, {512, 14}, d.third).rect({0, 242}, {512, 14}, d.third);
-        }
+        starTexture(s, d);
         break;
     case BallMotif::quarters:
         for (int i = 0; i < 8; ++i) {
@@ -192,31 +269,13 @@ std::string ballTexture(int item) {
         }
         break;
     case BallMotif::dots:
-        for (int row = 0; row < 4; ++row) {
-            for (int column = 0; column < 9; ++column) {
-                s.circle({28.0F + column * 58 + (row % 2) * 29, 32.0F + row * 64}, 16, d.accent);
-            }
-        }
+        dotTexture(s, d);
         break;
-    case BallMotif::zigzag: {
-        std::vector<Vec2> zig;
-        for (int i = 0; i <= 16; ++i) {
-            zig.push_back({static_cast<float>(i) * 32, i % 2 == 0 ? 100.0F : 156.0F});
-        }
-        s.line(pathThrough(zig), d.accent, 30);
-        s.rect({0, 0}, {512, 30}, d.third).rect({0, 226}, {512, 30}, d.third);
+    case BallMotif::zigzag:
+        zigzagTexture(s, d);
         break;
-    }
     case BallMotif::flames:
-        for (int i = 0; i < 8; ++i) {
-            const float x = static_cast<float>(i) * 64 + 32;
-            s.path(fmt::format("M{:.0f} 230 Q{:.0f} 140 {:.0f} 60 Q{:.0f} 140 {:.0f} 230 Z", x - 30, x - 34, x, x + 34,
-                               x + 30),
-                   d.accent);
-            s.path(fmt::format("M{:.0f} 230 Q{:.0f} 170 {:.0f} 120 Q{:.0f} 170 {:.0f} 230 Z", x - 14, x - 16, x, x + 16,
-                               x + 14),
-                   d.third);
-        }
+        flameTexture(s, d);
         break;
     case BallMotif::swirl:
         for (int i = -4; i < 12; ++i) {
@@ -274,113 +333,168 @@ constexpr std::array<NetDesign, 11> nets{{
 }};
 // clang-format on
 
+/// The rectangle a weave fills, and how many whole meshes of `cell` fit across and down it.
+struct Loom {
+    Vec2 at;
+    Vec2 size;
+    float cell;
+    int columns;
+    int rows;
+};
+
+void cord(Sketch& s, Vec2 a, Vec2 b, Color color, float width) {
+    s.line(fmt::format("M{:.1f} {:.1f} L{:.1f} {:.1f}", a.x, a.y, b.x, b.y), color, width);
+}
+
+/// Every cord of the square mesh laid twice, side by side.
+void doubledSquares(Sketch& s, const NetDesign& d, const Loom& l) {
+    for (int column = 0; column <= l.columns; ++column) {
+        for (float shift : {-l.cell * 0.14F, l.cell * 0.14F}) {
+            cord(s, {l.at.x + column * l.cell + shift, l.at.y}, {l.at.x + column * l.cell + shift, l.at.y + l.size.y},
+                 d.cord, d.cordWidth);
+        }
+    }
+    for (int row = 0; row <= l.rows; ++row) {
+        for (float shift : {-l.cell * 0.14F, l.cell * 0.14F}) {
+            cord(s, {l.at.x, l.at.y + row * l.cell + shift}, {l.at.x + l.size.x, l.at.y + row * l.cell + shift}, d.cord,
+                 d.cordWidth);
+        }
+    }
+}
+
+/// Checks fill every other mesh; bands fill every third row of meshes.
+void filledMeshes(Sketch& s, const NetDesign& d, const Loom& l) {
+    for (int row = 0; row < l.rows; ++row) {
+        for (int column = 0; column < l.columns; ++column) {
+            const bool filled = d.weave == NetWeave::checks ? (row + column) % 2 == 0 : row % 3 == 0;
+            if (filled) {
+                s.rect({l.at.x + column * l.cell, l.at.y + row * l.cell}, {l.cell, l.cell}, d.cord, 0, 0.75F);
+            }
+        }
+    }
+}
+
+/// The plain square mesh; stripes make every other upright cord thick and the rest in the second colour.
+void squareMesh(Sketch& s, const NetDesign& d, const Loom& l) {
+    if (d.weave == NetWeave::checks || d.weave == NetWeave::bands) {
+        filledMeshes(s, d, l);
+    }
+    const bool stripes = d.weave == NetWeave::stripes;
+    for (int column = 0; column <= l.columns; ++column) {
+        const Color color = stripes && column % 2 == 1 ? d.second : d.cord;
+        const float width = stripes && column % 2 == 0 ? d.cordWidth * 2.2F : d.cordWidth;
+        cord(s, {l.at.x + column * l.cell, l.at.y}, {l.at.x + column * l.cell, l.at.y + l.size.y}, color, width);
+    }
+    for (int row = 0; row <= l.rows; ++row) {
+        const Color color = stripes ? d.second : d.cord;
+        cord(s, {l.at.x, l.at.y + row * l.cell}, {l.at.x + l.size.x, l.at.y + row * l.cell}, color, d.cordWidth * 0.8F);
+    }
+}
+
+/// A diamond in every mesh; the golden net puts a star in every other one.
+void diamondMesh(Sketch& s, const NetDesign& d, const Loom& l) {
+    for (int row = 0; row < l.rows; ++row) {
+        for (int column = 0; column < l.columns; ++column) {
+            const Vec2 c{l.at.x + (column + 0.5F) * l.cell, l.at.y + (row + 0.5F) * l.cell};
+            const float h = l.cell / 2;
+            s.line(pathThrough(std::array<Vec2, 4>{{{c.x, c.y - h}, {c.x + h, c.y}, {c.x, c.y + h}, {c.x - h, c.y}}},
+                               true),
+                   d.cord, d.cordWidth);
+            if (d.weave == NetWeave::goldDiamonds && (row + column) % 2 == 0) {
+                s.star(c, h * 0.55F, h * 0.2F, 4, d.second);
+            }
+        }
+    }
+}
+
+/// Hexagons, every other row shifted half a mesh; one that would stick out on the right is left out.
+void honeycombMesh(Sketch& s, const NetDesign& d, const Loom& l) {
+    for (int row = 0; row < l.rows; ++row) {
+        for (int column = 0; column < l.columns; ++column) {
+            const Vec2 c{l.at.x + (column + 0.5F + (row % 2) * 0.5F) * l.cell, l.at.y + (row + 0.5F) * l.cell};
+            if (c.x + l.cell * 0.45F > l.at.x + l.size.x) {
+                continue;
+            }
+            s.line(pathThrough(ellipsePoints(c, {l.cell * 0.5F, l.cell * 0.55F}, 6, 0, 360)), d.cord, d.cordWidth);
+        }
+    }
+}
+
+void ringMesh(Sketch& s, const NetDesign& d, const Loom& l) {
+    for (int row = 0; row < l.rows; ++row) {
+        for (int column = 0; column < l.columns; ++column) {
+            const Vec2 c{l.at.x + (column + 0.5F) * l.cell, l.at.y + (row + 0.5F) * l.cell};
+            s.ring(c, l.cell * 0.45F, (row + column) % 2 == 0 ? d.cord : d.second, d.cordWidth);
+        }
+    }
+}
+
+/// Zigzag cords across, held by thin upright ones.
+void zigzagMesh(Sketch& s, const NetDesign& d, const Loom& l) {
+    for (int row = 0; row <= l.rows; ++row) {
+        std::vector<Vec2> zig;
+        for (int column = 0; column <= l.columns * 2; ++column) {
+            zig.emplace_back(l.at.x + column * l.cell / 2,
+                             l.at.y + row * l.cell + (column % 2 == 0 ? 0 : l.cell * 0.5F));
+        }
+        s.line(pathThrough(zig), d.cord, d.cordWidth);
+    }
+    for (int column = 0; column <= l.columns; ++column) {
+        cord(s, {l.at.x + column * l.cell, l.at.y}, {l.at.x + column * l.cell, l.at.y + l.size.y}, d.second,
+             d.cordWidth * 0.5F);
+    }
+}
+
+/// Cords out from the middle, crossed by three rings.
+void raysFromTheMiddle(Sketch& s, const NetDesign& d, const Loom& l) {
+    const Vec2 c = l.at + l.size / 2.0F;
+    for (int i = 0; i < 24; ++i) {
+        const float a = static_cast<float>(i) * 15 * 3.14159F / 180;
+        const float reach =
+            std::min(l.size.x / std::abs(std::cos(a) + 1e-4F), l.size.y / std::abs(std::sin(a) + 1e-4F));
+        const float length = std::min(reach, std::max(l.size.x, l.size.y)) / 2;
+        cord(s, c, {c.x + std::cos(a) * length, c.y + std::sin(a) * length}, i % 2 == 0 ? d.cord : d.second,
+             d.cordWidth);
+    }
+    for (float k : {0.15F, 0.3F, 0.45F}) {
+        s.ring(c, std::min(l.size.x, l.size.y) * k, d.cord, d.cordWidth * 0.8F);
+    }
+}
+
 /// Cords across a rectangle; what lies outside it is left out by drawing within it.
 void weave(Sketch& s, const NetDesign& d, Vec2 at, Vec2 size, float cell) {
-    const auto lineTo = [&](Vec2 a, Vec2 b, Color color, float width) {
-        s.line(fmt::format("M{:.1f} {:.1f} L{:.1f} {:.1f}", a.x, a.y, b.x, b.y), color, width);
-    };
-    const int columns = static_cast<int>(size.x / cell);
-    const int rows = static_cast<int>(size.y / cell);
+    // Only whole meshes are counted: the cords stop at the last one that fits.
+    const Loom l{.at = at,
+                 .size = size,
+                 .cell = cell,
+                 .columns = static_cast<int>(size.x / cell),
+                 .rows = static_cast<int>(size.y / cell)};
     switch (d.weave) {
     case NetWeave::doubled:
-        for (int column = 0; column <= columns; ++column) {
-            for (float shift : {-cell * 0.14F, cell * 0.14F}) {
-                lineTo({at.x + column * cell + shift, at.y}, {at.x + column * cell + shift, at.y + size.y}, d.cord,
-                       d.cordWidth);
-            }
-        }
-        for (int row = 0; row <= rows; ++row) {
-            for (float shift : {-cell * 0.14F, cell * 0.14F}) {
-                lineTo({at.x, at.y + row * cell + shift}, {at.x + size.x, at.y + row * cell + shift}, d.cord,
-                       d.cordWidth);
-            }
-        }
+        doubledSquares(s, d, l);
         break;
     case NetWeave::squares:
     case NetWeave::checks:
     case NetWeave::bands:
     case NetWeave::stripes:
-        if (d.weave == NetWeave::checks || d.weave == NetWeave::bands) {
-            for (int row = 0; row < rows; ++row) {
-                for (int column = 0; column < columns; ++column) {
-                    const bool filled = d.weave == NetWeave::checks ? (row + column) % 2 == 0 : row % 3 == 0;
-                    if (filled) {
-                        s.rect({at.x + column * cell, at.y + row * cell}, {cell, cell}, d.cord, 0, 0.75F);
-                    }
-                }
-            }
-        }
-        for (int column = 0; column <= columns; ++column) {
-            const Color color = d.weave == NetWeave::stripes && column % 2 == 1 ? d.second : d.cord;
-            const float width = d.weave == NetWeave::stripes && column % 2 == 0 ? d.cordWidth * 2.2F : d.cordWidth;
-            lineTo({at.x + column * cell, at.y}, {at.x + column * cell, at.y + size.y}, color, width);
-        }
-        for (int row = 0; row <= rows; ++row) {
-            const Color color = d.weave == NetWeave::stripes ? d.second : d.cord;
-            lineTo({at.x, at.y + row * cell}, {at.x + size.x, at.y + row * cell}, color, d.cordWidth * 0.8F);
-        }
+        squareMesh(s, d, l);
         break;
     case NetWeave::diamonds:
     case NetWeave::goldDiamonds:
-        for (int row = 0; row < rows; ++row) {
-            for (int column = 0; column < columns; ++column) {
-                const Vec2 c{at.x + (column + 0.5F) * cell, at.y + (row + 0.5F) * cell};
-                const float h = cell / 2;
-                s.line(pathThrough(
-                           std::array<Vec2, 4>{{{c.x, c.y - h}, {c.x + h, c.y}, {c.x, c.y + h}, {c.x - h, c.y}}}, true),
-                       d.cord, d.cordWidth);
-                if (d.weave == NetWeave::goldDiamonds && (row + column) % 2 == 0) {
-                    s.star(c, h * 0.55F, h * 0.2F, 4, d.second);
-                }
-            }
-        }
+        diamondMesh(s, d, l);
         break;
     case NetWeave::honeycomb:
-        for (int row = 0; row < rows; ++row) {
-            for (int column = 0; column < columns; ++column) {
-                const Vec2 c{at.x + (column + 0.5F + (row % 2) * 0.5F) * cell, at.y + (row + 0.5F) * cell};
-                if (c.x + cell * 0.45F > at.x + size.x) {
-                    continue;
-                }
-                s.line(pathThrough(ellipsePoints(c, {cell * 0.5F, cell * 0.55F}, 6, 0, 360)), d.cord, d.cordWidth);
-            }
-        }
+        honeycombMesh(s, d, l);
         break;
     case NetWeave::rings:
-        for (int row = 0; row < rows; ++row) {
-            for (int column = 0; column < columns; ++column) {
-                const Vec2 c{at.x + (column + 0.5F) * cell, at.y + (row + 0.5F) * cell};
-                s.ring(c, cell * 0.45F, (row + column) % 2 == 0 ? d.cord : d.second, d.cordWidth);
-            }
-        }
+        ringMesh(s, d, l);
         break;
     case NetWeave::zigzag:
-        for (int row = 0; row <= rows; ++row) {
-            std::vector<Vec2> zig;
-            for (int column = 0; column <= columns * 2; ++column) {
-                zig.push_back({at.x + column * cell / 2, at.y + row * cell + (column % 2 == 0 ? 0 : cell * 0.5F)});
-            }
-            s.line(pathThrough(zig), d.cord, d.cordWidth);
-        }
-        for (int column = 0; column <= columns; ++column) {
-            lineTo({at.x + column * cell, at.y}, {at.x + column * cell, at.y + size.y}, d.second, d.cordWidth * 0.5F);
-        }
+        zigzagMesh(s, d, l);
         break;
-    case NetWeave::rays: {
-        const Vec2 c = at + size / 2.0F;
-        for (int i = 0; i < 24; ++i) {
-            const float a = static_cast<float>(i) * 15 * 3.14159F / 180;
-            const float reach =
-                std::min(size.x / std::abs(std::cos(a) + 1e-4F), size.y / std::abs(std::sin(a) + 1e-4F));
-            const float length = std::min(reach, std::max(size.x, size.y)) / 2;
-            lineTo(c, {c.x + std::cos(a) * length, c.y + std::sin(a) * length}, i % 2 == 0 ? d.cord : d.second,
-                   d.cordWidth);
-        }
-        for (float k : {0.15F, 0.3F, 0.45F}) {
-            s.ring(c, std::min(size.x, size.y) * k, d.cord, d.cordWidth * 0.8F);
-        }
+    case NetWeave::rays:
+        raysFromTheMiddle(s, d, l);
         break;
-    }
     }
 }
 

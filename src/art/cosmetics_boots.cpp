@@ -65,8 +65,11 @@ void bootMotif(Sketch& s, const BootDesign& d) {
         s.path("M60 176 Q70 130 92 150 Q100 110 126 140 Q138 96 160 136 Q176 100 190 140 Q206 118 214 176 Z", d.accent);
         break;
     case BootMotif::dots:
+        // Five dots in the lower row, four above, each row shifted half a step.
         for (int i = 0; i < 9; ++i) {
-            s.circle({70.0F + (i % 5) * 34 + (i / 5) * 17, 150.0F - (i / 5) * 30}, 7, d.accent);
+            const int row = i / 5;
+            const int column = i % 5;
+            s.circle({70.0F + column * 34 + row * 17, 150.0F - row * 30}, 7, d.accent);
         }
         break;
     case BootMotif::halves:
@@ -147,7 +150,9 @@ std::string bootTexture(int item) {
         break;
     case BootMotif::dots:
         for (int i = 0; i < 16; ++i) {
-            s.circle({16.0F + (i % 4) * 32, 16.0F + static_cast<float>(i / 4) * 32}, 8, d.accent);
+            const int row = i / 4;
+            const int column = i % 4;
+            s.circle({16.0F + column * 32, 16.0F + static_cast<float>(row) * 32}, 8, d.accent);
         }
         break;
     case BootMotif::halves:
@@ -207,8 +212,10 @@ void mow(Sketch& s, const GrassDesign& d, Vec2 at, float size) {
         break;
     case Mowing::checks:
         for (int i = 0; i < 16; ++i) {
-            if ((i % 4 + i / 4) % 2 == 0) {
-                s.rect({at.x + (i % 4) * size / 4, at.y + static_cast<float>(i / 4) * size / 4}, {size / 4, size / 4},
+            const int row = i / 4;
+            const int column = i % 4;
+            if ((column + row) % 2 == 0) {
+                s.rect({at.x + column * size / 4, at.y + static_cast<float>(row) * size / 4}, {size / 4, size / 4},
                        d.dark);
             }
         }

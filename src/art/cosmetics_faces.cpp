@@ -56,6 +56,95 @@ void drawFace(Sketch& s, Vec2 c, float r, Color skinColor) {
            Color::hex(0x8A3A2A), r * 0.07F);
 }
 
+namespace {
+
+// The hair styles that take more than a shape or two, each over the face of faceSketch.
+
+void spikes(Sketch& s, const std::string& cap) {
+    const Vec2 c = faceCentre;
+    const float r = faceRadius;
+    s.path(cap, Color::hex(0x111111));
+    for (int i = -3; i <= 3; ++i) {
+        const float a = static_cast<float>(i) * 0.42F;
+        const Vec2 base{c.x + std::sin(a) * r, c.y - std::cos(a) * r};
+        const Vec2 tip{c.x + std::sin(a) * r * 1.45F, c.y - std::cos(a) * r * 1.45F};
+        const Vec2 side{std::cos(a) * r * 0.22F, std::sin(a) * r * 0.22F};
+        s.polygon(std::array<Vec2, 3>{{base - side, tip, base + side}}, Color::hex(0x111111));
+    }
+}
+
+void mohawk(Sketch& s) {
+    const Vec2 c = faceCentre;
+    const float r = faceRadius;
+    s.rect({c.x - r * 0.2F, c.y - r * 1.5F}, {r * 0.4F, r * 0.9F}, red, r * 0.16F);
+    for (int i = 0; i < 4; ++i) {
+        s.polygon(std::array<Vec2, 3>{{{c.x - r * 0.2F, c.y - r * (1.3F - i * 0.2F)},
+                                       {c.x, c.y - r * (1.62F - i * 0.2F)},
+                                       {c.x + r * 0.2F, c.y - r * (1.3F - i * 0.2F)}}},
+                  red.lighter(0.2F));
+    }
+}
+
+void afro(Sketch& s, Color dark) {
+    const Vec2 c = faceCentre;
+    const float r = faceRadius;
+    for (int i = 0; i < 13; ++i) {
+        const float a = -1.7F + static_cast<float>(i) * 0.283F;
+        s.circle({c.x + std::sin(a) * r * 0.98F, c.y - std::cos(a) * r * 0.9F - r * 0.12F}, r * 0.36F, dark);
+    }
+    s.circle({c.x, c.y - r * 0.78F}, r * 0.55F, dark);
+}
+
+void sweptFringe(Sketch& s, const std::string& cap) {
+    const Vec2 c = faceCentre;
+    const float r = faceRadius;
+    s.path(cap, Color::hex(0xB5562A));
+    s.path(f("M{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} L{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} Z",
+             c.x - r * 0.95F, c.y - r * 0.3F, c.x - r * 0.2F, c.y - r * 0.2F, c.x + r * 0.45F, c.y - r * 0.75F,
+             c.x + r * 0.8F, c.y - r * 0.62F, c.x + r * 0.1F, c.y - r * 1.25F, c.x - r * 0.95F, c.y - r * 0.3F),
+           Color::hex(0xD0703A));
+}
+
+void locks(Sketch& s, const std::string& cap, Color dark) {
+    const Vec2 c = faceCentre;
+    const float r = faceRadius;
+    s.path(cap, dark);
+    for (int i = 0; i < 9; ++i) {
+        const float x = c.x - r * 1.0F + static_cast<float>(i) * r * 0.25F;
+        const float top = c.y - std::sqrt(std::max(0.0F, r * r - (x - c.x) * (x - c.x))) * 0.9F;
+        s.line(f("M{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f}", x, top, x + (i % 2 == 0 ? 8 : -8), c.y + r * 0.4F, x,
+                 c.y + r * 0.95F),
+               dark.lighter(0.12F), r * 0.13F);
+    }
+}
+
+void flameQuiff(Sketch& s) {
+    const Vec2 c = faceCentre;
+    const float r = faceRadius;
+    s.path(f("M{:.1f} {:.1f} C{:.1f} {:.1f} {:.1f} {:.1f} {:.1f} {:.1f} C{:.1f} {:.1f} {:.1f} {:.1f} {:.1f} {:.1f} Z",
+             c.x - r, c.y - r * 0.2F, c.x - r, c.y - r * 1.6F, c.x + r * 0.2F, c.y - r * 1.9F, c.x + r * 1.1F,
+             c.y - r * 1.3F, c.x + r * 0.6F, c.y - r * 1.0F, c.x + r * 1.1F, c.y - r * 0.5F, c.x + r, c.y - r * 0.2F),
+           red);
+    s.path(f("M{:.1f} {:.1f} C{:.1f} {:.1f} {:.1f} {:.1f} {:.1f} {:.1f} C{:.1f} {:.1f} {:.1f} {:.1f} {:.1f} {:.1f} Z",
+             c.x - r * 0.6F, c.y - r * 0.7F, c.x - r * 0.5F, c.y - r * 1.4F, c.x + r * 0.3F, c.y - r * 1.6F,
+             c.x + r * 0.9F, c.y - r * 1.25F, c.x + r * 0.3F, c.y - r * 1.1F, c.x + r * 0.6F, c.y - r * 0.8F,
+             c.x + r * 0.5F, c.y - r * 0.7F),
+           saffron);
+}
+
+void goldenCurls(Sketch& s, Color blond) {
+    const Vec2 c = faceCentre;
+    const float r = faceRadius;
+    for (int i = 0; i < 16; ++i) {
+        const float a = -1.6F + static_cast<float>(i % 8) * 0.46F;
+        const float k = i < 8 ? 1.0F : 0.68F;
+        s.circle({c.x + std::sin(a) * r * k, c.y - std::cos(a) * r * k * 0.95F}, r * 0.24F,
+                 blond.darker(0.05F * (i % 3)));
+    }
+}
+
+} // namespace
+
 std::string hairTile(int item, int prestige) {
     Sketch s = faceSketch(prestige);
     const Vec2 c = faceCentre;
@@ -76,37 +165,16 @@ std::string hairTile(int item, int prestige) {
         s.rect({c.x - r * 0.8F, c.y - r * 1.4F}, {r * 1.6F, r * 0.9F}, Color::hex(0x8A5A2B), r * 0.12F);
         break;
     case 2:
-        s.path(cap, Color::hex(0x111111));
-        for (int i = -3; i <= 3; ++i) {
-            const float a = static_cast<float>(i) * 0.42F;
-            const Vec2 base{c.x + std::sin(a) * r, c.y - std::cos(a) * r};
-            const Vec2 tip{c.x + std::sin(a) * r * 1.45F, c.y - std::cos(a) * r * 1.45F};
-            const Vec2 side{std::cos(a) * r * 0.22F, std::sin(a) * r * 0.22F};
-            s.polygon(std::array<Vec2, 3>{{base - side, tip, base + side}}, Color::hex(0x111111));
-        }
+        spikes(s, cap);
         break;
     case 3:
-        s.rect({c.x - r * 0.2F, c.y - r * 1.5F}, {r * 0.4F, r * 0.9F}, red, r * 0.16F);
-        for (int i = 0; i < 4; ++i) {
-            s.polygon(std::array<Vec2, 3>{{{c.x - r * 0.2F, c.y - r * (1.3F - i * 0.2F)},
-                                           {c.x, c.y - r * (1.62F - i * 0.2F)},
-                                           {c.x + r * 0.2F, c.y - r * (1.3F - i * 0.2F)}}},
-                      red.lighter(0.2F));
-        }
+        mohawk(s);
         break;
     case 4:
-        for (int i = 0; i < 13; ++i) {
-            const float a = -1.7F + static_cast<float>(i) * 0.283F;
-            s.circle({c.x + std::sin(a) * r * 0.98F, c.y - std::cos(a) * r * 0.9F - r * 0.12F}, r * 0.36F, dark);
-        }
-        s.circle({c.x, c.y - r * 0.78F}, r * 0.55F, dark);
+        afro(s, dark);
         break;
     case 5:
-        s.path(cap, Color::hex(0xB5562A));
-        s.path(f("M{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} L{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} Z",
-                 c.x - r * 0.95F, c.y - r * 0.3F, c.x - r * 0.2F, c.y - r * 0.2F, c.x + r * 0.45F, c.y - r * 0.75F,
-                 c.x + r * 0.8F, c.y - r * 0.62F, c.x + r * 0.1F, c.y - r * 1.25F, c.x - r * 0.95F, c.y - r * 0.3F),
-               Color::hex(0xD0703A));
+        sweptFringe(s, cap);
         break;
     case 6:
         s.rect({c.x - r * 1.12F, c.y - r * 0.4F}, {r * 0.36F, r * 1.5F}, blond, r * 0.18F);
@@ -114,14 +182,7 @@ std::string hairTile(int item, int prestige) {
         s.path(cap, blond);
         break;
     case 7:
-        s.path(cap, dark);
-        for (int i = 0; i < 9; ++i) {
-            const float x = c.x - r * 1.0F + static_cast<float>(i) * r * 0.25F;
-            const float top = c.y - std::sqrt(std::max(0.0F, r * r - (x - c.x) * (x - c.x))) * 0.9F;
-            s.line(f("M{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f}", x, top, x + (i % 2 == 0 ? 8 : -8), c.y + r * 0.4F,
-                     x, c.y + r * 0.95F),
-                   dark.lighter(0.12F), r * 0.13F);
-        }
+        locks(s, cap, dark);
         break;
     case 8:
         s.path(cap, Color::hex(0x111111));
@@ -129,25 +190,10 @@ std::string hairTile(int item, int prestige) {
         s.rect({c.x - r * 0.24F, c.y - r * 0.9F}, {r * 0.48F, r * 0.1F}, red, 4);
         break;
     case 9:
-        s.path(
-            f("M{:.1f} {:.1f} C{:.1f} {:.1f} {:.1f} {:.1f} {:.1f} {:.1f} C{:.1f} {:.1f} {:.1f} {:.1f} {:.1f} {:.1f} Z",
-              c.x - r, c.y - r * 0.2F, c.x - r, c.y - r * 1.6F, c.x + r * 0.2F, c.y - r * 1.9F, c.x + r * 1.1F,
-              c.y - r * 1.3F, c.x + r * 0.6F, c.y - r * 1.0F, c.x + r * 1.1F, c.y - r * 0.5F, c.x + r, c.y - r * 0.2F),
-            red);
-        s.path(
-            f("M{:.1f} {:.1f} C{:.1f} {:.1f} {:.1f} {:.1f} {:.1f} {:.1f} C{:.1f} {:.1f} {:.1f} {:.1f} {:.1f} {:.1f} Z",
-              c.x - r * 0.6F, c.y - r * 0.7F, c.x - r * 0.5F, c.y - r * 1.4F, c.x + r * 0.3F, c.y - r * 1.6F,
-              c.x + r * 0.9F, c.y - r * 1.25F, c.x + r * 0.3F, c.y - r * 1.1F, c.x + r * 0.6F, c.y - r * 0.8F,
-              c.x + r * 0.5F, c.y - r * 0.7F),
-            saffron);
+        flameQuiff(s);
         break;
     case 10:
-        for (int i = 0; i < 16; ++i) {
-            const float a = -1.6F + static_cast<float>(i % 8) * 0.46F;
-            const float k = i < 8 ? 1.0F : 0.68F;
-            s.circle({c.x + std::sin(a) * r * k, c.y - std::cos(a) * r * k * 0.95F}, r * 0.24F,
-                     blond.darker(0.05F * (i % 3)));
-        }
+        goldenCurls(s, blond);
         break;
     default:
         break;

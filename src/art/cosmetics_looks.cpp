@@ -482,61 +482,95 @@ Material positionPatchMaterial(int position) {
             .twoSided = true};
 }
 
+namespace {
+
+// Each position's boot has its own mark; the boot is drawn hanging down -y, the heel at -z and the toe at +z.
+constexpr float bootAnkle = -0.08F;
+/// Where the boot's outer and inner sides are.
+constexpr float bootSide = 0.13F;
+
+void heelWings(MeshBuilder& m) {
+    const std::array<Vec2, 4> wing{{{0, 0}, {-0.22F, -0.12F}, {-0.14F, -0.02F}, {-0.2F, 0.04F}}};
+    for (float x : {-bootSide, bootSide}) {
+        m.at({x, bootAnkle, -0.06F}, {0, 90, 0}).prism(wing, 0.02F);
+    }
+}
+
+void sideBars(MeshBuilder& m) {
+    for (int i = 0; i < 3; ++i) {
+        for (float x : {-bootSide, bootSide}) {
+            m.at({x, 0, static_cast<float>(i) * 0.09F - 0.02F}, {0, 0, 0}).box({0.015F, 0.12F, 0.04F});
+        }
+    }
+}
+
+void sideStars(MeshBuilder& m) {
+    for (float x : {-bootSide, bootSide}) {
+        std::vector<Vec2> star;
+        for (int i = 0; i < 10; ++i) {
+            const float a = static_cast<float>(i) * pi / 5;
+            const float r = i % 2 == 0 ? 0.09F : 0.04F;
+            star.emplace_back(std::sin(a) * r, std::cos(a) * r);
+        }
+        m.at({x, 0, 0.06F}, {0, 90, 0}).prism(star, 0.02F);
+    }
+}
+
+void sideBolts(MeshBuilder& m) {
+    const std::array<Vec2, 7> bolt{{{-0.12F, 0.05F},
+                                    {0.02F, 0.05F},
+                                    {0.0F, 0.012F},
+                                    {0.14F, 0.012F},
+                                    {-0.04F, -0.06F},
+                                    {-0.01F, -0.01F},
+                                    {-0.14F, -0.01F}}};
+    for (float x : {-bootSide, bootSide}) {
+        m.at({x, 0, 0.06F}, {0, 90, 0}).prism(bolt, 0.02F);
+    }
+}
+
+void heelFlames(MeshBuilder& m, Color c) {
+    for (int i = 0; i < 3; ++i) {
+        m.color(i == 1 ? red : c)
+            .at({(static_cast<float>(i) - 1) * 0.07F, -0.04F, -0.24F}, {235, 0, 0})
+            .cone(0.055F, 0, 0.26F + 0.08F * static_cast<float>(i % 2));
+    }
+}
+
+void ankleCrown(MeshBuilder& m) {
+    for (int i = 0; i < 7; ++i) {
+        const float a = static_cast<float>(i) * 2 * pi / 7;
+        m.at({std::sin(a) * 0.115F, bootAnkle - 0.06F, -0.02F + std::cos(a) * 0.115F}, {180, 0, 0})
+            .cone(0.035F, 0, 0.1F);
+    }
+    m.color(red).at({0, bootAnkle, 0.1F}).sphere(0.035F);
+}
+
+} // namespace
+
 MeshPtr positionBootMesh(int position) {
     const Color c = cosmetic_art::positionColour(position);
     MeshBuilder m;
     // Drawn hanging down -y, the heel at -z and the toe at +z, then stood up the leg.
-    constexpr float ankle = -0.08F;
-    m.color(c).at({0, ankle, -0.02F}).torus(0.115F, position == 1 ? 0.06F : 0.035F);
-    const float side = 0.13F;
+    m.color(c).at({0, bootAnkle, -0.02F}).torus(0.115F, position == 1 ? 0.06F : 0.035F);
     switch (position) {
     case 1: // The keeper's padded toe.
         m.at({0, -0.02F, 0.26F}, {0, 0, 0}, {1.15F, 0.8F, 0.7F}).sphere(0.11F);
         break;
-    case 2: { // A wing on the heel.
-        const std::array<Vec2, 4> wing{{{0, 0}, {-0.22F, -0.12F}, {-0.14F, -0.02F}, {-0.2F, 0.04F}}};
-        for (float x : {-side, side}) {
-            m.at({x, ankle, -0.06F}, {0, 90, 0}).prism(wing, 0.02F);
-        }
+    case 2: // A wing on the heel.
+        heelWings(m);
         break;
-    }
     case 3: // Three bars down the side.
-        for (int i = 0; i < 3; ++i) {
-            for (float x : {-side, side}) {
-                m.at({x, 0, static_cast<float>(i) * 0.09F - 0.02F}, {0, 0, 0}).box({0.015F, 0.12F, 0.04F});
-            }
-        }
+        sideBars(m);
         break;
     case 4: // A star on each side.
-        for (float x : {-side, side}) {
-            std::vector<Vec2> star;
-            for (int i = 0; i < 10; ++i) {
-                const float a = static_cast<float>(i) * pi / 5;
-                const float r = i % 2 == 0 ? 0.09F : 0.04F;
-                star.push_back({std::sin(a) * r, std::cos(a) * r});
-            }
-            m.at({x, 0, 0.06F}, {0, 90, 0}).prism(star, 0.02F);
-        }
+        sideStars(m);
         break;
-    case 5: { // A bolt along each side.
-        const std::array<Vec2, 7> bolt{{{-0.12F, 0.05F},
-                                        {0.02F, 0.05F},
-                                        {0.0F, 0.012F},
-                                        {0.14F, 0.012F},
-                                        {-0.04F, -0.06F},
-                                        {-0.01F, -0.01F},
-                                        {-0.14F, -0.01F}}};
-        for (float x : {-side, side}) {
-            m.at({x, 0, 0.06F}, {0, 90, 0}).prism(bolt, 0.02F);
-        }
+    case 5: // A bolt along each side.
+        sideBolts(m);
         break;
-    }
     case 6: // Flames licking up from the heel.
-        for (int i = 0; i < 3; ++i) {
-            m.color(i == 1 ? red : c)
-                .at({(static_cast<float>(i) - 1) * 0.07F, -0.04F, -0.24F}, {235, 0, 0})
-                .cone(0.055F, 0, 0.26F + 0.08F * static_cast<float>(i % 2));
-        }
+        heelFlames(m, c);
         break;
     case 7: // A pompom on the laces.
         m.at({0, -0.1F, 0.14F}).sphere(0.075F);
@@ -552,12 +586,7 @@ MeshPtr positionBootMesh(int position) {
         }
         break;
     case 10: // A crown round the ankle.
-        for (int i = 0; i < 7; ++i) {
-            const float a = static_cast<float>(i) * 2 * pi / 7;
-            m.at({std::sin(a) * 0.115F, ankle - 0.06F, -0.02F + std::cos(a) * 0.115F}, {180, 0, 0})
-                .cone(0.035F, 0, 0.1F);
-        }
-        m.color(red).at({0, ankle, 0.1F}).sphere(0.035F);
+        ankleCrown(m);
         break;
     default:
         break;

@@ -16,7 +16,7 @@ Vec2 onCircle(Vec2 centre, Vec2 radii, float angleDegrees) {
     return {centre.x + radii.x * std::sin(a), centre.y - radii.y * std::cos(a)};
 }
 
-std::string points(std::span<const Vec2> list) {
+std::string svgPoints(std::span<const Vec2> list) {
     std::string out;
     for (const Vec2& p : list) {
         out += fmt::format("{:.1f},{:.1f} ", p.x, p.y);
@@ -60,8 +60,8 @@ Sketch& Sketch::rect(Vec2 topLeft, Vec2 size, Color fill, float radius, float op
     return *this;
 }
 
-Sketch& Sketch::polygon(std::span<const Vec2> list, Color fill, float opacity) {
-    body_ += fmt::format(R"~(<polygon points="{}" fill="{}" opacity="{:.2f}"/>)~", points(list), hexOf(fill),
+Sketch& Sketch::polygon(std::span<const Vec2> points, Color fill, float opacity) {
+    body_ += fmt::format(R"~(<polygon points="{}" fill="{}" opacity="{:.2f}"/>)~", svgPoints(points), hexOf(fill),
                          opacity * fill.a);
     return *this;
 }
@@ -78,11 +78,11 @@ Sketch& Sketch::line(std::string_view d, Color color, float width, float opacity
     return *this;
 }
 
-Sketch& Sketch::star(Vec2 centre, float outer, float inner, int count, Color fill, float turnDegrees) {
+Sketch& Sketch::star(Vec2 centre, float outer, float inner, int points, Color fill, float turnDegrees) {
     std::vector<Vec2> corners;
-    for (int i = 0; i < count * 2; ++i) {
+    for (int i = 0; i < points * 2; ++i) {
         const float r = i % 2 == 0 ? outer : inner;
-        corners.push_back(onCircle(centre, {r, r}, turnDegrees + static_cast<float>(i) * 180.0F / count));
+        corners.push_back(onCircle(centre, {r, r}, turnDegrees + static_cast<float>(i) * 180.0F / points));
     }
     return polygon(corners, fill);
 }
@@ -138,11 +138,11 @@ std::vector<Vec2> discBand(Vec2 centre, float radius, float from, float to, bool
         const float along = from + (to - from) * static_cast<float>(i) / steps;
         const float half = std::sqrt(std::max(0.0F, radius * radius - along * along));
         if (vertical) {
-            left.push_back({centre.x + along, centre.y - half});
-            right.push_back({centre.x + along, centre.y + half});
+            left.emplace_back(centre.x + along, centre.y - half);
+            right.emplace_back(centre.x + along, centre.y + half);
         } else {
-            left.push_back({centre.x - half, centre.y + along});
-            right.push_back({centre.x + half, centre.y + along});
+            left.emplace_back(centre.x - half, centre.y + along);
+            right.emplace_back(centre.x + half, centre.y + along);
         }
     }
     std::reverse(right.begin(), right.end());
@@ -190,10 +190,10 @@ std::vector<Vec2> clipToRect(std::span<const Vec2> polygon, Vec2 low, Vec2 high)
     return kept;
 }
 
-std::string pathThrough(std::span<const Vec2> list, bool closed) {
+std::string pathThrough(std::span<const Vec2> points, bool closed) {
     std::string out;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        out += fmt::format("{}{:.1f} {:.1f} ", i == 0 ? "M" : "L", list[i].x, list[i].y);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        out += fmt::format("{}{:.1f} {:.1f} ", i == 0 ? "M" : "L", points[i].x, points[i].y);
     }
     if (closed) {
         out += "Z";

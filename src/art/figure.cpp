@@ -195,7 +195,7 @@ Figure buildFigure(Object& parent, const FigureLook& look, const FigureMeshes& m
         .armRight = rightIsNear ? armRight : armLeft,
         .legLeft = standingLeg,
         .legRight = kickingLeg,
-        .body = body,
+        .body = std::move(body),
         .facing = look.facing,
     });
     return {root, animator, head, face, hairSlot, *shoe, shirt, *bootNear, *bootFar};

@@ -223,6 +223,7 @@ CrowdRow rowOf(int tier) {
 
 std::vector<CrowdRow> nearRows() {
     std::vector<CrowdRow> rows;
+    rows.reserve(nearTiers);
     for (int tier = 0; tier < nearTiers; ++tier) {
         rows.push_back(rowOf(tier));
     }

@@ -27,6 +27,7 @@ std::vector<Picture> tilesOf(const CategoryRow& row) {
 TEST(ShopTiles, NoTwoClubsLookAlike) {
     const std::vector<Picture> clubs = tilesOf(rowOf(Category::team));
     std::vector<Pixels> drawn;
+    drawn.reserve(clubs.size());
     for (const Picture& club : clubs) {
         drawn.push_back(rasterise(club.read(), {64, 64}));
     }
@@ -47,6 +48,7 @@ TEST(ShopTiles, CanBeDrawnOnOneSheet) {
         GTEST_SKIP() << "cannot draw here: " << error.what();
     }
     std::vector<std::vector<Picture>> rows;
+    rows.reserve(catalogue.size() + 1);
     for (const CategoryRow& row : catalogue) {
         rows.push_back(tilesOf(row));
     }

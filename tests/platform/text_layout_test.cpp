@@ -190,6 +190,7 @@ TEST(TextLayouter, LaysOutPreparedGlyphsAsGlyphsDrawnOneAtATime) {
     TextLayouter alone;
     TextLayouter prepared;
     std::vector<TextLayouter::Wanted> wanted;
+    wanted.reserve(texts.size());
     for (const auto& [text, style] : texts) {
         wanted.push_back({text, style.weight});
     }

@@ -19,6 +19,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace chaman::match_parts {
 
 namespace {
@@ -36,6 +38,7 @@ constexpr std::array<std::string_view, 5> computerShootLines{"", "", "what_a_def
 
 template <class T> std::vector<T> each(int count, auto make) {
     std::vector<T> made;
+    made.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) {
         made.push_back(make(i));
     }

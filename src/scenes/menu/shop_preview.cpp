@@ -10,6 +10,8 @@
 #include "scenes/menu/item_names.h"
 #include "shared/teams.h"
 
+#include <algorithm>
+
 namespace chaman::menu {
 
 namespace {
@@ -20,6 +22,7 @@ constexpr float ballScale = 0.6F;
 
 std::vector<MaterialPtr> materials(int count, Material (*make)(int)) {
     std::vector<MaterialPtr> made;
+    made.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) {
         made.push_back(makeMaterial(make(i)));
     }
