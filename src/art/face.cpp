@@ -146,10 +146,12 @@ std::string mouth(FaceState state) {
     }
 }
 
-std::string writeFace(const FaceLook& look, FaceState state) {
+std::string writeFace(const FaceLook& look, FaceState state, Detail detail) {
     const std::string skinColour = paint::hex(look.skin);
     const std::string shade = paint::hex(look.skin.darker(0.18F));
-    return paint::open(width, height) + fmt::format(R"(<rect width="512" height="256" fill="{}"/>)", skinColour) +
+    constexpr int lowDetailShrink = 2;
+    return (detail == Detail::low ? paint::open(width, height, lowDetailShrink) : paint::open(width, height)) +
+           fmt::format(R"(<rect width="512" height="256" fill="{}"/>)", skinColour) +
            // Ears, a quarter turn either side of the face.
            fmt::format(R"(<ellipse cx="128" cy="126" rx="14" ry="22" fill="{0}"/>)"
                        R"(<ellipse cx="384" cy="126" rx="14" ry="22" fill="{0}"/>)",
@@ -177,15 +179,16 @@ constexpr std::array opponents{
 };
 // clang-format on
 
-std::string keyOf(const FaceLook& look, FaceState state) {
-    return fmt::format("face/{}/{}/{}/{}/{}/{}/{}", paint::hex(look.skin), paint::hex(look.hairColor), look.hair,
-                       look.beard, look.moustache, paint::hex(look.eyes), static_cast<int>(state));
+std::string keyOf(const FaceLook& look, FaceState state, Detail detail) {
+    return fmt::format("face/{}/{}/{}/{}/{}/{}/{}{}", paint::hex(look.skin), paint::hex(look.hairColor), look.hair,
+                       look.beard, look.moustache, paint::hex(look.eyes), static_cast<int>(state),
+                       detail == Detail::low ? "/low" : "");
 }
 
 } // namespace
 
-Picture facePicture(const FaceLook& look, FaceState state) {
-    return Picture::svg(keyOf(look, state), [look, state] { return writeFace(look, state); });
+Picture facePicture(const FaceLook& look, FaceState state, Detail detail) {
+    return Picture::svg(keyOf(look, state, detail), [look, state, detail] { return writeFace(look, state, detail); });
 }
 
 std::span<const FaceLook> avatarFaces() {

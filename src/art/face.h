@@ -36,8 +36,13 @@ enum class FaceState {
     happy, ///< Cheering.
 };
 
-/// The head's texture, wrapped round a sphere whose middle faces +z. The same look and state give the same picture.
-Picture facePicture(const FaceLook& look, FaceState state);
+/// How finely a figure is made: full for one seen close, low for twenty-two seen a few dozen pixels tall, whose
+/// parts keep their sizes and colours with fewer sides, and whose face has a quarter of the texels.
+enum class Detail { full, low };
+
+/// The head's texture, wrapped round a sphere whose middle faces +z. The same look, state and detail give the same
+/// picture.
+Picture facePicture(const FaceLook& look, FaceState state, Detail detail = Detail::full);
 
 /// The faces that a player can choose from, in the order in which the start menu offers them.
 std::span<const FaceLook> avatarFaces();

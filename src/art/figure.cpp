@@ -143,7 +143,8 @@ FigureMeshes figureMeshes(const FigureLook& look, Detail detail) {
             .boot = bootMesh(p, look.kit.boots, sides),
             .head = headMesh(p, sides),
             .nose = noseMesh(p, skinColour, sides),
-            .hair = hasHair ? hairMesh(p, look.face, sides) : nullptr};
+            .hair = hasHair ? hairMesh(p, look.face, sides) : nullptr,
+            .detail = detail};
 }
 
 Figure buildFigure(Object& parent, const FigureLook& look, Ref<Body> body) {
@@ -181,7 +182,8 @@ Figure buildFigure(Object& parent, const FigureLook& look, const FigureMeshes& m
 
     Object& head = spine.addChild("head", {0, p.headY, 0});
     head.add<Hinge>({.axis = axis::right, .spring = {.strength = headSpring, .damper = headDamper}});
-    Renderer& face = head.add<Renderer>(meshes.head, Material{.texture = facePicture(look.face, FaceState::normal)});
+    Renderer& face =
+        head.add<Renderer>(meshes.head, Material{.texture = facePicture(look.face, FaceState::normal, meshes.detail)});
     Object& nose = head.addChild("nose", {0, -p.headRadius * 0.05F, p.headRadius * 0.98F});
     nose.add<Renderer>(meshes.nose, Material{.color = noseShade});
     Object& hairSlot = head.addChild("hair");

@@ -60,12 +60,9 @@ struct FigureMeshes {
     MeshPtr boot;
     MeshPtr head;
     MeshPtr nose;
-    MeshPtr hair; ///< Null for the styles painted on the head.
+    MeshPtr hair;                 ///< Null for the styles painted on the head.
+    Detail detail = Detail::full; ///< Also that of the face's picture.
 };
-
-/// How finely the rounded parts are cut: full for a figure seen close, low for twenty-two seen a few dozen pixels
-/// tall, whose parts keep their sizes and colours with fewer sides.
-enum class Detail { full, low };
 
 FigureMeshes figureMeshes(const FigureLook& look, Detail detail = Detail::full);
 

@@ -166,6 +166,9 @@ std::string octagonPath(float cx, float cy, float radius) {
 }
 
 constexpr float tile = 120;
+constexpr float starsShow = 0.07F;
+constexpr float veilTop = 0.78F;
+constexpr float veilBottom = 0.62F;
 
 } // namespace
 
@@ -189,25 +192,26 @@ Picture pill(Vec2 size, Color color) {
     });
 }
 
-Picture stadiumView() {
-    return Picture::svg("backdrop-stadium", [] {
-        return header(static_cast<float>(width), static_cast<float>(height)) + sky() + lights() + stands() + boards() +
-               turf() + "</svg>";
-    });
-}
-
-Picture starTiles() {
-    return Picture::svg("backdrop-stars", [] {
+Picture backdrop() {
+    return Picture::svg("backdrop", [] {
         // The points of neighbouring stars meet, and between each four of them a cross is left.
-        std::string lines;
+        std::string stars;
         for (float y = 0; y <= static_cast<float>(height) + tile; y += tile) {
             for (float x = 0; x <= static_cast<float>(width) + tile; x += tile) {
-                lines += starPath(x, y, tile / 2) + octagonPath(x, y, tile * 0.2F);
+                stars += starPath(x, y, tile / 2) + octagonPath(x, y, tile * 0.2F);
             }
         }
-        return header(static_cast<float>(width), static_cast<float>(height)) +
-               fmt::format(R"~(<path d="{}" fill="none" stroke="#FFFFFF" stroke-width="3" stroke-linejoin="round"/>)~",
-                           lines) +
+        // The deep blue that the menus stand on lets the stadium show through, most of all near the turf.
+        const std::string veil = fmt::format(
+            R"~(<defs><linearGradient id="veil" x1="0" y1="0" x2="0" y2="1">)~"
+            R"~(<stop offset="0" stop-color="{}" stop-opacity="{}"/><stop offset="1" stop-color="{}" stop-opacity="{}"/>)~"
+            R"~(</linearGradient></defs><rect width="{}" height="{}" fill="url(#veil)"/>)~",
+            hex(palette::night), veilTop, hex(palette::lapis), veilBottom, width, height);
+        return header(static_cast<float>(width), static_cast<float>(height)) + sky() + lights() + stands() + boards() +
+               turf() + veil +
+               fmt::format(R"~(<path d="{}" fill="none" stroke="#FFFFFF" stroke-opacity="{}" stroke-width="3" )~"
+                           R"~(stroke-linejoin="round"/>)~",
+                           stars, starsShow) +
                "</svg>";
     });
 }

@@ -15,10 +15,9 @@ std::string hex(Color color);
 /// A rounded bar that is lit from above, drawn at the size shown.
 Picture pill(Vec2 size, Color color);
 
-/// The stadium at night from the stands opposite, 1280 x 720: floodlights, stands, crowd, boards and turf.
-Picture stadiumView();
-
-/// The eight-pointed star of the tiles, repeated over the whole screen in white lines.
-Picture starTiles();
+/// The whole screen that every menu stands on, 1280 x 720: the stadium at night from the stands opposite
+/// (floodlights, stands, crowd, boards and turf) under a deep blue veil, and over it the eight-pointed star of the
+/// tiles in faint white lines. One picture, so that a page pays for one layer under it, not three.
+Picture backdrop();
 
 } // namespace chaman::art::svg

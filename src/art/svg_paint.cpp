@@ -17,4 +17,9 @@ std::string open(int width, int height) {
                        width, height);
 }
 
+std::string open(int width, int height, int shrink) {
+    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" viewBox="0 0 {} {}">)",
+                       width / shrink, height / shrink, width, height);
+}
+
 } // namespace chaman::art::paint

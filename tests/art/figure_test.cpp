@@ -1,6 +1,7 @@
 #include "art/face.h"
 #include "art/figure.h"
 #include "art/figure_pose.h"
+#include "platform/graphics/raster.h"
 #include "platform/physics/hinge.h"
 #include "support/test_game.h"
 
@@ -75,6 +76,34 @@ TEST(Figure, TheLowDetailCutKeepsEveryPartsSizeWithFewerCorners) {
             EXPECT_NEAR(coarseSize[axis], fineSize[axis], fineSize[axis] * 0.2F) << name << " along " << axis;
         }
     }
+
+    // The same face at half the texels each way, as a picture of its own.
+    TestGame game;
+    const Figure near = buildFigure(game.add("near"), look, full);
+    const Figure far = buildFigure(game.add("far"), look, low);
+    const Picture& fine = near.face.material()->texture;
+    const Picture& coarse = far.face.material()->texture;
+    EXPECT_NE(fine.key(), coarse.key());
+    const Pixels finePixels = rasterise(fine.read());
+    const Pixels coarsePixels = rasterise(coarse.read());
+    ASSERT_EQ(finePixels.size, (glm::ivec2{512, 256}));
+    ASSERT_EQ(coarsePixels.size, finePixels.size / 2);
+    // The small one is the large one shrunk: every texel against the mean of the four it stands for.
+    double difference = 0;
+    for (int y = 0; y < coarsePixels.size.y; ++y) {
+        for (int x = 0; x < coarsePixels.size.x; ++x) {
+            for (int channel = 0; channel < 3; ++channel) {
+                const auto fineAt = [&](int dx, int dy) {
+                    const auto texel = static_cast<std::size_t>((2 * y + dy) * finePixels.size.x + 2 * x + dx);
+                    return static_cast<double>(finePixels.rgba[texel * 4 + channel]);
+                };
+                const double shrunk = (fineAt(0, 0) + fineAt(1, 0) + fineAt(0, 1) + fineAt(1, 1)) / 4;
+                const auto texel = static_cast<std::size_t>(y * coarsePixels.size.x + x);
+                difference += std::abs(coarsePixels.rgba[texel * 4 + channel] - shrunk);
+            }
+        }
+    }
+    EXPECT_LT(difference / (3.0 * coarsePixels.size.x * coarsePixels.size.y), 1.0);
 }
 
 } // namespace

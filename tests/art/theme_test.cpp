@@ -171,7 +171,7 @@ TEST_F(Theme, ALockedTileSaysWhyAndCannotBePressed) {
 }
 
 TEST(ThemePictures, TheOnesDrawnInCodeAreDrawableAndTheirKeysTellThemApart) {
-    const std::vector<Picture> pictures{svg::stadiumView(), svg::starTiles(), svg::pill({300, 24}, palette::saffron)};
+    const std::vector<Picture> pictures{svg::backdrop(), svg::pill({300, 24}, palette::saffron)};
     for (const Picture& picture : pictures) {
         EXPECT_THAT(undrawable(picture.read()), IsEmpty()) << picture.key();
     }

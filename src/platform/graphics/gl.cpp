@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <stdexcept>
 #include <vector>
 
@@ -105,6 +108,14 @@ void requireEs3() {
         throw std::runtime_error(std::string("Chaman draws with OpenGL ES 3.0, and this context offers ") +
                                  (version ? version : "nothing"));
     }
+}
+
+void giveBackLargeBlocks() {
+#ifdef __GLIBC__
+    // Fixing the threshold also stops the heap from raising it each time such a block is freed.
+    constexpr int quarterMiB = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, quarterMiB);
+#endif
 }
 
 bool drawsInSoftware() {

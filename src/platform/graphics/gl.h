@@ -83,4 +83,9 @@ void requireEs3();
 /// read is paid for in full.
 bool drawsInSoftware();
 
+/// A processor that draws keeps every texture and buffer in the game's own heap. This has blocks of a quarter MiB
+/// and more mapped on their own, so that a texture or mesh let go gives its memory back to the system at once
+/// rather than raising the heap's high water for good.
+void giveBackLargeBlocks();
+
 } // namespace chaman::gl

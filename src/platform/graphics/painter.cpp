@@ -121,6 +121,9 @@ struct Painter::State {
 
 Painter::Painter() {
     gl::requireEs3();
+    if (gl::drawsInSoftware()) {
+        gl::giveBackLargeBlocks();
+    }
     state_ = std::make_unique<State>();
 }
 

@@ -163,6 +163,8 @@ public:
         // The trainer's figure faces the shooter; these face where their player runs.
         look.setLocalEuler({0, 0, 0});
         made.figure.head.find<Hinge>()->setEnabled(false);
+        made.figure.face.ownMaterial().texture =
+            art::facePicture(faces[face], art::FaceState::normal, art::Detail::low);
         for (const Ref<Renderer>& part : made.kitParts) {
             part->setMaterial(cloth_);
         }
