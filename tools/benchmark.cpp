@@ -165,7 +165,7 @@ void registerFrames() {
                                      [&screen](benchmark::State& state) {
                                          Driver driver;
                                          if (!screen.newPlayer) {
-                                             bench::startAsPlayer(driver);
+                                             driver.startAsNewPlayer();
                                          }
                                          bench::drawnFrames(state, driver, screen.arrive,
                                                             screen.framesBeforeArrivingAgain);
@@ -192,7 +192,7 @@ constexpr std::array changes{
 
 void cachedChange(benchmark::State& state, Change change) {
     Driver driver;
-    bench::startAsPlayer(driver);
+    driver.startAsNewPlayer();
     if (change.dressed) {
         bench::dressAsClubCup(driver.store());
     }
@@ -318,7 +318,7 @@ void startup(benchmark::State& state, std::string_view child) {
     if (returning) {
         std::filesystem::remove(save);
         Driver driver(Driver::Settings{.save = save});
-        bench::startAsPlayer(driver);
+        driver.startAsNewPlayer();
     }
     double resident = 0;
     for (auto _ : state) {
@@ -404,7 +404,7 @@ void childBare() {
 
 void childFirst(std::string_view where) {
     Driver driver;
-    bench::startAsPlayer(driver);
+    driver.startAsNewPlayer();
     // Two seconds on the menu, as a player takes at the least, in which the painter prepares its pages' glyphs.
     constexpr int menuFrames = 2 * 60;
     driver.bench(menuFrames);
@@ -424,7 +424,7 @@ void childFirst(std::string_view where) {
 
 void childTour() {
     Driver driver;
-    bench::startAsPlayer(driver);
+    driver.startAsNewPlayer();
     constexpr int framesEach = 60;
     int scenes = 0;
     for (const Screen& screen : screens()) {

@@ -17,14 +17,6 @@ namespace chaman::bench {
 /// Brings a driver's game to one screen from wherever it is, as often as asked.
 using Arrive = std::function<void(Driver&)>;
 
-/// Past the first run's name prompt and welcome gift, on the main page of the menu.
-inline void startAsPlayer(Driver& driver) {
-    driver.load("Menu");
-    driver.type("سارا");
-    driver.press("name.ok");
-    driver.press("welcome.collect");
-}
-
 /// A scene loaded afresh, and given `settle` seconds, undrawn, for what it does first.
 inline Arrive loading(std::string_view scene, float settle) {
     return [scene = std::string(scene), settle](Driver& driver) {

@@ -14,7 +14,6 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
-#include <set>
 #include <string>
 #include <unistd.h>
 
@@ -95,15 +94,7 @@ std::vector<std::string> everyKey(std::uint64_t seed) {
     Driver driver(Driver::Settings{.seed = seed});
     Monkey monkey(driver, {.seed = seed, .presses = discoveryPresses});
     monkey.run();
-    driver.store().commit();
-    std::set<std::string> keys;
-    for (const auto& [key, value] : driver.store().entries()) {
-        keys.insert(key);
-    }
-    for (std::string& key : documentedKeys()) {
-        keys.insert(std::move(key));
-    }
-    return {keys.begin(), keys.end()};
+    return heldAndDocumentedKeys(driver.store());
 }
 
 int run(const Options& options) {

@@ -12,10 +12,7 @@ using testing::Not;
 
 TEST(BreakAdvert, LeavingTrainingShowsTheHouseAdvertAndClosingItReturnsToTheMenu) {
     Journey game;
-    game.load("Menu");
-    game.type("سارا");
-    game.press("name.ok");
-    game.press("welcome.collect");
+    game.startAsNewPlayer();
     game.press("menu.training");
     game.press("training.keep");
     ASSERT_EQ(game.scene().name(), "GameG");

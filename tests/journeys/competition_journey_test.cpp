@@ -14,14 +14,6 @@ using testing::Not;
 constexpr int startGems = 5000;
 constexpr int startCoins = 1000;
 
-/// A player who has been here before, with gems to spend.
-void returningPlayer(Journey& game) {
-    game.returning();
-    game.set("GemAmount", startGems);
-    game.set("MoneyAmount", startCoins);
-    game.load("Menu");
-}
-
 /// The trophy scene's way out is the break for an advert, which the player watches out or closes.
 void leaveTrophy(Journey& game) {
     game.press("trophy.done");
@@ -51,7 +43,7 @@ TEST_P(CupJourney, WinsTheCupFromTicketToTrophyWithADrawOnTheWayAndEntersASecond
     const CupCase& cup = GetParam();
     const std::string word(cup.word);
     Journey game;
-    returningPlayer(game);
+    game.returnWith(startGems, startCoins);
     game.press("menu.competitions");
     game.press(word + ".buy");
     EXPECT_FALSE(game.canPress(word + ".begin")) << "a run needs a team";
@@ -111,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(EveryCup, CupJourney,
 
 TEST(CompetitionJourney, ACupLossOffersAPaidRetryAndAfterARestartEndsTheRun) {
     Journey game;
-    returningPlayer(game);
+    game.returnWith(startGems, startCoins);
     game.press("menu.competitions");
     game.press("jamhazfi.buy");
     game.set("Team", 2); // the club worn, which alone may be chosen
@@ -139,7 +131,7 @@ TEST(CompetitionJourney, ACupLossOffersAPaidRetryAndAfterARestartEndsTheRun) {
 
 TEST(CompetitionJourney, TheLeaguesLastRoundsRunFromADrawAndALossToTheTrophyAndANewSeason) {
     Journey game;
-    returningPlayer(game);
+    game.returnWith(startGems, startCoins);
     game.press("menu.competitions");
     game.press("league.buy");
     game.set("Team", 4); // the club worn, which alone may be chosen
@@ -193,7 +185,7 @@ TEST(CompetitionJourney, TheLeaguesLastRoundsRunFromADrawAndALossToTheTrophyAndA
 
 TEST(CompetitionJourney, AFriendlyDrawKeepsTheTicketAndAWinUsesItUp) {
     Journey game;
-    returningPlayer(game);
+    game.returnWith(startGems, startCoins);
     game.press("menu.competitions");
     game.press("friendly.buy");
     game.press("friendly.user.team.5");
@@ -218,7 +210,7 @@ TEST(CompetitionJourney, AFriendlyDrawKeepsTheTicketAndAWinUsesItUp) {
 
 TEST(CompetitionJourney, TheBigPrizeSurvivesALossAndPaysItsPrizeAfterTheNinthStage) {
     Journey game;
-    returningPlayer(game);
+    game.returnWith(startGems, startCoins);
     game.press("menu.bigprize");
     game.press("bigprize.begin");
     game.press("bigprize.play.1");

@@ -16,13 +16,6 @@ using testing::Not;
 constexpr int startGems = 5000;
 constexpr int startCoins = 1000;
 
-void returningPlayer(Journey& game) {
-    game.returning();
-    game.set("GemAmount", startGems);
-    game.set("MoneyAmount", startCoins);
-    game.load("Menu");
-}
-
 /// Buys a ticket, picks a team and opens the run.
 void enter(Journey& game, const std::string& word, int team = 3) {
     // The club worn, which alone may be chosen in the club competitions.
@@ -49,7 +42,7 @@ void watchVideo(Journey& game) {
 
 TEST(ContinueJourney, AVideoWatchedToTheEndPlaysTheLostRoundAgainAndOneClosedEarlyDoesNot) {
     Journey game;
-    returningPlayer(game);
+    game.returnWith(startGems, startCoins);
     enter(game, "league");
     game.press("league.play.1");
     EXPECT_EQ(game.playMatch(0, 1), "CPU Wins");
@@ -76,7 +69,7 @@ TEST(ContinueJourney, AVideoWatchedToTheEndPlaysTheLostRoundAgainAndOneClosedEar
 
 TEST(ContinueJourney, TokensContinueOnlyWhileHeldAndNothingGivesMore) {
     Journey game;
-    returningPlayer(game);
+    game.returnWith(startGems, startCoins);
     enter(game, "afc");
     game.press("afc.play.1");
     EXPECT_EQ(game.playMatch(0, 2), "CPU Wins");
@@ -100,7 +93,7 @@ TEST(ContinueJourney, TokensContinueOnlyWhileHeldAndNothingGivesMore) {
 
 TEST(ContinueJourney, ACupDrawPlayedAgainRecordsTheDrawAndKeepsTheStage) {
     Journey game;
-    returningPlayer(game);
+    game.returnWith(startGems, startCoins);
     enter(game, "national");
     game.press("national.play.1");
     EXPECT_EQ(game.playMatch(2, 2), "Draw!");
@@ -126,7 +119,7 @@ class LeaveJourney : public testing::TestWithParam<LeaveCase> {};
 TEST_P(LeaveJourney, LeavingAsksFirstAndOnlyAYesGivesUpTheRunAndTheTicket) {
     const std::string word(GetParam().word);
     Journey game;
-    returningPlayer(game);
+    game.returnWith(startGems, startCoins);
     enter(game, word);
     game.press(word + ".leave");
     game.press("confirm.no");
@@ -150,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(EveryRun, LeaveJourney,
 
 TEST(ContinueJourney, ALeagueLossPaidInCoinsGoesOnAndTheSeasonSurvivesARestart) {
     Journey game;
-    returningPlayer(game);
+    game.returnWith(startGems, startCoins);
     enter(game, "league", 5);
     game.press("league.play.1");
     EXPECT_EQ(game.playMatch(1, 2), "CPU Wins");
@@ -179,7 +172,7 @@ TEST(ContinueJourney, ALeagueLossPaidInCoinsGoesOnAndTheSeasonSurvivesARestart) 
 
 TEST(SecondRunJourney, AFriendlyIsBoughtAgainAfterItsTicketIsUsedUp) {
     Journey game;
-    returningPlayer(game);
+    game.returnWith(startGems, startCoins);
     for (int run = 1; run <= 2; ++run) {
         game.press("menu.competitions");
         game.press("friendly.buy");
@@ -202,7 +195,7 @@ TEST(SecondRunJourney, AFriendlyIsBoughtAgainAfterItsTicketIsUsedUp) {
 
 TEST(SecondRunJourney, TheBigPrizeStartsOverAtItsFirstStageAfterItsPrize) {
     Journey game;
-    returningPlayer(game);
+    game.returnWith(startGems, startCoins);
     // Eight stages won, as their own buttons would have left it.
     game.set("jayzebozorginmenu", 8);
     game.press("menu.bigprize");

@@ -17,10 +17,7 @@ using testing::Not;
 
 TEST(MenuJourney, AFirstRunTakesEveryWelcomeGiftBuysAndKeepsItAllAfterARestart) {
     Journey game;
-    game.load("Menu");
-    game.type("سارا");
-    game.press("name.ok");
-    game.press("welcome.collect");
+    game.startAsNewPlayer();
     game.press("menu.instagram");
     game.press("follow.collect");
     game.press("menu.youtube");

@@ -2,8 +2,6 @@
 #include "playtest/monkey.h"
 #include "support/journey.h"
 
-#include <set>
-
 namespace chaman {
 namespace {
 
@@ -41,15 +39,7 @@ TEST_P(MonkeyOnJunk, PlaysOnFromASaveWhoseEveryKeyHoldsJunk) {
     Driver driver(Driver::Settings{.seed = 11});
     Monkey first(driver, {.seed = 11, .presses = playedFirst, .playPatience = patience});
     ASSERT_TRUE(first.run().clean()) << first.findings().summary();
-    driver.store().commit();
-    std::set<std::string> keys;
-    for (const auto& [key, value] : driver.store().entries()) {
-        keys.insert(key);
-    }
-    for (std::string& key : documentedKeys()) {
-        keys.insert(std::move(key));
-    }
-    fillWithJunk(driver.store(), {keys.begin(), keys.end()}, GetParam());
+    fillWithJunk(driver.store(), heldAndDocumentedKeys(driver.store()), GetParam());
     driver.restart();
     Monkey monkey(driver, {.seed = 12, .presses = presses / 2, .playPatience = patience});
     expectClean(monkey.run());

@@ -24,10 +24,7 @@ using testing::Not;
 
 TEST(PenaltyWatchJourney, FromTheMenuTheComputerShootsAndKeepsTwentyTurnsEachWithOneVerdictThenBackToTheMenu) {
     Journey game;
-    game.load("Menu");
-    game.type("سارا");
-    game.press("name.ok");
-    game.press("welcome.collect");
+    game.startAsNewPlayer();
     game.press("menu.training");
     game.press("training.watch");
     ASSERT_EQ(game.scene().name(), "GameW");

@@ -23,6 +23,13 @@ public:
         set("CreateClose", 1);
         set("oncereward", 1);
     }
+    /// Returning with so many gems and coins, on the menu's main page.
+    void returnWith(int gems, int coins) {
+        returning();
+        set("GemAmount", gems);
+        set("MoneyAmount", coins);
+        load("Menu");
+    }
 
     int get(std::string_view key) { return store().getInt(key); }
     void set(std::string_view key, int value) { store().setInt(key, value); }

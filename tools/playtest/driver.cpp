@@ -289,6 +289,13 @@ void Driver::type(std::string_view text) {
     runFrames(1);
 }
 
+void Driver::startAsNewPlayer(std::string_view name) {
+    load("Menu");
+    type(name);
+    press("name.ok");
+    press("welcome.collect");
+}
+
 std::vector<std::string> Driver::links() {
     auto* host = dynamic_cast<RecordingHost*>(&game_->host());
     return host != nullptr ? host->takeLinks() : std::vector<std::string>{};

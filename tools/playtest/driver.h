@@ -71,6 +71,8 @@ public:
     void key(Key key, bool down) { game_->input().reportKey(key, down); }
     void touch(int id, Touch::Phase phase, Vec2 pixel) { game_->input().reportTouch(id, phase, pixel); }
     void type(std::string_view text);
+    /// Loads the menu as a new player first meets it, gives the name and takes the welcome gift: on the main page.
+    void startAsNewPlayer(std::string_view name = "سارا");
 
     /// Plays the running one-against-one match to that score and on to its result panel: it puts the ball into
     /// the goals when it is in play and otherwise keeps it parked out of reach. Returns the result that the match

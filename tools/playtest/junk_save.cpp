@@ -4,6 +4,7 @@
 
 #include <array>
 #include <limits>
+#include <set>
 
 namespace chaman {
 
@@ -74,6 +75,18 @@ std::vector<std::string> documentedKeys() {
         }
     }
     return keys;
+}
+
+std::vector<std::string> heldAndDocumentedKeys(Store& store) {
+    store.commit();
+    std::set<std::string> keys;
+    for (const auto& [key, value] : store.entries()) {
+        keys.insert(key);
+    }
+    for (std::string& key : documentedKeys()) {
+        keys.insert(std::move(key));
+    }
+    return {keys.begin(), keys.end()};
 }
 
 void fillWithJunk(Store& store, const std::vector<std::string>& keys, Junk junk, std::uint64_t seed) {

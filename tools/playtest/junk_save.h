@@ -17,6 +17,9 @@ std::string_view junkName(Junk junk);
 /// The keys that the save's description lists, families spelt out.
 std::vector<std::string> documentedKeys();
 
+/// Those and every key that the store holds, each once, in order: all that a damaged save could have wrong.
+std::vector<std::string> heldAndDocumentedKeys(Store& store);
+
 /// Writes junk into every one of the keys; `mixed` picks a kind of junk for each key by the seed.
 void fillWithJunk(Store& store, const std::vector<std::string>& keys, Junk junk, std::uint64_t seed = 1);
 
