@@ -1,12 +1,14 @@
 // The monkey: presses at random whatever the real game offers and reports every crash, fault, negative balance and
 // dead end that it meets.
 //
-//     build/monkey [--seed N] [--presses N] [--junk negative|hugeNegative|huge|text|mixed] [--memory] [--trace]
-//     [--rich]
+//     build/monkey [--seed N] [--presses N] [--junk negative|hugeNegative|huge|text|mixed] [--memory] [--drawn]
+//     [--trace] [--rich]
 //
 // With --junk it starts from a save whose every key, those of the save's description and those that a first run
-// writes, holds that junk. With --memory it writes the resident memory every fifty scene changes, up to 500; with
-// --trace, every press. With --rich the wallet starts full, so that the monkey can buy its way into every competition.
+// writes, holds that junk. With --memory it writes the resident memory every fifty scene changes; with
+// --drawn, the frame after every press is also drawn as the window would draw it, so that the memory counts the
+// pictures, meshes and glyphs of every screen met; with --trace, every press. With --rich the wallet starts full, so
+// that the monkey can buy its way into every competition.
 #include "playtest/monkey.h"
 #include "playtest/junk_save.h"
 
@@ -21,7 +23,6 @@ namespace chaman {
 namespace {
 
 constexpr int discoveryPresses = 1500;
-constexpr int memoryChanges = 500;
 constexpr int memoryEvery = 50;
 
 struct Options {
@@ -29,6 +30,7 @@ struct Options {
     int presses = 100000;
     std::optional<Junk> junk;
     bool memory = false;
+    bool drawn = false;
     bool trace = false;
     bool rich = false;
 };
@@ -81,9 +83,11 @@ Options parse(int argc, char** argv) {
             options.trace = true;
         } else if (word == "--memory") {
             options.memory = true;
+        } else if (word == "--drawn") {
+            options.drawn = true;
         } else {
             throw std::runtime_error(
-                "usage: monkey [--seed N] [--presses N] [--junk KIND] [--memory] [--trace] [--rich]");
+                "usage: monkey [--seed N] [--presses N] [--junk KIND] [--memory] [--drawn] [--trace] [--rich]");
         }
     }
     return options;
@@ -115,7 +119,7 @@ int run(const Options& options) {
         std::cout << "scene changes, resident KiB\n0, " << residentKibibytes() << std::endl;
     }
     monkey.onSceneChange = [&](int changes) {
-        if (options.memory && changes <= memoryChanges && changes % memoryEvery == 0) {
+        if (options.memory && changes % memoryEvery == 0) {
             std::cout << changes << ", " << residentKibibytes() << std::endl;
         }
     };
@@ -127,6 +131,9 @@ int run(const Options& options) {
     constexpr int reportEvery = 5000;
     while (monkey.findings().presses < options.presses) {
         monkey.step();
+        if (options.drawn) {
+            driver.bench(1);
+        }
         if (monkey.findings().presses % reportEvery == 0 && monkey.findings().presses > 0) {
             std::cerr << monkey.findings().presses << " presses\r" << std::flush;
         }

@@ -13,9 +13,9 @@ namespace chaman {
 
 namespace {
 
-/// Above this, textures that no frame has used for a while are let go. Every picture of every scene at 1280 x 720
-/// takes about 25 MiB, and a processor that draws keeps them all in the game's own memory.
-constexpr std::size_t budgetBytes = std::size_t{64} << 20;
+/// Above this, textures that no frame has used for a while are let go. A processor that draws keeps them all in the
+/// game's own memory; at 1280 x 720 a menu page's pictures take 3 to 6 MiB and a dressed match's about 8.
+constexpr std::size_t budgetBytes = std::size_t{24} << 20;
 constexpr long framesKeptUnused = 120;
 constexpr float stepsPerOctave = 4;
 constexpr int largestSide = 4096;
@@ -114,7 +114,9 @@ Textures::Entry* Textures::make(const std::string& id, const Picture& picture, g
     }
     try {
         const Pixels pixels = rasterise(*bytes, fit);
-        Entry entry{.texture = gl::makeTexture(), .size = pixels.size, .bytes = pixels.rgba.size(), .lastUsed = frame_};
+        // The mipmaps of a world texture add a third.
+        const std::size_t held = forWorld ? pixels.rgba.size() * 4 / 3 : pixels.rgba.size();
+        Entry entry{.texture = gl::makeTexture(), .size = pixels.size, .bytes = held, .lastUsed = frame_};
         upload(entry.texture.get(), pixels, forWorld, worldMinFilter_);
         totalBytes_ += entry.bytes;
         return &(entries_[id] = std::move(entry));

@@ -8,8 +8,23 @@
 #include "platform/store/store.h"
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace chaman {
+
+namespace {
+
+/// Gives what the old scene held back to the system, so that the game's memory follows the scene that it shows
+/// rather than the largest that it has shown. A few milliseconds, once a change.
+void returnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
 
 Game::Settings::Settings(std::vector<SceneRecipe> recipes) : scenes(std::move(recipes)) {}
 Game::Settings::Settings(Settings&&) noexcept = default;
@@ -57,6 +72,7 @@ void Game::changeScene() {
     requested_.reset();
     // The old scene ends before the new one is built, so nothing of it can reach the new one.
     scene_.reset();
+    returnFreedMemory();
     scene_ = std::make_unique<Scene>(*this, std::string(recipe.name));
     try {
         recipe.build(*scene_);
