@@ -42,14 +42,21 @@ constexpr float ballRadius = 92;
 
 // The tile's motifs, each over the ball's disc.
 
-void pentagonPanels(Sketch& s, const BallDesign& d) {
+/// Five-pointed stars at even steps round the ball's centre, `reach` of its radius out, the first at the top; their
+/// points reach `outer` and their notches `inner` of the radius.
+void starsRound(Sketch& s, int count, float reach, float outer, float inner, Color color) {
     const Vec2 c = ballCentre;
     const float r = ballRadius;
-    s.star(c, r * 0.3F, r * 0.3F, 5, d.accent, 36);
-    for (int i = 0; i < 5; ++i) {
-        const float a = static_cast<float>(i) * 72 * 3.14159F / 180;
-        s.star({c.x + std::sin(a) * r * 0.72F, c.y - std::cos(a) * r * 0.72F}, r * 0.2F, r * 0.2F, 5, d.accent);
+    const float step = 360.0F / static_cast<float>(count);
+    for (int i = 0; i < count; ++i) {
+        const float a = static_cast<float>(i) * step * 3.14159F / 180;
+        s.star({c.x + std::sin(a) * r * reach, c.y - std::cos(a) * r * reach}, r * outer, r * inner, 5, color);
     }
+}
+
+void pentagonPanels(Sketch& s, const BallDesign& d) {
+    s.star(ballCentre, ballRadius * 0.3F, ballRadius * 0.3F, 5, d.accent, 36);
+    starsRound(s, 5, 0.72F, 0.2F, 0.2F, d.accent);
 }
 
 void dotRows(Sketch& s, const BallDesign& d) {
@@ -114,10 +121,7 @@ void ringOfGoldStars(Sketch& s, const BallDesign& d) {
     const float r = ballRadius;
     s.ring(c, r * 0.7F, d.third, r * 0.08F);
     s.star(c, r * 0.36F, r * 0.15F, 5, d.accent);
-    for (int i = 0; i < 6; ++i) {
-        const float a = static_cast<float>(i) * 60 * 3.14159F / 180;
-        s.star({c.x + std::sin(a) * r * 0.7F, c.y - std::cos(a) * r * 0.7F}, r * 0.13F, r * 0.05F, 5, d.accent);
-    }
+    starsRound(s, 6, 0.7F, 0.13F, 0.05F, d.accent);
 }
 
 void ballMotif(Sketch& s, const BallDesign& d) {
