@@ -14,7 +14,7 @@ namespace chaman {
 namespace {
 
 /// Above this, textures that no frame has used for a while are let go. A processor that draws keeps them all in the
-/// game's own memory; at 1280 x 720 a menu page's pictures take 3 to 6 MiB and a dressed match's about 8.
+/// game's own memory; at 1280 x 720 the pictures of one screen take 9 MiB at the most.
 constexpr std::size_t budgetBytes = std::size_t{24} << 20;
 constexpr long framesKeptUnused = 120;
 constexpr float stepsPerOctave = 4;
