@@ -13,8 +13,7 @@ std::string hex(Color color) {
 }
 
 std::string open(int width, int height) {
-    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="0 0 {0} {1}">)",
-                       width, height);
+    return open(width, height, 1);
 }
 
 std::string open(int width, int height, int shrink) {
