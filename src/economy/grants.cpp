@@ -72,6 +72,19 @@ constexpr std::array<PackPrizes, packTierCount> packTiers{makeTier(tierRows[0]),
 
 } // namespace
 
+const CompetitionPrize& competitionPrize(Competition competition) {
+    // The league's last round pays the title in place of a round's prize; a cup's final pays a stage's prize too.
+    static constexpr std::array<CompetitionPrize, competitionCount> prizes{{
+        {.win = &grants::FriendlyMoneyaddd},
+        {.win = &grants::AdddmoneyandBrick, .title = &grants::WinnerMoneyaddd, .pack = 4},
+        {.win = &grants::JamHazfiMoneyaddd, .title = &grants::JamHazfiMoneyaddd, .pack = 1},
+        {.win = &grants::AfcMoneyaddd, .title = &grants::AfcMoneyaddd, .pack = 2},
+        {.win = &grants::NationalMoneyaddd, .title = &grants::NationalMoneyaddd, .pack = 3},
+        {.win = &grants::AsiaNationalMoneyaddd, .title = &grants::AsiaNationalMoneyaddd, .pack = 2},
+    }};
+    return prizes[static_cast<std::size_t>(competition)];
+}
+
 const Grant& bagMoneyGrant(int price) {
     switch (price) {
     case 20:

@@ -63,6 +63,16 @@ Grant cardGrant(int card);
 /// There is no friendly title to count.
 Grant resultGrant(Competition competition, Outcome outcome);
 
+/// What a competition's won matches pay, in one place for the result buttons and the tickets that promise it:
+/// every won match but the last, and the last, which takes the title and opens a pack.
+struct CompetitionPrize {
+    const Grant* win = nullptr;
+    const Grant* title = nullptr; ///< Null where no match takes a title: the friendly.
+    int pack = 0;                 ///< The pack panel that the title opens, 1 to 4; 0 for none.
+};
+
+const CompetitionPrize& competitionPrize(Competition competition);
+
 /// A pack tier's eighteen prizes: its coins, its gems, then its sixteen card prizes.
 inline constexpr int packTierCount = 4;
 inline constexpr int packPrizeCount = 18;

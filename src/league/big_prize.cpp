@@ -1,5 +1,6 @@
 #include "league/big_prize.h"
 
+#include "league/statistics_table.h"
 #include "league/trophies.h"
 #include "platform/scene/game.h"
 #include "platform/store/store.h"
@@ -91,6 +92,9 @@ void JayzeBozorgInMenu::RewardCollect() {
     auto& wallet = game().state<WalletCounters>();
     wallet.coins.add(prizeCoins);
     wallet.gems.add(prizeGems);
+    // The prize collected is the title won: nothing else counts the big prize's titles.
+    const std::string_view titles = statisticsOf(Contest::bigPrize).keys[static_cast<std::size_t>(Tally::titles)];
+    store().setInt(titles, store().getInt(titles) + 1);
     writeProgress(collected);
 }
 

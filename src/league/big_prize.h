@@ -43,7 +43,8 @@ public:
     void Game(int stage);
     void RewardCollectPanel();
     void NoRewardCollectPanel();
-    /// The prize, into the wallet's counters, which only the wallet's save stores; the ladder starts again.
+    /// The prize, into the wallet's counters, which only the wallet's save stores, and one more title won; the
+    /// ladder starts again.
     void RewardCollect();
     void ContinueClose();
 

@@ -119,8 +119,13 @@ void GhahremaniInMenu::refresh() {
 void GhahremaniInMenu::showProgress(int value) {
     const int last = rounds - 1;
     if (value == seasonStarted) {
+        // A new season opens clean, even in the visit that ended the last: a finished mark left on round 1
+        // would cover its button.
         setShown(element(settings_.standby, 0), false);
         setRange(settings_.standby, 1, last, true);
+        setRange(settings_.finished, 0, last, false);
+        setRange(settings_.drawn, 0, last, true);
+        setRange(settings_.lost, 0, last, true);
     } else if (value >= teamChanging && value <= restarted) {
         setRange(settings_.standby, 0, last, true);
         setRange(settings_.finished, 0, last, false);

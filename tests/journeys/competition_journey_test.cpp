@@ -2,7 +2,10 @@
 #include "economy/continues.h"
 #include "economy/grants.h"
 #include "economy/prices.h"
+#include "platform/audio/audio.h"
 #include "support/journey.h"
+
+#include <regex>
 
 namespace chaman {
 namespace {
@@ -21,6 +24,40 @@ void leaveTrophy(Journey& game) {
     game.press("advert.close");
 }
 
+struct Promise {
+    int coins = 0;
+    int gems = 0;
+    bool operator==(const Promise&) const = default;
+};
+
+struct TicketPromise {
+    Promise win;
+    std::optional<Promise> title; ///< Only where the title pays coins and gems of its own.
+};
+
+std::optional<Promise> find(const std::string& text, const std::string& what) {
+    const std::regex line(what + R"(: (\d+) سکه[،و ]+(\d+) الماس)");
+    std::smatch found;
+    if (!std::regex_search(text, found, line)) {
+        return std::nullopt;
+    }
+    return Promise{std::stoi(found[1]), std::stoi(found[2])};
+}
+
+/// What the ticket card of `ticket` promises, as the competitions page shows it: the cards stand in the order of the
+/// tickets, and each says what a win pays.
+TicketPromise promised(Journey& game, Ticket ticket) {
+    std::vector<TicketPromise> cards;
+    for (const std::string& text : game.labels()) {
+        if (const std::optional<Promise> win = find(text, "برد")) {
+            cards.push_back({*win, find(text, "قهرمانی")});
+        }
+    }
+    EXPECT_EQ(cards.size(), static_cast<std::size_t>(ticketCount));
+    const auto at = static_cast<std::size_t>(ticket);
+    return at < cards.size() ? cards[at] : TicketPromise{};
+}
+
 /// Wins a match and takes the level star first.
 void win(Journey& game, int scored = 2, int conceded = 1) {
     EXPECT_EQ(game.playMatch(scored, conceded), "Player Wins");
@@ -35,6 +72,7 @@ struct CupCase {
     const Grant& prize;
     std::string_view keyWord;
     std::string_view pack;
+    std::string_view title; ///< Over its trophy.
 };
 
 class CupJourney : public testing::TestWithParam<CupCase> {};
@@ -45,6 +83,8 @@ TEST_P(CupJourney, WinsTheCupFromTicketToTrophyWithADrawOnTheWayAndEntersASecond
     Journey game;
     game.returnWith(startGems, startCoins);
     game.press("menu.competitions");
+    const TicketPromise card = promised(game, cup.ticketRow);
+    EXPECT_EQ(card.win, (Promise{cup.prize.coins, cup.prize.gems})) << "the card says what a won stage pays";
     game.press(word + ".buy");
     EXPECT_FALSE(game.canPress(word + ".begin")) << "a run needs a team";
     game.set("Team", 3); // the club worn, which alone may be chosen
@@ -68,6 +108,7 @@ TEST_P(CupJourney, WinsTheCupFromTicketToTrophyWithADrawOnTheWayAndEntersASecond
         }
     }
     EXPECT_EQ(game.scene().name(), "Cup");
+    EXPECT_THAT(game.labels(), Contains(cup.title));
     leaveTrophy(game);
 
     const std::string keys(cup.keyWord);
@@ -93,12 +134,14 @@ TEST_P(CupJourney, WinsTheCupFromTicketToTrophyWithADrawOnTheWayAndEntersASecond
 
 INSTANTIATE_TEST_SUITE_P(EveryCup, CupJourney,
                          testing::Values(CupCase{"jamhazfi", "jamhazfi", Ticket::Jamhazfi, grants::JamHazfiMoneyaddd,
-                                                 "JamHazfi", "PackPanel1"},
-                                         CupCase{"afc", "afc", Ticket::Afc, grants::AfcMoneyaddd, "Afc", "PackPanel2"},
+                                                 "JamHazfi", "PackPanel1", "قهرمان جام حذفی"},
+                                         CupCase{"afc", "afc", Ticket::Afc, grants::AfcMoneyaddd, "Afc", "PackPanel2",
+                                                 "قهرمان جام باشگاه‌های آسیا"},
                                          CupCase{"national", "national", Ticket::National, grants::NationalMoneyaddd,
-                                                 "National", "PackPanel3"},
+                                                 "National", "PackPanel3", "قهرمان جام جهانی"},
                                          CupCase{"asianational", "asianational", Ticket::AsiaNational,
-                                                 grants::AsiaNationalMoneyaddd, "AsiaNational", "PackPanel2"}),
+                                                 grants::AsiaNationalMoneyaddd, "AsiaNational", "PackPanel2",
+                                                 "قهرمان جام ملت‌های آسیا"}),
                          [](const auto& info) { return std::string(info.param.word); });
 
 TEST(CompetitionJourney, ACupLossOffersAPaidRetryAndAfterARestartEndsTheRun) {
@@ -133,6 +176,8 @@ TEST(CompetitionJourney, TheLeaguesLastRoundsRunFromADrawAndALossToTheTrophyAndA
     Journey game;
     game.returnWith(startGems, startCoins);
     game.press("menu.competitions");
+    const TicketPromise card = promised(game, Ticket::Winner);
+    ASSERT_TRUE(card.title) << "the league's card says what the title pays";
     game.press("league.buy");
     game.set("Team", 4); // the club worn, which alone may be chosen
     game.wait(0.1F);
@@ -163,6 +208,7 @@ TEST(CompetitionJourney, TheLeaguesLastRoundsRunFromADrawAndALossToTheTrophyAndA
     game.press("league.play.30");
     win(game, 3, 0);
     EXPECT_EQ(game.scene().name(), "Cup");
+    EXPECT_THAT(game.labels(), Contains("قهرمان لیگ برتر"));
     leaveTrophy(game);
 
     EXPECT_EQ(game.get("GhahremaniAmount"), 1);
@@ -171,8 +217,9 @@ TEST(CompetitionJourney, TheLeaguesLastRoundsRunFromADrawAndALossToTheTrophyAndA
     EXPECT_EQ(game.get("GhahremaniLoseAmount"), 1);
     EXPECT_EQ(game.get("GhahremaniGoalzadehAmount"), 0 + 1 + 2 + 3);
     EXPECT_EQ(game.get("GhahremaniGoalkhordehAmount"), 0 + 3 + 2 + 0);
-    EXPECT_EQ(game.get("MoneyAmount"), startCoins + grants::WinnerMoneyaddd.coins);
-    EXPECT_EQ(game.get("GemAmount"), startGems - ticketRow(Ticket::Winner).gems + grants::WinnerMoneyaddd.gems);
+    // Only the last round was won, and it paid the title as its card says.
+    EXPECT_EQ(game.get("MoneyAmount"), startCoins + card.title->coins);
+    EXPECT_EQ(game.get("GemAmount"), startGems - ticketRow(Ticket::Winner).gems + card.title->gems);
     EXPECT_EQ(game.get("winners"), ticket_state::usedUp);
 
     game.press("pack.collect");
@@ -208,10 +255,18 @@ TEST(CompetitionJourney, AFriendlyDrawKeepsTheTicketAndAWinUsesItUp) {
     EXPECT_EQ(game.get("GemAmount"), startGems - ticketRow(Ticket::Friendly).gems + grants::FriendlyMoneyaddd.gems);
 }
 
+/// The count that the big prize's page shows beside its titles.
+std::string titlesShown(Journey& game) {
+    const std::vector<std::string> labels = game.labels();
+    const auto heading = std::ranges::find(labels, "قهرمانی‌ها");
+    return heading != labels.end() && heading + 1 != labels.end() ? *(heading + 1) : "";
+}
+
 TEST(CompetitionJourney, TheBigPrizeSurvivesALossAndPaysItsPrizeAfterTheNinthStage) {
     Journey game;
     game.returnWith(startGems, startCoins);
     game.press("menu.bigprize");
+    EXPECT_EQ(titlesShown(game), "0");
     game.press("bigprize.begin");
     game.press("bigprize.play.1");
     EXPECT_EQ(game.playMatch(0, 1), "CPU Wins");
@@ -227,13 +282,88 @@ TEST(CompetitionJourney, TheBigPrizeSurvivesALossAndPaysItsPrizeAfterTheNinthSta
         }
     }
     EXPECT_EQ(game.scene().name(), "Cup");
+    // The big prize lifts the knockout cup's trophy, under its own name.
+    EXPECT_THAT(game.labels(), AllOf(Contains("برندهٔ جایزهٔ بزرگ"), Not(Contains("قهرمان جام حذفی"))));
     leaveTrophy(game);
     game.press("menu.bigprize");
+    EXPECT_EQ(titlesShown(game), "0") << "the title counts once the prize is taken";
     game.press("bigprize.prize");
     game.press("bigprize.collect");
+    EXPECT_EQ(titlesShown(game), "1");
     EXPECT_EQ(game.get("MoneyAmount"), startCoins + 2500);
     EXPECT_EQ(game.get("GemAmount"), startGems + 250);
     EXPECT_THAT(game.buttons(), Contains("bigprize.begin")) << "the ladder is ready for another run";
+}
+
+struct RunCase {
+    std::string_view word;
+    Ticket ticket;
+};
+
+class NewRunJourney : public testing::TestWithParam<RunCase> {};
+
+// A change of team after a won first match, a new team and a new start, all in one visit of the menu: the marks of
+// the run before must not cover the new run's first match, nor leave its second open.
+TEST_P(NewRunJourney, AWonFirstMatchPaysWhatTheCardSaysAndAChangeOfTeamOpensTheFirstMatchAtOnce) {
+    const RunCase& run = GetParam();
+    const std::string word(run.word);
+    Journey game;
+    game.returnWith(startGems, startCoins);
+    game.press("menu.competitions");
+    const TicketPromise card = promised(game, run.ticket);
+    game.press(word + ".buy");
+    game.set("Team", 3);
+    game.wait(0.1F);
+    game.press(word + ".team.3");
+    game.press(word + ".begin");
+    game.press(word + ".play.1");
+    win(game);
+    EXPECT_EQ(game.get("MoneyAmount"), startCoins + card.win.coins);
+    EXPECT_EQ(game.get("GemAmount"), startGems - ticketRow(run.ticket).gems + card.win.gems);
+
+    game.press("continue.resume");
+    EXPECT_TRUE(game.canPress(word + ".play.2"));
+    game.press(word + ".change");
+    game.press("confirm.yes");
+    game.set("Team", 5);
+    game.wait(0.1F);
+    game.press(word + ".team.5");
+    game.press(word + ".begin");
+    EXPECT_TRUE(game.canPress(word + ".play.1")) << "the new run begins at once";
+    EXPECT_FALSE(game.canPress(word + ".play.2")) << "the new run has won nothing yet";
+}
+
+INSTANTIATE_TEST_SUITE_P(LeagueAndCup, NewRunJourney,
+                         testing::Values(RunCase{"league", Ticket::Winner}, RunCase{"jamhazfi", Ticket::Jamhazfi}),
+                         [](const auto& info) { return std::string(info.param.word); });
+
+TEST(CompetitionJourney, TheCrowdSingsForTheTeamThatTheUserPlaysInThisMatch) {
+    Journey game;
+    game.returnWith(startGems, startCoins);
+    game.set("Team", 2); // Esteghlal, whose fans have a chant of their own
+    game.press("menu.competitions");
+    game.press("league.buy");
+    game.press("league.team.2");
+    game.press("league.begin");
+    game.press("back");
+
+    // A friendly as Iran, whose fans sing the nations' chant, in the middle of the season.
+    game.press("friendly.buy");
+    game.press("friendly.user.list.3");
+    game.press("friendly.user.team.1");
+    game.press("friendly.cpu.list.3");
+    game.press("friendly.cpu.team.2");
+    game.game().audio().takeStarted();
+    game.press("friendly.play");
+    EXPECT_THAT(game.game().audio().takeStarted(), Contains("chant/5"));
+    win(game);
+
+    game.press("menu.competitions");
+    game.press("league.enter");
+    game.game().audio().takeStarted();
+    game.press("league.play.1");
+    const std::vector<std::string> started = game.game().audio().takeStarted();
+    EXPECT_THAT(started, AllOf(Contains("chant/2"), Not(Contains("chant/5"))));
 }
 
 } // namespace

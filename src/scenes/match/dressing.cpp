@@ -98,7 +98,7 @@ void buildDressing(Scene& scene, const Visit& visit, const match_parts::Sides& s
     if (visit.computer) {
         buildSide(scene, displays, *visit.computer, true, sides.cpu, *cpu);
     }
-    buildChant(scene, displays.kits);
+    buildChant(scene, *visit.user, displays.kits);
 }
 
 } // namespace chaman::dressing

@@ -97,8 +97,9 @@ void buildBadge(SideBuild& build);
 void buildLineUp(SideBuild& build);
 /// The six stand groups of the user's fans, rising at the user's goals.
 void buildStands(SideBuild& build);
-/// The chant that "Tashvigh" names.
-void buildChant(Scene& scene, ItemChangeInGame& kits);
+/// The chant of the user's team in this match, which "Tashvigh" is set to name: a team button of another
+/// competition may have written it last.
+void buildChant(Scene& scene, const Side& user, ItemChangeInGame& kits);
 /// The competition's boards, banner and emblem.
 void buildCompetitionLook(SideBuild& build);
 

@@ -2,6 +2,7 @@
 #include "art/palette.h"
 #include "art/stadium.h"
 #include "crowd/crowd_tables.h"
+#include "kits/kit_sets.h"
 #include "match/game_controller_state.h"
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/mesh_builder.h"
@@ -19,6 +20,8 @@
 namespace chaman::dressing {
 
 namespace {
+
+constexpr std::string_view chantKey = "Tashvigh";
 
 /// The home half of the stands in six groups: two along the pitch, three up the tiers.
 constexpr std::array<art::FanSection, standGroups> sections{{
@@ -167,8 +170,12 @@ void buildStands(SideBuild& build) {
     stands.add<StandsRise>(std::move(risers));
 }
 
-void buildChant(Scene& scene, ItemChangeInGame& kits) {
-    const int chosen = scene.game().store().getInt("Tashvigh");
+void buildChant(Scene& scene, const Side& user, ItemChangeInGame& kits) {
+    Store& store = scene.game().store();
+    if (user.team) {
+        store.setInt(chantKey, cheerFor(*kitSetKeys[static_cast<std::size_t>(user.kitSet)].list, user.value));
+    }
+    const int chosen = store.getInt(chantKey);
     if (chosen < 1 || chosen > ItemChangeInGame::chants) {
         return;
     }

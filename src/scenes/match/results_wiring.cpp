@@ -166,10 +166,11 @@ void wireLeague(Scene& scene, Rules& rules, const Groups& groups, int round) {
     Row win(groups.win);
     Row loss(groups.loss);
     Row draw(groups.draw);
+    const CompetitionPrize& prize = competitionPrize(Competition::league);
     if (round < leagueRounds) {
         next(win)
             .then(stat(rules, Outcome::win))
-            .then(pay(rules.keepers, grants::AdddmoneyandBrick))
+            .then(pay(rules.keepers, *prize.win))
             .then(league, &GhahremaniInGame::WinFinishGame, round)
             .then(league, &GhahremaniInGame::FinishGame, round)
             .then(league, &GhahremaniInGame::Continue);
@@ -184,12 +185,11 @@ void wireLeague(Scene& scene, Rules& rules, const Groups& groups, int round) {
             .then(league, &GhahremaniInGame::FinishGame, round)
             .then(league, &GhahremaniInGame::Continue);
     } else {
-        constexpr int leaguePack = 4;
         next(win)
             .then(stat(rules, Outcome::win))
             .then(stat(rules, Outcome::title))
-            .then(pay(rules.keepers, grants::WinnerMoneyaddd))
-            .then(openPack(scene.game(), leaguePack))
+            .then(pay(rules.keepers, *prize.title))
+            .then(openPack(scene.game(), prize.pack))
             .then(league, &GhahremaniInGame::CupShow)
             .then(league, &GhahremaniInGame::RestartTeamChange)
             .then(league, &GhahremaniInGame::BackToMenu)
@@ -213,7 +213,7 @@ void wireFriendly(Rules& rules, const Groups& groups) {
     Row draw(groups.draw);
     next(win)
         .then(stat(rules, Outcome::win))
-        .then(pay(rules.keepers, grants::FriendlyMoneyaddd))
+        .then(pay(rules.keepers, *competitionPrize(Competition::friendly).win))
         .then(friendly, &ReghabatiInGame::FriendlyReboot)
         .then(friendly, &ReghabatiInGame::FinishGame);
     // A draw leaves the friendly to be played again on the same ticket.
@@ -228,23 +228,22 @@ void wireFriendly(Rules& rules, const Groups& groups) {
 struct CupWiring {
     Cup cup;
     Competition competition;
-    const Grant& prize;
-    int pack;
     std::optional<MoneyInGame::Mode> coinRetry;
 };
 
 const CupWiring& cupWiring(Cup cup) {
     static const std::array<CupWiring, cupCount> table{{
-        {Cup::jamhazfi, Competition::knockoutCup, grants::JamHazfiMoneyaddd, 1, MoneyInGame::Mode::JamHazfi},
-        {Cup::afc, Competition::asianClubCup, grants::AfcMoneyaddd, 2, std::nullopt},
-        {Cup::national, Competition::nationsCup, grants::NationalMoneyaddd, 3, std::nullopt},
-        {Cup::asiaNational, Competition::asianNationsCup, grants::AsiaNationalMoneyaddd, 2, std::nullopt},
+        {Cup::jamhazfi, Competition::knockoutCup, MoneyInGame::Mode::JamHazfi},
+        {Cup::afc, Competition::asianClubCup, std::nullopt},
+        {Cup::national, Competition::nationsCup, std::nullopt},
+        {Cup::asiaNational, Competition::asianNationsCup, std::nullopt},
     }};
     return table[static_cast<std::size_t>(cup)];
 }
 
 template <Cup C> void wireCup(Scene& scene, Rules& rules, const Groups& groups, int stage) {
     const CupWiring& wiring = cupWiring(C);
+    const CompetitionPrize& prize = competitionPrize(wiring.competition);
     Object& holder = scene.add(std::string(cupOf(C).ticket));
     switch (C) {
     case Cup::jamhazfi:
@@ -266,14 +265,14 @@ template <Cup C> void wireCup(Scene& scene, Rules& rules, const Groups& groups, 
     Row draw(groups.draw);
     auto& won = next(win).then(stat(rules, Outcome::win));
     if (stage < cupStages) {
-        won.then(pay(rules.keepers, wiring.prize))
+        won.then(pay(rules.keepers, *prize.win))
             .then(cup, &CupInGameBase::FinishGame, stage)
             .then(cup, &CupInGameBase::Continue);
     } else {
         // No reboot: its empty team would undress the champion.
         won.then(stat(rules, Outcome::title))
-            .then(pay(rules.keepers, wiring.prize))
-            .then(openPack(scene.game(), wiring.pack))
+            .then(pay(rules.keepers, *prize.title))
+            .then(openPack(scene.game(), prize.pack))
             .then(cup, &CupInGameBase::CupShow)
             .then(cup, &CupInGameBase::RestartTeamChange)
             .then(cup, &CupInGameBase::BackToMenu)

@@ -116,7 +116,7 @@ void addClubOverlays(MenuContext& context) {
     }
     for (const Ticket ticket : clubTickets) {
         Object& buyGroup = *parts.shop->settings().tickets[static_cast<std::size_t>(ticket)].buyGroup;
-        art::label(buyGroup, ui::topStrip(140, 28, 20),
+        art::label(buyGroup, ui::topStrip(150, 28, 20),
                    "با باشگاهی که خریده‌ای بازی می‌کنی",
                    art::aligned(art::colored(art::style::caption, saffron), Align::right));
     }

@@ -78,6 +78,21 @@ ui::Button& teamTile(Object& parent, std::string name, ui::Box box, const TeamLi
 std::vector<ui::Button*> teamGrid(Object& parent, ui::Box box, std::string_view prefix, const TeamList& list,
                                   int columns = 3);
 
+/// While a run locks the team, the list's heading says so instead of asking for a team.
+class LockedHeading : public Component {
+public:
+    LockedHeading(Ref<Object> lock, Ref<ui::Label> heading, std::string_view locked)
+        : lock_(std::move(lock)), heading_(std::move(heading)), locked_(locked) {}
+
+    void onUpdate() override;
+
+private:
+    Ref<Object> lock_;
+    Ref<ui::Label> heading_;
+    std::string_view locked_;
+    std::string open_;
+};
+
 /// Asks first, then runs `yes`'s calls.
 ui::Button& askFirst(MenuContext& context, ui::Button& button, std::string_view title, std::string_view question);
 

@@ -166,6 +166,18 @@ CompetitionParts& competitionParts(MenuContext& context) {
     return context.scene.state<CompetitionParts>();
 }
 
+void LockedHeading::onUpdate() {
+    ui::Label* heading = heading_.get();
+    const Object* lock = lock_.get();
+    if (!heading || !lock) {
+        return;
+    }
+    if (open_.empty()) {
+        open_ = heading->text();
+    }
+    heading->setText(lock->shown() ? std::string(locked_) : open_);
+}
+
 Object& listRoom(MenuContext& context, TeamListPage page) {
     Object* list = context.parts.shop->settings().teamLists[static_cast<std::size_t>(page)].get();
     return ui::addFrame(*list, ui::inset(80, 24, 24, 24), "room");

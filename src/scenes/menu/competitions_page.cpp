@@ -1,5 +1,6 @@
 // The competitions: the gem shop's entry tickets and, behind them, the team list of each competition.
 #include "economy/grants.h"
+#include "scenes/menu/item_names.h"
 #include "scenes/menu/menu_context.h"
 
 #include <fmt/format.h>
@@ -14,16 +15,16 @@ using namespace art::palette;
 struct TicketLook {
     std::string_view name;
     std::string_view icon;
-    const Grant& prize; ///< What a won match pays.
+    Competition competition; ///< Whose prizes the card promises.
 };
 
 constexpr std::array<TicketLook, ticketCount> looks{{
-    {"دوستانه", "friendly", grants::FriendlyMoneyaddd},
-    {"لیگ برتر", "league", grants::WinnerMoneyaddd},
-    {"جام حذفی", "cup", grants::JamHazfiMoneyaddd},
-    {"جام باشگاه‌های آسیا", "trophy", grants::AfcMoneyaddd},
-    {"جام جهانی", "ball", grants::NationalMoneyaddd},
-    {"جام ملت‌های آسیا", "cup", grants::AsiaNationalMoneyaddd},
+    {"دوستانه", "friendly", Competition::friendly},
+    {"لیگ برتر", "league", Competition::league},
+    {"جام حذفی", "cup", Competition::knockoutCup},
+    {"جام باشگاه‌های آسیا", "trophy", Competition::asianClubCup},
+    {"جام جهانی", "ball", Competition::nationsCup},
+    {"جام ملت‌های آسیا", "cup", Competition::asianNationsCup},
 }};
 
 constexpr std::array<std::string_view, teamListPageCount> listTitles{"تمرین پنالتی",
@@ -34,6 +35,21 @@ constexpr std::array<std::string_view, teamListPageCount> listTitles{"تمرین
                                                                      "جام جهانی",
                                                                      "جام ملت‌های آسیا"};
 
+/// What a won match pays and what the title adds, read from the grants that the result buttons pay.
+std::string prizeText(Competition competition) {
+    const CompetitionPrize& prize = competitionPrize(competition);
+    const Grant& win = *prize.win;
+    if (!prize.title) {
+        return fmt::format("برد: {} سکه و {} الماس", win.coins, win.gems);
+    }
+    const std::string each = fmt::format("هر برد: {} سکه و {} الماس", win.coins, win.gems);
+    const Grant& title = *prize.title;
+    if (&title == &win) {
+        return fmt::format("{}\nقهرمانی: {} هم می‌گیری", each, packName(prize.pack));
+    }
+    return fmt::format("{}\nقهرمانی: {} سکه، {} الماس، یک بسته", each, title.coins, title.gems);
+}
+
 void addTicket(MenuContext& context, Object& parent, ui::Box box, const TicketRow& row) {
     MenuParts& parts = context.parts;
     const TicketLook& look = looks[static_cast<std::size_t>(row.ticket)];
@@ -41,8 +57,7 @@ void addTicket(MenuContext& context, Object& parent, ui::Box box, const TicketRo
     Object& card = art::card(parent, box);
     art::image(card, ui::topRight(20, 20, {64, 64}), art::icon(look.icon));
     art::label(card, ui::topRight(96, 20, {240, 64}), look.name, art::aligned(art::style::heading, Align::right));
-    art::label(card, ui::topStrip(92, 56, 20),
-               fmt::format("هر برد: {} سکه و {} الماس", look.prize.coins, look.prize.gems),
+    art::label(card, ui::topStrip(88, 60, 16), prizeText(look.competition),
                art::aligned(art::style::caption, Align::right));
 
     constexpr Vec2 buttonSize{200, 72};
@@ -123,10 +138,10 @@ void addTeamLists(MenuContext& context, Object& shopPage) {
         Object& list = ui::addFrame(items, ui::inset(112, 32, 32, 32), "teams");
         Object& well = art::well(list, ui::fill());
         // The trainer draws both sides from a list, so its page asks for the way to play instead of a team.
-        art::label(well, ui::topStrip(24, 48, 24),
-                   page == TeamListPage::Traning ? "چطور می‌خواهی تمرین کنی؟"
-                                                 : "تیمت را انتخاب کن",
-                   art::aligned(art::style::heading, Align::right));
+        context.pages.listHeadings[static_cast<std::size_t>(i)] = art::label(
+            well, ui::topStrip(24, 48, 24),
+            page == TeamListPage::Traning ? "چطور می‌خواهی تمرین کنی؟" : "تیمت را انتخاب کن",
+            art::aligned(art::style::heading, Align::right));
         if (page == TeamListPage::Traning) {
             addTrainingList(context, well);
         }
@@ -154,7 +169,7 @@ void addCompetitionsPage(MenuContext& context) {
     parts.menu->settings().shopPanel = page.root;
 
     Object& tickets = ui::addFrame(page.content, ui::fill(), "tickets");
-    const ui::Grid grid{.columns = 3, .cell = {384, 264}, .gap = {24, 24}, .top = 24};
+    const ui::Grid grid{.columns = 3, .cell = {384, 276}, .gap = {24, 16}, .top = 24};
     for (const TicketRow& row : chaman::tickets) {
         addTicket(context, tickets, grid.at(static_cast<int>(row.ticket)), row);
     }

@@ -169,7 +169,10 @@ void addTeams(MenuContext& context, Object& room, const CupPage& page, CupInMenu
     Object& teamlock = veil(pane, "teamlock", "جام در جریان است.");
     teamlock.hide();
     view.teamlock = teamlock;
-    Object& change = ui::addFrame(pane, ui::bottom(0, 24, {264, 80}), "teamchange");
+    context.parts.rules->add<LockedHeading>(
+        teamlock, context.pages.listHeadings[static_cast<std::size_t>(pageOf(page.ticket))], "تیمت در این جام");
+    // On the lock, so that it never stands over the teams.
+    Object& change = ui::addFrame(teamlock, ui::bottom(0, 24, {264, 80}), "teamchange");
     auto& ask = art::button(change, std::string(page.word) + ".change", ui::fill(),
                             {.text = "تغییر تیم", .icon = "shirt", .tone = Tone::giveUp});
     askFirst(context, ask, "تغییر تیم",

@@ -97,4 +97,13 @@ Picture itemPicture(int card) {
     return art::itemPicture(kindOf(cardOf(card)), cardOf(card).number);
 }
 
+std::string_view packName(int panel) {
+    static constexpr std::array<std::string_view, 4> packs{"بستهٔ برنزی", "بستهٔ نقره‌ای", "بستهٔ طلایی",
+                                                           "بستهٔ الماسی"};
+    if (panel < 1 || panel > static_cast<int>(packs.size())) {
+        throw std::out_of_range(fmt::format("no pack {}", panel));
+    }
+    return packs[static_cast<std::size_t>(panel - 1)];
+}
+
 } // namespace chaman::menu

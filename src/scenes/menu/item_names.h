@@ -5,6 +5,7 @@
 #include "shared/item_cards.h"
 
 #include <string>
+#include <string_view>
 
 namespace chaman::menu {
 
@@ -15,5 +16,7 @@ std::string itemName(Category category, int item);
 std::string itemName(int card);
 /// The item's own picture, as its shop tile shows it.
 Picture itemPicture(int card);
+/// What pack panel `panel`, 1 to 4, is called: "بستهٔ برنزی".
+std::string_view packName(int panel);
 
 } // namespace chaman::menu

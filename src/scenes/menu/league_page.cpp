@@ -194,7 +194,10 @@ void addTeams(MenuContext& context, Object& room, GhahremaniInMenu::Settings& vi
     Object& teamlock = veil(pane, ui::fill(), "teamlock", "فصل در جریان است.");
     teamlock.hide();
     view.teamlock = teamlock;
-    Object& change = ui::addFrame(pane, ui::bottom(0, 24, {264, 80}), "teamchange");
+    context.parts.rules->add<LockedHeading>(
+        teamlock, context.pages.listHeadings[static_cast<std::size_t>(TeamListPage::Winner)], "تیمت در این فصل");
+    // On the lock, so that it never stands over the clubs.
+    Object& change = ui::addFrame(teamlock, ui::bottom(0, 24, {264, 80}), "teamchange");
     auto& ask =
         art::button(change, "league.change", ui::fill(), {.text = "تغییر تیم", .icon = "shirt", .tone = Tone::giveUp});
     askFirst(context, ask, "تغییر تیم",

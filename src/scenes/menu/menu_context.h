@@ -71,6 +71,8 @@ struct MenuPages {
     /// The competitions' ticket buttons, which their pages give more calls.
     std::array<Ref<ui::Button>, ticketCount> buyButtons;
     std::array<Ref<ui::Button>, ticketCount> enterButtons;
+    /// The heading over each team list, which a competition under way changes.
+    std::array<Ref<ui::Label>, teamListPageCount> listHeadings;
 };
 
 /// A whole-screen page: the stadium backdrop, the top bar and, below it, the room for the page's own things.

@@ -39,14 +39,11 @@ void addPrize(Object& parent, ui::Box box, const Grant& prize) {
     }
 }
 
-constexpr std::array<std::string_view, MenuManager::packPanels> packNames{"بستهٔ برنزی", "بستهٔ نقره‌ای",
-                                                                          "بستهٔ طلایی", "بستهٔ الماسی"};
-
 void addPackPanel(MenuContext& context, int panel) {
     MenuParts& parts = context.parts;
     auto& settings = parts.menu->settings();
     const auto at = static_cast<std::size_t>(panel - 1);
-    Object& body = prompt(context.promptLayer, "pack", fmt::format("{}: جایزهٔ قهرمانی", packNames[at]), {760, 440},
+    Object& body = prompt(context.promptLayer, "pack", fmt::format("{}: جایزهٔ قهرمانی", packName(panel)), {760, 440},
                           saffron.darker(0.1F));
     settings.packs[at] = body.parent();
     const PackPrizes& prizes = packTier(panel);

@@ -8,11 +8,14 @@
 #include "platform/graphics/camera.h"
 #include "platform/scene/game.h"
 #include "platform/scene/scene.h"
+#include "platform/store/store.h"
 #include "platform/ui/canvas.h"
+#include "scenery/scenery_groups.h"
 #include "scenes/break_advert.h"
 #include "scenes/match/dressing.h"
 #include "shared/show.h"
 #include "shell/adverts.h"
+#include "teams/item_change.h"
 
 namespace chaman {
 
@@ -34,6 +37,16 @@ constexpr std::array<std::string_view, CupShow::trophies> titles{{
     "قهرمان جام جهانی",
     "قهرمان جام ملت‌های آسیا",
 }};
+/// The big prize lifts the knockout cup's trophy, but its winner is told what he won.
+constexpr std::string_view bigPrizeTitle = "برندهٔ جایزهٔ بزرگ";
+constexpr std::size_t knockoutCupTrophy = 1;
+
+/// The title over trophy `index`: a stage of the big prize is set up as training, and so "Objects" tells the
+/// big prize's last stage from the knockout cup's final.
+std::string_view titleOf(std::size_t index, const Store& store) {
+    const bool bigPrize = store.getInt(objectsKey) == static_cast<int>(NextMatch::traning);
+    return index == knockoutCupTrophy && bigPrize ? bigPrizeTitle : titles[index];
+}
 
 /// Names the trophy that is shown, after the trophies have been chosen.
 class TitleOfShown : public Component {
@@ -70,7 +83,8 @@ void buildTrophy(Scene& scene) {
         // The title goes with the trophy, so that the one shown names it.
         Object& title = ui::addFrame(screen, ui::topStrip(32, 80, 160), "title");
         art::card(title, ui::fill(), lapis);
-        art::label(title, ui::fill(8), titles[static_cast<std::size_t>(i)], art::sized(art::style::title, 48));
+        art::label(title, ui::fill(8), titleOf(static_cast<std::size_t>(i), scene.game().store()),
+                   art::sized(art::style::title, 48));
         trophy.hide();
         title.hide();
         settings.trophies.push_back(trophy);
