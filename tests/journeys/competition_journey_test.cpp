@@ -5,6 +5,7 @@
 #include "platform/audio/audio.h"
 #include "support/journey.h"
 
+#include <functional>
 #include <regex>
 
 namespace chaman {
@@ -255,11 +256,16 @@ TEST(CompetitionJourney, AFriendlyDrawKeepsTheTicketAndAWinUsesItUp) {
     EXPECT_EQ(game.get("GemAmount"), startGems - ticketRow(Ticket::Friendly).gems + grants::FriendlyMoneyaddd.gems);
 }
 
+/// The text that the screen reads next after `heading`: the count beside it.
+std::string shownAfter(Journey& game, std::string_view heading) {
+    const std::vector<std::string> labels = game.labels();
+    const auto at = std::ranges::find(labels, heading);
+    return at != labels.end() && at + 1 != labels.end() ? *(at + 1) : "";
+}
+
 /// The count that the big prize's page shows beside its titles.
 std::string titlesShown(Journey& game) {
-    const std::vector<std::string> labels = game.labels();
-    const auto heading = std::ranges::find(labels, "قهرمانی‌ها");
-    return heading != labels.end() && heading + 1 != labels.end() ? *(heading + 1) : "";
+    return shownAfter(game, "قهرمانی‌ها");
 }
 
 TEST(CompetitionJourney, TheBigPrizeSurvivesALossAndPaysItsPrizeAfterTheNinthStage) {
@@ -298,6 +304,7 @@ TEST(CompetitionJourney, TheBigPrizeSurvivesALossAndPaysItsPrizeAfterTheNinthSta
 struct RunCase {
     std::string_view word;
     Ticket ticket;
+    std::string_view locked; ///< The team list's heading while the run holds the team.
 };
 
 class NewRunJourney : public testing::TestWithParam<RunCase> {};
@@ -316,6 +323,7 @@ TEST_P(NewRunJourney, AWonFirstMatchPaysWhatTheCardSaysAndAChangeOfTeamOpensTheF
     game.wait(0.1F);
     game.press(word + ".team.3");
     game.press(word + ".begin");
+    EXPECT_THAT(game.labels(), AllOf(Contains(run.locked), Not(Contains("تیمت را انتخاب کن"))));
     game.press(word + ".play.1");
     win(game);
     EXPECT_EQ(game.get("MoneyAmount"), startCoins + card.win.coins);
@@ -325,6 +333,7 @@ TEST_P(NewRunJourney, AWonFirstMatchPaysWhatTheCardSaysAndAChangeOfTeamOpensTheF
     EXPECT_TRUE(game.canPress(word + ".play.2"));
     game.press(word + ".change");
     game.press("confirm.yes");
+    EXPECT_THAT(game.labels(), AllOf(Contains("تیمت را انتخاب کن"), Not(Contains(run.locked))));
     game.set("Team", 5);
     game.wait(0.1F);
     game.press(word + ".team.5");
@@ -334,7 +343,8 @@ TEST_P(NewRunJourney, AWonFirstMatchPaysWhatTheCardSaysAndAChangeOfTeamOpensTheF
 }
 
 INSTANTIATE_TEST_SUITE_P(LeagueAndCup, NewRunJourney,
-                         testing::Values(RunCase{"league", Ticket::Winner}, RunCase{"jamhazfi", Ticket::Jamhazfi}),
+                         testing::Values(RunCase{"league", Ticket::Winner, "تیمت در این فصل"},
+                                         RunCase{"jamhazfi", Ticket::Jamhazfi, "تیمت در این جام"}),
                          [](const auto& info) { return std::string(info.param.word); });
 
 TEST(CompetitionJourney, TheCrowdSingsForTheTeamThatTheUserPlaysInThisMatch) {
@@ -364,6 +374,76 @@ TEST(CompetitionJourney, TheCrowdSingsForTheTeamThatTheUserPlaysInThisMatch) {
     game.press("league.play.1");
     const std::vector<std::string> started = game.game().audio().takeStarted();
     EXPECT_THAT(started, AllOf(Contains("chant/2"), Not(Contains("chant/5"))));
+}
+
+struct LossCase {
+    Ticket ticket;
+    std::function<void(Journey&)> reach; ///< From the competitions page to the match.
+    std::string_view next;               ///< What the loss's main button says.
+    bool ends;                           ///< Whether it uses the ticket up.
+};
+
+// After a loss the main button says whether it ends the run: a cup and a friendly are over, the league goes on.
+TEST(CompetitionJourney, ALossSaysWhetherItsButtonEndsTheRun) {
+    const std::array<LossCase, 3> cases{{
+        {Ticket::Winner,
+         [](Journey& game) {
+             game.press("league.buy");
+             game.press("league.team.3");
+             game.press("league.begin");
+             game.press("league.play.1");
+         },
+         "ادامه", false},
+        {Ticket::Jamhazfi,
+         [](Journey& game) {
+             game.press("jamhazfi.buy");
+             game.press("jamhazfi.team.3");
+             game.press("jamhazfi.begin");
+             game.press("jamhazfi.play.1");
+         },
+         "خروج از جام", true},
+        {Ticket::Friendly,
+         [](Journey& game) {
+             game.press("friendly.buy");
+             game.press("friendly.user.team.3");
+             game.press("friendly.cpu.list.1");
+             game.press("friendly.cpu.team.2");
+             game.press("friendly.play");
+         },
+         "بازگشت به منو", true},
+    }};
+    for (const LossCase& each : cases) {
+        SCOPED_TRACE(each.next);
+        Journey game;
+        game.returnWith(startGems, startCoins);
+        game.set("Team", 3);
+        game.press("menu.competitions");
+        each.reach(game);
+        EXPECT_EQ(game.playMatch(0, 1), "CPU Wins");
+        EXPECT_THAT(game.labels(), Contains(each.next));
+        game.press("result.next");
+        EXPECT_EQ(game.get(ticketRow(each.ticket).key) == ticket_state::usedUp, each.ends)
+            << "the button does what it says";
+    }
+}
+
+// The showcase's lock counts the points that the star of a won match gives, in the words of that star.
+TEST(CompetitionJourney, TheShowcaseCountsThePointsOfTheStarsTakenAfterWins) {
+    Journey game;
+    game.returnWith(startGems, startCoins);
+    game.press("menu.competitions");
+    game.press("friendly.buy");
+    game.press("friendly.user.team.3");
+    game.press("friendly.cpu.list.1");
+    game.press("friendly.cpu.team.2");
+    game.press("friendly.play");
+    EXPECT_EQ(game.playMatch(1, 0), "Player Wins");
+    EXPECT_THAT(game.labels(), Contains("امتیاز بگیر"));
+    game.press("result.star");
+    game.press("result.next");
+    game.press("menu.showcase");
+    EXPECT_THAT(game.labels(), Contains(testing::HasSubstr("«امتیاز بگیر»")));
+    EXPECT_EQ(shownAfter(game, "امتیازهای تو:"), "1");
 }
 
 } // namespace

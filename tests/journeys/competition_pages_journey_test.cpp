@@ -48,12 +48,15 @@ TEST(CompetitionPagesJourney, ClosingTheStatisticsCopiesTheTitlesOfTheTabInViewO
     }
 }
 
-TEST(CompetitionPagesJourney, TheGalleryChoosesTheComputersClubWhosePageStandsInPlaceOfTheList) {
+TEST(CompetitionPagesJourney, TheGalleryShowsAClubsPlayerWhosePageStandsInPlaceOfTheList) {
     Journey game;
-    game.set("LevupUpdateAmount", 5); // the showcase opens with five upgrades
+    game.set("LevupUpdateAmount", 5); // the showcase opens with five points
     returningPlayer(game);
     game.press("menu.showcase");
+    const std::string_view empty = "بازیکن باشگاهی که بزنی اینجا می‌ایستد";
+    EXPECT_THAT(game.labels(), Contains(empty)) << "the empty stand says how to fill it";
     game.press("showcase.club.9");
+    EXPECT_THAT(game.labels(), Not(Contains(empty))) << "and says it no more behind a player";
     EXPECT_EQ(game.get("Cpudress"), 9);
     EXPECT_THAT(game.buttons(), Contains("showcase.club.9.info")) << "the chosen club's page opens from its player";
     EXPECT_THAT(game.buttons(), Not(Contains("showcase.club.2.info")));

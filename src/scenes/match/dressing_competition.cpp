@@ -47,12 +47,18 @@ constexpr float boardPanel = 4;
 constexpr float boardsHalfLength = 32;
 constexpr std::array boardNamesX{-19.0F, 0.0F, 19.0F};
 constexpr std::array boardEmblemsX{-23.0F, -15.0F, -3.0F, 3.0F, 15.0F, 23.0F};
+static_assert(boardEmblemsX[3] == 3.0F, "the boards' names fit between the middle emblems");
 // The banner hangs from the upper tiers behind the scoreboard's foot.
 constexpr Vec3 bannerAt{0, 8.66F, 16.0F};
 constexpr Vec2 bannerSize{12.3F, 2.32F};
-/// The banner's emblems and name in its own proportions.
+/// The banner's emblems and name in its own proportions. The name keeps clear of the emblems: the longest shrinks.
 constexpr float bannerEmblem = bannerSize.y * 0.81F;
 constexpr float bannerEmblemInset = bannerSize.y * 0.56F;
+constexpr float nameGap = 0.25F;
+constexpr float bannerNameWidth = bannerSize.x - 2 * (bannerEmblemInset + bannerEmblem / 2 + nameGap);
+/// A board's name stands between two emblems; the middle pair is the closest.
+constexpr float boardEmblem = 0.8F;
+constexpr float boardNameWidth = 2 * (3.0F - boardEmblem / 2 - nameGap);
 // The emblem lies on the turf in the centre circle.
 constexpr Vec3 turfEmblemAt{0, art::pitchTop + 0.01F, 2.2F};
 constexpr float turfEmblemSize = 4.2F;
@@ -80,13 +86,18 @@ MeshPtr clothMesh(const CompetitionStyle& style) {
 MeshPtr emblemsMesh() {
     MeshBuilder mesh;
     for (const float x : boardEmblemsX) {
-        mesh.at({x, art::pitchTop + boardHeight / 2, boardZ - 0.02F}).quad({0.8F, 0.8F});
-    }
-    for (const float side : {-1.0F, 1.0F}) {
-        mesh.at(bannerAt + Vec3{side * (bannerSize.x / 2 - bannerEmblemInset), 0, -0.03F})
-            .quad({bannerEmblem, bannerEmblem});
+        mesh.at({x, art::pitchTop + boardHeight / 2, boardZ - 0.02F}).quad({boardEmblem, boardEmblem});
     }
     mesh.at(turfEmblemAt, {90, 0, 0}).quad({turfEmblemSize, turfEmblemSize});
+    return mesh.mesh();
+}
+
+/// At either end of the banner, about its middle.
+MeshPtr bannerEmblemsMesh() {
+    MeshBuilder mesh;
+    for (const float side : {-1.0F, 1.0F}) {
+        mesh.at({side * (bannerSize.x / 2 - bannerEmblemInset), 0, 0}).quad({bannerEmblem, bannerEmblem});
+    }
     return mesh.mesh();
 }
 
@@ -105,15 +116,16 @@ void buildCompetitionLook(SideBuild& build) {
     // The goal counters' slot holds the competition's own things about the pitch: its boards, banner and emblem.
     Object& look = build.slot(scenery_slot::goalCounters, build.scene.root(), "Competition");
     look.addChild("cloth").add<Renderer>(clothMesh(style), Material{.lit = false});
-    look.addChild("emblems").add<Renderer>(
-        emblemsMesh(),
-        Material{.texture = art::competitionEmblem(style.emblem, style.main, style.second), .blend = Blend::cutout});
+    const MaterialPtr emblem = makeMaterial(
+        {.texture = art::competitionEmblem(style.emblem, style.main, style.second), .blend = Blend::cutout});
+    look.addChild("emblems").add<Renderer>(emblemsMesh(), emblem);
+    look.addChild("banner emblems", bannerAt + Vec3{0, 0, -0.03F}).add<Renderer>(bannerEmblemsMesh(), emblem);
     for (const float x : boardNamesX) {
         look.addChild("board", {x, art::pitchTop + boardHeight / 2, boardZ - 0.03F})
-            .add<TextMesh>(style.name, nameStyle(style, 0.55F), boardPanel * 2 - 0.6F);
+            .add<TextMesh>(style.name, nameStyle(style, 0.55F), boardNameWidth);
     }
     look.addChild("banner", bannerAt + Vec3{0, 0, -0.04F})
-        .add<TextMesh>(style.name, nameStyle(style, bannerSize.y * 0.53F), bannerSize.x - 2.06F * bannerEmblem);
+        .add<TextMesh>(style.name, nameStyle(style, bannerSize.y * 0.53F), bannerNameWidth);
     if (Object* boards = build.scene.root().findDescendant("boards")) {
         boards->hide(); // The stadium's own boards would only show through.
     }

@@ -92,11 +92,13 @@ Action openPack(Game& game, int pack) {
     return [&game, pack] { game.store().setInt(key::packPanels[static_cast<std::size_t>(pack - 1)], 1); };
 }
 
-ui::Button& next(Row& row) {
-    return row.add("result.next", {.text = "ادامه", .icon = "play", .tone = Tone::main})
-        .setShortcut(Key::enter)
-        .prefer();
+ui::Button& next(Row& row, art::ButtonLook look = {.text = "ادامه", .icon = "play", .tone = Tone::main}) {
+    return row.add("result.next", look).setShortcut(Key::enter).prefer();
 }
+
+/// A loss that ends the run says so, where the league's goes on to the next round.
+constexpr art::ButtonLook leavesTheCup{.text = "خروج از جام", .icon = "exit", .tone = Tone::giveUp};
+constexpr art::ButtonLook endsTheFriendly{.text = "بازگشت به منو", .icon = "home", .tone = Tone::giveUp};
 
 /// The retries that a lost match offers: none records a result. Nothing gives tokens, so their continue is only
 /// offered while some are held.
@@ -218,7 +220,7 @@ void wireFriendly(Rules& rules, const Groups& groups) {
         .then(friendly, &ReghabatiInGame::FinishGame);
     // A draw leaves the friendly to be played again on the same ticket.
     next(draw).then(stat(rules, Outcome::draw)).then(friendly, &ReghabatiInGame::Continue);
-    next(loss)
+    next(loss, endsTheFriendly)
         .then(stat(rules, Outcome::loss))
         .then(friendly, &ReghabatiInGame::FriendlyReboot)
         .then(friendly, &ReghabatiInGame::FinishGame);
@@ -282,7 +284,7 @@ template <Cup C> void wireCup(Scene& scene, Rules& rules, const Groups& groups, 
     draw.add("result.replay", {.text = "بازی دوباره", .icon = "restart"})
         .then(stat(rules, Outcome::draw))
         .then(*rules.tokens, &TokenInGame::AgainGame);
-    next(loss)
+    next(loss, leavesTheCup)
         .then(stat(rules, Outcome::loss))
         .then(cup, &CupInGameBase::RestartTeamChange)
         .then(cup, &CupInGameBase::Reboot)

@@ -46,7 +46,7 @@ void addCardsPage(MenuContext& context) {
     page.back->then(MenuContext::show(page.root, false)).then(context.click());
     art::label(
         page.content, ui::topStrip(8, 40, 32),
-        "هر کالا وقتی کارت‌هایش کامل شود باز می‌شود. کارت‌ها را از کیسه‌ها و جایزهٔ قهرمانی بگیر.",
+        "کارت‌های هر کالا که کامل شود، کالا تیک می‌خورد. کارت‌ها را از کیسه‌ها و جایزهٔ قهرمانی بگیر.",
         art::aligned(art::style::caption, Align::right));
 
     const ui::Grid grid{.columns = columns, .cell = tileSize, .gap = {16, 16}, .top = 8};

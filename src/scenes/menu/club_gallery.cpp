@@ -6,6 +6,8 @@
 #include "shared/show.h"
 #include "teams/change_cpu.h"
 
+#include <algorithm>
+
 namespace chaman::menu {
 
 namespace {
@@ -76,7 +78,8 @@ Object& addDetail(Object& gallery, ChangeCpu& clubs, int club) {
     art::label(page, ui::topRight(272, 128, {480, 48}),
                "بازیکن این باشگاه در لباس خانگی‌اش",
                art::aligned(art::style::body, Align::right));
-    art::image(page, ui::left(240, 0, {180, 144}), art::icon("shirt"), kitOf(club).shirt);
+    // At the page's left end, clear of the caption's line.
+    art::image(page, ui::left(40, -16, {180, 144}), art::icon("shirt"), kitOf(club).shirt);
     art::button(page, "showcase.club." + std::to_string(club) + ".back", ui::bottomLeft(24, 24, {200, 72}),
                 {.text = "بازگشت", .icon = "back", .tone = Tone::quiet})
         .then(clubs, &ChangeCpu::Back, club);
@@ -100,6 +103,23 @@ private:
     Objects ticks_;
 };
 
+/// While no club's player stands in it, the stand says how to call one.
+class EmptyStand : public Component {
+public:
+    EmptyStand(Ref<Object> hint, Objects players) : hint_(std::move(hint)), players_(std::move(players)) {}
+
+    void onUpdate() override {
+        setShown(hint_, std::ranges::none_of(players_, [](const Ref<Object>& player) {
+                     const Object* shown = player.get();
+                     return shown && shown->shown();
+                 }));
+    }
+
+private:
+    Ref<Object> hint_;
+    Objects players_;
+};
+
 } // namespace
 
 void addClubGallery(MenuContext& context, Object& room) {
@@ -108,8 +128,13 @@ void addClubGallery(MenuContext& context, Object& room) {
     ChangeCpu::Settings& view = clubs.settings();
 
     Object& stand = art::well(gallery, ui::left(0, 0, playerCard));
+    Object& hint = ui::addFrame(stand, ui::fill(), "empty stand");
+    art::image(hint, ui::top(0, 72, {96, 96}), art::icon("shirt"), mist);
+    art::label(hint, ui::topStrip(184, 64, 16),
+               "بازیکن باشگاهی که بزنی اینجا می‌ایستد",
+               art::aligned(art::style::caption, Align::centre));
     Object& list = ui::addFrame(gallery, ui::inset(0, 0, 0, playerCard.x + 16), "TeamPanel");
-    art::label(list, ui::topStrip(0, 40, 0), "باشگاه حریف را انتخاب کن",
+    art::label(list, ui::topStrip(0, 40, 0), "باشگاهی را بزن تا بازیکن و لباسش را ببینی",
                art::aligned(art::style::heading, Align::right));
     Objects ticks;
     const ui::Grid grid{.columns = tileColumns, .cell = tileSize, .gap = {tileGap, tileGap}, .top = 48};
@@ -124,6 +149,11 @@ void addClubGallery(MenuContext& context, Object& room) {
     }
     view.teamPanel = list;
     gallery.add<ChosenClub>(std::move(ticks));
+    Objects players;
+    for (const ChangeCpu::ClubPlayer& player : view.players) {
+        players.push_back(player.root);
+    }
+    gallery.add<EmptyStand>(hint, std::move(players));
 }
 
 } // namespace chaman::menu

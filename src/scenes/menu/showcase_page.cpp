@@ -52,10 +52,10 @@ void addShowcasePage(MenuContext& context) {
     art::label(note, ui::topStrip(112, 52, 24), "ویترین هنوز قفل است", art::style::title);
     art::label(
         note, ui::topStrip(172, 64, 40),
-        "ویترین با 5 ارتقا باز می‌شود. ارتقا را با بردن مسابقه‌ها بگیر.",
+        "ویترین با 5 امتیاز باز می‌شود. بعد از هر برد، «امتیاز بگیر» را بزن.",
         art::aligned(art::style::body, Align::centre));
     art::label(note, ui::bottomRight(84, 28, {200, 56}),
-               "ارتقاهای تو:", art::aligned(art::style::heading, Align::right));
+               "امتیازهای تو:", art::aligned(art::style::heading, Align::right));
     auto& updates = art::amount(note, ui::bottomRight(300, 28, {160, 56}), "star", "0");
     art::label(note, ui::bottomRight(476, 28, {80, 56}), "از 5", art::aligned(art::style::heading, Align::right));
     parts.showcaseLock->settings() = {.label = updates, .lockPanel = lock};
