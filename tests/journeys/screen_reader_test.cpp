@@ -104,6 +104,10 @@ TEST_F(ScreenReading, SolidThingsInFrontHideAWorldTextAndSeeThroughOnesDoNot) {
     page.add<ui::Plate>(ui::Plate::Settings{.color = black.withAlpha(0.6F)});
     game.runFrame();
     EXPECT_THAT(texts(), ElementsAre("نوشته")) << "under a shade";
+    Object& second = ui::addFrame(screen(), ui::fill(), "second");
+    second.add<ui::Plate>(ui::Plate::Settings{.color = black.withAlpha(0.6F)});
+    EXPECT_THAT(texts(), IsEmpty()) << "under two shades, a sixth of it shows";
+    second.hide();
     page.get<ui::Plate>().look.color = black;
     EXPECT_THAT(texts(), IsEmpty()) << "under an opaque page";
 }

@@ -24,7 +24,8 @@ namespace chaman {
 
 namespace {
 
-/// Below this the screen's own letters are too faint to read, and a plate or picture this solid hides what is under it.
+/// Letters that show at less than this share of their strength cannot be read, whether they are faint themselves or
+/// under shades; a plate or picture this solid hides all that is under it.
 constexpr float faintest = 0.2F;
 constexpr float solid = 0.9F;
 /// Letters lower than this on a 720-unit screen cannot be read: the far boards' names, a distant shirt number.
@@ -34,31 +35,28 @@ constexpr float sameLine = 12;
 /// A surface this close behind a text, in world units, is what it is written on.
 constexpr float writtenOn = 0.03F;
 
-bool solidPlate(const ui::Plate& plate) {
-    return plate.look.color.a >= solid && plate.look.bottomColor.value_or(plate.look.color).a >= solid;
-}
-
 bool solidImage(const ui::Image& image) {
     return image.picture && image.fit == ui::Image::Fit::stretch && image.color.a >= solid && image.fillAmount >= 1 &&
            image.rotation == 0;
 }
 
-/// Whether the frame hides all that lies beneath it.
-bool opaque(const ui::Placed& placed) {
-    if (placed.opacity < solid) {
-        return false;
-    }
+/// The share of what lies beneath the frame that still shows through it: none under a solid page, a little under a
+/// dark shade, all of it under a frame that draws nothing.
+float seenThrough(const ui::Placed& placed) {
+    float through = 1;
     for (const auto& component : placed.object->components()) {
         if (!component->running()) {
             continue;
         }
-        const auto* plate = dynamic_cast<const ui::Plate*>(component.get());
-        const auto* image = dynamic_cast<const ui::Image*>(component.get());
-        if ((plate && solidPlate(*plate)) || (image && solidImage(*image))) {
-            return true;
+        if (const auto* plate = dynamic_cast<const ui::Plate*>(component.get())) {
+            const float alpha = std::min(plate->look.color.a, plate->look.bottomColor.value_or(plate->look.color).a);
+            through *= 1 - (alpha >= solid ? 1 : alpha) * placed.opacity;
+        } else if (const auto* image = dynamic_cast<const ui::Image*>(component.get());
+                   image && solidImage(*image) && placed.opacity >= solid) {
+            through = 0;
         }
     }
-    return false;
+    return through;
 }
 
 ui::Rect visiblePart(const ui::Placed& placed) {
@@ -213,14 +211,15 @@ struct ScreenReader::Impl {
         return {bottomLeft.x, bottomLeft.y, units.size.x * scale, units.size.y * scale};
     }
 
-    /// Whether a solid frame drawn after the `first` lies over that point of the screen.
-    bool coveredAt(Vec2 units, std::size_t first) const {
-        for (std::size_t i = first; i < placed.size(); ++i) {
-            if (visiblePart(placed[i]).contains(units) && opaque(placed[i])) {
-                return true;
+    /// Whether the frames drawn from the `first` on leave too little of that point of the screen to read what a
+    /// text of that strength says there.
+    bool coveredAt(Vec2 units, std::size_t first, float strength = 1) const {
+        for (std::size_t i = first; i < placed.size() && strength >= faintest; ++i) {
+            if (visiblePart(placed[i]).contains(units)) {
+                strength *= seenThrough(placed[i]);
             }
         }
-        return false;
+        return strength < faintest;
     }
 
     void screenLabels(std::vector<ShownText>& into) const;
@@ -244,7 +243,7 @@ void ScreenReader::Impl::screenLabels(std::vector<ShownText>& into) const {
         const auto layout = layouter.layout(label->text(), label->style, frame.rect.size / frame.scale);
         ui::Rect ink{frame.rect.topLeft + layout->inkTopLeft * frame.scale, layout->inkSize * frame.scale};
         ink = ink.empty() ? visible : ink.intersection(frame.clip);
-        if (ink.empty() || coveredAt(ink.centre(), i + 1)) {
+        if (ink.empty() || coveredAt(ink.centre(), i + 1, frame.opacity * label->style.color.a)) {
             continue;
         }
         into.push_back({label->text(), toScreen(ink), frame.object, false});
@@ -320,7 +319,8 @@ void ScreenReader::Impl::worldTexts(std::vector<ShownText>& into) const {
             return;
         }
         const Vec3 middle = camera->toWorld(rect->centre(), camera->toScreen(at).z);
-        if (coveredAt(canvas().toUnits(rect->centre()), 0) || hiddenInWorld(object, eye, middle)) {
+        if (coveredAt(canvas().toUnits(rect->centre()), 0, words->style.color.a) ||
+            hiddenInWorld(object, eye, middle)) {
             return;
         }
         into.push_back({words->text(), *rect, &object, true});
