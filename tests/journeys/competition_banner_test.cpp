@@ -2,9 +2,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/graphics/mesh.h"
 #include "platform/graphics/renderer.h"
-#include "platform/graphics/text_mesh.h"
 #include "platform/scene/scene.h"
-#include "platform/text/text_layout.h"
 #include "support/journey.h"
 
 #include <algorithm>
@@ -12,49 +10,38 @@
 namespace chaman {
 namespace {
 
-struct Span {
-    float left = std::numeric_limits<float>::max();
-    float right = std::numeric_limits<float>::lowest();
-
-    void take(float x) {
-        left = std::min(left, x);
-        right = std::max(right, x);
-    }
-};
-
-/// Where a point of the object shows across the screen, in pixels.
-float screenX(Journey& game, const Object& object, Vec3 local) {
-    const Camera* camera = Camera::main(game.scene());
-    const glm::vec4 world = object.drawnMatrix() * glm::vec4(local, 1);
-    return camera->toScreen(Vec3(world)).x;
-}
-
-/// The ink of the banner's name, across the screen.
-Span nameOnScreen(Journey& game, TextLayouter& layouter) {
-    const Object& banner = *game.scene().root().findDescendant("banner");
-    const auto& name = banner.get<TextMesh>();
-    const auto layout = layouter.layout(name.text(), name.style, {name.maxWidth, 0});
-    const float left = layout->inkTopLeft.x - name.maxWidth / 2;
-    Span span;
-    for (const float x : {left, left + layout->inkSize.x}) {
-        span.take(screenX(game, banner, {x, 0, 0}));
-    }
-    return span;
-}
-
-/// The two emblems at the banner's ends, across the screen: the first the one on the screen's left.
-std::pair<Span, Span> emblemsOnScreen(Journey& game) {
+/// The two emblems at the banner's ends as the camera shows them: the first the one on the screen's left.
+std::array<ScreenRect, 2> emblemsOnScreen(Journey& game) {
+    const Camera& camera = *Camera::main(game.scene());
     const Object& emblems = *game.scene().root().findDescendant("banner emblems");
-    std::vector<Span> ends(2);
+    std::array<Vec2, 2> low{Vec2{1e9F}, Vec2{1e9F}};
+    std::array<Vec2, 2> high{Vec2{-1e9F}, Vec2{-1e9F}};
     for (const Vertex& corner : emblems.get<Renderer>().mesh()->geometry().vertices) {
-        ends[corner.position.x < 0 ? 0 : 1].take(screenX(game, emblems, corner.position));
+        const std::size_t end = corner.position.x < 0 ? 0 : 1;
+        const Vec2 pixel{camera.toScreen(Vec3(emblems.drawnMatrix() * glm::vec4(corner.position, 1)))};
+        low[end] = glm::min(low[end], pixel);
+        high[end] = glm::max(high[end], pixel);
     }
-    std::ranges::sort(ends, {}, &Span::left);
-    return {ends[0], ends[1]};
+    std::array<ScreenRect, 2> ends{};
+    for (std::size_t end = 0; end < ends.size(); ++end) {
+        ends[end] = {low[end].x, low[end].y, high[end].x - low[end].x, high[end].y - low[end].y};
+    }
+    std::ranges::sort(ends, {}, &ScreenRect::x);
+    return ends;
+}
+
+/// The banner's name where its letters show, as the player reads it.
+std::optional<ScreenRect> nameOnScreen(Journey& game) {
+    const Object* banner = game.scene().root().findDescendant("banner");
+    for (const ShownText& text : game.shownTexts()) {
+        if (text.object == banner) {
+            return text.rect;
+        }
+    }
+    return std::nullopt;
 }
 
 TEST(CompetitionBanner, TheNameOfEveryCompetitionStandsBetweenTheBannersEmblems) {
-    TextLayouter layouter;
     // The league and the four cups, the two Asian cups' long names among them, and a friendly.
     for (const auto& [objects, userKey] : std::initializer_list<std::pair<int, std::string_view>>{
              {9, "Winnerdress"},
@@ -69,12 +56,14 @@ TEST(CompetitionBanner, TheNameOfEveryCompetitionStandsBetweenTheBannersEmblems)
         game.set("Objects", objects);
         game.set(userKey, 2);
         game.load("GameFWJANAN");
-        const Span name = nameOnScreen(game, layouter);
+        const std::optional<ScreenRect> name = nameOnScreen(game);
+        ASSERT_TRUE(name) << "the banner's name can be read";
         const auto [left, right] = emblemsOnScreen(game);
-        constexpr float clearance = 4; // pixels
-        EXPECT_LT(left.right + clearance, name.left);
-        EXPECT_LT(name.right + clearance, right.left);
-        EXPECT_GT(name.right - name.left, (right.left - left.right) / 2) << "the name still fills the banner";
+        EXPECT_FALSE(name->overlaps(left));
+        EXPECT_FALSE(name->overlaps(right));
+        EXPECT_LT(left.x + left.width, name->x);
+        EXPECT_LT(name->x + name->width, right.x);
+        EXPECT_GT(name->width, (right.x - left.x - left.width) / 2) << "the name still fills the banner";
     }
 }
 
