@@ -304,7 +304,8 @@ TEST(CompetitionJourney, TheBigPrizeSurvivesALossAndPaysItsPrizeAfterTheNinthSta
 struct RunCase {
     std::string_view word;
     Ticket ticket;
-    std::string_view locked; ///< The team list's heading while the run holds the team.
+    std::string_view locked; ///< The team list's heading while the run holds the team, before its name.
+    std::string_view team;   ///< The name of the third team of its list.
 };
 
 class NewRunJourney : public testing::TestWithParam<RunCase> {};
@@ -323,7 +324,8 @@ TEST_P(NewRunJourney, AWonFirstMatchPaysWhatTheCardSaysAndAChangeOfTeamOpensTheF
     game.wait(0.1F);
     game.press(word + ".team.3");
     game.press(word + ".begin");
-    EXPECT_THAT(game.labels(), AllOf(Contains(run.locked), Not(Contains("تیمت را انتخاب کن"))));
+    EXPECT_THAT(game.labels(), AllOf(Contains(std::string(run.locked) + ": " + std::string(run.team)),
+                                     Not(Contains("تیمت را انتخاب کن"))));
     game.press(word + ".play.1");
     win(game);
     EXPECT_EQ(game.get("MoneyAmount"), startCoins + card.win.coins);
@@ -333,7 +335,7 @@ TEST_P(NewRunJourney, AWonFirstMatchPaysWhatTheCardSaysAndAChangeOfTeamOpensTheF
     EXPECT_TRUE(game.canPress(word + ".play.2"));
     game.press(word + ".change");
     game.press("confirm.yes");
-    EXPECT_THAT(game.labels(), AllOf(Contains("تیمت را انتخاب کن"), Not(Contains(run.locked))));
+    EXPECT_THAT(game.labels(), AllOf(Contains("تیمت را انتخاب کن"), Not(Contains(testing::HasSubstr(run.locked)))));
     game.set("Team", 5);
     game.wait(0.1F);
     game.press(word + ".team.5");
@@ -343,8 +345,8 @@ TEST_P(NewRunJourney, AWonFirstMatchPaysWhatTheCardSaysAndAChangeOfTeamOpensTheF
 }
 
 INSTANTIATE_TEST_SUITE_P(LeagueAndCup, NewRunJourney,
-                         testing::Values(RunCase{"league", Ticket::Winner, "تیمت در این فصل"},
-                                         RunCase{"jamhazfi", Ticket::Jamhazfi, "تیمت در این جام"}),
+                         testing::Values(RunCase{"league", Ticket::Winner, "تیمت در این فصل", "تراکتور"},
+                                         RunCase{"jamhazfi", Ticket::Jamhazfi, "تیمت در این جام", "تراکتور"}),
                          [](const auto& info) { return std::string(info.param.word); });
 
 TEST(CompetitionJourney, TheCrowdSingsForTheTeamThatTheUserPlaysInThisMatch) {

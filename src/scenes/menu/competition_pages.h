@@ -78,18 +78,23 @@ ui::Button& teamTile(Object& parent, std::string name, ui::Box box, const TeamLi
 std::vector<ui::Button*> teamGrid(Object& parent, ui::Box box, std::string_view prefix, const TeamList& list,
                                   int columns = 3);
 
-/// While a run locks the team, the list's heading says so instead of asking for a team.
+/// While a run locks the team, the list's heading names the team that it holds instead of asking for one.
 class LockedHeading : public Component {
 public:
-    LockedHeading(Ref<Object> lock, Ref<ui::Label> heading, std::string_view locked)
-        : lock_(std::move(lock)), heading_(std::move(heading)), locked_(locked) {}
+    struct Settings {
+        Ref<Object> lock;
+        Ref<ui::Label> heading;
+        std::string_view locked; ///< "تیمت در این فصل", before the team's name.
+        std::string_view key;    ///< The user's team-choice key.
+        const TeamList* list = nullptr;
+    };
+
+    explicit LockedHeading(Settings settings) : settings_(std::move(settings)) {}
 
     void onUpdate() override;
 
 private:
-    Ref<Object> lock_;
-    Ref<ui::Label> heading_;
-    std::string_view locked_;
+    Settings settings_;
     std::string open_;
 };
 

@@ -9,6 +9,7 @@
 #include "shared/cosmetic_catalogue.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace chaman::menu {
 
@@ -167,15 +168,20 @@ CompetitionParts& competitionParts(MenuContext& context) {
 }
 
 void LockedHeading::onUpdate() {
-    ui::Label* heading = heading_.get();
-    const Object* lock = lock_.get();
+    ui::Label* heading = settings_.heading.get();
+    const Object* lock = settings_.lock.get();
     if (!heading || !lock) {
         return;
     }
     if (open_.empty()) {
         open_ = heading->text();
     }
-    heading->setText(lock->shown() ? std::string(locked_) : open_);
+    if (!lock->shown()) {
+        heading->setText(open_);
+        return;
+    }
+    const Team* team = settings_.list ? settings_.list->at(store().getInt(settings_.key)) : nullptr;
+    heading->setText(team ? fmt::format("{}: {}", settings_.locked, team->label) : std::string(settings_.locked));
 }
 
 Object& listRoom(MenuContext& context, TeamListPage page) {

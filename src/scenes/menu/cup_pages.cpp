@@ -170,7 +170,11 @@ void addTeams(MenuContext& context, Object& room, const CupPage& page, CupInMenu
     teamlock.hide();
     view.teamlock = teamlock;
     context.parts.rules->add<LockedHeading>(
-        teamlock, context.pages.listHeadings[static_cast<std::size_t>(pageOf(page.ticket))], "تیمت در این جام");
+        LockedHeading::Settings{.lock = teamlock,
+                                .heading = context.pages.listHeadings[static_cast<std::size_t>(pageOf(page.ticket))],
+                                .locked = "تیمت در این جام",
+                                .key = cupOf(page.cup).userTeam,
+                                .list = cupOf(page.cup).userList});
     // On the lock, so that it never stands over the teams.
     Object& change = ui::addFrame(teamlock, ui::bottom(0, 24, {264, 80}), "teamchange");
     auto& ask = art::button(change, std::string(page.word) + ".change", ui::fill(),

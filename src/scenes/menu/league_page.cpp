@@ -195,7 +195,11 @@ void addTeams(MenuContext& context, Object& room, GhahremaniInMenu::Settings& vi
     teamlock.hide();
     view.teamlock = teamlock;
     context.parts.rules->add<LockedHeading>(
-        teamlock, context.pages.listHeadings[static_cast<std::size_t>(TeamListPage::Winner)], "تیمت در این فصل");
+        LockedHeading::Settings{.lock = teamlock,
+                                .heading = context.pages.listHeadings[static_cast<std::size_t>(TeamListPage::Winner)],
+                                .locked = "تیمت در این فصل",
+                                .key = league_key::team,
+                                .list = &DomesticClubNames});
     // On the lock, so that it never stands over the clubs.
     Object& change = ui::addFrame(teamlock, ui::bottom(0, 24, {264, 80}), "teamchange");
     auto& ask =
