@@ -5,6 +5,8 @@
 #include "platform/audio/audio.h"
 #include "support/journey.h"
 
+#include <fmt/format.h>
+
 #include <functional>
 #include <regex>
 
@@ -327,7 +329,12 @@ TEST_P(NewRunJourney, AWonFirstMatchPaysWhatTheCardSaysAndAChangeOfTeamOpensTheF
     EXPECT_THAT(game.labels(), AllOf(Contains(std::string(run.locked) + ": " + std::string(run.team)),
                                      Not(Contains("تیمت را انتخاب کن"))));
     game.press(word + ".play.1");
-    win(game);
+    EXPECT_EQ(game.playMatch(2, 1), "Player Wins");
+    EXPECT_THAT(game.labels(),
+                AllOf(Contains(fmt::format("+{}", card.win.coins)), Contains(fmt::format("+{}", card.win.gems))))
+        << "the win's panel shows what its button pays";
+    game.press("result.star");
+    game.press("result.next");
     EXPECT_EQ(game.get("MoneyAmount"), startCoins + card.win.coins);
     EXPECT_EQ(game.get("GemAmount"), startGems - ticketRow(run.ticket).gems + card.win.gems);
 

@@ -96,6 +96,18 @@ ui::Button& next(Row& row, art::ButtonLook look = {.text = "ادامه", .icon =
     return row.add("result.next", look).setShortcut(Key::enter).prefer();
 }
 
+/// What the win's button pays, at the left of the panel's buttons, so that the player sees it before pressing.
+void showPay(Object& winButtons, const Grant& grant) {
+    constexpr Vec2 size{132, 56};
+    float x = 0;
+    for (const auto& [icon, amount] : {std::pair{"coin", grant.coins}, std::pair{"gem", grant.gems}}) {
+        if (amount > 0) {
+            art::amount(winButtons, ui::left(x, 0, size), icon, "+" + std::to_string(amount));
+            x += size.x + buttonGap;
+        }
+    }
+}
+
 /// A loss that ends the run says so, where the league's goes on to the next round.
 constexpr art::ButtonLook leavesTheCup{.text = "خروج از جام", .icon = "exit", .tone = Tone::giveUp};
 constexpr art::ButtonLook endsTheFriendly{.text = "بازگشت به منو", .icon = "home", .tone = Tone::giveUp};
@@ -169,6 +181,7 @@ void wireLeague(Scene& scene, Rules& rules, const Groups& groups, int round) {
     Row loss(groups.loss);
     Row draw(groups.draw);
     const CompetitionPrize& prize = competitionPrize(Competition::league);
+    showPay(groups.win, round < leagueRounds ? *prize.win : *prize.title);
     if (round < leagueRounds) {
         next(win)
             .then(stat(rules, Outcome::win))
@@ -213,9 +226,11 @@ void wireFriendly(Rules& rules, const Groups& groups) {
     Row win(groups.win);
     Row loss(groups.loss);
     Row draw(groups.draw);
+    const Grant& prize = *competitionPrize(Competition::friendly).win;
+    showPay(groups.win, prize);
     next(win)
         .then(stat(rules, Outcome::win))
-        .then(pay(rules.keepers, *competitionPrize(Competition::friendly).win))
+        .then(pay(rules.keepers, prize))
         .then(friendly, &ReghabatiInGame::FriendlyReboot)
         .then(friendly, &ReghabatiInGame::FinishGame);
     // A draw leaves the friendly to be played again on the same ticket.
@@ -266,6 +281,7 @@ template <Cup C> void wireCup(Scene& scene, Rules& rules, const Groups& groups, 
     Row loss(groups.loss);
     Row draw(groups.draw);
     auto& won = next(win).then(stat(rules, Outcome::win));
+    showPay(groups.win, stage < cupStages ? *prize.win : *prize.title);
     if (stage < cupStages) {
         won.then(pay(rules.keepers, *prize.win))
             .then(cup, &CupInGameBase::FinishGame, stage)

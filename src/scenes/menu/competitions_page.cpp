@@ -125,6 +125,18 @@ private:
     Objects lists_;
 };
 
+/// What a team list asks for. The trainer draws both sides from a list, so its page asks for the way to play.
+std::string_view headingOf(TeamListPage page) {
+    switch (page) {
+    case TeamListPage::Traning:
+        return "چطور می‌خواهی تمرین کنی؟";
+    case TeamListPage::Friendly:
+        return "تیمت و حریفت را انتخاب کن";
+    default:
+        return "تیمت را انتخاب کن";
+    }
+}
+
 /// Where each competition's teams are chosen. The team buttons go into each list's content.
 void addTeamLists(MenuContext& context, Object& shopPage) {
     MenuParts& parts = context.parts;
@@ -137,11 +149,8 @@ void addTeamLists(MenuContext& context, Object& shopPage) {
         const auto page = static_cast<TeamListPage>(i);
         Object& list = ui::addFrame(items, ui::inset(112, 32, 32, 32), "teams");
         Object& well = art::well(list, ui::fill());
-        // The trainer draws both sides from a list, so its page asks for the way to play instead of a team.
         context.pages.listHeadings[static_cast<std::size_t>(i)] = art::label(
-            well, ui::topStrip(24, 48, 24),
-            page == TeamListPage::Traning ? "چطور می‌خواهی تمرین کنی؟" : "تیمت را انتخاب کن",
-            art::aligned(art::style::heading, Align::right));
+            well, ui::topStrip(24, 48, 24), headingOf(page), art::aligned(art::style::heading, Align::right));
         if (page == TeamListPage::Traning) {
             addTrainingList(context, well);
         }

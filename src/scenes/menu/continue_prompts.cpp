@@ -17,6 +17,8 @@ struct Prompt {
     std::string_view name;
     Action resume;
     Action close;
+    /// A draw or a loss may send the player back to the same match, so a competition's prompt names no match.
+    std::string_view question = "مسابقه هنوز ادامه دارد. همین حالا برمی‌گردی؟";
 };
 
 void addPrompt(MenuContext& context, const Prompt& prompt) {
@@ -26,8 +28,7 @@ void addPrompt(MenuContext& context, const Prompt& prompt) {
     Object& body = art::card(root, ui::centre(0, 16, {680, 360}));
     Object& band = art::plate(body, ui::topStrip(-14, 64, 20), turquoise, 18);
     art::label(band, ui::fill(4), prompt.name, art::sized(art::style::title, 34));
-    art::label(body, ui::topStrip(88, 96, 40),
-               "بازی بعدی منتظر توست. همین حالا ادامه می‌دهی؟", art::style::body);
+    art::label(body, ui::topStrip(88, 96, 40), prompt.question, art::style::body);
     art::button(body, "continue.resume", ui::bottomRight(32, 32, {280, 80}),
                 {.text = "ادامه", .icon = "play", .tone = Tone::main})
         .then(prompt.resume)
@@ -55,8 +56,10 @@ void addContinuePrompts(MenuContext& context) {
     MenuParts& menu = context.parts;
     addPrompt(context, {parts.league->settings().continuePrompt, "لیگ برتر", openList(menu, TeamListPage::Winner),
                         [&league = *parts.league] { league.ContinueClose(); }});
+    // Only a draw leaves the friendly open, to be played again on the same ticket.
     addPrompt(context, {parts.friendly->settings().continuePrompt, "دوستانه", openList(menu, TeamListPage::Friendly),
-                        [&friendly = *parts.friendly] { friendly.ContinueClose(); }});
+                        [&friendly = *parts.friendly] { friendly.ContinueClose(); },
+                        "مساوی شد و بلیتت می‌ماند. دوباره بازی می‌کنی؟"});
     constexpr std::array<std::string_view, cupCount> cupNames{"جام حذفی", "جام باشگاه‌های آسیا",
                                                               "جام جهانی", "جام ملت‌های آسیا"};
     for (std::size_t i = 0; i < cupCount; ++i) {
