@@ -291,7 +291,9 @@ TEST(CompetitionJourney, TheBigPrizeSurvivesALossAndPaysItsPrizeAfterTheNinthSta
     }
     EXPECT_EQ(game.scene().name(), "Cup");
     // The big prize lifts the knockout cup's trophy, under its own name.
-    EXPECT_THAT(game.labels(), AllOf(Contains("برندهٔ جایزهٔ بزرگ"), Not(Contains("قهرمان جام حذفی"))));
+    EXPECT_THAT(game.labels(), AllOf(Contains("برندهٔ جایزهٔ بزرگ"), Not(Contains("قهرمان جام حذفی")),
+                                     Contains(testing::HasSubstr("صفحهٔ جایزهٔ بزرگ"))))
+        << "and is told where its prize waits";
     leaveTrophy(game);
     game.press("menu.bigprize");
     EXPECT_EQ(titlesShown(game), "0") << "the title counts once the prize is taken";

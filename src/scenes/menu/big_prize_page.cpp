@@ -27,11 +27,12 @@ void addRung(MenuContext& context, Object& ladder, ui::Box box, int number, Jayz
                art::sized(art::style::heading, 22));
     if (last) {
         // What the prize pays, where the ladder ends.
+        // Above the prize's button, which stands at the rung's foot.
         const TextStyle figure = art::sized(art::style::heading, 24);
-        art::image(rung, ui::top(0, 124, {32, 32}), art::icon("coin"));
-        art::label(rung, ui::topStrip(156, 30, 4), std::to_string(JayzeBozorgInMenu::prizeCoins), figure);
-        art::image(rung, ui::top(0, 190, {32, 32}), art::icon("gem"));
-        art::label(rung, ui::topStrip(222, 30, 4), std::to_string(JayzeBozorgInMenu::prizeGems), figure);
+        art::image(rung, ui::top(0, 118, {28, 28}), art::icon("coin"));
+        art::label(rung, ui::topStrip(146, 28, 4), std::to_string(JayzeBozorgInMenu::prizeCoins), figure);
+        art::image(rung, ui::top(0, 178, {28, 28}), art::icon("gem"));
+        art::label(rung, ui::topStrip(206, 28, 4), std::to_string(JayzeBozorgInMenu::prizeGems), figure);
     }
 
     Object& start = ui::addFrame(rung, ui::bottom(0, 16, {88, 80}), "start");
@@ -100,8 +101,8 @@ void addBigPrizePage(MenuContext& context) {
     page.back->then(MenuContext::show(page.root, false)).then(context.click());
 
     art::label(page.content, ui::topStrip(16, 48, 48),
-               fmt::format("9 بازی پشت سر هم ببر و {} سکه و {} الماس بگیر.", JayzeBozorgInMenu::prizeCoins,
-                           JayzeBozorgInMenu::prizeGems),
+               fmt::format("9 مرحله را یکی‌یکی ببر و {} سکه و {} الماس بگیر.",
+                           JayzeBozorgInMenu::prizeCoins, JayzeBozorgInMenu::prizeGems),
                art::aligned(art::style::body, Align::right));
     // How often the prize has been won, as the store holds it in every frame.
     Object& count = art::well(page.content, ui::topLeft(32, 12, {300, 64}));

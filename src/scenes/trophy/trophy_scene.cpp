@@ -41,11 +41,10 @@ constexpr std::array<std::string_view, CupShow::trophies> titles{{
 constexpr std::string_view bigPrizeTitle = "برندهٔ جایزهٔ بزرگ";
 constexpr std::size_t knockoutCupTrophy = 1;
 
-/// The title over trophy `index`: a stage of the big prize is set up as training, and so "Objects" tells the
-/// big prize's last stage from the knockout cup's final.
-std::string_view titleOf(std::size_t index, const Store& store) {
-    const bool bigPrize = store.getInt(objectsKey) == static_cast<int>(NextMatch::traning);
-    return index == knockoutCupTrophy && bigPrize ? bigPrizeTitle : titles[index];
+/// Whether trophy `index` was lifted for the big prize: a stage of the big prize is set up as training, and so
+/// "Objects" tells the big prize's last stage from the knockout cup's final.
+bool wonTheBigPrize(std::size_t index, const Store& store) {
+    return index == knockoutCupTrophy && store.getInt(objectsKey) == static_cast<int>(NextMatch::traning);
 }
 
 /// Names the trophy that is shown, after the trophies have been chosen.
@@ -83,8 +82,15 @@ void buildTrophy(Scene& scene) {
         // The title goes with the trophy, so that the one shown names it.
         Object& title = ui::addFrame(screen, ui::topStrip(32, 80, 160), "title");
         art::card(title, ui::fill(), lapis);
-        art::label(title, ui::fill(8), titleOf(static_cast<std::size_t>(i), scene.game().store()),
+        const bool bigPrize = wonTheBigPrize(static_cast<std::size_t>(i), scene.game().store());
+        art::label(title, ui::fill(8), bigPrize ? bigPrizeTitle : titles[static_cast<std::size_t>(i)],
                    art::sized(art::style::title, 48));
+        if (bigPrize) {
+            // Its coins and gems are collected on its page, which the player might not think of.
+            Object& where = art::card(title, ui::bottom(0, -64, {560, 56}), lapis.darker(0.2F));
+            art::label(where, ui::fill(6), "جایزه‌ات را در صفحهٔ جایزهٔ بزرگ بگیر.",
+                       art::style::body);
+        }
         trophy.hide();
         title.hide();
         settings.trophies.push_back(trophy);

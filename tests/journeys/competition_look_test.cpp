@@ -1,4 +1,4 @@
-// The competition's name on the banner over the stands keeps clear of the emblems at its ends, on the screen.
+// The competitions as a player sees them: no text runs into a button or under an emblem.
 #include "platform/graphics/camera.h"
 #include "platform/graphics/mesh.h"
 #include "platform/graphics/renderer.h"
@@ -64,6 +64,59 @@ TEST(CompetitionBanner, TheNameOfEveryCompetitionStandsBetweenTheBannersEmblems)
         EXPECT_LT(left.x + left.width, name->x);
         EXPECT_LT(name->x + name->width, right.x);
         EXPECT_GT(name->width, (right.x - left.x - left.width) / 2) << "the name still fills the banner";
+    }
+}
+
+/// The texts that run into a button, other than its own: "text under button".
+std::vector<std::string> textsUnderButtons(Journey& game) {
+    std::vector<std::string> found;
+    const std::vector<ShownText> texts = game.shownTexts();
+    for (const std::string& button : game.buttons()) {
+        const ScreenRect rect = game.where(button);
+        for (const ShownText& text : texts) {
+            if (text.rect.overlaps(rect) && !text.rect.inside(rect)) {
+                found.push_back(text.text + " under " + button);
+            }
+        }
+    }
+    return found;
+}
+
+TEST(CompetitionLook, NoTextRunsUnderAButtonOfTheCompetitions) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(width);
+        Journey game(Driver::Settings{.width = width, .height = height});
+        game.returnWith(5000, 1000);
+        game.set("Team", 3);
+        game.press("menu.competitions");
+        EXPECT_THAT(textsUnderButtons(game), testing::IsEmpty()) << "tickets";
+        game.press("league.buy");
+        game.press("league.team.3");
+        game.press("league.begin");
+        game.set("ghahremaniinmenu", 3);
+        game.wait(0.1F);
+        EXPECT_THAT(textsUnderButtons(game), testing::IsEmpty()) << "league";
+        game.press("back");
+        game.press("jamhazfi.buy");
+        game.press("jamhazfi.team.3");
+        game.press("jamhazfi.begin");
+        game.set("jamhazfiinmenu", 1);
+        game.wait(0.1F);
+        EXPECT_THAT(textsUnderButtons(game), testing::IsEmpty()) << "cup";
+        game.press("back");
+        game.press("friendly.buy");
+        EXPECT_THAT(textsUnderButtons(game), testing::IsEmpty()) << "friendly";
+        game.load("Menu");
+        game.press("menu.bigprize");
+        game.set("jayzebozorginmenu", 9);
+        game.wait(0.1F);
+        EXPECT_THAT(textsUnderButtons(game), testing::IsEmpty()) << "big prize";
+        // A won league round, with what it pays beside the level's star.
+        game.set("Objects", 9);
+        game.set("ghahremaniingame", 4);
+        game.load("GameFWJANAN");
+        EXPECT_EQ(game.playMatch(2, 0), "Player Wins");
+        EXPECT_THAT(textsUnderButtons(game), testing::IsEmpty()) << "a won round";
     }
 }
 
