@@ -1,8 +1,11 @@
 // The main page: the way to every part of the game, the follow offers, the video and the way out.
+#include "economy/grants.h"
 #include "platform/scene/game.h"
 #include "platform/scene/scene.h"
 #include "scenes/menu/menu_context.h"
 #include "shared/scene_names.h"
+
+#include <fmt/format.h>
 
 namespace chaman::menu {
 
@@ -30,10 +33,10 @@ ui::Button& bigTile(Object& parent, std::string name, ui::Box box, std::string_v
 
 /// An offer of gems along the left: its name, what it pays, and the button that takes it.
 ui::Button& offer(Object& parent, std::string name, ui::Box box, std::string_view iconName, std::string_view text,
-                  std::string_view gems) {
+                  int gems) {
     Object& block = ui::addFrame(parent, box, name + " offer");
     auto& button = art::button(block, std::move(name), ui::fill(), {.text = text, .icon = iconName});
-    art::priceTag(block, ui::topLeft(-8, -14, {104, 40}), "gem", gems);
+    art::priceTag(block, ui::topLeft(-8, -14, {104, 40}), "gem", fmt::format("+{}", gems));
     return button;
 }
 
@@ -41,17 +44,17 @@ void addOffers(MenuContext& context, Object& content) {
     MenuParts& parts = context.parts;
     constexpr Vec2 offerSize{264, 96};
     constexpr float left = 32;
-    offer(content, "menu.video", ui::topLeft(left, 40, offerSize), "video", "ویدیو ببین", "+20")
+    offer(content, "menu.video", ui::topLeft(left, 40, offerSize), "video", "ویدیو ببین", filmjayeze::gemsPaid)
         .then(*parts.video, &filmjayeze::Request);
-    auto& instagram =
-        offer(content, "menu.instagram", ui::topLeft(left, 40 + 128, offerSize), "camera", "ما را دنبال کن", "+100")
-            .then(*parts.menu, &MenuManager::instagram)
-            .then(*parts.menu, &MenuManager::InstagramRewardPanel);
+    auto& instagram = offer(content, "menu.instagram", ui::topLeft(left, 40 + 128, offerSize), "camera",
+                            "ما را دنبال کن", grants::InstagramReward.gems)
+                          .then(*parts.menu, &MenuManager::instagram)
+                          .then(*parts.menu, &MenuManager::InstagramRewardPanel);
     parts.menu->settings().instagramOffer = instagram.object().parent();
-    auto& youtube =
-        offer(content, "menu.youtube", ui::topLeft(left, 40 + 256, offerSize), "channel", "کانال ما را ببین", "+200")
-            .then(*parts.menu, &MenuManager::youtube)
-            .then(*parts.menu, &MenuManager::YoutubeRewardPanel);
+    auto& youtube = offer(content, "menu.youtube", ui::topLeft(left, 40 + 256, offerSize), "channel",
+                          "کانال ما را ببین", grants::YoutubeReward.gems)
+                        .then(*parts.menu, &MenuManager::youtube)
+                        .then(*parts.menu, &MenuManager::YoutubeRewardPanel);
     parts.menu->settings().youtubeOffer = youtube.object().parent();
 }
 
