@@ -345,6 +345,7 @@ TEST_P(NewRunJourney, AWonFirstMatchPaysWhatTheCardSaysAndAChangeOfTeamOpensTheF
     game.press(word + ".change");
     game.press("confirm.yes");
     EXPECT_THAT(game.labels(), AllOf(Contains("تیمت را انتخاب کن"), Not(Contains(testing::HasSubstr(run.locked)))));
+    EXPECT_THAT(game.buttons(), Not(Contains(word + ".change"))) << "nothing stands over the open list";
     game.set("Team", 5);
     game.wait(0.1F);
     game.press(word + ".team.5");
