@@ -52,7 +52,7 @@ void addShowcasePage(MenuContext& context) {
     art::label(note, ui::topStrip(112, 52, 24), "ویترین هنوز قفل است", art::style::title);
     art::label(
         note, ui::topStrip(172, 64, 40),
-        "ویترین با 5 امتیاز باز می‌شود. بعد از هر برد، «امتیاز بگیر» را بزن.",
+        "ویترین با 5 امتیاز باز می‌شود.\nبعد از هر برد، «امتیاز بگیر» را بزن.",
         art::aligned(art::style::body, Align::centre));
     art::label(note, ui::bottomRight(84, 28, {200, 56}),
                "امتیازهای تو:", art::aligned(art::style::heading, Align::right));
