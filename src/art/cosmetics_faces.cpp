@@ -109,13 +109,18 @@ void locks(Sketch& s, const std::string& cap, Color dark) {
     const Vec2 c = faceCentre;
     const float r = faceRadius;
     s.path(cap, dark);
-    for (int i = 0; i < 9; ++i) {
-        const float x = c.x - r * 1.0F + static_cast<float>(i) * r * 0.25F;
-        const float top = c.y - std::sqrt(std::max(0.0F, r * r - (x - c.x) * (x - c.x))) * 0.9F;
-        s.line(f("M{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f}", x, top, x + (i % 2 == 0 ? 8 : -8), c.y + r * 0.4F, x,
-                 c.y + r * 0.95F),
-               dark.lighter(0.12F), r * 0.13F);
+    // Hanging from the temples to the shoulders on both sides, clear of the eyes.
+    for (float side : {-1.0F, 1.0F}) {
+        for (int i = 0; i < 4; ++i) {
+            const float x = c.x + side * r * (0.78F + static_cast<float>(i) * 0.16F);
+            s.line(f("M{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f}", x, c.y - r * 0.45F, x + side * 6, c.y + r * 0.4F,
+                     x - side * 2, c.y + r * (1.0F + 0.08F * static_cast<float>(i % 2))),
+                   dark.lighter(0.12F * static_cast<float>(i % 2)), r * 0.16F);
+        }
     }
+    s.line(f("M{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f}", c.x - r * 0.92F, c.y - r * 0.38F, c.x, c.y - r * 0.62F,
+             c.x + r * 0.92F, c.y - r * 0.38F),
+           saffron, r * 0.07F);
 }
 
 void flameQuiff(Sketch& s) {
