@@ -660,18 +660,17 @@ MeshPtr positionBootMesh(int position) {
     return upTheLeg(m.build());
 }
 
+/// Just outside the boot's sides.
+constexpr float clubStripeSide = 0.09F;
+
 MeshPtr clubBootMesh(Color main, Color second) {
-    return upTheLeg(MeshBuilder()
-                        .color(main)
-                        .at({0, -0.08F, -0.02F}, {0, 0, 0}, {1, 1.8F, 1})
-                        .torus(0.125F, 0.05F)
-                        .color(second)
-                        .at({0, -0.08F, -0.02F})
-                        .torus(0.128F, 0.022F)
-                        .color(main)
-                        .at({0, 0, 0.24F}, {0, 0, 0}, {1.2F, 0.85F, 0.7F})
-                        .sphere(0.1F)
-                        .build());
+    // A stripe along each side of the boot, clear of the position's ring and mark, in the club's two colours.
+    MeshBuilder m;
+    for (float x : {-clubStripeSide, clubStripeSide}) {
+        m.color(main).at({x, -0.045F, 0.03F}).box({0.01F, 0.04F, 0.24F});
+        m.color(second).at({x * 1.02F, -0.045F, 0.03F}).box({0.01F, 0.012F, 0.24F});
+    }
+    return upTheLeg(m.build());
 }
 
 void addWeather(Object& parent, int item) {

@@ -122,13 +122,13 @@ TEST(ShopJourney, BuysAndWearsOneOfEachKindAndFindsThemAfterARestartInThePreview
         }
     }
     EXPECT_EQ(shownIndex(settings.stadiums), 3);
-    // The position's number and boot pieces are drawn, and over them the worn club's covers, and nothing of the
+    // The position's number and boot pieces are drawn, and beside them the worn club's marks, and nothing of the
     // other nine positions.
     for (int p = 1; p <= positionCount; ++p) {
         const auto i = static_cast<std::size_t>(p - 1);
         const bool chosen = p == position;
         EXPECT_EQ(settings.positionItems[i]->active(), chosen) << "position " << p;
-        EXPECT_EQ(settings.positionItemsBlock[i]->active(), chosen) << "the club's cover of position " << p;
+        EXPECT_EQ(settings.positionItemsBlock[i]->active(), chosen) << "the club's mark of position " << p;
         for (const std::size_t boot : {2 * i, 2 * i + 1}) {
             EXPECT_EQ(settings.shoesPositionItems[boot]->active(), chosen) << "position " << p;
             EXPECT_EQ(settings.shoesPositionItemsBlock[boot]->active(), chosen) << "position " << p;
