@@ -1,4 +1,7 @@
 #include "platform/audio/audio.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphics.h"
 #include "presentation/shop_item_in_game.h"
 #include "scenes/menu/item_names.h"
 #include "scenes/menu/menu_context.h"
@@ -6,6 +9,8 @@
 #include "support/journey.h"
 
 #include <fmt/format.h>
+
+#include <optional>
 
 namespace chaman {
 namespace {
@@ -177,6 +182,33 @@ TEST(ShopJourney, TheFaceCloseUpComesWithTheHairBeardAndMoustacheTabsAlone) {
     game.wait(0.1F);
     EXPECT_THAT(game.labels(), Contains(fmt::format("{}، بی‌ریش، {}", menu::itemName(Category::hare, 2),
                                                     menu::itemName(Category::mustache, 3))));
+}
+
+TEST(ShopJourney, TheCloseUpsCaptionStandsAboveThePortraitEvenOnTwoLines) {
+    Journey game;
+    game.returning();
+    // The tallest hair under the longest names, which take two lines.
+    game.set("Hare", 8);
+    game.set("Beard", 5);
+    game.set("Mustache", 5);
+    game.load("Menu");
+    game.press("menu.shop");
+    game.press("shop.tab.Hare");
+    const std::string caption = fmt::format("{}، {}، {}", menu::itemName(Category::hare, 8),
+                                            menu::itemName(Category::beard, 5), menu::itemName(Category::mustache, 5));
+    const Object* face = game.scene().state<menu::MenuParts>().selector->settings().faceCloseUp->findDescendant("face");
+    std::optional<ui::Rect> words;
+    std::optional<ui::Rect> portrait;
+    for (const ui::Placed& placed : game.scene().canvas().layout()) {
+        const auto* label = placed.object->find<ui::Label>();
+        if (label && label->running() && label->text() == caption) {
+            words = placed.rect;
+        } else if (placed.object == face) {
+            portrait = placed.rect;
+        }
+    }
+    ASSERT_TRUE(words && portrait) << "the caption and the portrait are on the screen";
+    EXPECT_LE(words->bottomRight().y, portrait->topLeft.y) << "the words lie over the hair";
 }
 
 TEST(ShopJourney, TheWayFromTheClubNoticeToTheShopBringsTheWalletsUnsavedCoins) {

@@ -19,6 +19,9 @@ namespace {
 using namespace art::palette;
 
 constexpr float ballScale = 0.6F;
+/// The close-up's caption: room for two lines of names over the portrait.
+constexpr float captionTop = 8;
+constexpr float captionHeight = 64;
 
 std::vector<MaterialPtr> materials(int count, Material (*make)(int)) {
     std::vector<MaterialPtr> made;
@@ -117,8 +120,9 @@ void addShopPreview(MenuContext& context, Object& content) {
     // The face close-up: a second figure, nearer, over the first.
     Object& closeUp = ui::addFrame(card, ui::inset(20, 20, 20, 20), "close-up");
     art::plate(closeUp, ui::fill(), night, 16);
-    // A portrait over the whole card: the head in its upper middle, the shoulders down to the card's edge.
-    Object& stage = ui::addFrame(closeUp, ui::fill(), "face");
+    // A portrait below the caption, so that no tall hair reaches under its words: the head in its upper middle,
+    // the shoulders down to the card's edge.
+    Object& stage = ui::addFrame(closeUp, ui::inset(captionTop + captionHeight, 0, 0, 0), "face");
     const float headY = art::proportionsOf(art::Build::bigHeaded).headY;
     stage.add<ui::Stage>(
         {.eye = {0, headY - 0.06F, -5.6F}, .target = {0, headY - 0.12F, 0}, .lens = {.fieldOfView = 32}});
@@ -126,8 +130,8 @@ void addShopPreview(MenuContext& context, Object& content) {
     // The face, not the feet: its ball stays out of the portrait.
     parts.closeUp->settings().ball->hide();
     // Over the head, what the face wears, by name.
-    ui::Label& worn =
-        art::label(closeUp, ui::topStrip(8, 64, 12), "", art::aligned(art::sized(art::style::body, 22), Align::centre));
+    ui::Label& worn = art::label(closeUp, ui::topStrip(captionTop, captionHeight, 12), "",
+                                 art::aligned(art::sized(art::style::body, 22), Align::centre));
     closeUp.add<WornOnTheFace>(worn);
     closeUp.hide();
     sel.faceCloseUp = closeUp;
