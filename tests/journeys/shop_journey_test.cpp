@@ -1,4 +1,5 @@
 #include "platform/audio/audio.h"
+#include "platform/graphics/renderer.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphics.h"
@@ -209,6 +210,32 @@ TEST(ShopJourney, TheCloseUpsCaptionStandsAboveThePortraitEvenOnTwoLines) {
     }
     ASSERT_TRUE(words && portrait) << "the caption and the portrait are on the screen";
     EXPECT_LE(words->bottomRight().y, portrait->topLeft.y) << "the words lie over the hair";
+}
+
+TEST(ShopJourney, ThePreviewWearsTheWholeKitOfTheWornClub) {
+    Journey game;
+    game.returning();
+    game.load("Menu");
+    game.press("menu.shop");
+    // The shirt's torso hangs from the spine, as the limbs do.
+    Object& preview = *game.scene().state<menu::MenuParts>().selector->settings().kitPreview->parent();
+    const auto limbs = [&preview] {
+        std::vector<const Mesh*> meshes;
+        for (const char* limb : {"armLeft", "armRight", "legLeft", "legRight"}) {
+            meshes.push_back(preview.findDescendant(limb)->findDescendant("mesh")->get<Renderer>().mesh().get());
+        }
+        return meshes;
+    };
+    const std::vector<const Mesh*> bare = limbs();
+    game.set("Team", 2);
+    game.wait(0.1F);
+    const std::vector<const Mesh*> club = limbs();
+    for (std::size_t i = 0; i < club.size(); ++i) {
+        EXPECT_NE(club[i], bare[i]) << "limb " << i << " in the training kit under the club's shirt";
+    }
+    game.set("Team", 17);
+    game.wait(0.1F);
+    EXPECT_EQ(limbs(), club) << "a value that names no club changes nothing";
 }
 
 TEST(ShopJourney, TheWayFromTheClubNoticeToTheShopBringsTheWalletsUnsavedCoins) {

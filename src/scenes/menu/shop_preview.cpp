@@ -17,6 +17,7 @@ namespace chaman::menu {
 namespace {
 
 using namespace art::palette;
+using art::FigureLook;
 
 constexpr float ballScale = 0.6F;
 /// The close-up's caption: room for two lines of names over the portrait.
@@ -46,6 +47,42 @@ art::Kit clubKit(int club) {
             .pattern = static_cast<art::KitPattern>(kit->pattern)};
 }
 
+/// Sleeves, shorts and socks in the worn club's kit, as the shirt is: the selector dresses the shirt alone. A value
+/// that names no club item leaves them as they were, as it leaves the shirt.
+class ClubLimbs : public Component {
+public:
+    ClubLimbs(Object& figure, FigureLook look) : look_(std::move(look)) {
+        for (const char* limb : {"armLeft", "armRight", "legLeft", "legRight"}) {
+            Object* joint = figure.findDescendant(limb);
+            Object* mesh = joint ? joint->findDescendant("mesh") : nullptr;
+            if (!mesh) {
+                throw std::logic_error("the preview's figure has no " + std::string(limb));
+            }
+            limbs_.emplace_back(mesh->get<Renderer>());
+        }
+    }
+
+    void onUpdate() override {
+        const int club = store().getInt(rowOf(Category::team).key);
+        if (club == worn_ || club < 0 || club > rowOf(Category::team).size()) {
+            return;
+        }
+        worn_ = club;
+        look_.kit = clubKit(club);
+        const art::FigureMeshes meshes = art::figureMeshes(look_);
+        for (std::size_t i = 0; i < limbs_.size(); ++i) {
+            if (Renderer* limb = limbs_[i].get()) {
+                limb->setMesh(i < 2 ? meshes.arm : meshes.leg);
+            }
+        }
+    }
+
+private:
+    FigureLook look_;
+    std::vector<Ref<Renderer>> limbs_;
+    int worn_ = 0;
+};
+
 struct Model {
     PlayerFaceChange::Settings looks;
     Ref<Object> shirt;
@@ -56,8 +93,9 @@ Model buildModel(Object& stage) {
     Object& holder = stage.addChild("player");
     // A bare head under the worn hair: the face picture draws no hair of its own.
     const art::FaceLook face{.hair = art::bald};
-    const art::Figure figure =
-        art::buildFigure(holder, {.kit = clubKit(0), .face = face, .facing = 1, .turnToCamera = 70});
+    const art::FigureLook look{.kit = clubKit(0), .face = face, .facing = 1, .turnToCamera = 70};
+    const art::Figure figure = art::buildFigure(holder, look);
+    holder.add<ClubLimbs>(holder, look);
     art::cosmetic::WornParts worn = art::cosmetic::wearOn(holder, face);
     Model model;
     model.shirt = figure.shirt.object();
