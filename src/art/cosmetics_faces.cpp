@@ -148,6 +148,26 @@ void goldenCurls(Sketch& s, Color blond) {
     }
 }
 
+/// From ear to ear under the mouth, then hanging in a long rounded point off the bottom of the tile, with two locks
+/// parted down its front: the beard as it is worn.
+void longBeard(Sketch& s) {
+    const Vec2 c = closeCentre;
+    const float r = closeRadius;
+    const Color ash = Color::hex(0xC4BCB0);
+    s.path(f("M{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} "
+             "Q{:.1f} {:.1f} {:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} Z",
+             c.x - r * 0.96F, c.y + r * 0.05F, c.x - r * 0.9F, c.y + r * 1.0F, c.x - r * 0.4F, c.y + r * 1.3F, c.x,
+             c.y + r * 1.95F, c.x + r * 0.4F, c.y + r * 1.3F, c.x + r * 0.9F, c.y + r * 1.0F, c.x + r * 0.96F,
+             c.y + r * 0.05F, c.x + r * 0.5F, c.y + r * 0.78F, c.x, c.y + r * 0.74F, c.x - r * 0.5F, c.y + r * 0.78F,
+             c.x - r * 0.96F, c.y + r * 0.05F),
+           ash);
+    for (float side : {-1.0F, 1.0F}) {
+        s.line(f("M{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f}", c.x + side * r * 0.12F, c.y + r * 0.85F,
+                 c.x + side * r * 0.16F, c.y + r * 1.2F, c.x + side * r * 0.04F, c.y + r * 1.6F),
+               ash.darker(0.18F), r * 0.04F);
+    }
+}
+
 } // namespace
 
 std::string hairTile(int item, int prestige) {
@@ -238,11 +258,7 @@ std::string beardTile(int item, int prestige) {
                dark, r * 0.16F);
         break;
     case 4:
-        s.path(
-            f("M{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} Z",
-              c.x - r * 0.8F, c.y + r * 0.4F, c.x - r * 0.5F, c.y + r * 1.4F, c.x, c.y + r * 1.75F, c.x + r * 0.5F,
-              c.y + r * 1.4F, c.x + r * 0.8F, c.y + r * 0.4F, c.x, c.y + r * 0.75F, c.x - r * 0.8F, c.y + r * 0.4F),
-            Color::hex(0x8A8A8A));
+        longBeard(s);
         break;
     case 5:
         s.path(
