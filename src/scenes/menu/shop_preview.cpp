@@ -51,7 +51,7 @@ art::Kit clubKit(int club) {
 /// that names no club item leaves them as they were, as it leaves the shirt.
 class ClubLimbs : public Component {
 public:
-    ClubLimbs(Object& figure, FigureLook look) : look_(std::move(look)) {
+    ClubLimbs(Object& figure, const FigureLook& look) : look_(look) {
         for (const char* limb : {"armLeft", "armRight", "legLeft", "legRight"}) {
             Object* joint = figure.findDescendant(limb);
             Object* mesh = joint ? joint->findDescendant("mesh") : nullptr;
