@@ -329,11 +329,11 @@ Driver::Settings parseArguments(int count, char** arguments) {
 void answerCommands(Tool& tool) {
     for (std::string line; std::getline(std::cin, line);) {
         const Words words = split(line);
-        if (words.empty()) {
-            continue;
-        }
         Json answer;
         try {
+            if (words.empty()) {
+                throw PlaytestError("an empty line is no command");
+            }
             answer = {{"ok", true}, {"value", tool.run(words)}};
         } catch (const std::exception& error) {
             answer = {{"ok", false}, {"error", error.what()}};

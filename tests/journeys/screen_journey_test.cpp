@@ -30,6 +30,16 @@ TEST(ScreenJourney, TheMatchReadsBothTeamsAndTheClockAndThePauseHidesWhatItCover
     EXPECT_THAT(playing, IsSupersetOf({"استقلال", "سوان", "جام باشگاه‌های آسیا"}));
     EXPECT_THAT(playing, Contains(testing::StartsWith("29"))) << "the clock counts down from 300";
 
+    // One line across the top, from the right: the computer's team, its goals, the clock, the user's goals and team.
+    const auto clock = std::ranges::find_if(playing, [](const std::string& text) { return text.starts_with("29"); });
+    ASSERT_NE(clock, playing.end());
+    ASSERT_GE(clock - playing.begin(), 2);
+    ASSERT_GE(playing.end() - clock, 3);
+    EXPECT_EQ(*(clock - 2), "سوان");
+    EXPECT_EQ(*(clock - 1), "0");
+    EXPECT_EQ(*(clock + 1), "0");
+    EXPECT_EQ(*(clock + 2), "استقلال");
+
     journey.press("Button-Pause");
     const std::vector<std::string> paused = journey.labels();
     EXPECT_THAT(paused, IsSupersetOf({"بازی متوقف شد", "ادامه", "از نو", "منو"}));
@@ -55,6 +65,21 @@ TEST(ScreenJourney, APageOverTheMainPageHidesItsTilesAndWhereIsWhereAFingerPress
     journey.wait(0.5F);
     EXPECT_TRUE(journey.shows("توپ ساده")) << "a touch in the middle of where it is opens the shop";
     EXPECT_FALSE(readsAny(journey.labels(), tiles));
+}
+
+TEST(ScreenJourney, ADialogsShadeLeavesThePageReadableAndAGameThatQuitSaysSo) {
+    Journey journey;
+    journey.returnWith(0, 0);
+    journey.press("menu.competitions");
+    journey.press("league.nogems");
+    EXPECT_TRUE(journey.shows("دوستانه")) << "the page under the dialog's shade can still be read";
+
+    journey.load("Menu");
+    journey.press("menu.exit");
+    journey.press("confirm.yes");
+    EXPECT_THROW(journey.labels(), PlaytestError);
+    journey.load("Menu");
+    EXPECT_TRUE(journey.canPress("menu.exit")) << "loading starts the game again";
 }
 
 TEST(ScreenJourney, NamesWithSpacesAreFoundAndControlsOfEveryKindAreNamedWithTheirPlace) {

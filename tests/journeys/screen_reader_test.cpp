@@ -73,6 +73,8 @@ TEST_F(ScreenReading, AWorldTextIsReadOnlyWhenItFacesTheEyeInSightLargeEnoughAnd
         {"ahead", {0, 0, 10}, 0, true},
         {"behind the eye", {0, 0, -10}, 0, false},
         {"turned away", {0, 0, 10}, 180, false},
+        {"seen edge on", {0, 0, 10}, 85, false},
+        {"turned a little", {0, 0, 10}, 40, true},
         {"too far to read", {0, 0, 400}, 0, false},
         {"out of the picture", {40, 0, 10}, 0, false},
     };
@@ -105,8 +107,12 @@ TEST_F(ScreenReading, SolidThingsInFrontHideAWorldTextAndSeeThroughOnesDoNot) {
     game.runFrame();
     EXPECT_THAT(texts(), ElementsAre("نوشته")) << "under a shade";
     Object& second = ui::addFrame(screen(), ui::fill(), "second");
-    second.add<ui::Plate>(ui::Plate::Settings{.color = black.withAlpha(0.6F)});
-    EXPECT_THAT(texts(), IsEmpty()) << "under two shades, a sixth of it shows";
+    second.add<ui::Plate>(ui::Plate::Settings{.color = black.withAlpha(0.7F)});
+    EXPECT_THAT(texts(), IsEmpty()) << "under two shades, an eighth of it shows";
+    second.get<ui::Plate>().look.color = black.withAlpha(0.8F);
+    page.hide();
+    EXPECT_THAT(texts(), ElementsAre("نوشته")) << "a dialog's shade leaves a fifth, which can be read";
+    page.show();
     second.hide();
     page.get<ui::Plate>().look.color = black;
     EXPECT_THAT(texts(), IsEmpty()) << "under an opaque page";
@@ -127,6 +133,20 @@ TEST_F(ScreenReading, ScreenTextsReadFromTheTopRightAndNotUnderAPageOrFadedOut) 
 
     page.get<ui::Frame>().opacity = 0;
     EXPECT_THAT(texts(), ElementsAre("راست بالا", "چپ بالا", "پایین")) << "a page faded out";
+}
+
+TEST_F(ScreenReading, AListCutsOffTheTextsThatItScrollsAwayAndOneLineReadsFromTheRight) {
+    Object& list = ui::addFrame(screen(), ui::topLeft(0, 200, {400, 100}), "list");
+    list.get<ui::Frame>().clips = true;
+    label("درون", ui::topLeft(0, 20, {400, 60}), &list);
+    label("نیمه", ui::topLeft(0, 80, {400, 60}), &list);
+    // A clock with the goals on either side, their letters lower and smaller: one line.
+    Object& goals = label("۰", ui::topRight(200, 64, {60, 40}));
+    goals.get<ui::Label>().style.size = 20;
+    label("۲۹۹", ui::topRight(300, 20, {200, 80})).get<ui::Label>().style.size = 60;
+    label("۱", ui::topRight(560, 64, {60, 40})).get<ui::Label>().style.size = 20;
+    game.runFrame();
+    EXPECT_THAT(texts(), ElementsAre("۰", "۲۹۹", "۱", "درون"));
 }
 
 TEST_F(ScreenReading, ATextsRectangleIsWhereItsLettersAre) {

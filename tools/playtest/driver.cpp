@@ -56,6 +56,9 @@ void Driver::start() {
 }
 
 Scene& Driver::scene() {
+    if (game_->host().quitRequested()) {
+        throw PlaytestError("the game has quit: load a scene to start it again");
+    }
     if (game_->scene() == nullptr) {
         throw PlaytestError("no scene is running: load one first");
     }
@@ -65,6 +68,10 @@ Scene& Driver::scene() {
 void Driver::load(std::string_view sceneName) {
     if (!game_->hasScene(sceneName)) {
         throw PlaytestError("there is no scene \"" + std::string(sceneName) + "\"");
+    }
+    // A player who quit starts the game again, with what it had saved.
+    if (game_->host().quitRequested()) {
+        restart();
     }
     game_->requestScene(sceneName);
     game_->changeScene();

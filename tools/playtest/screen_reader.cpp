@@ -7,6 +7,7 @@
 #include "platform/graphics/view.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/game.h"
 #include "platform/scene/scene.h"
 #include "platform/text/text_layout.h"
@@ -26,12 +27,14 @@ namespace {
 
 /// Letters that show at less than this share of their strength cannot be read, whether they are faint themselves or
 /// under shades; a plate or picture this solid hides all that is under it.
-constexpr float faintest = 0.2F;
+constexpr float faintest = 0.15F;
 constexpr float solid = 0.9F;
 /// Letters lower than this on a 720-unit screen cannot be read: the far boards' names, a distant shirt number.
 constexpr float smallestLetters = 7;
-/// Rows of text whose middles are closer than this, in screen units, are one line, read from the right.
-constexpr float sameLine = 12;
+/// A text turned further than this from the eye is seen edge on: its cosine.
+constexpr float edgeOn = 0.26F; // 75 degrees
+/// Letters cut down by what clips them to less than this share of their height or width cannot be read.
+constexpr float leastShown = 0.6F;
 /// A surface this close behind a text, in world units, is what it is written on.
 constexpr float writtenOn = 0.03F;
 
@@ -183,6 +186,18 @@ ScreenRect worldButtonRect(const Object& object, const Camera& camera) {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
+/// Whether a finger on the button's middle would reach it: the screen takes no press there, and the ray through it
+/// meets the button before anything else.
+bool hitsFirst(Scene& scene, const Object& button, const Camera& camera) {
+    const Vec3 pixel = camera.toScreen(button.drawnPosition());
+    if (pixel.z <= camera.lens.nearPlane || scene.canvas().blocks(Vec2{pixel})) {
+        return false;
+    }
+    const std::optional<RayHit> hit = scene.physics().castRay(camera.rayThrough(Vec2{pixel}));
+    return hit && hit->collider != nullptr &&
+           (&hit->collider->object() == &button || isAncestor(button, hit->collider->object()));
+}
+
 } // namespace
 
 bool ScreenRect::contains(Vec2 point) const {
@@ -241,9 +256,13 @@ void ScreenReader::Impl::screenLabels(std::vector<ShownText>& into) const {
             continue;
         }
         const auto layout = layouter.layout(label->text(), label->style, frame.rect.size / frame.scale);
-        ui::Rect ink{frame.rect.topLeft + layout->inkTopLeft * frame.scale, layout->inkSize * frame.scale};
-        ink = ink.empty() ? visible : ink.intersection(frame.clip);
-        if (ink.empty() || coveredAt(ink.centre(), i + 1, frame.opacity * label->style.color.a)) {
+        const ui::Rect whole{frame.rect.topLeft + layout->inkTopLeft * frame.scale, layout->inkSize * frame.scale};
+        const ui::Rect ink = whole.empty() ? visible : whole.intersection(frame.clip);
+        if (ink.empty() ||
+            (!whole.empty() && (ink.size.x < leastShown * whole.size.x || ink.size.y < leastShown * whole.size.y))) {
+            continue;
+        }
+        if (coveredAt(ink.centre(), i + 1, frame.opacity * label->style.color.a)) {
             continue;
         }
         into.push_back({label->text(), toScreen(ink), frame.object, false});
@@ -310,8 +329,9 @@ void ScreenReader::Impl::worldTexts(std::vector<ShownText>& into) const {
         }
         const Vec3 at = object.drawnPosition();
         const Vec3 facing = Vec3{object.drawnMatrix() * glm::vec4{axis::forward, 0}};
-        // Written to be read from in front of it, along its own forward.
-        if (glm::dot(facing, camera->lens.orthographic ? looking : at - eye) <= 0) {
+        // Written to be read from in front of it, along its own forward, and not seen edge on.
+        const Vec3 sight = camera->lens.orthographic ? looking : at - eye;
+        if (glm::dot(glm::normalize(facing), glm::normalize(sight)) < edgeOn) {
             return;
         }
         const std::optional<ScreenRect> rect = projectedText(object, *words, project);
@@ -374,13 +394,19 @@ std::vector<ShownText> ScreenReader::texts() {
     impl_->worldTexts(all);
     impl_->screenLabels(all);
     impl_->stageTexts(all);
-    // Rows from the top, and each row from the right.
-    std::stable_sort(all.begin(), all.end(),
-                     [](const ShownText& a, const ShownText& b) { return a.rect.centre().y > b.rect.centre().y; });
-    const float line = sameLine * impl_->perUnit();
+    // Rows from the top, and each row from the right. A text is on the row of the first one whose letters stand
+    // at the height of its middle, or that has its middle at the height of its own letters: the goals in their boxes
+    // beside a taller clock read as one line.
+    std::stable_sort(all.begin(), all.end(), [](const ShownText& a, const ShownText& b) {
+        return a.rect.y + a.rect.height > b.rect.y + b.rect.height;
+    });
+    const auto sameRow = [](const ScreenRect& a, const ScreenRect& b) {
+        const auto within = [](float y, const ScreenRect& r) { return y >= r.y && y <= r.y + r.height; };
+        return within(b.centre().y, a) || within(a.centre().y, b);
+    };
     for (std::size_t first = 0; first < all.size();) {
         std::size_t end = first + 1;
-        while (end < all.size() && all[first].rect.centre().y - all[end].rect.centre().y <= line) {
+        while (end < all.size() && sameRow(all[first].rect, all[end].rect)) {
             ++end;
         }
         std::stable_sort(all.begin() + static_cast<long>(first), all.begin() + static_cast<long>(end),
@@ -431,7 +457,7 @@ std::vector<ScreenReader::Usable> ScreenReader::usables() {
     const std::vector<ui::Placed> placed = s.canvas().layout();
     const Camera* camera = Camera::main(s.scene);
     eachShown(s.scene.root(), s.canvas().root(), [&](const Object& object) {
-        if (camera && running<ui::WorldButton>(object)) {
+        if (camera && running<ui::WorldButton>(object) && hitsFirst(s.scene, object, *camera)) {
             found.push_back({object.name(), worldButtonRect(object, *camera), nullptr});
         }
     });
