@@ -1,12 +1,15 @@
 #include "scenes/penalty/penalty_goal.h"
 
 #include "art/goal_frame.h"
+#include "art/svg_paint.h"
 #include "art/theme.h"
 #include "penalty/goal_determine.h"
 #include "platform/graphics/mesh_builder.h"
 #include "platform/graphics/renderer.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scene.h"
+
+#include <fmt/format.h>
 
 namespace chaman::rig {
 
@@ -34,12 +37,13 @@ void buildGoalFrame(Scene& scene, Goal& goal) {
     for (const float side : {-1.0F, 1.0F}) {
         Object& post = solid(scene, side < 0 ? "PostLeft" : "PostRight", {side * postX, barUnder / 2, 0},
                              {2 * postRadius, barUnder + 2 * postRadius, 2 * postRadius}, "Obstacle", 0.6F);
-        post.add<Pole>(Area::CornerLeft);
+        // A goal in off the woodwork counts as a high-score goal on that side, or along the top off the bar.
+        post.add<Pole>(side < 0 ? Area::Left : Area::Right);
         (side < 0 ? goal.poleLeft : goal.poleRight) = post;
     }
     Object& bar = solid(scene, "Bar", {0, barUnder + postRadius, 0},
                         {2 * postX + 0.12F, 2 * postRadius, 2 * postRadius}, "Obstacle", 0.6F);
-    bar.add<Pole>(Area::CornerLeft);
+    bar.add<Pole>(Area::Top);
 }
 
 /// A solid, dead net on the back, the sides and the roof: boxes to stop the ball, and one sheet of mesh each to show
@@ -96,10 +100,13 @@ void buildScoreAreas(Scene& scene, Goal& goal) {
                                {postInner - corner, barUnder - high, 2.4F}},
                               {"AreaLeft", {-(corner + postInner) / 2, high / 2, 1}, {postInner - corner, high, 2.4F}},
                               {"AreaRight", {(corner + postInner) / 2, high / 2, 1}, {postInner - corner, high, 2.4F}}};
-    const auto glowA = makeMaterial({.color = palette::saffron.withAlpha(0), .lit = false, .blend = Blend::additive});
-    const auto glowB = makeMaterial({.color = palette::saffron.withAlpha(0), .lit = false, .blend = Blend::additive});
-    // Effects in the order top, left, corner left, corner right, right; all five share the two tinted materials.
+    // The judge tints the top's and the left corner's materials only, so the sides share the top's and the right
+    // corner the left corner's: all five flash together.
+    const auto middle = makeMaterial({.color = palette::saffron.withAlpha(0), .lit = false, .blend = Blend::additive});
+    const auto corners = makeMaterial({.color = palette::saffron.withAlpha(0), .lit = false, .blend = Blend::additive});
+    // Effects in the order top, left, corner left, corner right, right.
     const int boxOfEffect[5] = {0, 3, 1, 2, 4};
+    const MaterialPtr glowOf[5] = {middle, middle, corners, corners, middle};
     for (int i = 0; i < 5; ++i) {
         Object& area = scene.add(boxes[i].name, boxes[i].centre);
         goal.areas[i] = area.add<Renderer>(MeshBuilder().box(boxes[i].size).mesh(), hidden);
@@ -107,19 +114,51 @@ void buildScoreAreas(Scene& scene, Goal& goal) {
         goal.areas[i]->setEnabled(false);
         const AreaBox& box = boxes[boxOfEffect[i]];
         Object& glow = scene.add(std::string(box.name) + "Glow", {box.centre.x, box.centre.y, 0.02F});
-        auto& renderer = glow.add<Renderer>(MeshBuilder().quad(Vec2{box.size.x - 0.06F, box.size.y - 0.06F}).mesh(),
-                                            i % 2 == 0 ? glowA : glowB);
+        auto& renderer =
+            glow.add<Renderer>(MeshBuilder().quad(Vec2{box.size.x - 0.06F, box.size.y - 0.06F}).mesh(), glowOf[i]);
         renderer.setEnabled(false);
         goal.effects[i] = renderer;
     }
 }
 
-/// The icon that shows that a shot went in.
+/// The centre of the icon after an ordinary goal: a ball in a ring.
+Picture normalCentre() {
+    return Picture::svg("penalty/goal_normal", [] {
+        return art::paint::open(128, 128) +
+               R"(<circle cx="64" cy="64" r="54" fill="none" stroke="#FFF7E6" stroke-width="10"/>)"
+               R"(<circle cx="64" cy="64" r="34" fill="#FFF7E6"/>)"
+               R"(<path d="M64 44 L83 58 L76 80 L52 80 L45 58 Z" fill="#0B1F3A"/>)" +
+               art::paint::close;
+    });
+}
+
+/// The centre after a goal into a high-score area: a star with rays.
+Picture criticalCentre() {
+    return Picture::svg("penalty/goal_critical", [] {
+        std::string body = art::paint::open(128, 128);
+        for (int ray = 0; ray < 8; ++ray) {
+            body += fmt::format(R"(<rect x="60" y="2" width="8" height="22" rx="4" fill="#FFF7E6" )"
+                                R"svg(transform="rotate({} 64 64)"/>)svg",
+                                ray * 45 + 22);
+        }
+        body += R"(<path d="M64 22 L76 50 L106 52 L83 72 L90 102 L64 86 L38 102 L45 72 L22 52 L52 50 Z" )"
+                R"(fill="#FFB81C" stroke="#FFF7E6" stroke-width="5" stroke-linejoin="round"/>)";
+        return body + art::paint::close;
+    });
+}
+
+/// The icon that shows that a shot went in: a glowing disc, and at its centre what kind of goal it was.
 void buildGoalIcon(Scene& scene, Goal& goal) {
     goal.iconTint =
         makeMaterial({.color = palette::saffron.withAlpha(0.5F), .lit = false, .blend = Blend::transparent});
     Object& icon = scene.add("GoalIcon");
     icon.add<Renderer>(MeshBuilder().detail(24).disc(0.6F).mesh(), goal.iconTint);
+    goal.centreNormal = normalCentre();
+    goal.centreCritical = criticalCentre();
+    goal.centre =
+        makeMaterial({.texture = goal.centreNormal, .lit = false, .blend = Blend::transparent, .twoSided = true});
+    // Just in front of the disc, towards the shooter.
+    icon.addChild("GoalIconCentre", {0, 0, -0.01F}).add<Renderer>(MeshBuilder().quad(Vec2{0.8F}).mesh(), goal.centre);
     goal.icon = icon;
 }
 
@@ -155,6 +194,9 @@ void addGoalJudge(Scene& scene, const Goal& goal) {
                               ._effectRight = goal.effects[4],
                               ._poleLeft = goal.poleLeft,
                               ._poleRight = goal.poleRight,
+                              ._matCenter = goal.centre,
+                              ._centerNormal = goal.centreNormal,
+                              ._centerCritical = goal.centreCritical,
                               ._iconTint = goal.iconTint});
 }
 

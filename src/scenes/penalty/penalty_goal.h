@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/graphics/material.h"
+#include "platform/graphics/picture.h"
 #include "platform/math.h"
 #include "platform/scene/ref.h"
 
@@ -24,6 +25,8 @@ struct Goal {
     MaterialPtr net;
     Ref<Object> icon;
     MaterialPtr iconTint;
+    MaterialPtr centre; ///< The icon's centre, which shows one of the two pictures.
+    Picture centreNormal, centreCritical;
 };
 
 /// The posts, the bar, the net, the points of the mouth, the high-score areas with their glows and the icon.
