@@ -5,15 +5,18 @@
 #include "penalty/goal_determine.h"
 #include "penalty/goal_keeper.h"
 #include "penalty/shoot_ai.h"
+#include "platform/graphics/camera.h"
 #include "platform/input/input.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/game.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/canvas.h"
 #include "scenes/scenes.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace chaman {
 
@@ -104,6 +107,23 @@ struct Trainer {
         }
         press(pointer, Touch::Phase::ended, to + Vec2{bend, 0});
         frames(1);
+    }
+
+    /// Where the running camera shows an object, in pixels from the bottom left.
+    Vec2 screenPoint(const Object& object) {
+        const Vec3 pixel = Camera::main(*game.scene())->toScreen(object.position());
+        return {pixel.x, pixel.y};
+    }
+
+    /// The middle of a control as it lies on the screen, in pixels from the bottom left.
+    Vec2 middleOf(std::string_view name) {
+        const ui::Canvas& canvas = game.scene()->canvas();
+        for (const ui::Placed& placed : canvas.layout()) {
+            if (placed.object->name() == name) {
+                return canvas.toPixels(placed.rect.intersection(placed.clip).centre());
+            }
+        }
+        throw std::runtime_error("no control " + std::string(name) + " on the screen");
     }
 
     /// Waits for the verdict of the shot in flight, slow motion included.

@@ -9,6 +9,7 @@
 #include "platform/ui/slide_panel.h"
 #include "platform/ui/slider.h"
 #include "scenes/break_advert.h"
+#include "scenes/penalty/keeper_steps.h"
 #include "scenes/penalty/tuning_panel.h"
 #include "shell/adverts.h"
 
@@ -27,9 +28,10 @@ void matchHint(Scene& scene) {
     Object& plate = art::plate(scene.screen(), ui::bottom(0, 136, {760, 56}), palette::night.withAlpha(0.72F), 28);
     auto& hint = art::label(plate, ui::fill(), "", art::style::heading);
     const auto show = [&hint](bool userShoots) {
-        hint.setText(userShoots
-                         ? "نوبت توست: با انگشت یا موس توپ را رو به دروازه بکش"
-                         : "نوبت رایانه است: با دکمه‌های چپ و راست شیرجه بزن");
+        hint.setText(
+            userShoots
+                ? "نوبت توست: با انگشت یا موس توپ را رو به دروازه بکش"
+                : "نوبت رایانه است: با دکمه‌ها یا کلیدهای چپ و راست جابه‌جا شو");
     };
     show(true);
     GoalKeeperHorizontalFly::shared(scene.game()).EventChangeIsAIControl.subscribe(hint, show);
@@ -171,24 +173,19 @@ void buildMatchPanel(Scene& scene, int rounds) {
 void buildKeeperButtons(Scene& scene) {
     Object& screen = scene.screen();
     Object& keeperPanelObject = scene.add("KeeperPanel");
+    // Each in the corner that its arrow points to; which way the keeper then goes depends on the view.
     Object& leftButton =
-        art::button(screen, "keeper.left", ui::bottomRight(32, 32, {120, 96}), {"", "arrow_right", art::Tone::normal})
+        art::button(screen, "keeper.left", ui::bottomLeft(32, 32, {120, 96}), {"", "arrow_left", art::Tone::normal})
             .actOnPressDown()
-            .then([&game = scene.game()] {
-                if (auto* fly = GoalKeeperHorizontalFly::shared(game).share.get()) {
-                    fly->MoveGKToLeft();
-                }
-            })
             .object();
     Object& rightButton =
-        art::button(screen, "keeper.right", ui::bottomLeft(32, 32, {120, 96}), {"", "arrow_left", art::Tone::normal})
+        art::button(screen, "keeper.right", ui::bottomRight(32, 32, {120, 96}), {"", "arrow_right", art::Tone::normal})
             .actOnPressDown()
-            .then([&game = scene.game()] {
-                if (auto* fly = GoalKeeperHorizontalFly::shared(game).share.get()) {
-                    fly->MoveGKToRight();
-                }
-            })
             .object();
+    auto& steps = keeperPanelObject.add<KeeperSteps>({.leftButton = leftButton, .rightButton = rightButton});
+    leftButton.get<ui::Button>().then([&steps] { steps.step(-1); });
+    rightButton.get<ui::Button>().then([&steps] { steps.step(1); });
+    // The panel shows them while the user keeps and hides them while the computer does.
     keeperPanelObject.add<GKHorizontalFlyDebug>({._buttonGKLeft = leftButton, ._buttonGKRight = rightButton});
     leftButton.hide();
     rightButton.hide();
@@ -200,6 +197,7 @@ void buildExit(Scene& scene) {
     auto& exit = exitObject.add<TamarkozInGame>();
     BannerAni1& breakAdvert = addBreakAdvert(exitObject);
     art::button(screen, "exit", ui::topRight(24, 24, {96, 72}), {"", "exit", art::Tone::giveUp})
+        .setShortcut(Key::escape)
         .then(breakAdvert, &BannerAni1::Show)
         .then([&exit] { exit.FinishGame(); });
 }

@@ -255,7 +255,9 @@ void buildModeEnd(Scene& scene, PenaltyMode mode) {
         buildShootingButtons(scene, demo, record, autoReset);
     } else if (mode == PenaltyMode::keeping) {
         scene.add("DemoGoalKeeper").add<DemoGoalKeeper>();
-        heading(screen, "دروازه را ببند: با دکمه‌ها جابه‌جا شو");
+        heading(
+            screen,
+            "دروازه را ببند: با دکمه‌ها یا کلیدهای چپ و راست جابه‌جا شو");
     } else {
         heading(screen,
                 "تماشا کن: رایانه هم شوت می‌زند و هم دروازه را می‌گیرد");
