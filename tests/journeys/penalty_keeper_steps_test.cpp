@@ -32,7 +32,7 @@ void keeping(Trainer& trainer, std::string_view scene) {
 /// Holds the button or the key of that side for half a second, well before the computer shoots.
 void hold(Trainer& trainer, Way way, int side) {
     const char* button = side > 0 ? "keeper.right" : "keeper.left";
-    const Vec2 at = trainer.middleOf(button);
+    const Vec2 at = trainer.pointOn(button);
     if (way == Way::key) {
         trainer.game.input().reportKey(side > 0 ? Key::right : Key::left, true);
     } else {

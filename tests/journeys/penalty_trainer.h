@@ -115,12 +115,14 @@ struct Trainer {
         return {pixel.x, pixel.y};
     }
 
-    /// The middle of a control as it lies on the screen, in pixels from the bottom left.
-    Vec2 middleOf(std::string_view name) {
+    /// A point of a control as it lies on the screen, in pixels from the bottom left: `share` (0, 0) is its top
+    /// left, (0.5, 0.5) its middle.
+    Vec2 pointOn(std::string_view name, Vec2 share = Vec2{0.5F}) {
         const ui::Canvas& canvas = game.scene()->canvas();
         for (const ui::Placed& placed : canvas.layout()) {
             if (placed.object->name() == name) {
-                return canvas.toPixels(placed.rect.intersection(placed.clip).centre());
+                const ui::Rect seen = placed.rect.intersection(placed.clip);
+                return canvas.toPixels(seen.topLeft + seen.size * share);
             }
         }
         throw std::runtime_error("no control " + std::string(name) + " on the screen");

@@ -8,6 +8,7 @@
 #include "penalty/shoot_dressing.h"
 #include "platform/graphics/mesh_builder.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/control.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/graphics.h"
 #include "scenes/penalty/trainer_figure.h"
@@ -85,6 +86,9 @@ TeamCard teamCard(Object& screen, ui::Box box, const TeamList& list, int positio
                   Object* onto = nullptr) {
     TeamCard out;
     Object& card = onto ? *onto : art::plate(screen, box, palette::night.withAlpha(0.7F), 18);
+    if (!onto) {
+        card.add<ui::Cover>();
+    }
     out.card = card;
     const Team& first = *list.at(position);
     out.flag = art::image(card, ui::right(10, 0, Vec2{flagSide}), badgeOf(first, nation));

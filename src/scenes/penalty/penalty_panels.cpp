@@ -6,6 +6,7 @@
 #include "penalty/panels.h"
 #include "penalty/recording.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/control.h"
 #include "platform/ui/slide_panel.h"
 #include "platform/ui/slider.h"
 #include "scenes/break_advert.h"
@@ -41,6 +42,7 @@ void matchHint(Scene& scene) {
 
 void heading(Object& screen, std::string_view text) {
     Object& plate = art::plate(screen, ui::top(0, 20, {700, 60}), palette::night.withAlpha(0.72F), 30);
+    plate.add<ui::Cover>();
     art::label(plate, ui::fill(), text, art::style::heading);
 }
 
@@ -62,7 +64,8 @@ void buildShootingButtons(Scene& scene, DemoShoot& demo, RecordDebug& record, Au
     art::button(screen, "shoot.stop", ui::bottomLeft(24, bottom, size), {"توقف", "close", art::Tone::quiet})
         .then([&record] { record.StopReplay(); });
     const TextStyle caption = art::sized(art::style::body, 22);
-    art::plate(screen, ui::topLeft(12, 16, {264, 116}), palette::night.withAlpha(0.6F), 20);
+    // A touch that misses a toggle by a little lands on their plate, and must not kick the ball.
+    art::plate(screen, ui::topLeft(12, 16, {264, 116}), palette::night.withAlpha(0.6F), 20).add<ui::Cover>();
     art::label(screen, ui::topLeft(12, 20, {120, 36}), "دیوار", caption);
     art::Toggle& wall = art::toggle(screen, "shoot.wall", ui::topLeft(24, 64, {96, 56}), false);
     wall.button().then([&demo, &wall] { demo.setIsWallKick(wall.on()); });
@@ -125,6 +128,7 @@ void buildComputerShotTuning(Scene& scene) {
 void buildMatchPanel(Scene& scene, int rounds) {
     Object& screen = scene.screen();
     Object& scores = art::card(screen, ui::top(0, 16, {560, 104}));
+    scores.add<ui::Cover>();
     auto& me = art::label(scores, ui::right(24, 0, {120, 80}), "0", art::style::title);
     art::label(scores, ui::right(120, 0, {100, 56}), "شما", art::style::heading);
     art::label(scores, ui::centre(0, 0, {40, 80}), "-", art::style::title);
@@ -132,6 +136,7 @@ void buildMatchPanel(Scene& scene, int rounds) {
     art::label(scores, ui::left(120, 0, {100, 56}), "رایانه", art::style::heading);
     // The round, under the score: "round 2 of 5".
     Object& pill = art::plate(screen, ui::top(0, 124, {232, 52}), palette::lapis, 26);
+    pill.add<ui::Cover>();
     const TextStyle small = art::sized(art::style::heading, 24);
     art::label(pill, ui::right(20, 0, {72, 52}), "دور", small);
     auto& round = art::label(pill, ui::centre(0, 0, {48, 52}), "1", small);
