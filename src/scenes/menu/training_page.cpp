@@ -1,5 +1,6 @@
 // The penalty trainer's page: which list the practice draws its teams from, and the four ways in, each with a
 // line on how it is played.
+#include "art/tab_strip.h"
 #include "penalty/drivers.h"
 #include "platform/scene/game.h"
 #include "platform/scene/scene.h"
@@ -49,6 +50,26 @@ constexpr std::array ways{
         "video", turquoise, &TamarkozInMenu::TraningStartWatch},
 };
 
+/// The tab that the page opens on is the list that the trainer dresses both sides from: opening the page writes
+/// its keys, as pressing it would, but without the click.
+class ShownListKeys : public Component {
+public:
+    explicit ShownListKeys(art::TabStrip& strip) : strip_(strip) {}
+
+    void onRunningChanged() override {
+        const art::TabStrip* strip = strip_.get();
+        if (!running() || !strip || strip->chosen() < 0) {
+            return;
+        }
+        const auto chosen = static_cast<std::size_t>(strip->chosen());
+        store().setInt("Objects", static_cast<int>(tabs[chosen].match));
+        store().setInt("CpuTraningObjects", static_cast<int>(chosen) + 1);
+    }
+
+private:
+    Ref<art::TabStrip> strip_;
+};
+
 /// A big card: the picture, the way's name and how it is played.
 ui::Button& wayCard(Object& parent, const Way& way, ui::Box box) {
     art::Tile made = art::tile(parent, way.name, box, way.colour);
@@ -80,6 +101,7 @@ void addTrainingList(MenuContext& context, Object& well) {
     }
     const int chosen = context.scene.game().store().getInt("CpuTraningObjects", 1);
     strip.choose(chosen >= 1 && chosen <= static_cast<int>(tabs.size()) ? chosen - 1 : 0);
+    well.add<ShownListKeys>(strip);
 
     const ui::Grid big{.columns = static_cast<int>(ways.size()), .cell = {264, 312}, .gap = {16, 16}, .top = 216};
     for (std::size_t i = 0; i < ways.size(); ++i) {
