@@ -25,7 +25,7 @@ namespace palette = art::palette;
 constexpr Vec2 tuningAt{24, 140};
 
 /// What the player does in this turn of the match: shoot when the computer keeps goal, keep it when it shoots.
-void matchHint(Scene& scene) {
+Object& matchHint(Scene& scene) {
     Object& plate = art::plate(scene.screen(), ui::bottom(0, 136, {760, 56}), palette::night.withAlpha(0.72F), 28);
     auto& hint = art::label(plate, ui::fill(), "", art::style::heading);
     const auto show = [&hint](bool userShoots) {
@@ -36,7 +36,34 @@ void matchHint(Scene& scene) {
     };
     show(true);
     GoalKeeperHorizontalFly::shared(scene.game()).EventChangeIsAIControl.subscribe(hint, show);
+    return plate;
 }
+
+/// While the result is up, only its panel answers: the hint of the last turn goes, and so do the keeper's buttons,
+/// which take the arrow keys with them.
+class MatchEnd : public Component {
+public:
+    struct Settings {
+        Ref<Object> hint;
+        KeeperButtons keeper;
+    };
+
+    explicit MatchEnd(Settings settings) : s(std::move(settings)) {}
+
+    void onRunningChanged() override {
+        if (s.hint) {
+            s.hint->setShown(!running());
+        }
+        for (const Ref<Object>& button : {s.keeper.left, s.keeper.right}) {
+            if (button && running()) {
+                button->hide();
+            }
+        }
+    }
+
+private:
+    Settings s;
+};
 
 } // namespace
 
@@ -125,7 +152,7 @@ void buildComputerShotTuning(Scene& scene) {
     range.slider.setEnabled(false);
 }
 
-void buildMatchPanel(Scene& scene, int rounds) {
+void buildMatchPanel(Scene& scene, int rounds, const KeeperButtons& keeper, Object& exit) {
     Object& screen = scene.screen();
     Object& scores = art::card(screen, ui::top(0, 16, {560, 104}));
     scores.add<ui::Cover>();
@@ -141,24 +168,30 @@ void buildMatchPanel(Scene& scene, int rounds) {
     art::label(pill, ui::right(20, 0, {72, 52}), "دور", small);
     auto& round = art::label(pill, ui::centre(0, 0, {48, 52}), "1", small);
     art::label(pill, ui::left(20, 0, {72, 52}), fmt::format("از {}", rounds), small);
-    matchHint(scene);
+    Object& hint = matchHint(scene);
     // The computer's strength, open from the start: it is the match's one setting. Narrow, beside the goal.
     TuningPanel strength(screen, "level", {24, 24}, 1, 424);
     const auto level = strength.slider("match.level", "سطح رایانه", 0.5F);
     strength.card().show();
     Object& result = ui::addFrame(screen, ui::fill(), "Result");
-    Object& shade = art::plate(result, ui::fill(), palette::night.withAlpha(0.6F), 0);
-    (void)shade;
-    const auto panel = [&](const char* name, Color color) -> Object& {
+    art::plate(result, ui::fill(), palette::night.withAlpha(0.6F), 0).add<ui::Cover>();
+    // Each result says it in its own card; the loss and the draw open over the first, which opens every time.
+    const auto panel = [&](const char* name, Color color, std::string_view title, std::string_view line) -> Object& {
         Object& body = art::card(result, ui::centre(0, 0, {520, 300}), color);
         body.setName(name);
         body.add<ui::SlidePanel>({.body = body.get<ui::Frame>()});
+        art::label(body, ui::top(0, 28, {440, 72}), title, art::style::title);
+        art::label(body, ui::top(0, 104, {460, 48}), line, art::sized(art::style::body, 24));
         return body;
     };
-    Object& first = panel("ResultFrame", palette::lapis);
-    Object& lost = panel("ResultLost", palette::pomegranate);
-    Object& draw = panel("ResultDraw", palette::azure);
-    auto& text = art::label(result, ui::centre(0, -40, {480, 80}), "", art::style::title);
+    Object& first = panel("ResultFrame", palette::lapis, "بردی!",
+                          "در ضربه‌های پنالتی از رایانه بیشتر گل زدی");
+    Object& lost = panel("ResultLost", palette::pomegranate, "باختی", "رایانه بیشتر گل زد؛ دوباره امتحان کن");
+    Object& draw = panel("ResultDraw", palette::azure, "مساوی", "گل‌های دو طرف برابر شد");
+    // The logic writes its own words for the result; they stay off the screen, where the cards say it in Persian.
+    Object& verdict = ui::addFrame(result, ui::centre(0, 0, {480, 80}), "Verdict");
+    auto& text = art::label(verdict, ui::fill(), "", art::style::title);
+    verdict.hide();
     Object& logicObject = scene.add("Match");
     auto& logic = logicObject.add<SimpleMatchLogic>({.textCountGoalMe = me,
                                                      .textCountGoalAI = ai,
@@ -170,12 +203,15 @@ void buildMatchPanel(Scene& scene, int rounds) {
                                                      .child2 = lost,
                                                      .child3 = draw});
     level.slider.changed.subscribe(logic, [&logic](float val) { logic.OnChange_ShootAILevel(val); });
-    art::button(result, "match.restart", ui::centre(0, 80, {280, 88}), {"دوباره", "restart", art::Tone::main})
-        .then([&logic] { logic.OnClick_RestartGame(); });
+    art::button(result, "match.restart", ui::centre(70, 80, {260, 88}), {"دوباره", "restart", art::Tone::main})
+        .then([&logic] { logic.OnClick_RestartGame(); })
+        .prefer();
+    exitButton(result, ui::centre(-150, 80, {120, 88}), exit);
+    result.add<MatchEnd>({.hint = hint, .keeper = keeper});
     result.hide();
 }
 
-void buildKeeperButtons(Scene& scene) {
+KeeperButtons buildKeeperButtons(Scene& scene) {
     Object& screen = scene.screen();
     Object& keeperPanelObject = scene.add("KeeperPanel");
     // Each in the corner that its arrow points to; which way the keeper then goes depends on the view.
@@ -194,17 +230,24 @@ void buildKeeperButtons(Scene& scene) {
     keeperPanelObject.add<GKHorizontalFlyDebug>({._buttonGKLeft = leftButton, ._buttonGKRight = rightButton});
     leftButton.hide();
     rightButton.hide();
+    return {.left = leftButton, .right = rightButton};
 }
 
-void buildExit(Scene& scene) {
-    Object& screen = scene.screen();
+Object& buildExit(Scene& scene) {
     Object& exitObject = scene.add("Exit");
-    auto& exit = exitObject.add<TamarkozInGame>();
-    BannerAni1& breakAdvert = addBreakAdvert(exitObject);
-    art::button(screen, "exit", ui::topRight(24, 24, {96, 72}), {"", "exit", art::Tone::giveUp})
+    exitObject.add<TamarkozInGame>();
+    addBreakAdvert(exitObject);
+    exitButton(scene.screen(), ui::topRight(24, 24, {96, 72}), exitObject);
+    return exitObject;
+}
+
+void exitButton(Object& parent, ui::Box box, Object& exit) {
+    auto& leave = exit.get<TamarkozInGame>();
+    auto& breakAdvert = exit.get<BannerAni1>();
+    art::button(parent, "exit", box, {"", "exit", art::Tone::giveUp})
         .setShortcut(Key::escape)
         .then(breakAdvert, &BannerAni1::Show)
-        .then([&exit] { exit.FinishGame(); });
+        .then([&leave] { leave.FinishGame(); });
 }
 
 } // namespace chaman::rig

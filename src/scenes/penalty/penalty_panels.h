@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/scene/ref.h"
+#include "platform/ui/box.h"
+
 #include <string_view>
 
 namespace chaman {
@@ -24,14 +27,22 @@ void buildShootingTuning(Scene& scene);
 /// The computer's shot, tuned from the keeping practice: its side, bend, difficulty and heights.
 void buildComputerShotTuning(Scene& scene);
 
-/// The match's score, round, hint, the computer's strength and the result panel, with its logic.
-void buildMatchPanel(Scene& scene, int rounds);
+struct KeeperButtons {
+    Ref<Object> left, right;
+};
 
 /// The buttons that move the keeper sideways, hidden until a practice shows them.
-void buildKeeperButtons(Scene& scene);
+KeeperButtons buildKeeperButtons(Scene& scene);
 
-/// The exit button, which shows a break's advert on the way out.
-void buildExit(Scene& scene);
+/// The match's score, round, hint, the computer's strength and the result panel, with its logic. The panel has its
+/// own way out through `exit`.
+void buildMatchPanel(Scene& scene, int rounds, const KeeperButtons& keeper, Object& exit);
+
+/// The exit button, which shows a break's advert on the way out; the object returned holds what it calls.
+Object& buildExit(Scene& scene);
+
+/// Another button that leaves as the exit does, through the object that `buildExit` returned.
+void exitButton(Object& parent, ui::Box box, Object& exit);
 
 } // namespace rig
 } // namespace chaman

@@ -235,10 +235,10 @@ void addDirectors(Scene& scene) {
 }
 
 /// What each practice adds last: the match's panel, or the demo shots and the practice's own buttons and heading.
-void buildModeEnd(Scene& scene, PenaltyMode mode) {
+void buildModeEnd(Scene& scene, PenaltyMode mode, const KeeperButtons& keeper, Object& exit) {
     Object& screen = scene.screen();
     if (mode == PenaltyMode::match) {
-        buildMatchPanel(scene, SimpleMatchLogic::Settings{}.maxTurn);
+        buildMatchPanel(scene, SimpleMatchLogic::Settings{}.maxTurn, keeper, exit);
         return;
     }
     if (mode == PenaltyMode::watch) {
@@ -304,7 +304,7 @@ void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
     }
     Object& wallObject = scene.add("Wall");
     wallObject.add<Wall>({wall.men, goal.poleLeft, goal.poleRight, wall.looks, wardrobe(false)});
-    buildKeeperButtons(scene);
+    const KeeperButtons keeperButtons = buildKeeperButtons(scene);
     shot.ball->add<ShootAI>(
         Shoot::Settings{._ballControlLimit = 5,
                         ._ballTarget = markers.target,
@@ -313,8 +313,8 @@ void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
                         ._effect = shot.trail,
                         ._enableTouch = mode == PenaltyMode::shooting || mode == PenaltyMode::match},
         ShootAI::AISettings{});
-    buildExit(scene);
-    buildModeEnd(scene, mode);
+    Object& exit = buildExit(scene);
+    buildModeEnd(scene, mode, keeperButtons, exit);
 }
 
 } // namespace chaman
