@@ -164,6 +164,11 @@ void KeeperPose::onAnimate() {
     place();
 }
 
+void KeeperPose::hold(const KeeperJoints& joints) {
+    joints_ = joints;
+    place();
+}
+
 void KeeperPose::reachFor(StateAnimator::Hand hand, const StateAnimator& animator) {
     const StateAnimator::Goal goal = animator.goal(hand);
     if (goal.weight <= 0) {

@@ -230,7 +230,9 @@ void addDirectors(Scene& scene) {
     sound.add<SoundManager>();
     sound.add<SimpleSoundLogic>();
     Object& recorders = scene.add("Recorders");
-    recorders.add<ShootRecord>();
+    // The whole flight, so that the replay shows the shot to its end as it was, and not the physics' second try
+    // at it from half-way.
+    recorders.add<ShootRecord>().fullRecord = true;
     recorders.add<GoalKeeperRecord>();
 }
 
