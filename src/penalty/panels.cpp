@@ -36,6 +36,9 @@ void ShootDebug::onStart() {
     ball.EventChangeSpeedZ.subscribe(*this, [this](float val) { OnChangeSpeedZ(val); });
     ball.EventChangeBallLimit.subscribe(*this, [this](float val) { OnChangeBallControlLimit(val); });
     ball.EventOnCollisionEnter.subscribe(*this, [this](const Contact& contact) { OnCollision(contact); });
+    // The spot sliders follow the spot of each turn, so that they and their labels say where the ball stands.
+    ball.EventChangeBallZ.subscribe(*this, [this](float z) { OnChangeBallZ(z); });
+    ball.EventChangeBallX.subscribe(*this, [this](float x) { OnChangeBallX(x); });
     for (const Ref<ui::Slider>* slider : {&s._sliderBallZ, &s._sliderBallX}) {
         if (*slider) {
             (*slider)->setValueWithoutNotify(0.5F);
@@ -44,7 +47,33 @@ void ShootDebug::onStart() {
     if (const Shoot* shoot = ball.share.get()) {
         OnChangeSpeedZ(shoot->_zVelocity);
         OnChangeBallControlLimit(shoot->_ballControlLimit);
+        OnChangeBallZ(shoot->BallPositionZ());
+        OnChangeBallX(shoot->BallPositionX());
     }
+}
+
+void ShootDebug::OnChangeBallZ(float z) {
+    const Shoot* shoot = Shoot::shared(game()).share.get();
+    if (!shoot) {
+        return;
+    }
+    if (s._sliderBallZ) {
+        s._sliderBallZ->setValueWithoutNotify((-z - shoot->_distanceMinZ) /
+                                              (shoot->_distanceMaxZ - shoot->_distanceMinZ));
+    }
+    show(s._labelBallZ, metres(-z));
+}
+
+void ShootDebug::OnChangeBallX(float x) {
+    const Shoot* shoot = Shoot::shared(game()).share.get();
+    if (!shoot) {
+        return;
+    }
+    if (s._sliderBallX) {
+        s._sliderBallX->setValueWithoutNotify((x - shoot->_distanceMinX) /
+                                              (shoot->_distanceMaxX - shoot->_distanceMinX));
+    }
+    show(s._labelBallX, metres(x));
 }
 
 void ShootDebug::showSpeed() {

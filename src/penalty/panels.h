@@ -31,6 +31,8 @@ public:
     Settings s;
 
     void OnChangeSpeedZ(float val);
+    void OnChangeBallZ(float z);
+    void OnChangeBallX(float x);
     void OnChange_SlideSpeedZ(float val);
     void OnChange_SliderBallZ(float val);
     void OnChange_SliderBallX(float val);

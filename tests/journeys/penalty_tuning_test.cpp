@@ -2,10 +2,12 @@
 #include "penalty/panels.h"
 #include "penalty_trainer.h"
 #include "platform/physics/body.h"
+#include "platform/text/text.h"
 #include "platform/ui/button.h"
 #include "platform/ui/choice.h"
 #include "platform/ui/slider.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -47,6 +49,29 @@ TEST(PenaltyTuning, EachSliderOfThePracticesMovesItsSetting) {
         const float expected = std::string_view(c.slider) == "tuning.speed" ? trainer.ball()._speedMax : c.atTop;
         EXPECT_FLOAT_EQ(c.setting(trainer), expected) << c.scene << " " << c.slider << " was " << before;
     }
+}
+
+TEST(PenaltyTuning, TheSpotSlidersAndTheirFiguresFollowTheBallsSpotEveryTurn) {
+    Trainer trainer("GameS");
+    const ShootDebug& panel = trainer.find("ShootDebug").get<ShootDebug>();
+    for (int turn = 0; turn < 3; ++turn) {
+        DemoShoot::shared(trainer.game).share->OnClick_NewTurnRandomPosition();
+        trainer.frames(1);
+        const Vec3 spot = trainer.ball().object().position();
+        EXPECT_EQ(panel.s._labelBallZ->text(), fmt::format("{:05.2f}m", -spot.z));
+        EXPECT_EQ(panel.s._labelBallX->text(), fmt::format("{:05.2f}m", spot.x));
+        const Shoot& ball = trainer.ball();
+        EXPECT_NEAR(panel.s._sliderBallZ->value(),
+                    (-spot.z - ball._distanceMinZ) / (ball._distanceMaxZ - ball._distanceMinZ), 1e-4F);
+        EXPECT_NEAR(panel.s._sliderBallX->value(),
+                    (spot.x - ball._distanceMinX) / (ball._distanceMaxX - ball._distanceMinX), 1e-4F);
+    }
+    // Moving a spot slider only stores the spot for the next turn on the same spot, as before.
+    trainer.find("tuning.distance").get<ui::Slider>().setValue(0);
+    trainer.frames(1);
+    DemoShoot::shared(trainer.game).share->OnClick_NewTurnSamePosition();
+    trainer.frames(1);
+    EXPECT_NEAR(trainer.ball().object().position().z, -16.5F, 1e-3F);
 }
 
 TEST(PenaltyTuning, TheCardFoldsOutAndAwayAndTheComputersSideIsChosen) {
