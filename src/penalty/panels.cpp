@@ -22,8 +22,9 @@ void show(const Ref<Text>& label, const std::string& text) {
     }
 }
 
+/// In a left-to-right isolate, so that a right-to-left line keeps the sign, the figure and the unit in this order.
 std::string metres(float value) {
-    return fmt::format("{:05.2f}m", value);
+    return fmt::format("\u2066{:05.2f}m\u2069", value);
 }
 
 constexpr float longestControlLimit = 10;

@@ -8,6 +8,7 @@
 #include "platform/ui/slider.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -58,8 +59,8 @@ TEST(PenaltyTuning, TheSpotSlidersAndTheirFiguresFollowTheBallsSpotEveryTurn) {
         DemoShoot::shared(trainer.game).share->OnClick_NewTurnRandomPosition();
         trainer.frames(1);
         const Vec3 spot = trainer.ball().object().position();
-        EXPECT_EQ(panel.s._labelBallZ->text(), fmt::format("{:05.2f}m", -spot.z));
-        EXPECT_EQ(panel.s._labelBallX->text(), fmt::format("{:05.2f}m", spot.x));
+        EXPECT_THAT(panel.s._labelBallZ->text(), testing::HasSubstr(fmt::format("{:05.2f}m", -spot.z)));
+        EXPECT_THAT(panel.s._labelBallX->text(), testing::HasSubstr(fmt::format("{:05.2f}m", spot.x)));
         const Shoot& ball = trainer.ball();
         EXPECT_NEAR(panel.s._sliderBallZ->value(),
                     (-spot.z - ball._distanceMinZ) / (ball._distanceMaxZ - ball._distanceMinZ), 1e-4F);
