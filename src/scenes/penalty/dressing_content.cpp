@@ -7,7 +7,9 @@
 #include "penalty/keeper_dressing.h"
 #include "penalty/shoot_dressing.h"
 #include "platform/graphics/mesh_builder.h"
+#include "platform/scene/game.h"
 #include "platform/scene/scene.h"
+#include "platform/store/store.h"
 #include "platform/ui/control.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/graphics.h"
@@ -186,15 +188,24 @@ void dressShootingPractice(Scene& scene, const std::vector<Ref<Renderer>>& wallS
 
 void dressWatching(Scene& scene) {
     Object& screen = scene.screen();
-    // Under the heading, one card a side: the shooter's on the right, where the reading starts.
+    // Both sides come from the lists that the training page shows, as in the shooting practice: the shooter from
+    // the user's, the keeper from the computer's.
+    const auto& lists = ShootTraningItemChangeInGame::teamLists();
+    const auto listOf = [&](std::string_view key) -> const TeamList& {
+        const int chosen = scene.game().store().getInt(key);
+        return chosen >= 1 && chosen <= static_cast<int>(lists.size()) ? *lists[static_cast<std::size_t>(chosen - 1)]
+                                                                       : *lists[0];
+    };
     const TextStyle role = art::sized(art::style::body, 20);
-    const auto side = [&](ui::Box box, ui::Box caption, int position, std::string_view what) {
-        teamCard(screen, box, TrainerClubNames, position, false, false);
+    const auto side = [&](ui::Box box, ui::Box caption, const TeamList& list, int position, std::string_view what) {
+        teamCard(screen, box, list, position, &list == lists[2] || &list == lists[3], false);
         Object& tag = art::plate(screen, caption, palette::turquoise, 16);
         art::label(tag, ui::fill(), what, role);
     };
-    side(ui::topRight(24, 144, cardSize), ui::topRight(40, 108, {136, 40}), 1, "شوت‌زن");
-    side(ui::topLeft(24, 144, cardSize), ui::topLeft(40, 108, {136, 40}), 2, "دروازه‌بان");
+    // Under the heading, one card a side: the shooter's on the right, where the reading starts.
+    side(ui::topRight(24, 144, cardSize), ui::topRight(40, 108, {136, 40}), listOf("Objects"), 1, "شوت‌زن");
+    side(ui::topLeft(24, 144, cardSize), ui::topLeft(40, 108, {136, 40}), listOf("CpuTraningObjects"), 2,
+         "دروازه‌بان");
 }
 
 } // namespace chaman
