@@ -94,7 +94,7 @@ private:
             {"touch", &Tool::touch},     {"type", &Tool::type},   {"log", &Tool::log},
             {"sounds", &Tool::sounds},   {"links", &Tool::links}, {"time", &Tool::time},
             {"shot", &Tool::shot},       {"bench", &Tool::bench}, {"match", &Tool::match},
-            {"balance", &Tool::balance},
+            {"balance", &Tool::balance}, {"where", &Tool::where},
         };
         return all;
     }
@@ -153,8 +153,10 @@ private:
     }
 
     Json press(const Words& words) {
-        expectWords(words, 1, "press NAME");
-        driver_.press(words[1]);
+        if (words.size() < 2) {
+            throw PlaytestError("usage: press NAME");
+        }
+        driver_.press(joinedFrom(words, 1));
         return nullptr;
     }
 
@@ -164,10 +166,23 @@ private:
     }
 
     Json find(const Words& words) {
-        expectWords(words, 1, "find NAME");
-        const Object& object = driver_.find(words[1]);
+        if (words.size() < 2) {
+            throw PlaytestError("usage: find NAME");
+        }
+        const Object& object = driver_.find(joinedFrom(words, 1));
         const Vec3 at = object.position();
-        return {{"visible", object.active()}, {"position", {at.x, at.y, at.z}}};
+        const std::optional<Vec2> screen = driver_.screenPoint(object);
+        return {{"visible", object.active()},
+                {"position", {at.x, at.y, at.z}},
+                {"screen", screen ? Json{screen->x, screen->y} : Json(nullptr)}};
+    }
+
+    Json where(const Words& words) {
+        if (words.size() < 2) {
+            throw PlaytestError("usage: where NAME");
+        }
+        const ScreenRect rect = driver_.where(joinedFrom(words, 1));
+        return {rect.x, rect.y, rect.width, rect.height};
     }
 
     Json place(const Words& words) {

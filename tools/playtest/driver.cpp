@@ -9,6 +9,7 @@
 #include "platform/host/host.h"
 #include "platform/physics/body.h"
 #include "platform/physics/physics.h"
+#include "platform/text/text_layout.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphics.h"
 #include "scenes/scenes.h"
@@ -24,9 +25,6 @@ namespace {
 constexpr float pressSettling = 0.5F;
 constexpr int fingerId = 0;
 
-/// Rows of text closer than this are one line, read from the right.
-constexpr float sameLine = 12;
-
 Object* findIn(Object& object, std::string_view nameOrTag, bool activeOnly) {
     if ((object.name() == nameOrTag || object.hasTag(nameOrTag)) && (!activeOnly || object.active())) {
         return &object;
@@ -37,18 +35,6 @@ Object* findIn(Object& object, std::string_view nameOrTag, bool activeOnly) {
         }
     }
     return nullptr;
-}
-
-void gatherWorldButtons(Object& object, std::vector<Object*>& found) {
-    if (!object.active()) {
-        return;
-    }
-    if (object.find<ui::WorldButton>() != nullptr) {
-        found.push_back(&object);
-    }
-    for (const auto& child : object.children()) {
-        gatherWorldButtons(*child, found);
-    }
 }
 
 } // namespace
@@ -117,15 +103,17 @@ void Driver::wait(float seconds) {
     runFrames(static_cast<int>(std::lround(seconds * Clock::framesPerSecond)));
 }
 
+ScreenReader Driver::reader() {
+    if (!layouter_) {
+        layouter_ = std::make_unique<TextLayouter>();
+    }
+    return ScreenReader(scene(), *layouter_);
+}
+
 std::vector<std::string> Driver::buttons() {
     std::vector<std::string> names;
-    for (const ui::Button* button : scene().canvas().reachableButtons()) {
-        names.push_back(button->object().name());
-    }
-    std::vector<Object*> world;
-    gatherWorldButtons(scene().root(), world);
-    for (const Object* object : world) {
-        names.push_back(object->name());
+    for (const ScreenReader::Usable& each : reader().usables()) {
+        names.push_back(each.name);
     }
     return names;
 }
@@ -135,35 +123,58 @@ bool Driver::canPress(std::string_view name) {
     return std::find(all.begin(), all.end(), name) != all.end();
 }
 
+namespace {
+
+std::string whyNot(Object& root, std::string_view name) {
+    Object* found = findIn(root, name, false);
+    return "\"" + std::string(name) + "\" " +
+           (found == nullptr   ? "does not exist"
+            : !found->active() ? "is hidden"
+            : found->find<ui::Control>() == nullptr && found->find<ui::WorldButton>() == nullptr
+                ? "is not a control"
+                : "is covered or disabled");
+}
+
+} // namespace
+
 void Driver::press(std::string_view name) {
-    for (ui::Button* button : scene().canvas().reachableButtons()) {
-        if (button->object().name() == name) {
-            const std::optional<Vec2> point = scene().canvas().bringWithinReach(*button);
+    for (const ScreenReader::Usable& each : reader().usables()) {
+        if (each.name != name) {
+            continue;
+        }
+        if (each.control != nullptr) {
+            const std::optional<Vec2> point = scene().canvas().bringWithinReach(*each.control);
             if (!point) {
                 throw PlaytestError("\"" + std::string(name) + "\" cannot be reached");
             }
             tap(scene().canvas().toPixels(*point));
-            wait(pressSettling);
-            return;
+        } else {
+            tap(screenPoint(find(name)).value_or(each.rect.centre()));
         }
+        wait(pressSettling);
+        return;
     }
-    std::vector<Object*> world;
-    gatherWorldButtons(scene().root(), world);
-    for (const Object* object : world) {
-        const Camera* camera = Camera::main(scene());
-        if (object->name() == name && camera != nullptr) {
-            const Vec3 pixel = camera->toScreen(object->position());
-            tap({pixel.x, pixel.y});
-            wait(pressSettling);
-            return;
+    throw PlaytestError(whyNot(scene().root(), name));
+}
+
+ScreenRect Driver::where(std::string_view name) {
+    for (const ScreenReader::Usable& each : reader().usables()) {
+        if (each.name != name) {
+            continue;
         }
+        if (each.control != nullptr) {
+            if (!scene().canvas().bringWithinReach(*each.control)) {
+                throw PlaytestError("\"" + std::string(name) + "\" cannot be reached");
+            }
+            for (const ScreenReader::Usable& moved : reader().usables()) {
+                if (moved.control == each.control) {
+                    return moved.rect;
+                }
+            }
+        }
+        return each.rect;
     }
-    Object* found = findIn(scene().root(), name, false);
-    throw PlaytestError("\"" + std::string(name) + "\" " +
-                        (found == nullptr                       ? "does not exist"
-                         : !found->active()                     ? "is hidden"
-                         : found->find<ui::Button>() == nullptr ? "is not a button"
-                                                                : "is covered or disabled"));
+    throw PlaytestError(whyNot(scene().root(), name));
 }
 
 void Driver::tap(Vec2 pixel) {
@@ -173,38 +184,20 @@ void Driver::tap(Vec2 pixel) {
     runFrames(1);
 }
 
+std::vector<ShownText> Driver::shownTexts() {
+    return reader().texts();
+}
+
 std::vector<std::string> Driver::labels() {
-    struct Seen {
-        ui::Rect rect;
-        std::string text;
-    };
-    std::vector<Seen> seen;
-    for (const ui::Placed& placed : scene().canvas().layout()) {
-        const ui::Rect visible = placed.rect.intersection(placed.clip);
-        if (placed.opacity <= 0 || visible.empty()) {
-            continue;
-        }
-        for (const auto& component : placed.object->components()) {
-            if (const auto* label = dynamic_cast<const ui::Label*>(component.get());
-                label != nullptr && label->running() && !label->text().empty()) {
-                seen.push_back({visible, label->text()});
-            }
-        }
-    }
-    std::stable_sort(seen.begin(), seen.end(), [](const Seen& a, const Seen& b) {
-        const float rowA = a.rect.centre().y;
-        const float rowB = b.rect.centre().y;
-        if (std::abs(rowA - rowB) > sameLine) {
-            return rowA < rowB;
-        }
-        return a.rect.centre().x > b.rect.centre().x;
-    });
     std::vector<std::string> texts;
-    texts.reserve(seen.size());
-    for (Seen& each : seen) {
+    for (ShownText& each : shownTexts()) {
         texts.push_back(std::move(each.text));
     }
     return texts;
+}
+
+std::optional<Vec2> Driver::screenPoint(const Object& object) {
+    return reader().pointOf(object);
 }
 
 bool Driver::shows(std::string_view text) {

@@ -4,6 +4,7 @@
 #include "platform/scene/game.h"
 #include "platform/scene/scene.h"
 #include "platform/store/store.h"
+#include "playtest/screen_reader.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -11,6 +12,7 @@
 namespace chaman {
 
 class OffscreenPainter;
+class TextLayouter;
 
 /// The driver was asked for something that a player could not do.
 class PlaytestError : public std::runtime_error {
@@ -53,18 +55,25 @@ public:
     void runFrames(int count);
     void wait(float seconds);
 
-    /// The names of all that a finger could press now, if need be after scrolling.
+    /// The names of all that a finger could press, hold or drag now, if need be after scrolling: buttons,
+    /// sliders, toggles and choices on the screen, named buttons in the world and joysticks.
     std::vector<std::string> buttons();
     bool canPress(std::string_view name);
     /// Taps it through the real hit test, then runs half a second.
     void press(std::string_view name);
-    /// Every text that is visible, from the top right.
+    /// Where that control shows on the screen, scrolled into reach first, so that a finger can hold or drag it.
+    ScreenRect where(std::string_view name);
+    /// Every text that a player can read now, on the screen or in the world, in reading order.
     std::vector<std::string> labels();
-    /// Whether some visible text contains this one.
+    /// The same, with where each shows.
+    std::vector<ShownText> shownTexts();
+    /// Whether some readable text contains this one.
     bool shows(std::string_view text);
 
     /// The first object of that name or tag, an active one if there is any.
     Object& find(std::string_view nameOrTag);
+    /// Where it shows on the screen, in pixels from the bottom left; none behind the camera.
+    std::optional<Vec2> screenPoint(const Object& object);
     /// Puts it there, at rest.
     void place(std::string_view nameOrTag, Vec3 position);
 
@@ -89,10 +98,12 @@ private:
     void start();
     void tap(Vec2 pixel);
     OffscreenPainter& painter();
+    ScreenReader reader();
 
     Settings settings_;
     std::unique_ptr<Game> game_;
     std::unique_ptr<OffscreenPainter> painter_;
+    std::unique_ptr<TextLayouter> layouter_;
 };
 
 } // namespace chaman

@@ -7,6 +7,7 @@
 #include "platform/scene/clock.h"
 #include "platform/store/store.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/input_field.h"
 #include "shared/scene_names.h"
 
 #include <algorithm>
@@ -181,6 +182,10 @@ void Monkey::step() {
         playOneAgainstOne();
         check();
         return;
+    }
+    // A field waiting for a name gets one, as a player would type before pressing on.
+    if (const ui::InputField* field = driver_.scene().canvas().fieldWithKeyboard(); field && field->text().empty()) {
+        driver_.type(random_.pick(names));
     }
     std::vector<std::string> buttons = driver_.buttons();
     waitForButtons(buttons);

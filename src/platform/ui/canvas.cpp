@@ -60,6 +60,14 @@ bool readsBefore(const Placed& a, const Placed& b) {
     return rowA != rowB ? rowA < rowB : a.rect.bottomRight().x > b.rect.bottomRight().x;
 }
 
+/// Whether a finger can do something with it: lists only carry what they hold, and covers only swallow.
+bool usable(const Control& control) {
+    if (const auto* button = dynamic_cast<const Button*>(&control)) {
+        return button->interactable();
+    }
+    return dynamic_cast<const ScrollList*>(&control) == nullptr && dynamic_cast<const Cover*>(&control) == nullptr;
+}
+
 } // namespace
 
 // The root has no frame, so it is as large as the screen. It takes no component here: the scene is still being made.
@@ -198,11 +206,28 @@ std::vector<Button*> Canvas::reachableButtons() const {
     return found;
 }
 
-std::optional<Vec2> Canvas::bringWithinReach(Button& button) {
-    if (!button.interactable()) {
+std::vector<Control*> Canvas::reachableControls() const {
+    std::vector<Control*> found;
+    for (const Placed& each : layout()) {
+        Control* control = runningControl(*each.object);
+        if (control && usable(*control) && reach(*control, false)) {
+            found.push_back(control);
+        }
+    }
+    return found;
+}
+
+std::optional<Vec2> Canvas::bringWithinReach(Control& control) {
+    if (!usable(control)) {
         return std::nullopt;
     }
-    return reach(button, true);
+    return reach(control, true);
+}
+
+Rect Canvas::visibleRect(const Control& control) const {
+    const std::vector<Placed> placed = layout();
+    const Placed* own = placedOf(control.object(), placed);
+    return own ? visiblePart(*own) : Rect{};
 }
 
 InputField* Canvas::fieldWithKeyboard() const {

@@ -40,8 +40,13 @@ public:
 
     /// The interactable buttons that a finger could press now, if need be after scrolling.
     std::vector<Button*> reachableButtons() const;
-    /// Scrolls the button into view and gives a point at which it would take a press.
-    std::optional<Vec2> bringWithinReach(Button& button);
+    /// All that a finger could use now, if need be after scrolling: buttons, sliders, choices and input fields, in
+    /// the order of drawing. Lists and covers are not among them.
+    std::vector<Control*> reachableControls() const;
+    /// Scrolls the control into view and gives a point at which it would take a press.
+    std::optional<Vec2> bringWithinReach(Control& control);
+    /// Where the control shows now, clipped by what holds it; empty if it is not laid out.
+    Rect visibleRect(const Control& control) const;
     InputField* fieldWithKeyboard() const;
 
     /// The arrow keys move a focus between the buttons and Enter presses it.

@@ -4,6 +4,7 @@
 #include "platform/scene/game.h"
 #include "platform/scene/log.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/canvas.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -96,6 +97,10 @@ void Joystick::latchedFinger(int fingerId) {
 }
 
 bool Joystick::mayTake(const Touch& touch) const {
+    // A finger that came down on a button, or on a panel's shade, is theirs alone.
+    if (scene().canvas().holds(touch.id)) {
+        return false;
+    }
     return (settings_.touchPad && touchZone_.contains(touch.position)) || gui_->hitTest(touch.position);
 }
 
