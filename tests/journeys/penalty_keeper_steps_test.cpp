@@ -1,7 +1,7 @@
+#include "penalty/goal_determine.h"
 #include "penalty/goal_keeper_horizontal_fly.h"
-#include "penalty_trainer.h"
-
-#include <gtest/gtest.h>
+#include "platform/graphics/camera.h"
+#include "support/journey.h"
 
 namespace chaman {
 namespace {
@@ -13,56 +13,78 @@ const char* nameOf(Way way) {
     return names[static_cast<int>(way)];
 }
 
-/// The user keeps goal: in the keeping practice from the start, in the match from its second kick.
-void keeping(Trainer& trainer, std::string_view scene) {
-    trainer.frames(10);
-    if (scene == "GameP") {
-        const Vec3 aim{-3, 1, 0};
-        trainer.swipe(Trainer::Pointer::touch, trainer.pixelOf(aim) - Vec2{0, 140}, aim);
-        EXPECT_TRUE(trainer.verdict());
-        const GoalKeeperHorizontalFly& fly = *GoalKeeperHorizontalFly::shared(trainer.game).share;
-        for (int i = 0; i < 5 * 60 && fly.IsAIControl(); ++i) {
-            trainer.frames(1);
-        }
-        EXPECT_FALSE(fly.IsAIControl()) << "the user keeps the second kick";
-        trainer.frames(5);
+/// The user keeps goal: in the keeping practice from the start, in the match from its second kick, after a swipe.
+void keeping(Journey& journey, std::string_view scene) {
+    journey.load(scene);
+    journey.runFrames(10);
+    if (scene != "GameP") {
+        return;
     }
+    int verdicts = 0;
+    GoalDetermine::shared(journey.game()).EventFinishShoot.subscribe(journey.scene().root(), [&verdicts](bool, Area) {
+        ++verdicts;
+    });
+    const Vec3 aim = Camera::main(journey.scene())->toScreen({-3, 1, 0});
+    const Vec2 to{aim.x, aim.y};
+    const Vec2 from = to - Vec2{0, 140};
+    journey.touch(1, Touch::Phase::began, from);
+    journey.runFrames(1);
+    journey.touch(1, Touch::Phase::moved, to);
+    journey.runFrames(1);
+    journey.touch(1, Touch::Phase::ended, to);
+    for (int frame = 0; frame < 12 * 60 && verdicts == 0; ++frame) {
+        journey.runFrames(1);
+    }
+    ASSERT_EQ(verdicts, 1);
+    const GoalKeeperHorizontalFly& fly = *GoalKeeperHorizontalFly::shared(journey.game()).share;
+    for (int frame = 0; frame < 5 * 60 && fly.IsAIControl(); ++frame) {
+        journey.runFrames(1);
+    }
+    ASSERT_FALSE(fly.IsAIControl()) << "the user keeps the second kick";
+    journey.runFrames(5);
 }
 
 /// Holds the button or the key of that side for half a second, well before the computer shoots.
-void hold(Trainer& trainer, Way way, int side) {
-    const char* button = side > 0 ? "keeper.right" : "keeper.left";
-    const Vec2 at = trainer.pointOn(button);
-    if (way == Way::key) {
-        trainer.game.input().reportKey(side > 0 ? Key::right : Key::left, true);
-    } else {
-        trainer.press(way == Way::touch ? Trainer::Pointer::touch : Trainer::Pointer::mouse, Touch::Phase::began, at);
-    }
-    trainer.frames(30);
-    if (way == Way::key) {
-        trainer.game.input().reportKey(side > 0 ? Key::right : Key::left, false);
-    } else {
-        trainer.press(way == Way::touch ? Trainer::Pointer::touch : Trainer::Pointer::mouse, Touch::Phase::ended, at);
-    }
-    trainer.frames(2);
+void hold(Journey& journey, Way way, int side) {
+    const Vec2 at = journey.where(side > 0 ? "keeper.right" : "keeper.left").centre();
+    const Key key = side > 0 ? Key::right : Key::left;
+    Input& input = journey.game().input();
+    const auto press = [&](bool down) {
+        switch (way) {
+        case Way::touch:
+            journey.touch(1, down ? Touch::Phase::began : Touch::Phase::ended, at);
+            break;
+        case Way::mouse:
+            input.reportMouseMove(at);
+            input.reportMouseButton(down);
+            break;
+        case Way::key:
+            journey.key(key, down);
+            break;
+        }
+    };
+    press(true);
+    journey.runFrames(30);
+    press(false);
+    journey.runFrames(2);
 }
 
 TEST(PenaltyKeeperSteps, EachArrowStepsTheKeeperItsWayAcrossTheScreenByFingerMouseAndKey) {
     for (const std::string_view scene : {"GameG", "GameP"}) {
         for (const Way way : {Way::touch, Way::mouse, Way::key}) {
             for (const int side : {-1, 1}) {
-                Trainer trainer(scene);
-                keeping(trainer, scene);
-                const Object& keeper = trainer.find("Keeper");
-                const float before = trainer.screenPoint(keeper).x;
-                hold(trainer, way, side);
-                const float moved = trainer.screenPoint(keeper).x - before;
+                Journey journey;
+                keeping(journey, scene);
+                const Object& keeper = journey.find("Keeper");
+                const float before = journey.screenPoint(keeper)->x;
+                hold(journey, way, side);
+                const float moved = journey.screenPoint(keeper)->x - before;
                 const std::string what = std::string(scene) + " by " + nameOf(way) + (side > 0 ? " right" : " left");
                 EXPECT_GT(moved * static_cast<float>(side), 20) << what << " moved him " << moved << " pixels";
                 // Let go, he stands.
-                const float stopped = trainer.screenPoint(keeper).x;
-                trainer.frames(20);
-                EXPECT_NEAR(trainer.screenPoint(keeper).x, stopped, 2) << what;
+                const float stopped = journey.screenPoint(keeper)->x;
+                journey.runFrames(20);
+                EXPECT_NEAR(journey.screenPoint(keeper)->x, stopped, 2) << what;
             }
         }
     }

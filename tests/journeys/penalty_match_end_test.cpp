@@ -1,7 +1,5 @@
 #include "penalty/drivers.h"
 #include "penalty/goal_determine.h"
-#include "platform/graphics/camera.h"
-#include "platform/ui/canvas.h"
 #include "support/journey.h"
 
 #include <algorithm>
@@ -15,18 +13,7 @@ bool showsPart(Journey& journey, std::string_view part) {
 }
 
 float keeperOnScreen(Journey& journey) {
-    return Camera::main(journey.scene())->toScreen(journey.find("Keeper").position()).x;
-}
-
-Vec2 middleOf(Journey& journey, std::string_view name) {
-    const ui::Canvas& canvas = journey.scene().canvas();
-    for (const ui::Placed& placed : canvas.layout()) {
-        if (placed.object->name() == name) {
-            return canvas.toPixels(placed.rect.centre());
-        }
-    }
-    ADD_FAILURE() << name << " is not on the screen";
-    return {};
+    return journey.screenPoint(journey.find("Keeper"))->x;
 }
 
 TEST(PenaltyMatchEnd, AfterTheLastKickOnlyTheResultPanelAnswers) {
@@ -42,7 +29,7 @@ TEST(PenaltyMatchEnd, AfterTheLastKickOnlyTheResultPanelAnswers) {
     logic.NextTurn();
     journey.wait(0.2F);
     ASSERT_TRUE(journey.canPress("keeper.right"));
-    const Vec2 right = middleOf(journey, "keeper.right");
+    const Vec2 right = journey.where("keeper.right").centre();
     for (int frame = 0; frame < 12 * 60 && verdicts == 0; ++frame) {
         journey.runFrames(1);
     }

@@ -5,18 +5,15 @@
 #include "penalty/goal_determine.h"
 #include "penalty/goal_keeper.h"
 #include "penalty/shoot_ai.h"
-#include "platform/graphics/camera.h"
 #include "platform/input/input.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/game.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
-#include "platform/ui/canvas.h"
 #include "scenes/scenes.h"
 
 #include <cmath>
-#include <stdexcept>
 
 namespace chaman {
 
@@ -107,25 +104,6 @@ struct Trainer {
         }
         press(pointer, Touch::Phase::ended, to + Vec2{bend, 0});
         frames(1);
-    }
-
-    /// Where the running camera shows an object, in pixels from the bottom left.
-    Vec2 screenPoint(const Object& object) {
-        const Vec3 pixel = Camera::main(*game.scene())->toScreen(object.position());
-        return {pixel.x, pixel.y};
-    }
-
-    /// A point of a control as it lies on the screen, in pixels from the bottom left: `share` (0, 0) is its top
-    /// left, (0.5, 0.5) its middle.
-    Vec2 pointOn(std::string_view name, Vec2 share = Vec2{0.5F}) {
-        const ui::Canvas& canvas = game.scene()->canvas();
-        for (const ui::Placed& placed : canvas.layout()) {
-            if (placed.object->name() == name) {
-                const ui::Rect seen = placed.rect.intersection(placed.clip);
-                return canvas.toPixels(seen.topLeft + seen.size * share);
-            }
-        }
-        throw std::runtime_error("no control " + std::string(name) + " on the screen");
     }
 
     /// Waits for the verdict of the shot in flight, slow motion included.
