@@ -154,6 +154,14 @@ void ShootDebug::OnCollision(const Contact& contact) {
 
 void ShootAIDebug::onStart() {
     ShootAI::sharedAI(game()).EventChangeCurveRange.subscribe(*this, [this](float val) { onChange_CurveRange(val); });
+    // No shot has bent yet.
+    onChange_CurveRange(0);
+    if (s._sliderYMiddle) {
+        onChange_yMiddle(s._sliderYMiddle->value());
+    }
+    if (s._sliderYEnd) {
+        onChange_yEnd(s._sliderYEnd->value());
+    }
 }
 
 void ShootAIDebug::onChange_CurveRange(float val) {

@@ -54,6 +54,9 @@ public:
         Ref<Text> _labelYMiddle;
         Ref<Text> _labelYEnd;
         Ref<ui::Slider> _sliderCurveRange;
+        /// Where the two heights' sliders stand when the panel starts, so that their figures show from the start.
+        Ref<ui::Slider> _sliderYMiddle;
+        Ref<ui::Slider> _sliderYEnd;
     };
 
     explicit ShootAIDebug(Settings settings) : s(std::move(settings)) {}

@@ -6,11 +6,13 @@
 #include "platform/ui/button.h"
 #include "platform/ui/choice.h"
 #include "platform/ui/slider.h"
+#include "support/journey.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace chaman {
@@ -154,6 +156,35 @@ TEST(PenaltyTuning, AMissingWallKeeperSliderOrLabelIsSkipped) {
         } else {
             trainer.frames(6 * 60);
             EXPECT_FALSE(trainer.ball()._isShoot) << "a new turn: " << static_cast<int>(missing);
+        }
+    }
+}
+
+} // namespace
+} // namespace chaman
+
+namespace chaman {
+namespace {
+
+/// Reading a row from the right, its caption comes first and its figure next: no row may stand without one.
+TEST(PenaltyTuning, EveryRowOfATuningCardShowsItsFigureFromTheStart) {
+    const std::vector<std::pair<const char*, std::vector<std::string>>> cards{
+        {"GameS",
+         {"سرعت شوت", "فاصله تا دروازه", "جای توپ از کنار", "مهار توپ پس از شوت",
+          "پیش‌بینی دروازه‌بان", "سطح دروازه‌بان"}},
+        {"GameG", {"پیچ شوت", "سختی شوت", "ارتفاع میانه", "ارتفاع پایان", "پیچ شوت آخر"}},
+    };
+    for (const auto& [scene, captions] : cards) {
+        Journey journey;
+        journey.load(scene);
+        journey.press("tuning.open");
+        const std::vector<std::string> shown = journey.labels();
+        for (const std::string& caption : captions) {
+            const auto at = std::ranges::find(shown, caption);
+            ASSERT_NE(at, shown.end()) << scene << ": " << caption;
+            ASSERT_NE(std::next(at), shown.end()) << scene << ": " << caption;
+            EXPECT_TRUE(std::ranges::any_of(*std::next(at), [](char c) { return c >= '0' && c <= '9'; }))
+                << scene << ": " << caption << " is followed by \"" << *std::next(at) << "\"";
         }
     }
 }

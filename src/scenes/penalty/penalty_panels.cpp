@@ -142,10 +142,18 @@ void buildComputerShotTuning(Scene& scene) {
                    .add<ShootAIDebug>(ShootAIDebug::Settings{._labelCurve = range.value,
                                                              ._labelYMiddle = middle.value,
                                                              ._labelYEnd = end.value,
-                                                             ._sliderCurveRange = range.slider});
+                                                             ._sliderCurveRange = range.slider,
+                                                             ._sliderYMiddle = middle.slider,
+                                                             ._sliderYEnd = end.slider});
     direction.changed.subscribe(ai, [&ai](int val) { ai.onValueChanged_PopupShootDirection(val); });
     curve.slider.changed.subscribe(ai, [&ai](float val) { ai.onChange_CurveLevel(val); });
     difficulty.slider.changed.subscribe(ai, [&ai](float val) { ai.onChange_Difficulty(val); });
+    // The bend and the difficulty are shares of their most; each row shows its figure from the start.
+    for (const TuningPanel::Row& row : {curve, difficulty}) {
+        const auto show = [&value = row.value](float val) { value.setText(fmt::format("{:.2f}", val)); };
+        show(row.slider.value());
+        row.slider.changed.subscribe(row.value, show);
+    }
     middle.slider.changed.subscribe(ai, [&ai](float val) { ai.onChange_yMiddle(val); });
     end.slider.changed.subscribe(ai, [&ai](float val) { ai.onChange_yEnd(val); });
     // It shows the bend of each shot; a finger on it changes nothing.
