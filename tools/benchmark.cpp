@@ -379,7 +379,7 @@ BENCHMARK(memoryAfterEveryScene)->Unit(benchmark::kSecond)->UseManualTime()->Ite
 
 /// As the game's own program starts, up to its first picture in the window.
 void childWindow(const std::filesystem::path& save) {
-    Window window(Window::Settings{.title = "چمن"});
+    Window window(Window::Settings{.title = "چمن", .width = 1280, .height = 720});
     Game::Settings settings{allScenes()};
     settings.store = std::make_unique<Store>(save);
     settings.host = Window::makeHost();

@@ -109,13 +109,18 @@ void locks(Sketch& s, const std::string& cap, Color dark) {
     const Vec2 c = faceCentre;
     const float r = faceRadius;
     s.path(cap, dark);
-    for (int i = 0; i < 9; ++i) {
-        const float x = c.x - r * 1.0F + static_cast<float>(i) * r * 0.25F;
-        const float top = c.y - std::sqrt(std::max(0.0F, r * r - (x - c.x) * (x - c.x))) * 0.9F;
-        s.line(f("M{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f}", x, top, x + (i % 2 == 0 ? 8 : -8), c.y + r * 0.4F, x,
-                 c.y + r * 0.95F),
-               dark.lighter(0.12F), r * 0.13F);
+    // Hanging from the temples to the shoulders on both sides, clear of the eyes.
+    for (float side : {-1.0F, 1.0F}) {
+        for (int i = 0; i < 4; ++i) {
+            const float x = c.x + side * r * (0.78F + static_cast<float>(i) * 0.16F);
+            s.line(f("M{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f}", x, c.y - r * 0.45F, x + side * 6, c.y + r * 0.4F,
+                     x - side * 2, c.y + r * (1.0F + 0.08F * static_cast<float>(i % 2))),
+                   dark.lighter(0.12F * static_cast<float>(i % 2)), r * 0.16F);
+        }
     }
+    s.line(f("M{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f}", c.x - r * 0.92F, c.y - r * 0.38F, c.x, c.y - r * 0.62F,
+             c.x + r * 0.92F, c.y - r * 0.38F),
+           saffron, r * 0.07F);
 }
 
 void flameQuiff(Sketch& s) {
@@ -140,6 +145,26 @@ void goldenCurls(Sketch& s, Color blond) {
         const float k = i < 8 ? 1.0F : 0.68F;
         s.circle({c.x + std::sin(a) * r * k, c.y - std::cos(a) * r * k * 0.95F}, r * 0.24F,
                  blond.darker(0.05F * (i % 3)));
+    }
+}
+
+/// From ear to ear under the mouth, then hanging in a long rounded point off the bottom of the tile, with two locks
+/// parted down its front: the beard as it is worn.
+void longBeard(Sketch& s) {
+    const Vec2 c = closeCentre;
+    const float r = closeRadius;
+    const Color ash = Color::hex(0xC4BCB0);
+    s.path(f("M{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} "
+             "Q{:.1f} {:.1f} {:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} Z",
+             c.x - r * 0.96F, c.y + r * 0.05F, c.x - r * 0.9F, c.y + r * 1.0F, c.x - r * 0.4F, c.y + r * 1.3F, c.x,
+             c.y + r * 1.95F, c.x + r * 0.4F, c.y + r * 1.3F, c.x + r * 0.9F, c.y + r * 1.0F, c.x + r * 0.96F,
+             c.y + r * 0.05F, c.x + r * 0.5F, c.y + r * 0.78F, c.x, c.y + r * 0.74F, c.x - r * 0.5F, c.y + r * 0.78F,
+             c.x - r * 0.96F, c.y + r * 0.05F),
+           ash);
+    for (float side : {-1.0F, 1.0F}) {
+        s.line(f("M{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f}", c.x + side * r * 0.12F, c.y + r * 0.85F,
+                 c.x + side * r * 0.16F, c.y + r * 1.2F, c.x + side * r * 0.04F, c.y + r * 1.6F),
+               ash.darker(0.18F), r * 0.04F);
     }
 }
 
@@ -233,11 +258,7 @@ std::string beardTile(int item, int prestige) {
                dark, r * 0.16F);
         break;
     case 4:
-        s.path(
-            f("M{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} Z",
-              c.x - r * 0.8F, c.y + r * 0.4F, c.x - r * 0.5F, c.y + r * 1.4F, c.x, c.y + r * 1.75F, c.x + r * 0.5F,
-              c.y + r * 1.4F, c.x + r * 0.8F, c.y + r * 0.4F, c.x, c.y + r * 0.75F, c.x - r * 0.8F, c.y + r * 0.4F),
-            Color::hex(0x8A8A8A));
+        longBeard(s);
         break;
     case 5:
         s.path(

@@ -32,10 +32,60 @@ MeshBuilder& cap(MeshBuilder& m, float r, float low = 0.3F) {
     const std::array<Vec2, 6> outline{{{0, r * 1.08F},
                                        {r * 0.55F, r * 0.96F},
                                        {r * 0.88F, r * 0.62F},
-                                       {r * 1.07F, r * 0.25F},
-                                       {r * 1.08F, r * low},
-                                       {r * 1.02F, r * low}}};
-    return m.at({0, 0, r * 0.04F}, {14, 0, 0}).lathe(outline);
+                                       {r * 1.05F, r * 0.42F},
+                                       {r * 1.03F, r * low},
+                                       {r * 0.94F, r * (low - 0.06F)}}};
+    m.at({0, 0, r * 0.04F}, {14, 0, 0}).lathe(outline);
+    // Sideburns in front of the ears, so that it reads as hair and not as a hat.
+    m.at(Vec3{0});
+    for (float side : {-1.0F, 1.0F}) {
+        m.rod({side * r * 0.97F, r * 0.34F, -r * 0.12F}, {side * r * 0.95F, -r * 0.12F, -r * 0.24F}, r * 0.1F);
+    }
+    return m;
+}
+
+/// A point on a sphere of radius `r` about the head's centre: `round` degrees round from the back, towards the head's
+/// left at 90 and its face at 180, and `up` degrees above the ears.
+Vec3 onHead(float r, float round, float up) {
+    const float a = round * pi / 180;
+    const float e = up * pi / 180;
+    return {std::sin(a) * std::cos(e) * r, std::sin(e) * r, std::cos(a) * std::cos(e) * r};
+}
+
+/// A flat top: the sides clipped short, the crown standing square above them.
+void flatTop(MeshBuilder& m, float r) {
+    cap(m, r);
+    const std::array<Vec2, 7> crown{{{0, r * 1.3F},
+                                     {r * 0.74F, r * 1.3F},
+                                     {r * 0.74F, r * 1.3F},
+                                     {r * 0.86F, r * 1.2F},
+                                     {r * 0.95F, r * 0.9F},
+                                     {r * 1.02F, r * 0.6F},
+                                     {r * 1.03F, r * 0.45F}}};
+    m.at({0, 0, r * 0.04F}, {14, 0, 0}).lathe(crown);
+}
+
+/// A fringe swept across the forehead in tufts that grow smaller towards one temple, above the brows.
+void sweptFringe(MeshBuilder& m, float r, Color colour) {
+    for (int i = 0; i < 6; ++i) {
+        const float t = static_cast<float>(i) / 5;
+        const Vec3 at = onHead(r * 0.98F, 215 - t * 75, 50 - t * 18);
+        m.color(colour.lighter(0.06F * static_cast<float>(i % 2)))
+            .at(at, {0, 0, 0}, {1.35F, 0.75F, 1})
+            .sphere(r * (0.3F - t * 0.1F));
+    }
+}
+
+/// Dreadlocks round the sides and the back, hanging to the shoulders and leaving the face open.
+void dreadlocks(MeshBuilder& m, float r, Color colour) {
+    for (int i = 0; i < 21; ++i) {
+        const float round = -110 + static_cast<float>(i) * 11;
+        const Vec3 top = onHead(r * 0.95F, round, 35);
+        const Vec3 bottom = onHead(r * 1.08F, round, -45) + Vec3{0, -r * 0.1F * static_cast<float>(i % 2), 0};
+        m.color(colour.lighter(0.1F * static_cast<float>(i % 3))).at(Vec3{0}).rod(top, bottom, r * 0.12F);
+        m.at(bottom).sphere(r * 0.12F);
+    }
+    m.color(Color::hex(0xFFB81C)).at({0, r * 0.46F, r * 0.02F}, {14, 0, 0}).torus(r * 0.92F, r * 0.05F);
 }
 
 } // namespace
@@ -71,8 +121,7 @@ MeshPtr hairMesh(int item, float r) {
     const Color dark = Color::hex(0x2B1B12);
     switch (item) {
     case 1:
-        m.color(Color::hex(0x8A5A2B));
-        cap(m, r).at({0, r * 1.02F, r * 0.05F}).roundedBox({r * 1.5F, r * 0.5F, r * 1.5F}, r * 0.15F);
+        flatTop(m.color(Color::hex(0x5A381E)), r);
         break;
     case 2:
         m.color(Color::hex(0x111111));
@@ -86,20 +135,20 @@ MeshPtr hairMesh(int item, float r) {
         break;
     case 3:
         for (int i = 0; i < 5; ++i) {
-            const float a = (-50.0F + static_cast<float>(i) * 25) * pi / 180;
+            // From the crown of the forehead back over the top, none of it in front of the face.
+            const float a = (-28.0F + static_cast<float>(i) * 26) * pi / 180;
             m.color(red)
                 .at({0, std::cos(a) * r * 1.0F, std::sin(a) * r * 1.0F}, {a * 180 / pi, 0, 0})
                 .cone(r * 0.18F, 0, r * 0.55F);
         }
         break;
     case 4:
-        m.color(dark).at({0, r * 0.45F, r * 0.2F}).sphere(r * 1.2F);
+        // Set back on the head, so that the hairline stays above the brows.
+        m.color(dark).at({0, r * 0.5F, r * 0.36F}).sphere(r * 1.15F);
         break;
     case 5:
-        m.color(Color::hex(0xB5562A));
-        cap(m, r)
-            .at({r * 0.25F, r * 0.62F, -r * 0.88F}, {20, 0, -25})
-            .roundedBox({r * 1.1F, r * 0.3F, r * 0.3F}, r * 0.12F);
+        cap(m.color(Color::hex(0xB5562A)), r);
+        sweptFringe(m, r, Color::hex(0xD0703A));
         break;
     case 6:
         m.color(Color::hex(0xE8C15A));
@@ -107,14 +156,8 @@ MeshPtr hairMesh(int item, float r) {
         m.at({0, -r * 0.2F, r * 0.55F}).roundedBox({r * 2.1F, r * 1.7F, r * 0.9F}, r * 0.4F);
         break;
     case 7:
-        m.color(dark);
-        cap(m, r);
-        for (int i = 0; i < 14; ++i) {
-            const float a = (90.0F + static_cast<float>(i) * 180 / 13) * pi / 180;
-            m.color(dark.lighter(0.08F * static_cast<float>(i % 3)))
-                .at({std::cos(a) * r * 1.0F, -r * 0.1F, std::sin(a) * r * 1.0F})
-                .capsule(r * 0.1F, r * 1.3F);
-        }
+        cap(m.color(dark), r);
+        dreadlocks(m, r, dark);
         break;
     case 8:
         m.color(Color::hex(0x111111));
@@ -136,7 +179,7 @@ MeshPtr hairMesh(int item, float r) {
             const float height = 0.25F + 0.75F * static_cast<float>(i % 11) / 10;
             const float ring = std::sqrt(std::max(0.0F, 1 - height * height));
             const Vec3 at{std::cos(a) * ring * r, height * r, std::sin(a) * ring * r};
-            if (at.z < -r * 0.5F && at.y < r * 0.55F) {
+            if (at.z < -r * 0.3F && at.y < r * 0.75F) {
                 continue; // Keep the face clear.
             }
             m.color(Color::hex(0xE8C15A).darker(0.06F * static_cast<float>(i % 3))).at(at).sphere(r * 0.3F);
@@ -148,28 +191,51 @@ MeshPtr hairMesh(int item, float r) {
     return m.mesh();
 }
 
+namespace {
+
+/// A full beard from ear to ear under the mouth, `width` times as wide as it is deep.
+void jaw(MeshBuilder& m, float r, float width) {
+    m.at({0, -r * 0.7F, -r * 0.42F}, {0, 0, 0}, {width, 0.78F, 0.85F}).sphere(r * 0.68F);
+}
+
+/// A beard that hangs from the jaw to the middle of the chest, narrowing to a rounded point, with two locks
+/// parted down its front.
+void longBeard(MeshBuilder& m, float r, Color colour) {
+    jaw(m.color(colour), r, 1.2F);
+    m.at({0, -r * 1.08F, -r * 0.56F}, {0, 0, 0}, {0.8F, 1.45F, 0.5F}).sphere(r * 0.4F);
+    m.color(colour.darker(0.12F));
+    for (float side : {-1.0F, 1.0F}) {
+        m.at(Vec3{0}).rod({side * r * 0.1F, -r * 0.86F, -r * 0.78F}, {side * r * 0.04F, -r * 1.42F, -r * 0.66F},
+                          r * 0.035F);
+    }
+}
+
+} // namespace
+
 MeshPtr beardMesh(int item, float r) {
     MeshBuilder m;
     const Color dark = Color::hex(0x2B1B12);
     const Color ginger = Color::hex(0xC2562A);
     switch (item) {
     case 1:
-        m.color(dark).at({0, -r * 0.5F, -r * 0.42F}, {0, 0, 0}, {1.25F, 0.85F, 0.85F}).sphere(r * 0.7F);
+        jaw(m.color(dark), r, 1.25F);
         break;
     case 2:
         m.color(dark).at({0, -r * 0.92F, -r * 0.55F}, {180, 0, 0}).cone(r * 0.2F, r * 0.05F, r * 0.45F);
         break;
     case 3:
-        m.color(dark).at({0, -r * 0.45F, 0}, {-25, 0, 0}).torus(r * 0.92F, r * 0.1F);
+        // A strap along the jaw, from one ear round the chin to the other.
+        m.color(dark).at({0, -r * 0.5F, -r * 0.05F}, {-22, 0, 0}).torus(r * 0.8F, r * 0.08F);
         break;
     case 4:
-        m.color(Color::hex(0x8A8A8A)).at({0, -r * 1.1F, -r * 0.55F}).cone(r * 0.08F, r * 0.6F, r * 1.1F);
+        longBeard(m, r, Color::hex(0xC4BCB0));
         break;
     case 5:
-        m.color(ginger).at({0, -r * 0.5F, -r * 0.42F}, {0, 0, 0}, {1.2F, 0.8F, 0.85F}).sphere(r * 0.7F);
+        jaw(m.color(ginger), r, 1.2F);
+        // Two braids down to the chest, each tied off in gold.
         for (float side : {-1.0F, 1.0F}) {
-            m.color(ginger).at({side * r * 0.3F, -r * 1.2F, -r * 0.62F}).capsule(r * 0.12F, r * 0.7F);
-            m.color(gold).at({side * r * 0.3F, -r * 1.35F, -r * 0.62F}).torus(r * 0.12F, r * 0.05F);
+            m.color(ginger).at({side * r * 0.28F, -r * 1.16F, -r * 0.6F}).capsule(r * 0.11F, r * 0.56F);
+            m.color(gold).at({side * r * 0.28F, -r * 1.32F, -r * 0.6F}).torus(r * 0.11F, r * 0.045F);
         }
         break;
     default:
@@ -209,10 +275,10 @@ MeshPtr moustacheMesh(int item, float r) {
     case 5:
         m.color(silver.darker(0.2F)).at({0, y, z}, {0, 0, 90}).capsule(r * 0.06F, r * 0.62F);
         for (float side : {-1.0F, 1.0F}) {
-            m.color(silver.darker(0.2F))
-                .at({side * r * 0.3F, y - r * 0.28F, z + r * 0.1F})
-                .capsule(r * 0.06F, r * 0.55F);
-            m.color(gold).at({side * r * 0.3F, y - r * 0.56F, z + r * 0.12F}).sphere(r * 0.07F);
+            // Down past the corners of the mouth, close along the cheeks.
+            const Vec3 bottom{side * r * 0.3F, y - r * 0.52F, -r * 0.76F};
+            m.color(silver.darker(0.2F)).at(Vec3{0}).rod({side * r * 0.31F, y, z + r * 0.04F}, bottom, r * 0.06F);
+            m.color(gold).at(bottom).sphere(r * 0.08F);
         }
         break;
     default:
@@ -594,18 +660,17 @@ MeshPtr positionBootMesh(int position) {
     return upTheLeg(m.build());
 }
 
+/// Just outside the boot's sides.
+constexpr float clubStripeSide = 0.09F;
+
 MeshPtr clubBootMesh(Color main, Color second) {
-    return upTheLeg(MeshBuilder()
-                        .color(main)
-                        .at({0, -0.08F, -0.02F}, {0, 0, 0}, {1, 1.8F, 1})
-                        .torus(0.125F, 0.05F)
-                        .color(second)
-                        .at({0, -0.08F, -0.02F})
-                        .torus(0.128F, 0.022F)
-                        .color(main)
-                        .at({0, 0, 0.24F}, {0, 0, 0}, {1.2F, 0.85F, 0.7F})
-                        .sphere(0.1F)
-                        .build());
+    // A stripe along each side of the boot, clear of the position's ring and mark, in the club's two colours.
+    MeshBuilder m;
+    for (float x : {-clubStripeSide, clubStripeSide}) {
+        m.color(main).at({x, -0.045F, 0.03F}).box({0.01F, 0.04F, 0.24F});
+        m.color(second).at({x * 1.02F, -0.045F, 0.03F}).box({0.01F, 0.012F, 0.24F});
+    }
+    return upTheLeg(m.build());
 }
 
 void addWeather(Object& parent, int item) {

@@ -40,8 +40,8 @@ GroundMeshes groundMeshes(int item);
 MeshPtr chestPatchMesh(float torsoRadius, float spread, float lift);
 Material positionPatchMaterial(int position);
 MeshPtr positionBootMesh(int position);
-/// The worn club covers the position's pieces in its own colours: a panel on the chest, to carry its crest, and a
-/// wrap round each ankle and toe.
+/// The worn club marks the position's pieces without hiding them or the kit: a stripe in its colours along each side
+/// of the boot. Its crest is a small badge made with chestPatchMesh.
 MeshPtr clubBootMesh(Color main, Color second);
 
 /// Rain, snow or a storm's rain over the pitch, one instance a drop; none for 0. Falling makes it fall.

@@ -137,4 +137,42 @@ Object& buildCrowd(Object& parent, std::span<const CrowdRow> rows, const CrowdLo
     return crowd;
 }
 
+namespace {
+
+/// The cloth of the rival fans' flag: as wide as two of its heights, or a nation's flag at its own three to two.
+constexpr float fansFlagHeight = 3.6F;
+constexpr float fansClothWidth = 7;
+constexpr float fansFlagWidth = fansFlagHeight * 1.5F;
+constexpr float fansPoleDrop = 3.5F;
+constexpr float fansPoleTop = 2;
+constexpr float fansCrestSize = 3.1F;
+
+} // namespace
+
+void buildFansFlag(Object& flag, Color main, Color band, const Picture& nationFlag, const Picture& crest) {
+    const float halfWidth = (nationFlag ? fansFlagWidth : fansClothWidth) / 2;
+    MeshBuilder poles;
+    poles.color(Color::hex(0x5A6478));
+    for (const float side : {-1.0F, 1.0F}) {
+        poles.rod({side * halfWidth, -fansPoleDrop, 0}, {side * halfWidth, fansPoleTop, 0}, 0.08F);
+    }
+    if (nationFlag) {
+        flag.add<Renderer>(poles.mesh());
+        flag.addChild("cloth").add<Renderer>(MeshBuilder().quad({halfWidth * 2, fansFlagHeight}).mesh(),
+                                             Material{.texture = nationFlag, .twoSided = true});
+        return;
+    }
+    flag.add<Renderer>(poles.color(main)
+                           .quad({halfWidth * 2, fansFlagHeight})
+                           .color(band)
+                           .at({0, 0, -0.01F})
+                           .quad({halfWidth * 2, fansFlagHeight / 4})
+                           .mesh());
+    if (crest) {
+        flag.addChild("crest", {0, 0, -0.03F})
+            .add<Renderer>(MeshBuilder().quad({fansCrestSize, fansCrestSize}).mesh(),
+                           Material{.texture = crest, .blend = Blend::cutout, .twoSided = true});
+    }
+}
+
 } // namespace chaman::art

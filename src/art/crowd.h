@@ -36,4 +36,8 @@ Object& buildCrowd(Object& parent, std::span<const CrowdRow> rows, const CrowdLo
 /// behind them needs no riser, and each pixel of them is drawn once.
 Object& buildFarCrowd(Object& parent, std::span<const CrowdRow> rows, float rise, const CrowdLook& look);
 
+/// The rival fans' great flag between two poles, facing -z: a nation's
+/// `flag` as it is, or else a cloth in `main` with a band of `band` across it and the club's `crest` in the middle.
+void buildFansFlag(Object& flag, Color main, Color band, const Picture& nationFlag, const Picture& crest);
+
 } // namespace chaman::art

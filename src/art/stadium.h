@@ -11,6 +11,10 @@ struct StadiumLook {
     /// The left stands, behind the player. None leaves them empty, for fans that the match seats itself.
     std::vector<Color> homeFans{Color::hex(0xD7263D), white};
     std::vector<Color> awayFans{Color::hex(0x14407A), Color::hex(0xFFB81C)};
+    /// What the rival fans' great flag carries: a nation's own flag, or else a club's crest on a cloth in the first
+    /// two colours of `awayFans`. Neither leaves the cloth plain.
+    Picture awayFlag;
+    Picture awayCrest;
     Color grass = Color::hex(0x2FA84F);
     Color grassShade = Color::hex(0x279245);
     Color skyTop = Color::hex(0x06122A);

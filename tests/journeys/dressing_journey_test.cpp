@@ -1,7 +1,10 @@
 // The match dressed for each competition, with the store full of teams left from other competitions.
 #include "support/journey.h"
 
+#include "art/crests.h"
+#include "art/flags.h"
 #include "kits/kit_sets.h"
+#include "kits/team_kits.h"
 #include "match/game_controller_state.h"
 #include "platform/audio/audio.h"
 #include "platform/graphics/renderer.h"
@@ -217,6 +220,30 @@ TEST(DressingJourney, TheLineUpsShowAtKickOffAndInThePauseButNotInPlay) {
     journey.key(Key::p, false);
     journey.runFrames(2);
     EXPECT_TRUE(showsInWorld(journey, keeper));
+}
+
+/// What the rival fans' great flag shows: its cloth's picture, or its crest's, or none.
+Picture rivalFlagPicture(Journey& journey, std::string_view part) {
+    const Object* piece = journey.find("RivalFlag").findDescendant(part);
+    return piece ? piece->get<Renderer>().material()->texture : Picture{};
+}
+
+TEST(DressingJourney, TheRivalFansWaveTheirClubsCrestOrTheirNationsFlag) {
+    Journey journey;
+    journey.set("Objects", 10);
+    journey.set("Jamhazfidress", 2);
+    journey.set("CpuJamhazfidress", 1);
+    journey.load("GameFWJANAN");
+    const Kit& persepolis = *homeKitOf("Persepolis");
+    EXPECT_EQ(rivalFlagPicture(journey, "crest"), art::crestPicture("Persepolis", persepolis.shirt, persepolis.second));
+    EXPECT_FALSE(rivalFlagPicture(journey, "cloth")) << "no nation's flag for a club";
+
+    journey.set("Objects", 12);
+    journey.set("Nationaldress", 4);
+    journey.set("CpuNationaldress", 9);
+    journey.load("GameFWJANAN");
+    EXPECT_EQ(rivalFlagPicture(journey, "cloth"), art::flagPicture("France"));
+    EXPECT_FALSE(rivalFlagPicture(journey, "crest"));
 }
 
 TEST(DressingJourney, TheUsersFansRiseAtTheUsersGoalAndTheChantPlays) {

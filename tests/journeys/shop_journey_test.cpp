@@ -1,4 +1,8 @@
 #include "platform/audio/audio.h"
+#include "platform/graphics/renderer.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphics.h"
 #include "presentation/shop_item_in_game.h"
 #include "scenes/menu/item_names.h"
 #include "scenes/menu/menu_context.h"
@@ -6,6 +10,8 @@
 #include "support/journey.h"
 
 #include <fmt/format.h>
+
+#include <optional>
 
 namespace chaman {
 namespace {
@@ -122,13 +128,13 @@ TEST(ShopJourney, BuysAndWearsOneOfEachKindAndFindsThemAfterARestartInThePreview
         }
     }
     EXPECT_EQ(shownIndex(settings.stadiums), 3);
-    // The position's number and boot pieces are drawn, and over them the worn club's covers, and nothing of the
+    // The position's number and boot pieces are drawn, and beside them the worn club's marks, and nothing of the
     // other nine positions.
     for (int p = 1; p <= positionCount; ++p) {
         const auto i = static_cast<std::size_t>(p - 1);
         const bool chosen = p == position;
         EXPECT_EQ(settings.positionItems[i]->active(), chosen) << "position " << p;
-        EXPECT_EQ(settings.positionItemsBlock[i]->active(), chosen) << "the club's cover of position " << p;
+        EXPECT_EQ(settings.positionItemsBlock[i]->active(), chosen) << "the club's mark of position " << p;
         for (const std::size_t boot : {2 * i, 2 * i + 1}) {
             EXPECT_EQ(settings.shoesPositionItems[boot]->active(), chosen) << "position " << p;
             EXPECT_EQ(settings.shoesPositionItemsBlock[boot]->active(), chosen) << "position " << p;
@@ -177,6 +183,59 @@ TEST(ShopJourney, TheFaceCloseUpComesWithTheHairBeardAndMoustacheTabsAlone) {
     game.wait(0.1F);
     EXPECT_THAT(game.labels(), Contains(fmt::format("{}، بی‌ریش، {}", menu::itemName(Category::hare, 2),
                                                     menu::itemName(Category::mustache, 3))));
+}
+
+TEST(ShopJourney, TheCloseUpsCaptionStandsAboveThePortraitEvenOnTwoLines) {
+    Journey game;
+    game.returning();
+    // The tallest hair under the longest names, which take two lines.
+    game.set("Hare", 8);
+    game.set("Beard", 5);
+    game.set("Mustache", 5);
+    game.load("Menu");
+    game.press("menu.shop");
+    game.press("shop.tab.Hare");
+    const std::string caption = fmt::format("{}، {}، {}", menu::itemName(Category::hare, 8),
+                                            menu::itemName(Category::beard, 5), menu::itemName(Category::mustache, 5));
+    const Object* face = game.scene().state<menu::MenuParts>().selector->settings().faceCloseUp->findDescendant("face");
+    std::optional<ui::Rect> words;
+    std::optional<ui::Rect> portrait;
+    for (const ui::Placed& placed : game.scene().canvas().layout()) {
+        const auto* label = placed.object->find<ui::Label>();
+        if (label && label->running() && label->text() == caption) {
+            words = placed.rect;
+        } else if (placed.object == face) {
+            portrait = placed.rect;
+        }
+    }
+    ASSERT_TRUE(words && portrait) << "the caption and the portrait are on the screen";
+    EXPECT_LE(words->bottomRight().y, portrait->topLeft.y) << "the words lie over the hair";
+}
+
+TEST(ShopJourney, ThePreviewWearsTheWholeKitOfTheWornClub) {
+    Journey game;
+    game.returning();
+    game.load("Menu");
+    game.press("menu.shop");
+    // The shirt's torso hangs from the spine, as the limbs do.
+    Object& preview = *game.scene().state<menu::MenuParts>().selector->settings().kitPreview->parent();
+    const auto limbs = [&preview] {
+        std::vector<const Mesh*> meshes;
+        for (const char* limb : {"armLeft", "armRight", "legLeft", "legRight"}) {
+            meshes.push_back(preview.findDescendant(limb)->findDescendant("mesh")->get<Renderer>().mesh().get());
+        }
+        return meshes;
+    };
+    const std::vector<const Mesh*> bare = limbs();
+    game.set("Team", 2);
+    game.wait(0.1F);
+    const std::vector<const Mesh*> club = limbs();
+    for (std::size_t i = 0; i < club.size(); ++i) {
+        EXPECT_NE(club[i], bare[i]) << "limb " << i << " in the training kit under the club's shirt";
+    }
+    game.set("Team", 17);
+    game.wait(0.1F);
+    EXPECT_EQ(limbs(), club) << "a value that names no club changes nothing";
 }
 
 TEST(ShopJourney, TheWayFromTheClubNoticeToTheShopBringsTheWalletsUnsavedCoins) {

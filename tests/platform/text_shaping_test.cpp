@@ -72,6 +72,25 @@ const DecodingCase decodingCases[] = {
     {"a zero byte is a character", std::string_view("a\0b", 3), std::u32string_view(U"a\0b", 3)},
 };
 
+TEST(Shaping, TellsWhichWayTheFirstAndLastLettersRead) {
+    struct Case {
+        std::u32string line;
+        bool begins;
+        bool ends;
+    };
+    for (const Case& c : {
+             Case{U"Ali", true, true}, Case{U"سارا", false, false},
+             Case{U"", false, false},          // no letter: the game's own way, right to left
+             Case{U"12", false, false},        // digits lean neither way
+             Case{U"Ali 12", true, true},      // the digits after a Latin name do not turn it
+             Case{U"سارا Ali", false, true},   // a Latin word typed after Persian
+             Case{U"Ali سارا ۳", true, false}, // Persian last, Persian digits after it
+         }) {
+        EXPECT_EQ(beginsLeftToRight(c.line), c.begins) << encodeUtf8(c.line);
+        EXPECT_EQ(endsLeftToRight(c.line), c.ends) << encodeUtf8(c.line);
+    }
+}
+
 TEST(Utf8, DecodesAndReplacesWhatIsBroken) {
     for (const DecodingCase& c : decodingCases) {
         EXPECT_EQ(codes(decodeUtf8(c.bytes)), codes(c.decoded)) << c.what;

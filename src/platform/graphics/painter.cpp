@@ -10,7 +10,9 @@
 #include "platform/graphics/world_text.h"
 #include "platform/scene/game.h"
 #include "platform/scene/scene.h"
+#include "platform/text/shaping.h"
 #include "platform/text/text_layout.h"
+#include "platform/text/utf8.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphics.h"
 
@@ -116,6 +118,8 @@ struct Painter::State {
     void drawPlate(const ui::Placed& placed, const ui::Plate& plate);
     void drawImage(const ui::Placed& placed, const ui::Image& image);
     void drawLabel(const ui::Placed& placed, const ui::Label& label, const TextLayout& layout);
+    /// A thin upright bar at the line's end or start, where the label's caret asks for it.
+    void drawCaret(const ui::Placed& placed, const ui::Label& label, const TextLayout& layout, Color color);
     void drawStage(Scene& scene, const ui::Placed& placed, const ui::Stage& stage);
 };
 
@@ -384,6 +388,31 @@ void Painter::State::drawLabel(const ui::Placed& placed, const ui::Label& label,
                      glyph.atlasTopLeft / atlasTexels, (glyph.atlasTopLeft + glyph.atlasSize) / atlasTexels, fill,
                      outline, edge);
     }
+    if (label.caret != ui::Label::Caret::none) {
+        // Solid even over a faint hint.
+        drawCaret(placed, label, layout, label.style.color.withAlpha(placed.opacity));
+    }
+}
+
+void Painter::State::drawCaret(const ui::Placed& placed, const ui::Label& label, const TextLayout& layout,
+                               Color color) {
+    const float toPixels = placed.scale * perUnit;
+    const float em = (layout.size > 0 ? layout.size : label.style.size) * toPixels;
+    const Vec2 size{std::max(2.0F, em * 0.08F), em * 1.1F};
+    const PixelRect box = ::chaman::toPixels(placed.rect, perUnit);
+    // With nothing typed yet the first letter comes in the middle, as the label centres its line.
+    Vec2 middle = box.topLeft + box.size / 2.0F;
+    if (!layout.glyphs.empty()) {
+        const Vec2 origin = placed.rect.topLeft * perUnit;
+        const Vec2 inkFrom = origin + layout.inkTopLeft * toPixels;
+        const Vec2 inkTo = inkFrom + layout.inkSize * toPixels;
+        const float gap = em * 0.08F + size.x / 2;
+        const std::u32string letters = decodeUtf8(label.text());
+        const bool right =
+            label.caret == ui::Label::Caret::afterText ? endsLeftToRight(letters) : !beginsLeftToRight(letters);
+        middle = {right ? inkTo.x + gap : inkFrom.x - gap, (inkFrom.y + inkTo.y) / 2};
+    }
+    screen.plate({middle - size / 2.0F, size}, {.top = color, .bottom = color, .radius = size.x / 2}, 1);
 }
 
 void Painter::State::drawStage(Scene& scene, const ui::Placed& placed, const ui::Stage& stage) {

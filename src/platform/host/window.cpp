@@ -3,10 +3,12 @@
 #include "platform/graphics/gl.h"
 #include "platform/graphics/painter.h"
 #include "platform/host/assets.h"
+#include "platform/host/window_size.h"
 #include "platform/input/input.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/game.h"
 #include "platform/scene/scene.h"
+#include "platform/store/store.h"
 #include "platform/ui/canvas.h"
 
 #include <SDL.h>
@@ -22,6 +24,8 @@ namespace {
 /// However long the machine stalls, the game catches up with at most this many updates before it draws.
 constexpr int mostFramesToCatchUp = 8;
 constexpr int smoothEdgeSamples = 4;
+/// 1 while the player wants the game to fill the screen.
+constexpr std::string_view fullScreenKey = "FullScreen";
 
 class DesktopHost : public Host {
 public:
@@ -33,6 +37,13 @@ public:
     }
     void keepAwake() override { SDL_DisableScreenSaver(); }
 };
+
+/// F11, or Alt with Enter: the keys that switch between the window and the full screen.
+bool switchesFullScreen(const SDL_KeyboardEvent& key) {
+    const SDL_Keycode code = key.keysym.sym;
+    const bool enter = code == SDLK_RETURN || code == SDLK_KP_ENTER;
+    return code == SDLK_F11 || (enter && (key.keysym.mod & KMOD_ALT) != 0);
+}
 
 std::optional<Key> keyOf(SDL_Keycode code) {
     if (code >= SDLK_a && code <= SDLK_z) {
@@ -73,6 +84,7 @@ struct Window::State {
     Vec2 pixels{0};
     Vec2 points{0};
     bool typing = false;
+    bool fullScreen = false;
 
     /// A position in the window's points, from the top left, as pixels from the bottom left.
     Vec2 fromTop(float x, float y) const {
@@ -81,6 +93,8 @@ struct Window::State {
     }
 
     void measure(Input& input);
+    /// Fills the screen or goes back to the window, and tells the save.
+    void setFullScreen(bool on, Store& store);
     /// Passes one of the window's events on to the game.
     void pass(const SDL_Event& event, Game& game);
     void passTouch(const SDL_TouchFingerEvent& finger, Input& input) const;
@@ -99,6 +113,15 @@ void Window::State::measure(Input& input) {
     input.setScreenSize(pixels);
 }
 
+void Window::State::setFullScreen(bool on, Store& store) {
+    if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        SDL_Log("could not switch the full screen: %s", SDL_GetError());
+        return;
+    }
+    fullScreen = on;
+    store.setInt(fullScreenKey, on ? 1 : 0);
+}
+
 void Window::State::pass(const SDL_Event& event, Game& game) {
     Input& input = game.input();
     switch (event.type) {
@@ -107,7 +130,12 @@ void Window::State::pass(const SDL_Event& event, Game& game) {
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        if (event.key.repeat == 0) {
+        if (switchesFullScreen(event.key)) {
+            // The game never sees these keys, so Alt+Enter presses nothing.
+            if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
+                setFullScreen(!fullScreen, game.store());
+            }
+        } else if (event.key.repeat == 0) {
             input.reportKey(*keyOf(event.key.keysym.sym), event.type == SDL_KEYDOWN);
         }
         break;
@@ -197,9 +225,16 @@ void Window::open(const Settings& settings, int samples) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 1 ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 1 ? samples : 0);
+    WindowSize size{settings.width, settings.height};
+    if (size.width <= 0 || size.height <= 0) {
+        SDL_Rect usable{};
+        // A display that cannot say how large it is gets the size that the menus are laid out on.
+        size = SDL_GetDisplayUsableBounds(0, &usable) == 0 ? fittedWindowSize({usable.w, usable.h})
+                                                           : WindowSize{1280, 720};
+    }
     state_->window =
-        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                         settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                         size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (state_->window == nullptr) {
         throw std::runtime_error(std::string("The game's window could not be opened: ") + SDL_GetError());
     }
@@ -284,6 +319,9 @@ void Window::notify(const std::string& title, const std::string& message) {
 
 void Window::run(Game& game, const std::function<void()>& shown) {
     State& state = *state_;
+    if (game.store().getInt(fullScreenKey) == 1) {
+        state.setFullScreen(true, game.store());
+    }
     state.measure(game.input());
     const auto draw = [&state](Scene& scene) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);

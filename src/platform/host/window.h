@@ -17,8 +17,9 @@ class Window {
 public:
     struct Settings {
         std::string title = "Chaman";
-        int width = 1280;
-        int height = 720;
+        /// Zero for the largest 16:9 that fits the display with a margin.
+        int width = 0;
+        int height = 0;
     };
 
     /// Throws std::runtime_error with a message for the player if there is no display or no GL ES 3.0.
@@ -34,8 +35,9 @@ public:
     /// Tells the player something that matters before the game goes on, in a box of the desktop's own.
     static void notify(const std::string& title, const std::string& message);
 
-    /// Runs frames until the game or the player quits. `shown`, if given, is called each time a picture has gone to
-    /// the screen, so that whoever measures the game knows when the player first sees it.
+    /// Runs frames until the game or the player quits. It opens full screen if the save says so; F11 and Alt+Enter
+    /// switch between the window and the full screen, and the save keeps the choice. `shown`, if given, is called each
+    /// time a picture has gone to the screen, so that whoever measures the game knows when the player first sees it.
     void run(Game& game, const std::function<void()>& shown = {});
 
 private:

@@ -3,6 +3,7 @@
 #include <fribidi.h>
 
 #include <algorithm>
+#include <ranges>
 #include <vector>
 
 namespace chaman {
@@ -111,6 +112,29 @@ std::u32string shapeLine(std::u32string_view line) {
         }
     }
     return shown;
+}
+
+namespace {
+
+/// Whether the first strong letter met going through the range reads left to right; none reads right to left.
+template <typename Letters> bool firstStrongIsLeftToRight(Letters letters) {
+    for (const char32_t letter : letters) {
+        const FriBidiCharType type = fribidi_get_bidi_type(static_cast<FriBidiChar>(letter));
+        if (FRIBIDI_IS_STRONG(type)) {
+            return FRIBIDI_IS_LETTER(type) && !FRIBIDI_IS_RTL(type);
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool endsLeftToRight(std::u32string_view line) {
+    return firstStrongIsLeftToRight(std::ranges::reverse_view(line));
+}
+
+bool beginsLeftToRight(std::u32string_view line) {
+    return firstStrongIsLeftToRight(line);
 }
 
 } // namespace chaman

@@ -52,6 +52,11 @@ public:
 class Label : public Text {
 public:
     Label(std::string_view text, TextStyle textStyle) : Text(text, textStyle) {}
+
+    /// Where a typing caret is drawn, in the text's colour: after the line, where the next letter will go, or before
+    /// a hint's first letter, where typing will begin. An input field sets it as it blinks.
+    enum class Caret { none, afterText, beforeText };
+    Caret caret = Caret::none;
 };
 
 /// A little 3D world inside a frame, such as the player's preview. The objects below it are seen only here,

@@ -1,14 +1,21 @@
 #include "platform/ui/input_field.h"
 
 #include "platform/scene/object.h"
+#include "platform/scene/scene.h"
 #include "platform/text/utf8.h"
+#include "platform/ui/canvas.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
 namespace chaman::ui {
 
 namespace {
+
+/// The caret is shown for the first part of each beat and hidden for the rest.
+constexpr double caretBeat = 1.06;
+constexpr double caretShownFor = 0.6;
 
 /// What a decoder makes of bytes that are not UTF-8.
 constexpr char32_t replacement = U'\uFFFD';
@@ -33,6 +40,29 @@ std::size_t countLetters(std::string_view text) {
 
 void InputField::onAttach() {
     showText();
+}
+
+void InputField::onUpdate() {
+    const bool hasKeyboard = scene().canvas().fieldWithKeyboard() == this;
+    showCaret(hasKeyboard && std::fmod(scene().clock().sinceLoad(), caretBeat) < caretShownFor);
+}
+
+void InputField::onRunningChanged() {
+    if (!running()) {
+        showCaret(false);
+    }
+}
+
+void InputField::showCaret(bool shown) {
+    // With nothing typed the caret stands before the hint, so that it never cuts through the hint's words.
+    Label* hint = settings_.placeholder ? settings_.placeholder->find<Label>() : nullptr;
+    const bool beforeHint = hint != nullptr && text_.empty();
+    if (Label* label = settings_.label.get()) {
+        label->caret = shown && !beforeHint ? Label::Caret::afterText : Label::Caret::none;
+    }
+    if (hint) {
+        hint->caret = shown && beforeHint ? Label::Caret::beforeText : Label::Caret::none;
+    }
 }
 
 void InputField::setText(std::string_view text) {

@@ -5,7 +5,8 @@
 
 namespace chaman::ui {
 
-/// One line of typed text. The topmost field that a finger could reach has the keyboard.
+/// One line of typed text, with a blinking caret where the next letter goes. The topmost field that a finger could
+/// reach has the keyboard.
 class InputField : public Control {
 public:
     struct Settings {
@@ -23,9 +24,13 @@ public:
     void eraseLast();
 
     void onAttach() override;
+    /// Blinks the caret while the field has the keyboard.
+    void onUpdate() override;
+    void onRunningChanged() override;
 
 private:
     void showText();
+    void showCaret(bool shown);
 
     Settings settings_;
     std::string text_;

@@ -1,3 +1,5 @@
+#include "art/crests.h"
+#include "art/flags.h"
 #include "kits/kit_sets.h"
 #include "kits/team_kits.h"
 #include "platform/store/store.h"
@@ -70,6 +72,12 @@ void dressSides(const Visit& visit, match_parts::Sides& sides) {
         // Mostly in the shirt's colour, as the user's fans are; in the home colours when the side has changed.
         const Kit& home = *homeOf(visit.computer);
         sides.stadium.awayFans = {home.shirt, home.second, home.shirt};
+        // A nation's fans wave its flag, a club's its crest on its colours.
+        const std::string_view team = visit.computer->team->id;
+        sides.stadium.awayFlag = art::flagPicture(team);
+        if (!sides.stadium.awayFlag) {
+            sides.stadium.awayCrest = art::crestPicture(team, home.shirt, home.second);
+        }
     }
 }
 

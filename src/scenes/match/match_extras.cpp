@@ -99,16 +99,7 @@ Object& rivalFlag(Scene& scene, const Sides& sides) {
     Object& flag = scene.add("RivalFlag", {19, 6.5F, 17.5F});
     const Color colour = sides.stadium.awayFans.empty() ? art::palette::lapis : sides.stadium.awayFans.front();
     const Color band = sides.stadium.awayFans.size() > 1 ? sides.stadium.awayFans[1] : white;
-    flag.add<Renderer>(MeshBuilder()
-                           .color(colour)
-                           .quad({7, 3.6F})
-                           .color(band)
-                           .at({0, 0, -0.01F})
-                           .quad({7, 0.9F})
-                           .color(Color::hex(0x5A6478))
-                           .rod({-3.6F, -3.5F, 0}, {-3.6F, 2, 0}, 0.08F)
-                           .rod({3.6F, -3.5F, 0}, {3.6F, 2, 0}, 0.08F)
-                           .mesh());
+    art::buildFansFlag(flag, colour, band, sides.stadium.awayFlag, sides.stadium.awayCrest);
     return flag;
 }
 

@@ -1,5 +1,5 @@
 // What the user wears and chose in the shop, in the match: the ball, the pitch, the nets, the ground, the weather,
-// the user's own face and boots, the field position's number and boot pieces under the worn club's covers, and the
+// the user's own face and boots, the field position's number and boot pieces with the worn club's marks, and the
 // commentator with the zones that start the lines.
 #include "art/cosmetics_looks.h"
 #include "art/cosmetics_pictures.h"
@@ -99,7 +99,7 @@ void dressGround(Object& ground, int item, Object& stadium) {
     ground.addChild("lights").add<Renderer>(meshes.lights, Material{.lit = false});
 }
 
-/// The worn club's crest and colours, for the covers over the position's pieces; a plain one while none is worn.
+/// The worn club's crest and colours, for its marks beside the position's pieces; a plain one while none is worn.
 struct ClubCover {
     Picture crest;
     Color main = Color::hex(0x14213D);
@@ -120,9 +120,15 @@ ClubCover clubCover(const Store& store) {
     return cover;
 }
 
-/// Each field position shows its shirt number on the chest and its piece on both boots. Under every piece lies the
-/// worn club's cover, which the club rule switches on for all alike, so that the club's panel and colours stand over
-/// the position that is on.
+/// Each field position shows its shirt number on the chest and its piece on both boots. With every piece goes the
+/// worn club's mark, which the club rule switches on for all alike: the club's crest as a small badge on the heart's
+/// side of the chest and a stripe in its colours along each boot. Neither hides the position or the kit of the team
+/// being played.
+/// The position's patch fills the front of the chest; the club's badge sits beside it, towards the player's left.
+constexpr float patchSpread = 0.85F;
+constexpr float badgeSpread = 0.56F;
+constexpr float badgeTurn = 62;
+
 void dressPosition(ShopItemInGame::Settings& items, Object& player, const ClubCover& club) {
     Object* torso = player.findDescendant("torso");
     const std::array<Object*, 2> boots{items.bodies[0].shoes[0].get(), items.bodies[0].shoes[1].get()};
@@ -130,10 +136,8 @@ void dressPosition(ShopItemInGame::Settings& items, Object& player, const ClubCo
         throw std::logic_error("the player is not a jointed figure");
     }
     const float r = art::proportionsOf(art::Build::bigHeaded).torsoRadius;
-    const MeshPtr patch = art::cosmetic::chestPatchMesh(r, 1.15F, r * 0.04F);
-    const MeshPtr panel = art::cosmetic::chestPatchMesh(r, 1.3F, r * 0.08F);
-    const MeshPtr crest = art::cosmetic::chestPatchMesh(r, 1.1F, r * 0.12F);
-    const MaterialPtr panelLook = makeMaterial({.color = club.main});
+    const MeshPtr patch = art::cosmetic::chestPatchMesh(r, patchSpread, r * 0.04F);
+    const MeshPtr badge = art::cosmetic::chestPatchMesh(r, badgeSpread, r * 0.08F);
     const MaterialPtr crestLook = makeMaterial({.texture = club.crest, .blend = Blend::cutout, .twoSided = true});
     const MeshPtr clubBoot = art::cosmetic::clubBootMesh(club.main, club.second);
     for (int position = 1; position <= positionCount; ++position) {
@@ -142,8 +146,8 @@ void dressPosition(ShopItemInGame::Settings& items, Object& player, const ClubCo
         item.hide();
         items.positionItems.emplace_back(item);
         Object& block = item.addChild("club");
-        block.addChild("panel").add<Renderer>(panel, panelLook);
-        block.addChild("crest").add<Renderer>(crest, crestLook);
+        block.setLocalEuler({0, badgeTurn, 0});
+        block.add<Renderer>(badge, crestLook);
         block.hide();
         items.positionItemsBlock.emplace_back(block);
         const MeshPtr piece = art::cosmetic::positionBootMesh(position);

@@ -17,8 +17,12 @@ namespace chaman::menu {
 namespace {
 
 using namespace art::palette;
+using art::FigureLook;
 
 constexpr float ballScale = 0.6F;
+/// The close-up's caption: room for two lines of names over the portrait.
+constexpr float captionTop = 8;
+constexpr float captionHeight = 64;
 
 std::vector<MaterialPtr> materials(int count, Material (*make)(int)) {
     std::vector<MaterialPtr> made;
@@ -43,6 +47,42 @@ art::Kit clubKit(int club) {
             .pattern = static_cast<art::KitPattern>(kit->pattern)};
 }
 
+/// Sleeves, shorts and socks in the worn club's kit, as the shirt is: the selector dresses the shirt alone. A value
+/// that names no club item leaves them as they were, as it leaves the shirt.
+class ClubLimbs : public Component {
+public:
+    ClubLimbs(Object& figure, const FigureLook& look) : look_(look) {
+        for (const char* limb : {"armLeft", "armRight", "legLeft", "legRight"}) {
+            Object* joint = figure.findDescendant(limb);
+            Object* mesh = joint ? joint->findDescendant("mesh") : nullptr;
+            if (!mesh) {
+                throw std::logic_error("the preview's figure has no " + std::string(limb));
+            }
+            limbs_.emplace_back(mesh->get<Renderer>());
+        }
+    }
+
+    void onUpdate() override {
+        const int club = store().getInt(rowOf(Category::team).key);
+        if (club == worn_ || club < 0 || club > rowOf(Category::team).size()) {
+            return;
+        }
+        worn_ = club;
+        look_.kit = clubKit(club);
+        const art::FigureMeshes meshes = art::figureMeshes(look_);
+        for (std::size_t i = 0; i < limbs_.size(); ++i) {
+            if (Renderer* limb = limbs_[i].get()) {
+                limb->setMesh(i < 2 ? meshes.arm : meshes.leg);
+            }
+        }
+    }
+
+private:
+    FigureLook look_;
+    std::vector<Ref<Renderer>> limbs_;
+    int worn_ = 0;
+};
+
 struct Model {
     PlayerFaceChange::Settings looks;
     Ref<Object> shirt;
@@ -53,8 +93,9 @@ Model buildModel(Object& stage) {
     Object& holder = stage.addChild("player");
     // A bare head under the worn hair: the face picture draws no hair of its own.
     const art::FaceLook face{.hair = art::bald};
-    const art::Figure figure =
-        art::buildFigure(holder, {.kit = clubKit(0), .face = face, .facing = 1, .turnToCamera = 70});
+    const art::FigureLook look{.kit = clubKit(0), .face = face, .facing = 1, .turnToCamera = 70};
+    const art::Figure figure = art::buildFigure(holder, look);
+    holder.add<ClubLimbs>(holder, look);
     art::cosmetic::WornParts worn = art::cosmetic::wearOn(holder, face);
     Model model;
     model.shirt = figure.shirt.object();
@@ -117,8 +158,9 @@ void addShopPreview(MenuContext& context, Object& content) {
     // The face close-up: a second figure, nearer, over the first.
     Object& closeUp = ui::addFrame(card, ui::inset(20, 20, 20, 20), "close-up");
     art::plate(closeUp, ui::fill(), night, 16);
-    // A portrait over the whole card: the head in its upper middle, the shoulders down to the card's edge.
-    Object& stage = ui::addFrame(closeUp, ui::fill(), "face");
+    // A portrait below the caption, so that no tall hair reaches under its words: the head in its upper middle,
+    // the shoulders down to the card's edge.
+    Object& stage = ui::addFrame(closeUp, ui::inset(captionTop + captionHeight, 0, 0, 0), "face");
     const float headY = art::proportionsOf(art::Build::bigHeaded).headY;
     stage.add<ui::Stage>(
         {.eye = {0, headY - 0.06F, -5.6F}, .target = {0, headY - 0.12F, 0}, .lens = {.fieldOfView = 32}});
@@ -126,8 +168,8 @@ void addShopPreview(MenuContext& context, Object& content) {
     // The face, not the feet: its ball stays out of the portrait.
     parts.closeUp->settings().ball->hide();
     // Over the head, what the face wears, by name.
-    ui::Label& worn =
-        art::label(closeUp, ui::topStrip(8, 64, 12), "", art::aligned(art::sized(art::style::body, 22), Align::centre));
+    ui::Label& worn = art::label(closeUp, ui::topStrip(captionTop, captionHeight, 12), "",
+                                 art::aligned(art::sized(art::style::body, 22), Align::centre));
     closeUp.add<WornOnTheFace>(worn);
     closeUp.hide();
     sel.faceCloseUp = closeUp;

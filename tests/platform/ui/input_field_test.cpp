@@ -1,6 +1,10 @@
 #include "platform/ui/input_field.h"
 
+#include "platform/scene/clock.h"
 #include "ui_fixture.h"
+
+#include <set>
+#include <utility>
 
 namespace chaman::ui {
 namespace {
@@ -11,6 +15,7 @@ protected:
         Object& object = addFrame(parent, box, "field");
         Label& label = addFrame(object, fill(), "text").add<Label>("", TextStyle{});
         Object& placeholder = addFrame(object, fill(), "placeholder");
+        placeholder.add<Label>("name", TextStyle{});
         return object.add<InputField>({.label = label, .placeholder = placeholder, .maxLetters = maxLetters});
     }
 };
@@ -89,6 +94,36 @@ TEST_F(InputFieldTest, TheTopmostFieldThatAFingerCouldReachTakesTheTyping) {
     game.input().reportText("x");
     game.runFrame();
     EXPECT_EQ(under.text(), "");
+}
+
+TEST_F(InputFieldTest, BlinksACaretBeforeTheHintAndThenAfterTheTextWhileItHasTheKeyboard) {
+    using Caret = Label::Caret;
+    InputField& under = field(screen(), topLeft(0, 0, {300, 60}));
+    InputField& over = field(screen(), topLeft(0, 100, {300, 60}));
+    const auto carets = [](InputField& of) {
+        const Object& object = of.object();
+        return std::pair{object.findDescendant("text")->get<Label>().caret,
+                         object.findDescendant("placeholder")->get<Label>().caret};
+    };
+    // Over a second of frames the caret both shows and hides.
+    std::set<std::pair<Caret, Caret>> seen;
+    for (int frame = 0; frame < Clock::framesPerSecond * 3 / 2; ++frame) {
+        game.runFrame();
+        seen.insert(carets(over));
+        EXPECT_EQ(carets(under), std::pair(Caret::none, Caret::none)) << "a field without the keyboard";
+    }
+    EXPECT_EQ(seen, (std::set{std::pair{Caret::none, Caret::none}, std::pair{Caret::none, Caret::beforeText}}));
+
+    over.type("Sara");
+    seen.clear();
+    for (int frame = 0; frame < Clock::framesPerSecond * 3 / 2; ++frame) {
+        game.runFrame();
+        seen.insert(carets(over));
+    }
+    EXPECT_EQ(seen, (std::set{std::pair{Caret::none, Caret::none}, std::pair{Caret::afterText, Caret::none}}));
+
+    over.object().hide();
+    EXPECT_EQ(carets(over), std::pair(Caret::none, Caret::none)) << "a hidden field keeps no caret";
 }
 
 } // namespace
