@@ -92,3 +92,30 @@ TEST(PenaltyKeeperSteps, EachArrowStepsTheKeeperItsWayAcrossTheScreenByFingerMou
 
 } // namespace
 } // namespace chaman
+
+namespace chaman {
+namespace {
+
+/// One finger rests on the tuning card's slider while another steps the keeper: once that one lifts, he stands.
+TEST(PenaltyKeeperSteps, HeStopsWhenTheStepFingerLiftsWhateverElseTouchesTheScreen) {
+    Journey journey;
+    keeping(journey, "GameG");
+    journey.press("tuning.open");
+    const Vec2 resting = journey.where("tuning.difficulty").centre();
+    journey.touch(2, Touch::Phase::began, resting);
+    journey.runFrames(1);
+    const Vec2 step = journey.where("keeper.right").centre();
+    journey.touch(1, Touch::Phase::began, step);
+    journey.runFrames(10);
+    journey.touch(1, Touch::Phase::ended, step);
+    journey.runFrames(2);
+    const Object& keeper = journey.find("Keeper");
+    const float stopped = journey.screenPoint(keeper)->x;
+    journey.runFrames(20);
+    EXPECT_NEAR(journey.screenPoint(keeper)->x, stopped, 2);
+    journey.touch(2, Touch::Phase::ended, resting);
+    journey.runFrames(1);
+}
+
+} // namespace
+} // namespace chaman

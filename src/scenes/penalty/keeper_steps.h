@@ -17,6 +17,8 @@ public:
     /// One step's worth of "move" towards the screen's left (-1) or right (+1); the keeper keeps stepping while a
     /// finger stays down.
     void step(int screenSide);
+    /// He stops stepping, if he stands and the user keeps.
+    void stand();
 
     void onUpdate() override;
 
