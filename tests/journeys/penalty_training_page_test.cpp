@@ -13,9 +13,9 @@ bool showsLabel(Journey& journey, std::string_view label) {
 }
 
 /// After a league round the match-setup key names the league; the training page shows another list's tab, and the
-/// practices that show teams, shooting and watching, must dress both sides from it.
+/// practices must dress both sides from it.
 TEST(PenaltyTrainingPage, OpeningThePageChoosesTheListThatItsTabShowsForBothSides) {
-    for (const char* way : {"training.shoot", "training.watch"}) {
+    for (const char* way : {"training.shoot", "training.keep", "training.watch"}) {
         for (int list = 1; list <= 4; ++list) {
             Journey journey;
             journey.returning();

@@ -18,7 +18,9 @@
 #include "platform/graphics/trail.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "platform/scene/game.h"
 #include "platform/scene/scene.h"
+#include "platform/store/store.h"
 #include "scenes/penalty/dressing_content.h"
 #include "scenes/penalty/fireworks.h"
 #include "scenes/penalty/penalty_cameras.h"
@@ -140,12 +142,12 @@ struct RigDressing {
     art::Kit wall;
 };
 
-/// The user keeps in his own club's keeper kit; the computer's keeper and wall wear their club's.
-RigDressing dressingFor(PenaltyMode mode) {
-    const Kit* user = homeKitOf(TrainerClubNames.at(1)->id);
-    const Kit* cpu = homeKitOf(TrainerClubNames.at(2)->id);
+/// The user keeps in his own team's keeper kit; the computer's keeper and wall wear their team's.
+RigDressing dressingFor(Scene& scene, PenaltyMode mode) {
+    const Kit* user = homeKitOf(userSide(scene.game().store()).team->id);
+    const Kit* cpu = homeKitOf(computerSide(scene.game().store()).team->id);
     if (!user || !cpu) {
-        throw std::logic_error("the trainer's clubs have no kits");
+        throw std::logic_error("the trainer's teams have no kits");
     }
     const Kit& keeperSide = mode == PenaltyMode::keeping ? *user : *cpu;
     return {.keeper = worn(keeperKit(keeperSide)), .wall = worn(*cpu)};
@@ -271,7 +273,7 @@ void buildModeEnd(Scene& scene, PenaltyMode mode, const KeeperButtons& keeper, O
 
 void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
     const RigCameras cameras = buildCameras(scene);
-    const RigDressing dressing = dressingFor(mode);
+    const RigDressing dressing = dressingFor(scene, mode);
     buildGround(scene);
     const Goal goal = buildGoal(scene);
     const RigBall shot = buildBall(scene);
