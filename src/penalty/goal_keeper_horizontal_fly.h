@@ -24,7 +24,7 @@ public:
 
     struct Settings {
         Curve _curve = Curve::line();
-        float _postSaveMoveDuration = 0.25F;
+        float _postSaveMoveDuration = 1;
     };
 
     explicit GoalKeeperHorizontalFly(Settings settings)

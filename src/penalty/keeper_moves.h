@@ -15,7 +15,7 @@ inline constexpr std::string_view saveCenter = "save center";
 inline constexpr std::string_view getUp = "get up";
 
 inline constexpr float diveSeconds = 0.6F;
-inline constexpr float getUpSeconds = 0.8F;
+inline constexpr float getUpSeconds = 1.4F;
 
 /// How far to the side a dive carries the hands, in metres, for the animator's "distance" from 0 to 1.
 float reach(float distance);

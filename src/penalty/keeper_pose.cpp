@@ -20,6 +20,8 @@ constexpr float headAbove = 0.24F;
 /// The share of a dive in which the body flies out; the rest it holds, then falls.
 constexpr float flight = 0.55F;
 constexpr float holdUntil = 0.85F;
+/// The share of getting up that he still lies on the grass.
+constexpr float lying = 0.6F;
 
 /// The shortest turn that takes `from` onto `to`, both of length 1.
 Quat rotationBetween(Vec3 from, Vec3 to) {
@@ -149,7 +151,9 @@ void KeeperPose::onAnimate() {
     const float height = animator->getFloat("height");
     if (now.name == keeper::getUp) {
         const KeeperJoints stand = keeperPose(keeper::idle, 0, direction, distance, height);
-        joints_ = blendJoints(lastDive_, stand, ease(Ease::inOutSine, now.normalizedTime));
+        // He lies where he landed while the slide after the save carries him on, and only then gets up.
+        const float rising = std::clamp((now.normalizedTime - lying) / (1 - lying), 0.0F, 1.0F);
+        joints_ = blendJoints(lastDive_, stand, ease(Ease::inOutSine, rising));
         wasDiving_ = false;
     } else {
         joints_ = keeperPose(now.name, now.normalizedTime, direction, distance, height);
@@ -161,6 +165,11 @@ void KeeperPose::onAnimate() {
         reachFor(StateAnimator::Hand::left, *animator);
         reachFor(StateAnimator::Hand::right, *animator);
     }
+    place();
+}
+
+void KeeperPose::hold(const KeeperJoints& joints) {
+    joints_ = joints;
     place();
 }
 

@@ -39,6 +39,8 @@ public:
     explicit KeeperPose(Parts parts) : parts_(std::move(parts)) {}
 
     const KeeperJoints& joints() const { return joints_; }
+    /// Puts the body in a pose given from outside, as a replay does after this frame's own pose.
+    void hold(const KeeperJoints& joints);
 
     void onAnimate() override;
 

@@ -22,8 +22,9 @@ void show(const Ref<Text>& label, const std::string& text) {
     }
 }
 
+/// In a left-to-right isolate, so that a right-to-left line keeps the sign, the figure and the unit in this order.
 std::string metres(float value) {
-    return fmt::format("{:05.2f}m", value);
+    return fmt::format("\u2066{:05.2f}m\u2069", value);
 }
 
 constexpr float longestControlLimit = 10;
@@ -36,6 +37,9 @@ void ShootDebug::onStart() {
     ball.EventChangeSpeedZ.subscribe(*this, [this](float val) { OnChangeSpeedZ(val); });
     ball.EventChangeBallLimit.subscribe(*this, [this](float val) { OnChangeBallControlLimit(val); });
     ball.EventOnCollisionEnter.subscribe(*this, [this](const Contact& contact) { OnCollision(contact); });
+    // The spot sliders follow the spot of each turn, so that they and their labels say where the ball stands.
+    ball.EventChangeBallZ.subscribe(*this, [this](float z) { OnChangeBallZ(z); });
+    ball.EventChangeBallX.subscribe(*this, [this](float x) { OnChangeBallX(x); });
     for (const Ref<ui::Slider>* slider : {&s._sliderBallZ, &s._sliderBallX}) {
         if (*slider) {
             (*slider)->setValueWithoutNotify(0.5F);
@@ -44,7 +48,33 @@ void ShootDebug::onStart() {
     if (const Shoot* shoot = ball.share.get()) {
         OnChangeSpeedZ(shoot->_zVelocity);
         OnChangeBallControlLimit(shoot->_ballControlLimit);
+        OnChangeBallZ(shoot->BallPositionZ());
+        OnChangeBallX(shoot->BallPositionX());
     }
+}
+
+void ShootDebug::OnChangeBallZ(float z) {
+    const Shoot* shoot = Shoot::shared(game()).share.get();
+    if (!shoot) {
+        return;
+    }
+    if (s._sliderBallZ) {
+        s._sliderBallZ->setValueWithoutNotify((-z - shoot->_distanceMinZ) /
+                                              (shoot->_distanceMaxZ - shoot->_distanceMinZ));
+    }
+    show(s._labelBallZ, metres(-z));
+}
+
+void ShootDebug::OnChangeBallX(float x) {
+    const Shoot* shoot = Shoot::shared(game()).share.get();
+    if (!shoot) {
+        return;
+    }
+    if (s._sliderBallX) {
+        s._sliderBallX->setValueWithoutNotify((x - shoot->_distanceMinX) /
+                                              (shoot->_distanceMaxX - shoot->_distanceMinX));
+    }
+    show(s._labelBallX, metres(x));
 }
 
 void ShootDebug::showSpeed() {
@@ -124,6 +154,14 @@ void ShootDebug::OnCollision(const Contact& contact) {
 
 void ShootAIDebug::onStart() {
     ShootAI::sharedAI(game()).EventChangeCurveRange.subscribe(*this, [this](float val) { onChange_CurveRange(val); });
+    // No shot has bent yet.
+    onChange_CurveRange(0);
+    if (s._sliderYMiddle) {
+        onChange_yMiddle(s._sliderYMiddle->value());
+    }
+    if (s._sliderYEnd) {
+        onChange_yEnd(s._sliderYEnd->value());
+    }
 }
 
 void ShootAIDebug::onChange_CurveRange(float val) {

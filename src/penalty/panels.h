@@ -31,6 +31,8 @@ public:
     Settings s;
 
     void OnChangeSpeedZ(float val);
+    void OnChangeBallZ(float z);
+    void OnChangeBallX(float x);
     void OnChange_SlideSpeedZ(float val);
     void OnChange_SliderBallZ(float val);
     void OnChange_SliderBallX(float val);
@@ -52,6 +54,9 @@ public:
         Ref<Text> _labelYMiddle;
         Ref<Text> _labelYEnd;
         Ref<ui::Slider> _sliderCurveRange;
+        /// Where the two heights' sliders stand when the panel starts, so that their figures show from the start.
+        Ref<ui::Slider> _sliderYMiddle;
+        Ref<ui::Slider> _sliderYEnd;
     };
 
     explicit ShootAIDebug(Settings settings) : s(std::move(settings)) {}

@@ -63,30 +63,35 @@ void ShootRecord::OnPreparedNextTurn() {
 
 void ShootRecord::onLateUpdate() {
     const Shoot* ball = Shoot::shared(game()).share.get();
-    if (!shouldCapture || !ball || !ball->_ball) {
-        return;
+    if (shouldCapture && ball && ball->_ball) {
+        const Object& at = ball->object();
+        ballRecordPosRot.push_back({at.position(), eulerAngles(at.rotation())});
+        ballRecordSpeed.push_back({ball->_ball->velocity(), ball->_ball->angularVelocity()});
+        if (at.position().z >= ballNearLimit && !fullRecord) {
+            shouldCapture = false;
+        }
     }
-    const Object& at = ball->object();
-    ballRecordPosRot.push_back({at.position(), eulerAngles(at.rotation())});
-    ballRecordSpeed.push_back({ball->_ball->velocity(), ball->_ball->angularVelocity()});
-    if (at.position().z >= ballNearLimit && !fullRecord) {
-        shouldCapture = false;
+    // In the same pass as the capture, so that recorded frame n shows in the frame in which the keeper's does.
+    if (shouldReplay) {
+        replayStep();
     }
 }
 
-void ShootRecord::onUpdate() {
+void ShootRecord::replayStep() {
     Shoot* ball = Shoot::shared(game()).share.get();
-    if (!shouldReplay || !ball || static_cast<std::size_t>(_index) >= ballRecordPosRot.size()) {
+    if (!ball || !ball->_ball || static_cast<std::size_t>(_index) >= ballRecordPosRot.size()) {
         return;
     }
-    const BallDataRecord& entry = ballRecordPosRot[static_cast<std::size_t>(_index)];
+    const auto index = static_cast<std::size_t>(_index);
+    const BallDataRecord& entry = ballRecordPosRot[index];
     ++_index;
     ball->object().setPosition(entry.speed);
     ball->object().setRotation(euler(entry.angularSpeed));
+    // The body keeps simulating between the frames; at the recorded speed it does not fall away from the flight.
+    const BallDataRecord& speed = ballRecordSpeed[index];
+    ball->_ball->setVelocity(speed.speed);
+    ball->_ball->setAngularVelocity(speed.angularSpeed);
     if (static_cast<std::size_t>(_index) == ballRecordPosRot.size()) {
-        const BallDataRecord& last = ballRecordSpeed.back();
-        ball->_ball->setVelocity(last.speed);
-        ball->_ball->setAngularVelocity(last.angularSpeed);
         shouldReplay = false;
         _index = 0;
     }
@@ -108,6 +113,7 @@ void GoalKeeperRecord::onStart() {
         _transGK = keeper->object();
         armLeft = keeper->armLeft;
         armRight = keeper->armRight;
+        _poseGK = keeper->object().find<KeeperPose>();
     }
 }
 
@@ -117,6 +123,7 @@ void GoalKeeperRecord::OnShoot() {
     boneLeftRecord.clear();
     boneRightRecord.clear();
     _deltaTimeRecord.clear();
+    poseRecord.clear();
     if (_animatorGK) {
         _animatorGK->startRecording();
         log().write(fmt::format("Start Record time : {}", _animatorGK->recordingStartTime()));
@@ -138,7 +145,14 @@ void GoalKeeperRecord::onLateUpdate() {
         boneLeftRecord.emplace_back(armLeft);
         boneRightRecord.emplace_back(armRight);
         _deltaTimeRecord.push_back(clock().delta());
+        if (_poseGK) {
+            poseRecord.push_back(_poseGK->joints());
+        }
     }
+}
+
+// After the keeper's own pose of the frame and before he is drawn, so that what is drawn is what was recorded.
+void GoalKeeperRecord::onAnimate() {
     if (shouldReplay) {
         DoReplay();
     }
@@ -176,6 +190,11 @@ void GoalKeeperRecord::DoReplay() {
     }
     if (index < boneRightRecord.size()) {
         ApplyBoneRecordedData(armRight, boneRightRecord[index]);
+    }
+    // The arms' rotations alone would leave the hands where this frame's pose puts them, which is not where they
+    // were: the whole pose goes back, hands reaching included.
+    if (index < poseRecord.size() && _poseGK) {
+        _poseGK->hold(poseRecord[index]);
     }
     if (index < _deltaTimeRecord.size()) {
         _timer += _deltaTimeRecord[index];
@@ -247,22 +266,47 @@ void RecordDebug::Replay() {
         if (CameraManager* cameras = CameraManager::shared(game).share.get()) {
             cameras->MoveCameraWhenShoot();
         }
+        // The ball is the recording's now: no swipe kicks it until the turn starts again.
+        if (Shoot* shoot = Shoot::shared(game).share.get()) {
+            shoot->_isShooting = false;
+        }
         if (ShootRecord* record = ShootRecord::shared(game).share.get()) {
             record->shouldReplay = true;
         }
         if (GoalKeeperRecord* keeper = GoalKeeperRecord::shared(game).share.get()) {
             keeper->Replay();
         }
+        while (self.replaying()) {
+            co_await nextFrame();
+        }
+        self.again();
     }(*this));
+}
+
+bool RecordDebug::replaying() {
+    const ShootRecord* ball = ShootRecord::shared(game()).share.get();
+    const GoalKeeperRecord* keeper = GoalKeeperRecord::shared(game()).share.get();
+    return (ball && ball->shouldReplay) || (keeper && keeper->shouldReplay);
+}
+
+void RecordDebug::again() {
+    if (DemoShoot* demo = DemoShoot::shared(game()).share.get()) {
+        demo->Reset(false);
+    }
 }
 
 void RecordDebug::StopReplay() {
     stopSequences();
+    const bool wasReplaying = replaying();
     if (ShootRecord* ball = ShootRecord::shared(game()).share.get()) {
         ball->shouldReplay = false;
     }
     if (GoalKeeperRecord* keeper = GoalKeeperRecord::shared(game()).share.get()) {
         keeper->StopReplay();
+    }
+    // A replay stopped half-way leaves the ball in the air: back to the spot for the next kick.
+    if (wasReplaying) {
+        again();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "penalty/goal_keeper.h"
+#include "penalty/keeper_pose.h"
 #include "platform/math.h"
 #include "platform/scene/component.h"
 
@@ -19,7 +20,8 @@ struct BoneData {
     explicit BoneData(const ArmSystem& arm);
 };
 
-/// Records the ball's flight from each kick and plays it back, one recorded frame a drawn frame.
+/// Records the ball's flight from each kick and plays it back, one recorded frame a drawn frame, in step with the
+/// keeper's replay.
 class ShootRecord : public Component {
 public:
     struct Shared {
@@ -47,11 +49,14 @@ public:
 
     void onCreate() override;
     void onStart() override;
-    void onUpdate() override;
     void onLateUpdate() override;
+
+private:
+    void replayStep();
 };
 
-/// Records the keeper from each kick, his animator's states, his place and his arms, and plays him back.
+/// Records the keeper from each kick, his animator's states, his place, his arms and his whole pose, and plays him
+/// back: the same pose in the same frame as the ball's replay, so that the hands stand where they stood.
 class GoalKeeperRecord : public Component {
 public:
     struct Shared {
@@ -69,6 +74,8 @@ public:
     std::vector<BoneData> boneLeftRecord;
     std::vector<BoneData> boneRightRecord;
     std::vector<float> _deltaTimeRecord;
+    Ref<KeeperPose> _poseGK;
+    std::vector<KeeperJoints> poseRecord; ///< The pose as it was drawn, hands reaching included.
     float _timer = 0;
     int _index = 0;
 
@@ -81,10 +88,12 @@ public:
 
     void onCreate() override;
     void onStart() override;
+    void onAnimate() override;
     void onLateUpdate() override;
 };
 
-/// The replay buttons: the last kick again, from its spot, after a second; or stop.
+/// The replay buttons: the last kick again, from its spot, after a second; or stop. Once both replays have run
+/// their course, the turn starts again on that spot.
 class RecordDebug : public Component {
 public:
     static constexpr float replayWait = 1;
@@ -93,6 +102,11 @@ public:
     void StopReplay();
 
     void onStart() override;
+
+private:
+    bool replaying();
+    /// The turn again, on the replayed kick's spot.
+    void again();
 };
 
 } // namespace chaman

@@ -14,9 +14,11 @@
 #include "platform/scene/object.h"
 #include "platform/scene/random.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/canvas.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace chaman {
@@ -222,13 +224,14 @@ void Shoot::swipeStep() {
     if (!_isShooting) {
         return;
     }
-    if (_enableTouch && !_isInTutorial && !input().pointers().empty()) {
-        const Touch& pointer = input().pointers().front();
-        const Vec3 at{pointer.position, 0};
-        if (pointer.phase == Touch::Phase::began) {
-            mouseBegin(at);
-        } else if (pointer.phase != Touch::Phase::ended) {
-            mouseMove(at);
+    if (_enableTouch && !_isInTutorial) {
+        if (const Touch* pointer = swipingPointer()) {
+            const Vec3 at{pointer->position, 0};
+            if (pointer->phase == Touch::Phase::began) {
+                mouseBegin(at);
+            } else {
+                mouseMove(at);
+            }
         }
     }
     if (_isShoot) {
@@ -236,6 +239,27 @@ void Shoot::swipeStep() {
         velocity.z = _zVelocity;
         _ball->setVelocity(fromShotFrame(velocity));
     }
+}
+
+const Touch* Shoot::swipingPointer() {
+    const auto pointers = input().pointers();
+    if (_swipeId) {
+        const auto held = std::ranges::find(pointers, *_swipeId, &Touch::id);
+        if (held != pointers.end() && held->phase != Touch::Phase::ended) {
+            return &*held;
+        }
+        _swipeId.reset();
+    }
+    // A touch that lands on a button, a slider or a panel is theirs: only one that lands on the pitch swipes.
+    const ui::Canvas& canvas = scene().canvas();
+    const auto free = std::ranges::find_if(pointers, [&canvas](const Touch& pointer) {
+        return pointer.phase == Touch::Phase::began && !canvas.holds(pointer.id);
+    });
+    if (free == pointers.end()) {
+        return nullptr;
+    }
+    _swipeId = free->id;
+    return &*free;
 }
 
 void Shoot::onStep() {

@@ -5,6 +5,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/event.h"
 
+#include <optional>
 #include <string>
 
 namespace chaman {
@@ -13,6 +14,7 @@ class Body;
 class Camera;
 class Trail;
 struct Contact;
+struct Touch;
 
 /// The ball of the practice scenes. It places the ball for each turn, turns an upward swipe into a kick towards the
 /// point under the finger, lets the finger bend the ball in flight until it nears the goal line, holds the forward
@@ -42,6 +44,7 @@ public:
         Ref<Body> _ball;
         Ref<Object> _ballShadow;
         Ref<Trail> _effect;
+        std::optional<int> _swipeId; ///< The finger or the mouse that swipes this turn.
         bool _enableTouch = false;
         bool _isInTutorial = false;
         float factorLeftRightMultiply = 0.8F;
@@ -89,6 +92,7 @@ public:
     float _ballPostitionZ = -22;
     float _ballPostitionX = 0;
     Ref<Trail> _effect;
+    std::optional<int> _swipeId; ///< The finger or the mouse that swipes this turn.
 
     float BallPositionX() const { return _ballPostitionX; }
     void setBallPositionX(float x) { _ballPostitionX = x; }
@@ -121,6 +125,8 @@ protected:
     Vec3 fromShotFrame(Vec3 local) const;
 
 private:
+    /// The pointer of the swipe under way, or one that has just landed off the controls to begin one.
+    const Touch* swipingPointer();
     void launch(Vec3 swipe);
     void afterTouch();
 };

@@ -54,6 +54,7 @@ struct Wording {
 TEST(PenaltyScreens, EachPracticeSaysHowToPlayAndWhatItsNumbersCount) {
     const std::vector<Wording> table{
         {"GameS", {"انگشت یا موس", "همین\u200cجا"}},
+        {"GameG", {"دکمه‌ها یا کلیدهای چپ و راست"}},
         {"GameP", {"دور", "از 5", "انگشت یا موس"}},
         {"GameW",
          {"هم شوت می‌زند و هم دروازه را می‌گیرد", "شوت‌زن",

@@ -6,6 +6,7 @@
 #include "penalty/goal_keeper.h"
 #include "penalty/shoot_ai.h"
 #include "platform/input/input.h"
+#include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/game.h"
 #include "platform/scene/object.h"
@@ -25,6 +26,7 @@ struct Trainer {
     int goals = 0;
     int postHits = 0;
     int keeperHits = 0;
+    Area area = Area::None; ///< Of the last verdict.
 
     explicit Trainer(std::string_view scene, std::vector<SceneRecipe> recipes = allScenes())
         : game(Game::Settings(std::move(recipes))) {
@@ -32,9 +34,10 @@ struct Trainer {
         game.changeScene();
         game.runFrame();
         Object& root = game.scene()->root();
-        GoalDetermine::shared(game).EventFinishShoot.subscribe(root, [this](bool isGoal, Area) {
+        GoalDetermine::shared(game).EventFinishShoot.subscribe(root, [this](bool isGoal, Area where) {
             ++verdicts;
             goals += isGoal ? 1 : 0;
+            area = where;
         });
         Shoot::shared(game).EventOnCollisionEnter.subscribe(
             root, [this](const Contact& contact) { postHits += contact.other.object().hasTag("Obstacle") ? 1 : 0; });
@@ -54,6 +57,14 @@ struct Trainer {
         ball().setBallPositionZ(z);
         DemoShoot::shared(game).share->Reset(false);
         frames(2);
+    }
+
+    /// A shot that no finger made: the ball from `from` at that speed, judged as any other.
+    void kick(Vec3 from, Vec3 velocity) {
+        Body& body = *ball()._ball;
+        body.object().setPosition(from);
+        body.setVelocity(velocity);
+        Shoot::shared(game).EventShoot.raise();
     }
 
     /// Where the shooter's camera shows a point of the world, in pixels from the bottom left of 1280 x 720.

@@ -2,12 +2,17 @@
 #include "penalty/panels.h"
 #include "penalty_trainer.h"
 #include "platform/physics/body.h"
+#include "platform/text/text.h"
 #include "platform/ui/button.h"
 #include "platform/ui/choice.h"
 #include "platform/ui/slider.h"
+#include "support/journey.h"
 
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace chaman {
@@ -47,6 +52,29 @@ TEST(PenaltyTuning, EachSliderOfThePracticesMovesItsSetting) {
         const float expected = std::string_view(c.slider) == "tuning.speed" ? trainer.ball()._speedMax : c.atTop;
         EXPECT_FLOAT_EQ(c.setting(trainer), expected) << c.scene << " " << c.slider << " was " << before;
     }
+}
+
+TEST(PenaltyTuning, TheSpotSlidersAndTheirFiguresFollowTheBallsSpotEveryTurn) {
+    Trainer trainer("GameS");
+    const ShootDebug& panel = trainer.find("ShootDebug").get<ShootDebug>();
+    for (int turn = 0; turn < 3; ++turn) {
+        DemoShoot::shared(trainer.game).share->OnClick_NewTurnRandomPosition();
+        trainer.frames(1);
+        const Vec3 spot = trainer.ball().object().position();
+        EXPECT_THAT(panel.s._labelBallZ->text(), testing::HasSubstr(fmt::format("{:05.2f}m", -spot.z)));
+        EXPECT_THAT(panel.s._labelBallX->text(), testing::HasSubstr(fmt::format("{:05.2f}m", spot.x)));
+        const Shoot& ball = trainer.ball();
+        EXPECT_NEAR(panel.s._sliderBallZ->value(),
+                    (-spot.z - ball._distanceMinZ) / (ball._distanceMaxZ - ball._distanceMinZ), 1e-4F);
+        EXPECT_NEAR(panel.s._sliderBallX->value(),
+                    (spot.x - ball._distanceMinX) / (ball._distanceMaxX - ball._distanceMinX), 1e-4F);
+    }
+    // Moving a spot slider only stores the spot for the next turn on the same spot, as before.
+    trainer.find("tuning.distance").get<ui::Slider>().setValue(0);
+    trainer.frames(1);
+    DemoShoot::shared(trainer.game).share->OnClick_NewTurnSamePosition();
+    trainer.frames(1);
+    EXPECT_NEAR(trainer.ball().object().position().z, -16.5F, 1e-3F);
 }
 
 TEST(PenaltyTuning, TheCardFoldsOutAndAwayAndTheComputersSideIsChosen) {
@@ -128,6 +156,35 @@ TEST(PenaltyTuning, AMissingWallKeeperSliderOrLabelIsSkipped) {
         } else {
             trainer.frames(6 * 60);
             EXPECT_FALSE(trainer.ball()._isShoot) << "a new turn: " << static_cast<int>(missing);
+        }
+    }
+}
+
+} // namespace
+} // namespace chaman
+
+namespace chaman {
+namespace {
+
+/// Reading a row from the right, its caption comes first and its figure next: no row may stand without one.
+TEST(PenaltyTuning, EveryRowOfATuningCardShowsItsFigureFromTheStart) {
+    const std::vector<std::pair<const char*, std::vector<std::string>>> cards{
+        {"GameS",
+         {"سرعت شوت", "فاصله تا دروازه", "جای توپ از کنار", "مهار توپ پس از شوت",
+          "پیش‌بینی دروازه‌بان", "سطح دروازه‌بان"}},
+        {"GameG", {"پیچ شوت", "سختی شوت", "ارتفاع میانه", "ارتفاع پایان", "پیچ شوت آخر"}},
+    };
+    for (const auto& [scene, captions] : cards) {
+        Journey journey;
+        journey.load(scene);
+        journey.press("tuning.open");
+        const std::vector<std::string> shown = journey.labels();
+        for (const std::string& caption : captions) {
+            const auto at = std::ranges::find(shown, caption);
+            ASSERT_NE(at, shown.end()) << scene << ": " << caption;
+            ASSERT_NE(std::next(at), shown.end()) << scene << ": " << caption;
+            EXPECT_TRUE(std::ranges::any_of(*std::next(at), [](char c) { return c >= '0' && c <= '9'; }))
+                << scene << ": " << caption << " is followed by \"" << *std::next(at) << "\"";
         }
     }
 }

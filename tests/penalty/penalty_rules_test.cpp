@@ -3,6 +3,7 @@
 #include "penalty/keeper_moves.h"
 #include "penalty/shoot_ai.h"
 #include "penalty/wall.h"
+#include "platform/scene/object.h"
 
 #include "support/test_game.h"
 
@@ -44,6 +45,25 @@ TEST(KeeperCarry, AResetForgetsTheLastDiveSoTheKeeperDoesNotSlideFromTheNextBall
     EXPECT_FALSE(fly.isSaving);
     EXPECT_FALSE(fly.previousIsSaving);
     EXPECT_FALSE(fly.justFinishSaving);
+}
+
+TEST(KeeperCarry, AfterTheDiveTheKeeperSlidesOnForASecond) {
+    TestGame game;
+    Object& keeper = game.add("keeper");
+    keeper.add<StateAnimator>(keeper::controller());
+    auto& fly = keeper.add<GoalKeeperHorizontalFly>(GoalKeeperHorizontalFly::Settings{});
+    game.runFrame();
+    fly._postSaveMoveSpeed = 1.5F;
+    fly._sign = -1;
+    fly.justFinishSaving = true;
+    game.runFrames(59);
+    EXPECT_TRUE(fly.justFinishSaving) << "still sliding after 59 frames";
+    // Sixty sixtieths of a second may add up to a hair under one.
+    game.runFrames(2);
+    EXPECT_FALSE(fly.justFinishSaving);
+    EXPECT_NEAR(keeper.position().x, -1.5F, 0.05F) << "a second at 1.5 m/s, to his right";
+    game.runFrames(10);
+    EXPECT_NEAR(keeper.position().x, -1.5F, 0.05F) << "and then he stands";
 }
 
 TEST(ComputerShot, APathRunsFromThreeMetresOutToTheSampleNearestTheBall) {

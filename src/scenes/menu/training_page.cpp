@@ -1,5 +1,6 @@
 // The penalty trainer's page: which list the practice draws its teams from, and the four ways in, each with a
 // line on how it is played.
+#include "art/tab_strip.h"
 #include "penalty/drivers.h"
 #include "platform/scene/game.h"
 #include "platform/scene/scene.h"
@@ -40,13 +41,33 @@ constexpr std::array ways{
     Way{"training.shoot", "تمرین شوت", "از توپ به سمت دروازه بکش تا شوت بزنی.", "shoot", saffron,
         &TamarkozInMenu::TraningStartGameShoot},
     Way{"training.keep", "تمرین دروازه‌بانی",
-        "با دکمه‌های چپ و راست شیرجه بزن و توپ را بگیر.", "training", turquoise,
-        &TamarkozInMenu::TraningStartGameGoaler},
+        "با دکمه‌ها یا کلیدهای چپ و راست جلوی توپ برو؛ شیرجه را خودش می‌زند.",
+        "training", turquoise, &TamarkozInMenu::TraningStartGameGoaler},
     Way{"training.match", "مسابقهٔ پنالتی",
         "پنج ضربه تو و پنج ضربه رایانه؛ هر که بیشتر گل بزند می‌برد.",
         "whistle", turquoise, &TamarkozInMenu::TraningStartPenaltyMatch},
     Way{"training.watch", "تماشا", "رایانه هم شوت می‌زند و هم دروازه را می‌گیرد.",
         "video", turquoise, &TamarkozInMenu::TraningStartWatch},
+};
+
+/// The tab that the page opens on is the list that the trainer dresses both sides from: opening the page writes
+/// its keys, as pressing it would, but without the click.
+class ShownListKeys : public Component {
+public:
+    explicit ShownListKeys(art::TabStrip& strip) : strip_(strip) {}
+
+    void onRunningChanged() override {
+        const art::TabStrip* strip = strip_.get();
+        if (!running() || !strip || strip->chosen() < 0) {
+            return;
+        }
+        const auto chosen = static_cast<std::size_t>(strip->chosen());
+        store().setInt("Objects", static_cast<int>(tabs[chosen].match));
+        store().setInt("CpuTraningObjects", static_cast<int>(chosen) + 1);
+    }
+
+private:
+    Ref<art::TabStrip> strip_;
 };
 
 /// A big card: the picture, the way's name and how it is played.
@@ -80,6 +101,7 @@ void addTrainingList(MenuContext& context, Object& well) {
     }
     const int chosen = context.scene.game().store().getInt("CpuTraningObjects", 1);
     strip.choose(chosen >= 1 && chosen <= static_cast<int>(tabs.size()) ? chosen - 1 : 0);
+    well.add<ShownListKeys>(strip);
 
     const ui::Grid big{.columns = static_cast<int>(ways.size()), .cell = {264, 312}, .gap = {16, 16}, .top = 216};
     for (std::size_t i = 0; i < ways.size(); ++i) {

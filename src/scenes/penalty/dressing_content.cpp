@@ -7,7 +7,10 @@
 #include "penalty/keeper_dressing.h"
 #include "penalty/shoot_dressing.h"
 #include "platform/graphics/mesh_builder.h"
+#include "platform/scene/game.h"
 #include "platform/scene/scene.h"
+#include "platform/store/store.h"
+#include "platform/ui/control.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/graphics.h"
 #include "scenes/penalty/trainer_figure.h"
@@ -85,6 +88,9 @@ TeamCard teamCard(Object& screen, ui::Box box, const TeamList& list, int positio
                   Object* onto = nullptr) {
     TeamCard out;
     Object& card = onto ? *onto : art::plate(screen, box, palette::night.withAlpha(0.7F), 18);
+    if (!onto) {
+        card.add<ui::Cover>();
+    }
     out.card = card;
     const Team& first = *list.at(position);
     out.flag = art::image(card, ui::right(10, 0, Vec2{flagSide}), badgeOf(first, nation));
@@ -102,7 +108,23 @@ TeamCard teamCard(Object& screen, ui::Box box, const TeamList& list, int positio
     return out;
 }
 
+TrainerSide sideOf(Store& store, std::string_view key, int position) {
+    const auto& lists = ShootTraningItemChangeInGame::teamLists();
+    const int chosen = store.getInt(key);
+    const std::size_t list = chosen >= 1 && chosen <= static_cast<int>(lists.size()) ? chosen - 1 : 0;
+    // The first two lists are clubs, the last two nations.
+    return {.list = lists[list], .team = lists[list]->at(position), .nations = list >= 2};
+}
+
 } // namespace
+
+TrainerSide userSide(Store& store) {
+    return sideOf(store, "Objects", 1);
+}
+
+TrainerSide computerSide(Store& store) {
+    return sideOf(store, "CpuTraningObjects", 2);
+}
 
 art::Kit worn(const Kit& kit) {
     return {.shirt = kit.shirt,
@@ -117,8 +139,12 @@ void dressKeepingPractice(Scene& scene, const std::vector<Ref<Renderer>>& keeper
     // The back view looks down the pitch at the far stand.
     dressing::Group cheer = cheers(scene, {0, 10.5F, -62.2F}, 180);
     // The user's club on the right, the computer's on the left; at home or from Asia.
-    TeamCard user = teamCard(screen, ui::bottom(170, 32, cardSize), TrainerClubNames, 1, false, true);
-    TeamCard cpu = teamCard(screen, ui::bottom(-170, 32, cardSize), TrainerClubNames, 2, false, false);
+    // Built for the lists that the training page shows; the table dresses them again only for keys it knows.
+    Store& store = scene.game().store();
+    const TrainerSide mine = userSide(store);
+    const TrainerSide theirs = computerSide(store);
+    TeamCard user = teamCard(screen, ui::bottom(170, 32, cardSize), *mine.list, 1, mine.nations, true);
+    TeamCard cpu = teamCard(screen, ui::bottom(-170, 32, cardSize), *theirs.list, 2, theirs.nations, false);
     TeamCard asian = teamCard(screen, {}, AsianCupClubNames, 2, false, false, cpu.card.get());
     asian.flag->object().hide();
     asian.name->object().hide();
@@ -182,15 +208,19 @@ void dressShootingPractice(Scene& scene, const std::vector<Ref<Renderer>>& wallS
 
 void dressWatching(Scene& scene) {
     Object& screen = scene.screen();
-    // Under the heading, one card a side: the shooter's on the right, where the reading starts.
+    // Both sides come from the lists that the training page shows, as in the shooting practice: the shooter is the
+    // user's side, the keeper the computer's.
     const TextStyle role = art::sized(art::style::body, 20);
-    const auto side = [&](ui::Box box, ui::Box caption, int position, std::string_view what) {
-        teamCard(screen, box, TrainerClubNames, position, false, false);
+    const auto side = [&](ui::Box box, ui::Box caption, const TrainerSide& team, int position, std::string_view what) {
+        teamCard(screen, box, *team.list, position, team.nations, false);
         Object& tag = art::plate(screen, caption, palette::turquoise, 16);
         art::label(tag, ui::fill(), what, role);
     };
-    side(ui::topRight(24, 144, cardSize), ui::topRight(40, 108, {136, 40}), 1, "شوت‌زن");
-    side(ui::topLeft(24, 144, cardSize), ui::topLeft(40, 108, {136, 40}), 2, "دروازه‌بان");
+    Store& store = scene.game().store();
+    // Under the heading, one card a side: the shooter's on the right, where the reading starts.
+    side(ui::topRight(24, 144, cardSize), ui::topRight(40, 108, {136, 40}), userSide(store), 1, "شوت‌زن");
+    side(ui::topLeft(24, 144, cardSize), ui::topLeft(40, 108, {136, 40}), computerSide(store), 2,
+         "دروازه‌بان");
 }
 
 } // namespace chaman

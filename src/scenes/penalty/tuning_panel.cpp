@@ -2,6 +2,7 @@
 
 #include "art/theme.h"
 #include "platform/ui/button.h"
+#include "platform/ui/control.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/graphics.h"
 
@@ -28,6 +29,8 @@ TuningPanel::TuningPanel(Object& screen, const std::string& name, Vec2 at, int r
     const float height = 2 * padding + rowHeight * static_cast<float>(rows);
     Object& card = art::card(screen, ui::topLeft(at.x, at.y + openerSize.y + 12, {width_, height}));
     card.setName(name);
+    // A finger that lands between the sliders is the card's, not a swipe at the ball.
+    card.add<ui::Cover>();
     card_ = card;
     card.hide();
     art::button(screen, name + ".open", ui::topLeft(at.x, at.y, openerSize), {"", "settings", art::Tone::normal})

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace chaman {
+
+/// The user's keeper steps the way the arrow points on the screen, whichever view the camera gives: by the two
+/// buttons, with a finger or the mouse, and by the arrow keys. The keys answer only while the buttons show.
+class KeeperSteps : public Component {
+public:
+    struct Settings {
+        Ref<Object> leftButton, rightButton;
+    };
+
+    explicit KeeperSteps(Settings settings) : s(std::move(settings)) {}
+
+    /// One step's worth of "move" towards the screen's left (-1) or right (+1); the keeper keeps stepping while a
+    /// finger stays down.
+    void step(int screenSide);
+    /// He stops stepping, if he stands and the user keeps.
+    void stand();
+
+    void onUpdate() override;
+
+private:
+    Settings s;
+};
+
+} // namespace chaman

@@ -1,0 +1,261 @@
+#include "scenes/penalty/penalty_panels.h"
+
+#include "art/theme.h"
+#include "penalty/drivers.h"
+#include "penalty/goal_keeper_horizontal_fly.h"
+#include "penalty/panels.h"
+#include "penalty/recording.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/control.h"
+#include "platform/ui/slide_panel.h"
+#include "platform/ui/slider.h"
+#include "scenes/break_advert.h"
+#include "scenes/penalty/keeper_steps.h"
+#include "scenes/penalty/tuning_panel.h"
+#include "shell/adverts.h"
+
+#include <fmt/format.h>
+
+namespace chaman::rig {
+
+namespace {
+namespace palette = art::palette;
+
+/// Where the tuning card folds out from: under the toggles at the top left.
+constexpr Vec2 tuningAt{24, 140};
+
+/// What the player does in this turn of the match: shoot when the computer keeps goal, keep it when it shoots.
+Object& matchHint(Scene& scene) {
+    Object& plate = art::plate(scene.screen(), ui::bottom(0, 136, {760, 56}), palette::night.withAlpha(0.72F), 28);
+    auto& hint = art::label(plate, ui::fill(), "", art::style::heading);
+    const auto show = [&hint](bool userShoots) {
+        hint.setText(
+            userShoots
+                ? "نوبت توست: با انگشت یا موس توپ را رو به دروازه بکش"
+                : "نوبت رایانه است: با دکمه‌ها یا کلیدهای چپ و راست جابه‌جا شو");
+    };
+    show(true);
+    GoalKeeperHorizontalFly::shared(scene.game()).EventChangeIsAIControl.subscribe(hint, show);
+    return plate;
+}
+
+/// While the result is up, only its panel answers: the hint of the last turn goes, and so do the keeper's buttons,
+/// which take the arrow keys with them.
+class MatchEnd : public Component {
+public:
+    struct Settings {
+        Ref<Object> hint;
+        KeeperButtons keeper;
+    };
+
+    explicit MatchEnd(Settings settings) : s(std::move(settings)) {}
+
+    void onRunningChanged() override {
+        if (s.hint) {
+            s.hint->setShown(!running());
+        }
+        for (const Ref<Object>& button : {s.keeper.left, s.keeper.right}) {
+            if (button && running()) {
+                button->hide();
+            }
+        }
+    }
+
+private:
+    Settings s;
+};
+
+} // namespace
+
+void heading(Object& screen, std::string_view text) {
+    Object& plate = art::plate(screen, ui::top(0, 20, {700, 60}), palette::night.withAlpha(0.72F), 30);
+    plate.add<ui::Cover>();
+    art::label(plate, ui::fill(), text, art::style::heading);
+}
+
+void buildShootingButtons(Scene& scene, DemoShoot& demo, RecordDebug& record, AutoResetAfterShootFinish& autoReset) {
+    Object& screen = scene.screen();
+    heading(screen, "شوت بزن: انگشت یا موس را رو به دروازه بکش");
+    // A pair in each bottom corner, so that the ball on the spot between them stays in sight and the tuning card
+    // above the left pair folds out clear of it.
+    constexpr Vec2 size{176, 80};
+    constexpr float bottom = 24;
+    constexpr float inner = 24 + size.x + 12;
+    art::button(screen, "shoot.new", ui::bottomRight(24, bottom, size), {"جای تازه", "restart", art::Tone::main})
+        .then([&demo] { demo.OnClick_NewTurnRandomPosition(); });
+    art::button(screen, "shoot.same", ui::bottomRight(inner, bottom, size),
+                {"همین‌جا", "home", art::Tone::normal})
+        .then([&demo] { demo.OnClick_NewTurnSamePosition(); });
+    art::button(screen, "shoot.replay", ui::bottomLeft(inner, bottom, size), {"تکرار", "video", art::Tone::normal})
+        .then([&record] { record.Replay(); });
+    art::button(screen, "shoot.stop", ui::bottomLeft(24, bottom, size), {"توقف", "close", art::Tone::quiet})
+        .then([&record] { record.StopReplay(); });
+    const TextStyle caption = art::sized(art::style::body, 22);
+    // A touch that misses a toggle by a little lands on their plate, and must not kick the ball.
+    art::plate(screen, ui::topLeft(12, 16, {264, 116}), palette::night.withAlpha(0.6F), 20).add<ui::Cover>();
+    art::label(screen, ui::topLeft(12, 20, {120, 36}), "دیوار", caption);
+    art::Toggle& wall = art::toggle(screen, "shoot.wall", ui::topLeft(24, 64, {96, 56}), false);
+    wall.button().then([&demo, &wall] { demo.setIsWallKick(wall.on()); });
+    art::label(screen, ui::topLeft(140, 20, {136, 36}), "جای تصادفی", caption);
+    art::Toggle& random = art::toggle(screen, "shoot.random", ui::topLeft(160, 64, {96, 56}), true);
+    random.button().then([&autoReset, &random] { autoReset.RandomNewPos = random.on(); });
+}
+
+void buildShootingTuning(Scene& scene) {
+    TuningPanel panel(scene.screen(), "tuning", tuningAt, 6);
+    const auto speed = panel.slider("tuning.speed", "سرعت شوت", 0.5F);
+    const auto depth = panel.slider("tuning.distance", "فاصله تا دروازه", 0.5F);
+    const auto side = panel.slider("tuning.side", "جای توپ از کنار", 0.5F);
+    const auto control = panel.slider("tuning.control", "مهار توپ پس از شوت", 0.5F);
+    const auto predict = panel.slider("tuning.predict", "پیش‌بینی دروازه‌بان", 0);
+    const auto level = panel.slider("tuning.level", "سطح دروازه‌بان", 0);
+    auto& shot = scene.add("ShootDebug")
+                     .add<ShootDebug>(ShootDebug::Settings{._sliderVelocityZ = speed.slider,
+                                                           ._labelSpeedZ = speed.value,
+                                                           ._sliderBallZ = depth.slider,
+                                                           ._labelBallZ = depth.value,
+                                                           ._sliderBallX = side.slider,
+                                                           ._labelBallX = side.value,
+                                                           ._sliderBallControlLimit = control.slider,
+                                                           ._labelBallControlLimit = control.value});
+    speed.slider.changed.subscribe(shot, [&shot](float val) { shot.OnChange_SlideSpeedZ(val); });
+    depth.slider.changed.subscribe(shot, [&shot](float val) { shot.OnChange_SliderBallZ(val); });
+    side.slider.changed.subscribe(shot, [&shot](float val) { shot.OnChange_SliderBallX(val); });
+    control.slider.changed.subscribe(shot, [&shot](float val) { shot.OnChange_SliderBallControlLimit(val); });
+    auto& keeper = scene.add("GKDebug").add<GKDebug>(GKDebug::Settings{._labelPredictFactor = predict.value,
+                                                                       ._sliderPredictFactor = predict.slider,
+                                                                       ._labelLevelGK = level.value,
+                                                                       ._sliderLevelGK = level.slider});
+    predict.slider.changed.subscribe(keeper, [&keeper](float val) { keeper.onValueChange_PredictFactor(val); });
+    level.slider.changed.subscribe(keeper, [&keeper](float val) { keeper.onValueChanged_LevelGK(val); });
+}
+
+void buildComputerShotTuning(Scene& scene) {
+    TuningPanel panel(scene.screen(), "tuning", {24, 24}, 6);
+    auto& direction = panel.choice("tuning.direction", "سمت شوت", {"چپ", "راست", "هر دو"}, 2);
+    const auto curve = panel.slider("tuning.curve", "پیچ شوت", 0);
+    const auto difficulty = panel.slider("tuning.difficulty", "سختی شوت", 0.5F);
+    const auto middle = panel.slider("tuning.middle", "ارتفاع میانه", 0.5F);
+    const auto end = panel.slider("tuning.end", "ارتفاع پایان", 0.5F);
+    const auto range = panel.slider("tuning.range", "پیچ شوت آخر", 0.5F);
+    auto& ai = scene.add("ShootAIDebug")
+                   .add<ShootAIDebug>(ShootAIDebug::Settings{._labelCurve = range.value,
+                                                             ._labelYMiddle = middle.value,
+                                                             ._labelYEnd = end.value,
+                                                             ._sliderCurveRange = range.slider,
+                                                             ._sliderYMiddle = middle.slider,
+                                                             ._sliderYEnd = end.slider});
+    direction.changed.subscribe(ai, [&ai](int val) { ai.onValueChanged_PopupShootDirection(val); });
+    curve.slider.changed.subscribe(ai, [&ai](float val) { ai.onChange_CurveLevel(val); });
+    difficulty.slider.changed.subscribe(ai, [&ai](float val) { ai.onChange_Difficulty(val); });
+    // The bend and the difficulty are shares of their most; each row shows its figure from the start.
+    for (const TuningPanel::Row& row : {curve, difficulty}) {
+        const auto show = [&value = row.value](float val) { value.setText(fmt::format("{:.2f}", val)); };
+        show(row.slider.value());
+        row.slider.changed.subscribe(row.value, show);
+    }
+    middle.slider.changed.subscribe(ai, [&ai](float val) { ai.onChange_yMiddle(val); });
+    end.slider.changed.subscribe(ai, [&ai](float val) { ai.onChange_yEnd(val); });
+    // It shows the bend of each shot; a finger on it changes nothing.
+    range.slider.setEnabled(false);
+}
+
+void buildMatchPanel(Scene& scene, int rounds, const KeeperButtons& keeper, Object& exit) {
+    Object& screen = scene.screen();
+    Object& scores = art::card(screen, ui::top(0, 16, {560, 104}));
+    scores.add<ui::Cover>();
+    auto& me = art::label(scores, ui::right(24, 0, {120, 80}), "0", art::style::title);
+    art::label(scores, ui::right(120, 0, {100, 56}), "شما", art::style::heading);
+    art::label(scores, ui::centre(0, 0, {40, 80}), "-", art::style::title);
+    auto& ai = art::label(scores, ui::left(24, 0, {120, 80}), "0", art::style::title);
+    art::label(scores, ui::left(120, 0, {100, 56}), "رایانه", art::style::heading);
+    // The round, under the score: "round 2 of 5".
+    Object& pill = art::plate(screen, ui::top(0, 124, {232, 52}), palette::lapis, 26);
+    pill.add<ui::Cover>();
+    const TextStyle small = art::sized(art::style::heading, 24);
+    art::label(pill, ui::right(20, 0, {72, 52}), "دور", small);
+    auto& round = art::label(pill, ui::centre(0, 0, {48, 52}), "1", small);
+    art::label(pill, ui::left(20, 0, {72, 52}), fmt::format("از {}", rounds), small);
+    Object& hint = matchHint(scene);
+    // The computer's strength, open from the start: it is the match's one setting. Narrow, beside the goal.
+    TuningPanel strength(screen, "level", {24, 24}, 1, 424);
+    const auto level = strength.slider("match.level", "سطح رایانه", 0.5F);
+    strength.card().show();
+    Object& result = ui::addFrame(screen, ui::fill(), "Result");
+    art::plate(result, ui::fill(), palette::night.withAlpha(0.6F), 0).add<ui::Cover>();
+    // Each result says it in its own card; the loss and the draw open over the first, which opens every time.
+    const auto panel = [&](const char* name, Color color, std::string_view title, std::string_view line) -> Object& {
+        Object& body = art::card(result, ui::centre(0, 0, {520, 300}), color);
+        body.setName(name);
+        body.add<ui::SlidePanel>({.body = body.get<ui::Frame>()});
+        art::label(body, ui::top(0, 28, {440, 72}), title, art::style::title);
+        art::label(body, ui::top(0, 104, {460, 48}), line, art::sized(art::style::body, 24));
+        return body;
+    };
+    Object& first = panel("ResultFrame", palette::lapis, "بردی!",
+                          "در ضربه‌های پنالتی از رایانه بیشتر گل زدی");
+    Object& lost = panel("ResultLost", palette::pomegranate, "باختی", "رایانه بیشتر گل زد؛ دوباره امتحان کن");
+    Object& draw = panel("ResultDraw", palette::azure, "مساوی", "گل‌های دو طرف برابر شد");
+    // The logic writes its own words for the result; they stay off the screen, where the cards say it in Persian.
+    Object& verdict = ui::addFrame(result, ui::centre(0, 0, {480, 80}), "Verdict");
+    auto& text = art::label(verdict, ui::fill(), "", art::style::title);
+    verdict.hide();
+    Object& logicObject = scene.add("Match");
+    auto& logic = logicObject.add<SimpleMatchLogic>({.textCountGoalMe = me,
+                                                     .textCountGoalAI = ai,
+                                                     .textLevelShootAI = level.value,
+                                                     .textCountTurn = round,
+                                                     .textResult = text,
+                                                     .panelResult = result,
+                                                     .child1 = first,
+                                                     .child2 = lost,
+                                                     .child3 = draw});
+    level.slider.changed.subscribe(logic, [&logic](float val) { logic.OnChange_ShootAILevel(val); });
+    art::button(result, "match.restart", ui::centre(70, 80, {260, 88}), {"دوباره", "restart", art::Tone::main})
+        .then([&logic] { logic.OnClick_RestartGame(); })
+        .prefer();
+    exitButton(result, ui::centre(-150, 80, {120, 88}), exit);
+    result.add<MatchEnd>({.hint = hint, .keeper = keeper});
+    result.hide();
+}
+
+KeeperButtons buildKeeperButtons(Scene& scene) {
+    Object& screen = scene.screen();
+    Object& keeperPanelObject = scene.add("KeeperPanel");
+    // Each in the corner that its arrow points to; which way the keeper then goes depends on the view.
+    Object& leftButton =
+        art::button(screen, "keeper.left", ui::bottomLeft(32, 32, {120, 96}), {"", "arrow_left", art::Tone::normal})
+            .actOnPressDown()
+            .object();
+    Object& rightButton =
+        art::button(screen, "keeper.right", ui::bottomRight(32, 32, {120, 96}), {"", "arrow_right", art::Tone::normal})
+            .actOnPressDown()
+            .object();
+    auto& steps = keeperPanelObject.add<KeeperSteps>({.leftButton = leftButton, .rightButton = rightButton});
+    leftButton.get<ui::Button>().then([&steps] { steps.step(-1); });
+    rightButton.get<ui::Button>().then([&steps] { steps.step(1); });
+    // The panel shows them while the user keeps and hides them while the computer does.
+    keeperPanelObject.add<GKHorizontalFlyDebug>({._buttonGKLeft = leftButton, ._buttonGKRight = rightButton});
+    leftButton.hide();
+    rightButton.hide();
+    return {.left = leftButton, .right = rightButton};
+}
+
+Object& buildExit(Scene& scene) {
+    Object& exitObject = scene.add("Exit");
+    exitObject.add<TamarkozInGame>();
+    addBreakAdvert(exitObject);
+    exitButton(scene.screen(), ui::topRight(24, 24, {96, 72}), exitObject);
+    return exitObject;
+}
+
+void exitButton(Object& parent, ui::Box box, Object& exit) {
+    auto& leave = exit.get<TamarkozInGame>();
+    auto& breakAdvert = exit.get<BannerAni1>();
+    art::button(parent, "exit", box, {"", "exit", art::Tone::giveUp})
+        .setShortcut(Key::escape)
+        .then(breakAdvert, &BannerAni1::Show)
+        .then([&leave] { leave.FinishGame(); });
+}
+
+} // namespace chaman::rig

@@ -1,0 +1,62 @@
+#include "penalty/drivers.h"
+#include "penalty/goal_determine.h"
+#include "support/journey.h"
+
+#include <algorithm>
+
+namespace chaman {
+namespace {
+
+bool showsPart(Journey& journey, std::string_view part) {
+    const std::vector<std::string> all = journey.labels();
+    return std::ranges::any_of(all, [part](const std::string& label) { return label.find(part) != std::string::npos; });
+}
+
+float keeperOnScreen(Journey& journey) {
+    return journey.screenPoint(journey.find("Keeper"))->x;
+}
+
+TEST(PenaltyMatchEnd, AfterTheLastKickOnlyTheResultPanelAnswers) {
+    Journey journey;
+    journey.load("GameP");
+    auto& logic = journey.find("Match").get<SimpleMatchLogic>();
+    int verdicts = 0;
+    GoalDetermine::shared(journey.game()).EventFinishShoot.subscribe(journey.scene().root(), [&verdicts](bool, Area) {
+        ++verdicts;
+    });
+    // Straight to the computer's last kick, which the user keeps.
+    logic._count = 2 * logic.s.maxTurn - 1;
+    logic.NextTurn();
+    journey.wait(0.2F);
+    ASSERT_TRUE(journey.canPress("keeper.right"));
+    const Vec2 right = journey.where("keeper.right").centre();
+    for (int frame = 0; frame < 12 * 60 && verdicts == 0; ++frame) {
+        journey.runFrames(1);
+    }
+    ASSERT_EQ(verdicts, 1);
+    journey.wait(2.5F);
+    ASSERT_TRUE(journey.find("Result").shown());
+
+    EXPECT_FALSE(showsPart(journey, "نوبت")) << "no hint of a turn that will not come";
+    EXPECT_TRUE(showsPart(journey, "بردی") || showsPart(journey, "باختی") || showsPart(journey, "مساوی"));
+    std::vector<std::string> buttons = journey.buttons();
+    std::ranges::sort(buttons);
+    EXPECT_EQ(buttons, (std::vector<std::string>{"exit", "match.restart"}));
+
+    // Neither the arrow keys nor a finger where the keeper's button was move him.
+    const float before = keeperOnScreen(journey);
+    journey.key(Key::right, true);
+    journey.wait(0.5F);
+    journey.key(Key::right, false);
+    journey.touch(1, Touch::Phase::began, right);
+    journey.wait(0.5F);
+    journey.touch(1, Touch::Phase::ended, right);
+    journey.wait(0.2F);
+    EXPECT_NEAR(keeperOnScreen(journey), before, 1);
+
+    journey.press("exit");
+    EXPECT_EQ(journey.scene().name(), "Menu");
+}
+
+} // namespace
+} // namespace chaman

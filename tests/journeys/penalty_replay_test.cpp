@@ -1,0 +1,84 @@
+#include "penalty/goal_keeper_level.h"
+#include "penalty/recording.h"
+#include "penalty_trainer.h"
+
+#include <gtest/gtest.h>
+
+namespace chaman {
+namespace {
+
+/// What a player sees of a shot in one frame.
+struct Seen {
+    Vec3 ball, keeper, handLeft, handRight;
+};
+
+Seen seen(Trainer& trainer) {
+    return {trainer.ball().object().position(), trainer.find("Keeper").position(), trainer.find("HandLeft").position(),
+            trainer.find("HandRight").position()};
+}
+
+float apart(const Seen& a, const Seen& b) {
+    return std::max({glm::distance(a.ball, b.ball), glm::distance(a.keeper, b.keeper),
+                     glm::distance(a.handLeft, b.handLeft), glm::distance(a.handRight, b.handRight)});
+}
+
+struct ReplayCase {
+    const char* what;
+    float aimX;
+    bool goal;
+};
+
+TEST(PenaltyReplay, ShowsTheSameShotFrameByFrameTheKeepersHandsIncluded) {
+    for (const ReplayCase& c : {ReplayCase{"a save", 0, false}, ReplayCase{"a goal", -3, true}}) {
+        Trainer trainer("GameS");
+        GoalKeeperLevel::shared(trainer.game).share->setLevel(0);
+        trainer.spot(0, -22);
+        // Every frame from the kick until the next turn is made ready, as the recorders take them.
+        bool live = false;
+        Object& root = trainer.game.scene()->root();
+        Shoot::shared(trainer.game).EventShoot.subscribe(root, [&live] { live = true; });
+        Shoot::shared(trainer.game).EventDidPrepareNewTurn.subscribe(root, [&live] { live = false; });
+        std::vector<Seen> shot;
+        const Vec3 aim{c.aimX, 1, 0};
+        const Vec2 from = trainer.pixelOf(aim) - Vec2{0, 140};
+        trainer.press(Trainer::Pointer::touch, Touch::Phase::began, from);
+        trainer.frames(1);
+        trainer.press(Trainer::Pointer::touch, Touch::Phase::moved, trainer.pixelOf(aim));
+        for (int frame = 0; frame < 20 * 60 && (shot.empty() || live); ++frame) {
+            if (frame == 1) {
+                trainer.press(Trainer::Pointer::touch, Touch::Phase::ended, trainer.pixelOf(aim));
+            }
+            trainer.frames(1);
+            if (live) {
+                shot.push_back(seen(trainer));
+            }
+        }
+        ASSERT_EQ(trainer.verdicts, 1) << c.what;
+        ASSERT_EQ(trainer.goals, c.goal ? 1 : 0) << c.what;
+        ASSERT_GT(shot.size(), 60U) << c.what;
+
+        trainer.find("Replay").get<RecordDebug>().Replay();
+        const GoalKeeperRecord& keeper = *GoalKeeperRecord::shared(trainer.game).share;
+        std::vector<Seen> replay;
+        int shown = 0;
+        for (int frame = 0; frame < 30 * 60 && replay.size() < shot.size() + 10; ++frame) {
+            trainer.frames(1);
+            if (keeper._index > shown) {
+                shown = keeper._index;
+                replay.push_back(seen(trainer));
+            }
+        }
+        ASSERT_EQ(replay.size(), shot.size()) << c.what;
+        for (std::size_t i = 0; i < shot.size(); ++i) {
+            ASSERT_LT(apart(replay[i], shot[i]), 1e-3F) << c.what << ": frame " << i << " of " << shot.size();
+        }
+        EXPECT_EQ(trainer.verdicts, 1) << c.what << ": the replay gives no verdict of its own";
+        // And then the turn again, on the same spot.
+        trainer.frames(5);
+        EXPECT_TRUE(trainer.ball()._isShooting) << c.what;
+        EXPECT_NEAR(trainer.ball().object().position().z, -22, 0.01F) << c.what;
+    }
+}
+
+} // namespace
+} // namespace chaman

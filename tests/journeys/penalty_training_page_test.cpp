@@ -1,0 +1,38 @@
+#include "penalty/shoot_dressing.h"
+#include "shared/teams.h"
+#include "support/journey.h"
+
+#include <algorithm>
+
+namespace chaman {
+namespace {
+
+bool showsLabel(Journey& journey, std::string_view label) {
+    const std::vector<std::string> all = journey.labels();
+    return std::ranges::find(all, label) != all.end();
+}
+
+/// After a league round the match-setup key names the league; the training page shows another list's tab, and the
+/// practices must dress both sides from it.
+TEST(PenaltyTrainingPage, OpeningThePageChoosesTheListThatItsTabShowsForBothSides) {
+    for (const char* way : {"training.shoot", "training.keep", "training.watch"}) {
+        for (int list = 1; list <= 4; ++list) {
+            Journey journey;
+            journey.returning();
+            journey.set("Objects", 9);
+            journey.set("CpuTraningObjects", list);
+            journey.load("Menu");
+            EXPECT_EQ(journey.get("Objects"), 9) << "the menu alone changes nothing";
+            journey.press("menu.training");
+            EXPECT_EQ(journey.get("Objects"), list) << "list " << list;
+            EXPECT_EQ(journey.get("CpuTraningObjects"), list);
+            journey.press(way);
+            const TeamList& teams = *ShootTraningItemChangeInGame::teamLists()[static_cast<std::size_t>(list - 1)];
+            EXPECT_TRUE(showsLabel(journey, teams.at(1)->label)) << way << " list " << list << ": the user's side";
+            EXPECT_TRUE(showsLabel(journey, teams.at(2)->label)) << way << " list " << list << ": the computer's side";
+        }
+    }
+}
+
+} // namespace
+} // namespace chaman
