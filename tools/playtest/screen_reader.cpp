@@ -14,6 +14,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/joystick.h"
+#include "platform/ui/screen_picture.h"
 
 #include <algorithm>
 #include <array>
@@ -462,6 +463,12 @@ std::vector<ScreenReader::Usable> ScreenReader::usables() {
         }
     });
     for (const ui::Placed& each : placed) {
+        const auto* picture = running<ui::ScreenPicture>(*each.object);
+        if (picture && running<ui::PictureButton>(*each.object) && picture->color.a > 0 &&
+            !s.canvas().blocks(picture->rect.centre())) {
+            const ui::PixelRect& rect = picture->rect;
+            found.push_back({each.object->name(), {rect.corner.x, rect.corner.y, rect.size.x, rect.size.y}, nullptr});
+        }
         // A joystick under a panel's shade takes no finger.
         if (running<ui::Joystick>(*each.object) && !each.object->name().empty() && !visiblePart(each).empty() &&
             !s.canvas().blocks(s.canvas().toPixels(visiblePart(each).centre()))) {

@@ -26,4 +26,7 @@ class Cover : public Control {};
 /// Marks a collider in the world as a button that rules recognise by its object's name when a pointer's ray hits it.
 class WorldButton : public Component {};
 
+/// Marks a screen picture as a button whose rules test the pointers against its rectangle themselves.
+class PictureButton : public Component {};
+
 } // namespace chaman::ui
