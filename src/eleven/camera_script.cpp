@@ -19,6 +19,13 @@ void Camera_Script::onLateUpdate() {
         object().setPosition(oldPos + (wanted - oldPos) * closing);
         object().lookAt(target->position());
     }
+    const bool throwIn = state == InGameState::THROW_IN_CHASING || state == InGameState::THROW_IN_DOING;
+    if (throwIn && referee->candidateToThrowIn) {
+        const Vec3 taker = referee->candidateToThrowIn->position();
+        oldPos = object().position();
+        object().setPosition(oldPos + (taker + throwInView - oldPos) * closing);
+        object().lookAt(taker + Vec3{0, 1, 0});
+    }
     const bool cornerView = state == InGameState::CORNER_CHASING || state == InGameState::CORNER_DOING;
     if (cornerView && referee->candidateToThrowIn) {
         const Object& taker = *referee->candidateToThrowIn;

@@ -4,12 +4,15 @@
 
 namespace chaman {
 
-/// On the match camera, beside the referee: a smoothed follow in play, and a view from behind the corner taker.
+/// On the match camera, beside the referee: a smoothed follow in play, a nearer view of a throw-in's taker, and a
+/// view from behind the corner taker.
 class Camera_Script : public Component {
 public:
     static constexpr float closing = 0.05F;
     static constexpr float cornerBehind = 15;
     static constexpr float cornerAbove = 3;
+    /// Where the camera stands from a throw-in's taker: from the side it watches play from, near enough to see him.
+    static constexpr Vec3 throwInView{16, 9, 0};
 
     Ref<Object> target;
     Vec3 targetOffsetPos{0};

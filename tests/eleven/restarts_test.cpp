@@ -134,7 +134,8 @@ TEST_F(RestartTest, ABallStillOutWhenPlayResumesCountsAsGoingOut) {
     referee->state = InGameState::PLAYING;
     game.wait(0.1F);
     EXPECT_EQ(referee->state, InGameState::THROW_IN);
-    EXPECT_NEAR(referee->positionSide.x, 36, 0.1F);
+    EXPECT_NEAR(referee->positionSide.x, 34.4F, 0.01F) << "taken from the line, not from where the ball lies";
+    EXPECT_NEAR(referee->positionSide.z, 3, 0.01F);
 }
 
 } // namespace
