@@ -12,7 +12,8 @@ void Camera_Script::onLateUpdate() {
         return;
     }
     const InGameState state = referee->state;
-    if (state == InGameState::PLAYING || state == InGameState::PREPARE_TO_KICK_OFF ||
+    // The ball that went out over a sideline is followed too, so that the taker is near when he is chosen.
+    if (state == InGameState::PLAYING || state == InGameState::PREPARE_TO_KICK_OFF || state == InGameState::THROW_IN ||
         state == InGameState::GOAL_KICK_RUNNING || state == InGameState::GOAL_KICK_KICKING) {
         oldPos = object().position();
         const Vec3 wanted = target->position() + targetOffsetPos;
@@ -23,7 +24,7 @@ void Camera_Script::onLateUpdate() {
     if (throwIn && referee->candidateToThrowIn) {
         const Vec3 taker = referee->candidateToThrowIn->position();
         oldPos = object().position();
-        object().setPosition(oldPos + (taker + throwInView - oldPos) * closing);
+        object().setPosition(oldPos + (taker + throwInView - oldPos) * throwInClosing);
         object().lookAt(taker + Vec3{0, 1, 0});
     }
     const bool cornerView = state == InGameState::CORNER_CHASING || state == InGameState::CORNER_DOING;

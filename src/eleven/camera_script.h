@@ -13,6 +13,7 @@ public:
     static constexpr float cornerAbove = 3;
     /// Where the camera stands from a throw-in's taker: from the side it watches play from, near enough to see him.
     static constexpr Vec3 throwInView{16, 9, 0};
+    static constexpr float throwInClosing = 0.08F;
 
     Ref<Object> target;
     Vec3 targetOffsetPos{0};

@@ -126,12 +126,13 @@ public:
 class LandingMark : public Component {
 public:
     Ref<InGameState_Script> referee;
+    Ref<Object> ring;
 
     void onLateUpdate() override {
         const std::optional<Vec3> landing = referee ? referee->restartLanding() : std::nullopt;
-        object().setShown(landing.has_value());
+        ring->setShown(landing.has_value());
         if (landing) {
-            object().setPosition(*landing);
+            ring->setPosition(*landing);
         }
     }
 };
@@ -208,9 +209,12 @@ void addBall(Match& match) {
 
 void addLandingMark(Match& match) {
     Object& mark = match.scene.add("landing");
-    mark.setTag(eleven_tag::landing);
-    mark.add<LandingMark>().referee = match.referee;
-    mark.hide();
+    Object& ring = match.scene.add("landing ring");
+    ring.setTag(eleven_tag::landing);
+    ring.hide();
+    auto& shown = mark.add<LandingMark>();
+    shown.referee = match.referee;
+    shown.ring = ring;
 }
 
 void wireTriggers(Match& match) {
