@@ -22,16 +22,22 @@ void Camera_Script::onLateUpdate() {
     }
     const bool throwIn = state == InGameState::THROW_IN_CHASING || state == InGameState::THROW_IN_DOING;
     if (throwIn && referee->candidateToThrowIn) {
-        const Vec3 taker = referee->candidateToThrowIn->position();
+        // From behind the taker and above him, looking where he throws: him large, and the team-mates before him.
+        const Object& taker = *referee->candidateToThrowIn;
+        Vec3 ahead = taker.forward();
+        ahead.y = 0;
+        const Vec3 wanted = taker.position() - ahead * throwInBehind + Vec3{0, throwInAbove, 0};
         oldPos = object().position();
-        object().setPosition(oldPos + (taker + throwInView - oldPos) * throwInClosing);
-        object().lookAt(taker + Vec3{0, 1, 0});
+        object().setPosition(oldPos + (wanted - oldPos) * throwInClosing);
+        object().lookAt(taker.position() + ahead * throwInLook);
     }
     const bool cornerView = state == InGameState::CORNER_CHASING || state == InGameState::CORNER_DOING;
     if (cornerView && referee->candidateToThrowIn) {
         const Object& taker = *referee->candidateToThrowIn;
         object().setPosition(taker.position() - taker.forward() * cornerBehind + taker.up() * cornerAbove);
-        object().lookAt(target->position());
+        // While the player aims, the view looks where the ball will come down; else at the play.
+        const std::optional<Vec3> landing = referee->restartLanding();
+        object().lookAt(landing ? *landing : target->position());
     }
 }
 

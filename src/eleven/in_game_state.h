@@ -100,7 +100,7 @@ public:
     bool waitsForUser() const;
     /// The break at half-time, in which the teams stand in their places before the second half's kick-off.
     bool atHalfTime() const;
-    /// Where the ball of the home side's waiting throw-in or corner will come down, as it is aimed now.
+    /// Where the ball of the home side's waiting corner will come down, as it is aimed now.
     std::optional<Vec3> restartLanding() const;
 
     void LoadTeams();
@@ -145,6 +145,8 @@ private:
     bool awayWaitOver();
     void holdBallAtHand(Object& taker);
     void aimWithStick(const Object& taker);
+    /// Where the ball of the waiting throw-in or corner comes down when it is sent along this way.
+    Vec3 landingAlong(Vec3 way) const;
     bool homeRestart() const;
     void release(Object& kicker, Vec3 force);
     Body& ballBody() const;

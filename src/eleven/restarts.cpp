@@ -80,6 +80,9 @@ void InGameState_Script::aimTaker(Object& taker, bool away, InGameState takerSta
         } else {
             steering::faceFlat(taker, center->position());
         }
+    } else if (takerState == InGameState::CORNER && areaCorner) {
+        // A home corner starts aimed into the penalty area, where it comes down; the player turns it from there.
+        steering::faceFlat(taker, areaCorner->position());
     } else {
         steering::faceFlat(taker, center->position());
     }
@@ -104,13 +107,12 @@ void InGameState_Script::aimWithStick(const Object& taker) {
     across.y = 0;
     Vec3 way = target_throw_in - taker.position();
     way.y = 0;
-    way = normalized(normalized(way) + normalized(across) * (sphere->fHorizontal * aimRate * clock().delta()));
-    const float off = glm::degrees(std::acos(std::clamp(glm::dot(way, aimFrom), -1.0F, 1.0F)));
-    if (off > aimReach) {
-        const float side = glm::dot(glm::cross(aimFrom, way), Vec3{0, 1, 0}) > 0 ? 1.0F : -1.0F;
-        way = rotationAbout({0, 1, 0}, side * aimReach) * aimFrom;
+    const Vec3 turned =
+        normalized(normalized(way) + normalized(across) * (sphere->fHorizontal * aimRate * clock().delta()));
+    const float off = glm::degrees(std::acos(std::clamp(glm::dot(turned, aimFrom), -1.0F, 1.0F)));
+    if (off <= aimReach && onPitch(landingAlong(turned))) {
+        target_throw_in = taker.position() + turned;
     }
-    target_throw_in = taker.position() + way;
 }
 
 bool InGameState_Script::homeRestart() const {
@@ -132,17 +134,19 @@ bool InGameState_Script::atHalfTime() const {
 }
 
 std::optional<Vec3> InGameState_Script::restartLanding() const {
-    if (!waitsForUser() || state == InGameState::PREPARE_TO_KICK_OFF || !candidateToThrowIn || !sphere) {
+    if (!waitsForUser() || state != InGameState::CORNER_CHASING || !candidateToThrowIn || !sphere) {
         return std::nullopt;
     }
-    const Vec3 forward = normalized(Vec3{target_throw_in.x, 0, target_throw_in.z} -
-                                    Vec3{candidateToThrowIn->position().x, 0, candidateToThrowIn->position().z});
-    const bool corner = state == InGameState::CORNER_CHASING;
-    const Vec3 share = corner ? cornerForce : throwForward;
+    return landingAlong(target_throw_in - candidateToThrowIn->position());
+}
+
+Vec3 InGameState_Script::landingAlong(Vec3 way) const {
+    way.y = 0;
+    const Vec3 share = state == InGameState::CORNER_CHASING ? cornerForce : throwForward;
     // The force acts for one physics step; then the ball flies under gravity and its drag.
     const Body& body = ballBody();
     const float step = clock().step();
-    Vec3 v = (forward * share.x + Vec3{0, share.y, 0}) * (step / body.mass());
+    Vec3 v = (normalized(way) * share.x + Vec3{0, share.y, 0}) * (step / body.mass());
     Vec3 at = sphere->object().position();
     const float keep = std::exp(-body.settings().drag * step);
     for (int i = 0; i < 1000 && (at.y > Sphere::radius || v.y > 0); ++i) {

@@ -161,9 +161,9 @@ TEST(ElevenRestarts, ARestartThatWaitsForThePlayerSaysWhatToPressAndShowsItsTake
     const Object& mark = play.journey.find("Landing");
     ASSERT_TRUE(mark.shown());
     const Vec3 first = mark.position();
-    play.journey.key(Key::right, true);
+    play.journey.key(Key::left, true);
     play.journey.wait(0.5F);
-    play.journey.key(Key::right, false);
+    play.journey.key(Key::left, false);
     play.journey.runFrames(1);
     const Vec3 spot = play.sphere->object().position();
     const Vec3 aimed = mark.position();

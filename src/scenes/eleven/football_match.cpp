@@ -122,7 +122,7 @@ public:
     }
 };
 
-/// While the home side's throw-in or corner waits, a ring on the turf shows where the ball will come down.
+/// While the home side's corner waits, a ring on the turf shows where the ball will come down.
 class LandingMark : public Component {
 public:
     Ref<InGameState_Script> referee;
@@ -210,8 +210,7 @@ void addBall(Match& match) {
 void addLandingMark(Match& match) {
     Object& mark = match.scene.add("landing");
     Object& ring = match.scene.add("landing ring");
-    ring.setTag(eleven_tag::landing);
-    ring.hide();
+    ring.setTag(eleven_tag::landing); // shown only while a corner waits, from the first frame on
     auto& shown = mark.add<LandingMark>();
     shown.referee = match.referee;
     shown.ring = ring;

@@ -235,8 +235,8 @@ void dressMarker(Scene& scene) {
 void dressLanding(Scene& scene) {
     if (Object* mark = scene.findByTag(eleven_tag::landing)) {
         MeshBuilder ring;
-        ring.color(palette::saffron).at({0, 0.04F, 0}).torus(1.1F, 0.09F);
-        ring.color(palette::cream).at({0, 0.04F, 0}).torus(0.45F, 0.07F);
+        ring.color(palette::saffron).at({0, 0.04F, 0}).torus(1.6F, 0.16F);
+        ring.color(palette::cream).at({0, 0.04F, 0}).torus(0.7F, 0.12F);
         mark->add<Renderer>(ring.mesh(), Material{.lit = false});
     }
 }
