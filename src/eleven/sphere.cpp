@@ -90,6 +90,10 @@ void Sphere::gatherInput() {
 
 void Sphere::onUpdate() {
     dribble();
+    if (Object* marker = blobPlayerSelected.get(); marker && inGame) {
+        // While a restart is set up nobody is under the player's control, so the marker does not stand about.
+        marker->setShown(inGame->state == InGameState::PLAYING || inGame->state == InGameState::PREPARE_TO_KICK_OFF);
+    }
     if (inGame && inGame->state == InGameState::PLAYING) {
         ActivateNearestPlayer();
         if (!owner || owner->hasTag(eleven_tag::homePlayer)) {
