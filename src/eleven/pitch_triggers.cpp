@@ -88,13 +88,24 @@ bool Goal_Script::inMouth(Vec3 ball) const {
 }
 
 void Goal_Script::onTriggerEnter(Collider& other) {
-    Object& ball = other.object();
+    consider(other.object());
+}
+
+void Goal_Script::onTriggerExit(Collider& other) {
+    if (other.object().hasTag(eleven_tag::ball)) {
+        counted_ = false;
+    }
+}
+
+void Goal_Script::consider(Object& ball) {
     InGameState_Script* referee = refereeOf(scene());
-    // A ball out of play, or in a keeper's hands, is no goal whatever it passes through.
-    if (!ball.hasTag(eleven_tag::ball) || !inMouth(ball.position()) ||
+    // A ball out of play, or in a keeper's hands, is no goal whatever it passes through. One that has not yet wholly
+    // crossed the line is looked at again in the next step.
+    if (counted_ || !ball.hasTag(eleven_tag::ball) || !inMouth(ball.position()) ||
         (referee && (!referee->ballInPlay() || referee->ballHeld()))) {
         return;
     }
+    counted_ = true;
     if (sphere) {
         sphere->owner = nullptr;
     }
@@ -142,6 +153,7 @@ void Goal_Script::onUpdate() {
 
 void Goal_Script::onTriggerStay(Collider& other) {
     if (other.object().hasTag(eleven_tag::ball)) {
+        consider(other.object());
         bulge();
     }
 }

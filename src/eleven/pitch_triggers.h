@@ -34,11 +34,14 @@ public:
     void onUpdate() override;
     void onTriggerEnter(Collider& other) override;
     void onTriggerStay(Collider& other) override;
+    void onTriggerExit(Collider& other) override;
 
 private:
+    void consider(Object& ball);
     void bulge();
     void score(InGameState_Script& scorer);
 
+    bool counted_ = false; ///< The ball in the trigger has been given as a goal, or as a second entry in the pause.
     bool holding_ = false; ///< The ball of the latest goal is in this net.
 };
 
