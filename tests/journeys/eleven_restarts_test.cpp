@@ -67,6 +67,7 @@ TEST(ElevenRestarts, OnlyABallOverTheLineBetweenThePostsAndUnderTheBarScores) {
         {"over the bar, dropping beyond it", {1.5F, 3.4F, 51.5F}, {0, 0, 3}, false},
         {"between the posts under the bar, at rest", {1.5F, 1, 53}, Vec3{0}, true},
         {"struck in through the mouth", {2.5F, 0.5F, 42}, {0, 2, 26}, true},
+        {"rolling slowly over the line", {1, 0.2F, 51.6F}, {0, 0, 2}, true},
     };
     for (const Shot& shot : shots) {
         ElevenPlay play;
