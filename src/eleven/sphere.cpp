@@ -91,8 +91,8 @@ void Sphere::gatherInput() {
 void Sphere::onUpdate() {
     dribble();
     if (Object* marker = blobPlayerSelected.get(); marker && inGame) {
-        // While a restart is set up nobody is under the player's control, so the marker does not stand about.
-        marker->setShown(inGame->state == InGameState::PLAYING || inGame->state == InGameState::PREPARE_TO_KICK_OFF);
+        // Out of play nobody is under the player's control, so the marker does not stand about where it was left.
+        marker->setShown(inGame->state == InGameState::PLAYING);
     }
     if (inGame && inGame->state == InGameState::PLAYING) {
         ActivateNearestPlayer();
