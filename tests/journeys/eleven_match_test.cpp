@@ -25,13 +25,17 @@ constexpr int restartChecks = 30; // seconds out of play
 constexpr int matchFrameLimit = 60 * 60 * 9;
 
 /// A player who pushes the stick, taps pass and holds and lets go of shoot at random, as a child might; with the ball
-/// at his feet he winds up and lets go of shots now and then.
+/// at his feet he heads for goal, and nearer it winds up and lets go of shots now and then.
 class RandomPlayer {
 public:
     explicit RandomPlayer(std::uint64_t seed) : random_(seed) {}
 
-    void act(Journey& journey, bool hasBall) {
-        if (hasBall && random_.chance(0.06F)) {
+    void act(Journey& journey, bool hasBall, float ballZ) {
+        if (hasBall) {
+            journey.key(Key::left, false);
+            journey.key(Key::right, true);
+        }
+        if (hasBall && random_.chance(ballZ > shootFrom ? 0.12F : 0.03F)) {
             shooting_ = !shooting_;
             journey.key(Key::x, shooting_);
         }
@@ -51,6 +55,8 @@ public:
     }
 
 private:
+    static constexpr float shootFrom = 25; // along the pitch, some 27 from the goal
+
     Random random_;
     int frames_ = 0;
     bool shooting_ = false;
@@ -81,7 +87,7 @@ void playToFullTime(std::uint64_t seed, Seen& seen) {
     for (int frame = 0; !referee->finished(); ++frame) {
         ASSERT_LT(frame, matchFrameLimit) << "seed " << seed << " never reached full time";
         const Object* owner = ball.get<Sphere>().owner.get();
-        player.act(journey, owner && owner->hasTag("PlayerTeam1"));
+        player.act(journey, owner && owner->hasTag("PlayerTeam1"), ball.position().z);
         journey.runFrames(1);
         seen.states.insert(referee->state);
         for (std::size_t k = 0; k < keepers.size(); ++k) {
