@@ -51,6 +51,14 @@ bool GoalKeeper_Script::holds() const {
     return holding(state);
 }
 
+void GoalKeeper_Script::letGo() {
+    state = GoalKeeper_State::GO_ORIGIN;
+    held_ = false;
+    if (sphere) {
+        sphere->body().setKinematic(false);
+    }
+}
+
 InGameState_Script* GoalKeeper_Script::referee() const {
     return refereeOf(scene());
 }

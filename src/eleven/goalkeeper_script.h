@@ -44,6 +44,8 @@ public:
 
     /// He has the ball in his hands.
     bool holds() const;
+    /// Drops the ball where it is, to physics, and walks back to his spot.
+    void letGo();
     ClipPlayer& clips() const;
     /// Lays his capsule along his sideways axis (0) or stands it up (1).
     void setCapsuleAxis(int axis);

@@ -131,6 +131,7 @@ void InGameState_Script::playing() {
 }
 
 void InGameState_Script::callHalfTime() {
+    endHolds();
     sphere->object().setPosition(center->position() + Vec3{0, Sphere::radius, 0});
     for (const auto* side : {&players, &oponents}) {
         for (const Ref<Object>& player : *side) {
@@ -143,6 +144,10 @@ void InGameState_Script::callHalfTime() {
     scoredbylocal = true;
     scoredbyvisiting = false;
     state = InGameState::PREPARE_TO_KICK_OFF;
+    // A short break, the teams standing in their places, before the second half's kick-off.
+    sphere->owner = nullptr;
+    setPlayersState(static_cast<int>(Player_State::PREPARE_TO_KICK_OFF));
+    timeToChangeState = halfTimeBreak;
 }
 
 void InGameState_Script::endMatch() {
@@ -153,12 +158,7 @@ void InGameState_Script::endMatch() {
 }
 
 void InGameState_Script::prepareKickOff() {
-    // A keeper who still holds the ball from before the break lets it go and walks back.
-    for (const Ref<Object>& side : {keeper, keeper_oponent}) {
-        if (GoalKeeper_Script* script = keeperOf(side); script && script->holds()) {
-            script->state = GoalKeeper_State::GO_ORIGIN;
-        }
-    }
+    endHolds();
     Body& body = ballBody();
     body.setKinematic(false);
     body.setVelocity(Vec3{0});
@@ -188,6 +188,38 @@ void InGameState_Script::placeKickOff(Player_Script& taker, Player_Script& mate,
     mate.object().setPosition(takerObject.position() + takerObject.forward() * 5.0F);
     taker.state = Player_State::KICK_OFFER;
     sphere->owner = takerObject;
+}
+
+bool InGameState_Script::ballInPlay() const {
+    switch (state) {
+    case InGameState::PLAYING:
+    case InGameState::GOAL:
+        return true;
+    case InGameState::THROW_IN_DOING:
+    case InGameState::THROW_IN_DONE:
+    case InGameState::CORNER_DOING_2:
+    case InGameState::CORNER_DONE:
+    case InGameState::GOAL_KICK_KICKING:
+        return sphere && !ballBody().kinematic();
+    default:
+        return false;
+    }
+}
+
+bool InGameState_Script::ballHeld() const {
+    const auto holds = [](const Ref<Object>& side) {
+        const GoalKeeper_Script* script = keeperOf(side);
+        return script && script->holds();
+    };
+    return holds(keeper) || holds(keeper_oponent);
+}
+
+void InGameState_Script::endHolds() {
+    for (const Ref<Object>& side : {keeper, keeper_oponent}) {
+        if (GoalKeeper_Script* script = keeperOf(side); script && script->holds()) {
+            script->letGo();
+        }
+    }
 }
 
 void InGameState_Script::restBoth() {

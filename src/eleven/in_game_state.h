@@ -4,6 +4,7 @@
 #include "platform/scene/object.h"
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -48,6 +49,9 @@ public:
     static constexpr int halfTimeWarning = 45;
     static constexpr int halfTime = 46;
     static constexpr int fullTime = 91;
+    static constexpr float halfTimeBreak = 3;
+    static constexpr float aimRate = 0.8F; ///< Radians a second that the stick turns a taker's aim.
+    static constexpr float aimReach = 55;  ///< Degrees either way from where he first faced.
 
     Ref<Player_Script> passer;
     Ref<Player_Script> passed;
@@ -66,6 +70,7 @@ public:
     Ref<Sphere> sphere;
     Ref<Object> center;
     Vec3 target_throw_in{0};
+    Vec3 aimFrom{0}; ///< The way the taker first faced: his aim turns only so far from it.
     Ref<Object> whoLastTouched;
     Ref<Object> candidateToThrowIn;
     float timeToSaqueOponent = awayRestartWait;
@@ -82,9 +87,21 @@ public:
     MaterialPtr localMaterial;
     MaterialPtr visitMaterial;
     KitTextures kitTextures;
+    /// Half the pitch's width and length: a restart's taker aims only at a team-mate inside. None leaves it open.
+    Vec2 pitchHalf{0};
 
     /// The match has stopped at full time.
     bool finished() const { return finished_; }
+    /// The ball is in play: open play, or a restart's ball that has left the taker. Out of play it scores nothing.
+    bool ballInPlay() const;
+    /// A keeper has the ball in his hands: it sets off no line or goal.
+    bool ballHeld() const;
+    /// The restart waits for the user's pass: the home side's kick-off, throw-in or corner.
+    bool waitsForUser() const;
+    /// The break at half-time, in which the teams stand in their places before the second half's kick-off.
+    bool atHalfTime() const;
+    /// Where the ball of the home side's waiting corner will come down, as it is aimed now.
+    std::optional<Vec3> restartLanding() const;
 
     void LoadTeams();
     /// The selectable player of the list nearest the ball, or none.
@@ -117,11 +134,20 @@ private:
     void goalKickKicking();
 
     void restBoth();
+    /// Every restart begins by taking the ball out of a keeper's hands.
+    void endHolds();
     bool awayTakes() const;
     Ref<Object> takerFrom(const std::vector<Ref<Object>>& side) const;
+    /// The selectable away player nearest the ball who stands on the pitch, or none.
+    Ref<Object> awayMateOnPitch() const;
+    bool onPitch(Vec3 at) const;
     void aimTaker(Object& taker, bool away, InGameState_Script::InGameState takerState);
     bool awayWaitOver();
     void holdBallAtHand(Object& taker);
+    void aimWithStick(const Object& taker);
+    /// Where the ball of the waiting throw-in or corner comes down when it is sent along this way.
+    Vec3 landingAlong(Vec3 way) const;
+    bool homeRestart() const;
     void release(Object& kicker, Vec3 force);
     Body& ballBody() const;
     void setPlayersState(int value) const;

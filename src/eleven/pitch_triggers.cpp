@@ -7,8 +7,12 @@
 #include "eleven/sphere.h"
 #include "eleven/tags.h"
 #include "platform/animation/clip_player.h"
+#include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scene.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace chaman {
 namespace {
@@ -21,13 +25,17 @@ Sphere* onlySphere(Scene& scene) {
     return ball ? ball->find<Sphere>() : nullptr;
 }
 
-/// An outfield player without the ball who runs out of the pitch in play is sent back to his place.
-void turnBack(Object& entering, const InGameState_Script& referee, const Sphere* sphere) {
+/// An outfield player without the ball who runs out of the pitch is sent back to his place: in play, and while a
+/// restart waits too, so that nobody stands off the pitch to be thrown to. Only a restart's taker may be there.
+void turnBack(Object& entering, const Sphere* sphere) {
     const bool outfield = entering.hasTag(eleven_tag::homePlayer) || entering.hasTag(eleven_tag::awayPlayer);
-    if (!outfield || referee.state != InGameState::PLAYING || (sphere && sphere->owner == &entering)) {
+    if (!outfield || (sphere && sphere->owner == &entering)) {
         return;
     }
     auto& player = entering.get<Player_Script>();
+    if (player.state == Player_State::THROW_IN || player.state == Player_State::CORNER_KICK) {
+        return;
+    }
     player.temporallyUnselectable = true;
     player.timeToBeSelectable = turnedBackFor;
     player.state = Player_State::GO_ORIGIN;
@@ -41,8 +49,8 @@ InGameState_Script* ballWentOut(Scene& scene, Collider& other, Sphere* sphere) {
         return nullptr;
     }
     Object& entering = other.object();
-    turnBack(entering, *referee, sphere);
-    if (!entering.hasTag(eleven_tag::ball) || referee->state != InGameState::PLAYING) {
+    turnBack(entering, sphere);
+    if (!entering.hasTag(eleven_tag::ball) || referee->state != InGameState::PLAYING || referee->ballHeld()) {
         return nullptr;
     }
     if (sphere) {
@@ -69,14 +77,38 @@ void Goal_Script::onCreate() {
     }
 }
 
+bool Goal_Script::inMouth(Vec3 ball) const {
+    if (!goalLine) {
+        return true;
+    }
+    const Vec3 from = goalLine->position();
+    const Vec3 off = ball - from;
+    const float behind = from.z > 0 ? off.z : -off.z;
+    return behind > Sphere::radius && std::abs(off.x) < mouth.x && off.y < mouth.y;
+}
+
 void Goal_Script::onTriggerEnter(Collider& other) {
-    if (!other.object().hasTag(eleven_tag::ball)) {
+    consider(other.object());
+}
+
+void Goal_Script::onTriggerExit(Collider& other) {
+    if (other.object().hasTag(eleven_tag::ball)) {
+        counted_ = false;
+    }
+}
+
+void Goal_Script::consider(Object& ball) {
+    InGameState_Script* referee = refereeOf(scene());
+    // A ball out of play, or in a keeper's hands, is no goal whatever it passes through. One that has not yet wholly
+    // crossed the line is looked at again in the next step.
+    if (counted_ || !ball.hasTag(eleven_tag::ball) || !inMouth(ball.position()) ||
+        (referee && (!referee->ballInPlay() || referee->ballHeld()))) {
         return;
     }
+    counted_ = true;
     if (sphere) {
         sphere->owner = nullptr;
     }
-    InGameState_Script* referee = refereeOf(scene());
     if (goalKeeper) {
         if (auto* keeper = goalKeeper->find<GoalKeeper_Script>()) {
             keeper->state = GoalKeeper_State::GOAL_KICK;
@@ -84,26 +116,44 @@ void Goal_Script::onTriggerEnter(Collider& other) {
         }
         InGameState_Script* scorer = ingame ? ingame.get() : referee;
         if (scorer && scorer->state != InGameState::GOAL) {
-            if (goalKeeper->hasTag(eleven_tag::awayKeeper)) {
-                ++scorer->score_local;
-                scorer->scoredbylocal = true;
-                scorer->scoredbyvisiting = false;
-            } else if (goalKeeper->hasTag(eleven_tag::homeKeeper)) {
-                ++scorer->score_visiting;
-                scorer->scoredbylocal = false;
-                scorer->scoredbyvisiting = true;
-            }
+            score(*scorer);
         }
     }
     if (referee) {
         referee->timeToChangeState = InGameState_Script::holdOff;
         referee->state = InGameState::GOAL;
     }
+    holding_ = true;
     bulge();
+}
+
+void Goal_Script::score(InGameState_Script& scorer) {
+    if (goalKeeper->hasTag(eleven_tag::awayKeeper)) {
+        ++scorer.score_local;
+        scorer.scoredbylocal = true;
+        scorer.scoredbyvisiting = false;
+    } else if (goalKeeper->hasTag(eleven_tag::homeKeeper)) {
+        ++scorer.score_visiting;
+        scorer.scoredbylocal = false;
+        scorer.scoredbyvisiting = true;
+    }
+}
+
+void Goal_Script::onUpdate() {
+    const InGameState_Script* referee = refereeOf(scene());
+    if (!holding_ || !referee || referee->state != InGameState::GOAL || !sphere) {
+        holding_ = false;
+        return;
+    }
+    // The net takes the ball's pace, so that it drops inside and does not roll back out over the line.
+    Body& body = sphere->body();
+    const Vec3 v = body.velocity();
+    body.setVelocity({v.x * netHold, v.y, v.z * netHold});
 }
 
 void Goal_Script::onTriggerStay(Collider& other) {
     if (other.object().hasTag(eleven_tag::ball)) {
+        consider(other.object());
         bulge();
     }
 }
@@ -181,7 +231,16 @@ void Banda_Script::crossed(Collider& other) {
         return;
     }
     referee->state = InGameState::THROW_IN;
-    referee->positionSide = other.object().position();
+    // Where it crossed, on the edge of the line nearest the pitch, so that the throw is taken from the line.
+    const Vec3 ball = other.object().position();
+    const auto* zone = object().find<Collider>();
+    if (!zone) {
+        referee->positionSide = ball;
+        return;
+    }
+    const Bounds edge = zone->bounds();
+    const float line = std::abs(edge.min.x) < std::abs(edge.max.x) ? edge.min.x : edge.max.x;
+    referee->positionSide = {line, ball.y, std::clamp(ball.z, edge.min.z, edge.max.z)};
 }
 
 void Area_Script::onTriggerExit(Collider& other) {

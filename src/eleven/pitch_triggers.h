@@ -10,10 +10,13 @@ namespace chaman {
 class InGameState_Script;
 class Sphere;
 
-/// Inside a goal: a ball that enters is a goal for the side that attacks it, and bulges the net while inside.
+/// Inside a goal: a ball in play that has crossed the line between the posts and under the bar is a goal for the
+/// side that attacks it; it bulges the net while inside, and the net holds it through the pause that follows.
 class Goal_Script : public Component {
 public:
     static constexpr float bulgeReach = 3;
+    static constexpr float netHold =
+        0.8F; ///< The share of its speed along the turf that a ball in the net keeps a frame.
 
     Ref<Sphere> sphere;
     Ref<Object> goalKeeper;
@@ -21,13 +24,25 @@ public:
     MeshPtr red;
     Ref<Object> net; ///< Whose place carries the net's vertices into the world.
     std::vector<Vec3> arrayOriginalVertices;
+    Ref<Object> goalLine; ///< The middle of the goal line; none takes every ball that enters.
+    Vec2 mouth{0};        ///< Half the width between the posts, and the height of the bar.
+
+    /// Whether a ball at this point has wholly crossed the line between the posts and under the bar.
+    bool inMouth(Vec3 ball) const;
 
     void onCreate() override;
+    void onUpdate() override;
     void onTriggerEnter(Collider& other) override;
     void onTriggerStay(Collider& other) override;
+    void onTriggerExit(Collider& other) override;
 
 private:
+    void consider(Object& ball);
     void bulge();
+    void score(InGameState_Script& scorer);
+
+    bool counted_ = false; ///< The ball in the trigger has been given as a goal, or as a second entry in the pause.
+    bool holding_ = false; ///< The ball of the latest goal is in this net.
 };
 
 /// Along an end line: a ball that crosses it in play brings a corner or a goal kick at this end.

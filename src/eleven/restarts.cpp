@@ -11,12 +11,14 @@
 #include "platform/scene/random.h"
 #include "platform/scene/scene.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace chaman {
 namespace {
 
 constexpr float releaseAt = 0.5F;
 constexpr float aimTurn = 10;
-constexpr float aimSlide = 10;
 constexpr float awayTakerUnselectable = 1;
 constexpr float throwHold = 0.1F;
 const Vec3 throwForward{4000, 1300, 0}; // forward share, upward
@@ -24,6 +26,7 @@ const Vec3 cornerForce{7000, 3300, 0};
 constexpr float goalKickLift = 3000;
 constexpr float goalKickLeast = 5000;
 constexpr float goalKickMost = 12000;
+constexpr float gravityDown = -9.81F;
 
 Player_Script& scriptOf(Object& player) {
     return player.get<Player_Script>();
@@ -53,14 +56,33 @@ Ref<Object> InGameState_Script::takerFrom(const std::vector<Ref<Object>>& side) 
     return nearest;
 }
 
+bool InGameState_Script::onPitch(Vec3 at) const {
+    return pitchHalf.x <= 0 || (std::abs(at.x) < pitchHalf.x && std::abs(at.z) < pitchHalf.y);
+}
+
+Ref<Object> InGameState_Script::awayMateOnPitch() const {
+    std::vector<Ref<Object>> inside;
+    for (const Ref<Object>& player : oponents) {
+        if (player && onPitch(player->position())) {
+            inside.push_back(player);
+        }
+    }
+    return SearchPlayerNearBall(inside);
+}
+
 void InGameState_Script::aimTaker(Object& taker, bool away, InGameState takerState) {
     Player_Script& script = scriptOf(taker);
     if (away) {
         script.temporallyUnselectable = true;
         script.timeToBeSelectable = awayTakerUnselectable;
-        if (Ref<Object> mate = SearchPlayerNearBall(oponents)) {
+        if (Ref<Object> mate = awayMateOnPitch()) {
             steering::faceFlat(taker, mate->position());
+        } else {
+            steering::faceFlat(taker, center->position());
         }
+    } else if (takerState == InGameState::CORNER && areaCorner) {
+        // A home corner starts aimed into the penalty area, where it comes down; the player turns it from there.
+        steering::faceFlat(taker, areaCorner->position());
     } else {
         steering::faceFlat(taker, center->position());
     }
@@ -78,6 +100,63 @@ bool InGameState_Script::awayWaitOver() {
     return true;
 }
 
+void InGameState_Script::aimWithStick(const Object& taker) {
+    // The stick turns the aim steadily towards the screen's side it is pushed to, within reach of where he faced,
+    // so that the ball goes where it is meant to and stays on the pitch.
+    Vec3 across = object().right();
+    across.y = 0;
+    Vec3 way = target_throw_in - taker.position();
+    way.y = 0;
+    const Vec3 turned =
+        normalized(normalized(way) + normalized(across) * (sphere->fHorizontal * aimRate * clock().delta()));
+    const float off = glm::degrees(std::acos(std::clamp(glm::dot(turned, aimFrom), -1.0F, 1.0F)));
+    if (off <= aimReach && onPitch(landingAlong(turned))) {
+        target_throw_in = taker.position() + turned;
+    }
+}
+
+bool InGameState_Script::homeRestart() const {
+    return !isHomeSide(whoLastTouched.get());
+}
+
+bool InGameState_Script::waitsForUser() const {
+    if (timeToChangeState >= 0 || finished_) {
+        return false;
+    }
+    if (state == InGameState::PREPARE_TO_KICK_OFF) {
+        return passer && passer->state == Player_State::KICK_OFFER;
+    }
+    return (state == InGameState::THROW_IN_CHASING || state == InGameState::CORNER_CHASING) && homeRestart();
+}
+
+bool InGameState_Script::atHalfTime() const {
+    return state == InGameState::PREPARE_TO_KICK_OFF && bFirstHalf == 2 && timeToChangeState >= 0;
+}
+
+std::optional<Vec3> InGameState_Script::restartLanding() const {
+    if (!waitsForUser() || state != InGameState::CORNER_CHASING || !candidateToThrowIn || !sphere) {
+        return std::nullopt;
+    }
+    return landingAlong(target_throw_in - candidateToThrowIn->position());
+}
+
+Vec3 InGameState_Script::landingAlong(Vec3 way) const {
+    way.y = 0;
+    const Vec3 share = state == InGameState::CORNER_CHASING ? cornerForce : throwForward;
+    // The force acts for one physics step; then the ball flies under gravity and its drag.
+    const Body& body = ballBody();
+    const float step = clock().step();
+    Vec3 v = (normalized(way) * share.x + Vec3{0, share.y, 0}) * (step / body.mass());
+    Vec3 at = sphere->object().position();
+    const float keep = std::exp(-body.settings().drag * step);
+    for (int i = 0; i < 1000 && (at.y > Sphere::radius || v.y > 0); ++i) {
+        v.y += gravityDown * step;
+        v *= keep;
+        at += v * step;
+    }
+    return Vec3{at.x, 0, at.z};
+}
+
 void InGameState_Script::holdBallAtHand(Object& taker) {
     ballBody().setKinematic(true);
     if (Object* hand = scriptOf(taker).hand_bone.get()) {
@@ -93,6 +172,7 @@ void InGameState_Script::release(Object& kicker, Vec3 force) {
 }
 
 void InGameState_Script::throwIn() {
+    endHolds();
     whoLastTouched = lastTouched;
     setPlayersState(static_cast<int>(Player_State::RESTING));
     sphere->owner = nullptr;
@@ -107,6 +187,7 @@ void InGameState_Script::throwIn() {
     aimTaker(taker, away, InGameState::THROW_IN);
     holdBallAtHand(taker);
     target_throw_in = taker.position() + taker.forward();
+    aimFrom = taker.forward();
     ClipPlayer& clips = scriptOf(taker).clips();
     clips.play(clip::throwIn);
     clips.setTime(clip::throwIn, throwHold);
@@ -121,7 +202,7 @@ void InGameState_Script::throwInChasing() {
     scriptOf(taker).state = Player_State::THROW_IN;
     holdBallAtHand(taker);
     if (!awayTakes()) {
-        target_throw_in += Vec3{0, 0, sphere->fHorizontal / aimSlide};
+        aimWithStick(taker);
         if (!sphere->bPassButton) {
             return;
         }
@@ -158,6 +239,7 @@ void InGameState_Script::restartDone() {
 }
 
 void InGameState_Script::corner() {
+    endHolds();
     whoLastTouched = lastTouched;
     const bool homeTouched = isHomeSide(whoLastTouched.get());
     const bool awayEnd = cornerTrigger && cornerTrigger->hasTag(eleven_tag::awayEndLine);
@@ -186,6 +268,7 @@ void InGameState_Script::corner() {
     ballBody().setKinematic(true);
     sphere->object().setPosition(cornerSource->position());
     target_throw_in = taker.position() + taker.forward();
+    aimFrom = taker.forward();
     scriptOf(taker).clips().play(clip::rest);
     state = InGameState::CORNER_CHASING;
 }
@@ -196,7 +279,7 @@ void InGameState_Script::cornerChasing() {
     scriptOf(taker).state = Player_State::CORNER_KICK;
     ballBody().setKinematic(true);
     if (!isHomeSide(whoLastTouched.get())) {
-        target_throw_in += object().right() * (sphere->fHorizontal / aimSlide);
+        aimWithStick(taker);
         if (!sphere->bPassButton) {
             return;
         }

@@ -9,6 +9,9 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/joystick.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace chaman {
 namespace {
 
@@ -76,18 +79,21 @@ void Sphere::gatherInput() {
     if (!input().held(passKey) || input().pressed(passKey)) {
         passKeyUsed_ = false;
     }
-    bPassButton = (input().held(passKey) && !passKeyUsed_) || pressTouchPassButton;
+    // A finger lifted from a picture acts in the frame that sees it, or not at all, as a key does.
+    bPassButton = (input().held(passKey) && !passKeyUsed_) || std::exchange(pressTouchPassButton, false);
     bShootButton = input().held(shootKey) || pressTouchShootButton;
-    // The release is the ball's to use: the shot clears the latch, and nothing may set it again from the same lift.
-    if (input().released(shootKey) || pressTouchShootButtonEnded) {
-        bShootButtonFinished = true;
-        pressTouchShootButtonEnded = false;
-    }
+    // A shot is let go in this frame or not at all: one let go while nobody could shoot (the kick-off, a restart,
+    // a team-mate with the ball) is not kept for whoever gets the ball next.
+    bShootButtonFinished = input().released(shootKey) || std::exchange(pressTouchShootButtonEnded, false);
     timeShootButtonPressed = bShootButton ? timeShootButtonPressed + clock().delta() : 0;
 }
 
 void Sphere::onUpdate() {
     dribble();
+    if (Object* marker = blobPlayerSelected.get(); marker && inGame) {
+        // Out of play nobody is under the player's control, so the marker does not stand about where it was left.
+        marker->setShown(inGame->state == InGameState::PLAYING);
+    }
     if (inGame && inGame->state == InGameState::PLAYING) {
         ActivateNearestPlayer();
         if (!owner || owner->hasTag(eleven_tag::homePlayer)) {
@@ -141,7 +147,10 @@ void Sphere::ActivateNearestPlayer() {
     }
     if (Object* marker = blobPlayerSelected.get()) {
         marker->setPosition(lastCandidatePlayer->position() + Vec3{0, markerLift, 0});
-        const Vec3 way{fHorizontal, 0, fVertical};
+        // Along the pitch as the camera shows it, as the controlled player steers.
+        const Object& view = inGame ? inGame->object() : object();
+        Vec3 way = view.right() * fHorizontal + view.forward() * fVertical;
+        way.y = 0;
         if (glm::length(way) > 0) {
             marker->setRotation(lookRotation(way));
         }
@@ -191,8 +200,12 @@ void Pass_Script::onUpdate() {
         return;
     }
     // The mouse too, so that the pictures answer a click on a computer.
-    for (const Touch& touch : input().pointers()) {
-        sphere->pressTouchPassButton = touch.phase == Touch::Phase::ended && picture->hitTest(touch.position);
+    // Any finger lifted from it counts, whichever other fingers rest elsewhere, so that no lift is lost.
+    const auto touches = input().pointers();
+    if (!touches.empty()) {
+        sphere->pressTouchPassButton = std::ranges::any_of(touches, [picture](const Touch& touch) {
+            return touch.phase == Touch::Phase::ended && picture->hitTest(touch.position);
+        });
     }
 }
 
@@ -201,11 +214,17 @@ void Shoot_Script::onUpdate() {
     if (!sphere || !picture) {
         return;
     }
-    for (const Touch& touch : input().pointers()) {
-        const bool over = picture->hitTest(touch.position);
-        sphere->pressTouchShootButton = touch.phase == Touch::Phase::stationary && over;
-        sphere->pressTouchShootButtonEnded = touch.phase == Touch::Phase::ended && over;
+    const auto touches = input().pointers();
+    if (touches.empty()) {
+        return;
     }
+    // A finger on the joystick, wherever it comes in the list, neither lifts nor holds the shoot picture.
+    const auto on = [picture, touches](Touch::Phase phase) {
+        return std::ranges::any_of(
+            touches, [&](const Touch& touch) { return touch.phase == phase && picture->hitTest(touch.position); });
+    };
+    sphere->pressTouchShootButton = on(Touch::Phase::stationary);
+    sphere->pressTouchShootButtonEnded = sphere->pressTouchShootButtonEnded || on(Touch::Phase::ended);
 }
 
 } // namespace chaman

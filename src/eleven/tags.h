@@ -16,5 +16,6 @@ inline constexpr std::string_view marker = "PlayerSelected";
 inline constexpr std::string_view diveLeft = "GoalKeeper_Jump_Left";
 inline constexpr std::string_view diveRight = "GoalKeeper_Jump_Right";
 inline constexpr std::string_view awayEndLine = "Corner_Oponent";
+inline constexpr std::string_view landing = "Landing"; ///< Where a home corner will come down.
 
 } // namespace chaman::eleven_tag

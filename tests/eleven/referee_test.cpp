@@ -49,6 +49,10 @@ TEST_F(RefereeTest, HalfTimeComesAtFortySixSendsAHoldingKeeperBackAndFreesTheBal
     clock->timeMatch = 46 * 60;
     game.runFrames(3);
     EXPECT_EQ(referee->bFirstHalf, 2);
+    EXPECT_TRUE(referee->atHalfTime()) << "a short break before the second half";
+    EXPECT_EQ(away[0]->state, Player_State::PREPARE_TO_KICK_OFF) << "the teams stand in their places";
+    game.wait(InGameState_Script::halfTimeBreak);
+    EXPECT_FALSE(referee->atHalfTime());
     EXPECT_EQ(away[0]->state, Player_State::PASSING) << "the away side kicks off the second half";
     EXPECT_EQ(home[0]->object().position(), home[0]->resetPosition);
     EXPECT_FALSE(awayKeeper->holds());

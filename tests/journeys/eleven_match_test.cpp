@@ -24,12 +24,21 @@ constexpr int stuckChecks = 40;   // seconds with the ball in one place during p
 constexpr int restartChecks = 30; // seconds out of play
 constexpr int matchFrameLimit = 60 * 60 * 9;
 
-/// A player who pushes the stick, taps pass and holds and lets go of shoot at random, as a child might.
+/// A player who pushes the stick, taps pass and holds and lets go of shoot at random, as a child might; with the ball
+/// at his feet he heads for goal, and nearer it winds up and lets go of shots now and then.
 class RandomPlayer {
 public:
     explicit RandomPlayer(std::uint64_t seed) : random_(seed) {}
 
-    void act(Journey& journey) {
+    void act(Journey& journey, bool hasBall, float ballZ) {
+        if (hasBall) {
+            journey.key(Key::left, false);
+            journey.key(Key::right, true);
+        }
+        if (hasBall && random_.chance(ballZ > shootFrom ? 0.12F : 0.03F)) {
+            shooting_ = !shooting_;
+            journey.key(Key::x, shooting_);
+        }
         if (--frames_ > 0) {
             return;
         }
@@ -41,12 +50,16 @@ public:
         journey.key(random_.chance(0.85F) ? Key::right : Key::left, random_.chance(0.7F));
         journey.key(random_.chance(0.5F) ? Key::up : Key::down, random_.chance(0.4F));
         journey.key(Key::z, random_.chance(0.15F));
-        journey.key(Key::x, random_.chance(0.25F));
+        shooting_ = random_.chance(0.25F);
+        journey.key(Key::x, shooting_);
     }
 
 private:
+    static constexpr float shootFrom = 25; // along the pitch, some 27 from the goal
+
     Random random_;
     int frames_ = 0;
+    bool shooting_ = false;
 };
 
 struct Seen {
@@ -73,7 +86,8 @@ void playToFullTime(std::uint64_t seed, Seen& seen) {
     int outOfPlay = 0;
     for (int frame = 0; !referee->finished(); ++frame) {
         ASSERT_LT(frame, matchFrameLimit) << "seed " << seed << " never reached full time";
-        player.act(journey);
+        const Object* owner = ball.get<Sphere>().owner.get();
+        player.act(journey, owner && owner->hasTag("PlayerTeam1"), ball.position().z);
         journey.runFrames(1);
         seen.states.insert(referee->state);
         for (std::size_t k = 0; k < keepers.size(); ++k) {

@@ -122,6 +122,21 @@ public:
     }
 };
 
+/// While the home side's corner waits, a ring on the turf shows where the ball will come down.
+class LandingMark : public Component {
+public:
+    Ref<InGameState_Script> referee;
+    Ref<Object> ring;
+
+    void onLateUpdate() override {
+        const std::optional<Vec3> landing = referee ? referee->restartLanding() : std::nullopt;
+        ring->setShown(landing.has_value());
+        if (landing) {
+            ring->setPosition(*landing);
+        }
+    }
+};
+
 struct Match {
     Scene& scene;
     Pitch pitch;
@@ -192,6 +207,15 @@ void addBall(Match& match) {
     match.scene.add("marker").setTag(eleven_tag::marker);
 }
 
+void addLandingMark(Match& match) {
+    Object& mark = match.scene.add("landing");
+    Object& ring = match.scene.add("landing ring");
+    ring.setTag(eleven_tag::landing); // shown only while a corner waits, from the first frame on
+    auto& shown = mark.add<LandingMark>();
+    shown.referee = match.referee;
+    shown.ring = ring;
+}
+
 void wireTriggers(Match& match) {
     for (int i = 0; i < 2; ++i) {
         End& end = match.pitch.ends[static_cast<std::size_t>(i)];
@@ -201,6 +225,8 @@ void wireTriggers(Match& match) {
         goal.ingame = match.referee;
         goal.red = end.net;
         goal.net = end.netObject;
+        goal.goalLine = end.goal;
+        goal.mouth = {goalHalfWidth, goalHeight};
         for (const Ref<Object>& line : end.endLines) {
             if (i == 1) {
                 line->setTag(eleven_tag::awayEndLine);
@@ -228,6 +254,7 @@ void wire(Match& match, const Hud& hud) {
     referee.localMaterial = match.kits[0];
     referee.visitMaterial = match.kits[1];
     referee.kitTextures = kitPicture;
+    referee.pitchHalf = {halfWidth, halfLength};
     referee.passer = match.sides[0][8];
     referee.passed = match.sides[0][9];
     referee.passer_oponent = match.sides[1][8];
@@ -276,6 +303,7 @@ void buildFootballMatch(Scene& scene) {
     input.sphere = match.sphere;
     wireTriggers(match);
     wire(match, hud);
+    addLandingMark(match);
     Object& focus = scene.add("camera focus", {-CameraFocus::lead, 0, 0});
     focus.add<CameraFocus>().ball = ball;
     auto& follow = camera.add<Camera_Script>();

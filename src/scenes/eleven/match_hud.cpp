@@ -33,13 +33,15 @@ constexpr float padSize = 260;
 constexpr float actionSize = 140;
 constexpr Vec2 padCorner{60, 40};
 constexpr float actionMargin = 48;
-constexpr Vec2 arrowCapSize{48, 40};
-constexpr float arrowCapStep = 56;
 constexpr float deadZone = 0.15F;
 constexpr float boardTop = 12;
 constexpr Vec2 boardSize{520, 80};
 constexpr Vec2 clockTabSize{156, 50};
 constexpr float cardLipSize = 8; // the darker edge under a card's face
+constexpr Vec2 promptSize{560, 72};
+constexpr Vec2 halfTimeSize{420, 96};
+constexpr Vec2 arrowSize{30, 30};
+constexpr float arrowStep = 36;
 
 Picture disc(std::string key, Color fill, Color ring, float ringWidth) {
     const auto hex = [](Color c) {
@@ -83,6 +85,60 @@ public:
     }
 };
 
+/// While a restart waits for the player it says what to press; at half-time it says so, for the short break.
+class RestartPrompt : public Component {
+public:
+    Ref<InGameState_Script> referee;
+    Ref<Object> prompt;
+    Ref<ui::Label> promptText;
+    Ref<Object> halfTime;
+
+    void onStart() override { referee = refereeOf(scene()); }
+
+    void onUpdate() override {
+        if (!referee) {
+            return;
+        }
+        halfTime->setShown(referee->atHalfTime());
+        const std::string_view text = said(*referee);
+        prompt->setShown(!text.empty());
+        if (!text.empty()) {
+            promptText->setText(text);
+        }
+    }
+
+private:
+    static std::string_view said(const InGameState_Script& referee) {
+        if (!referee.waitsForUser()) {
+            return "";
+        }
+        switch (referee.state) {
+        case InGameState::PREPARE_TO_KICK_OFF:
+            return "برای شروع بازی پاس بده: Z";
+        case InGameState::THROW_IN_CHASING:
+            return "پرتاب اوت: با چپ و راست نشانه بگیر و با Z پرتاب کن";
+        case InGameState::CORNER_CHASING:
+            return "کرنر: با چپ و راست نشانه بگیر و با Z بزن";
+        default:
+            return "";
+        }
+    }
+};
+
+void addPrompts(Object& screen) {
+    Object& prompt = card(screen, ui::bottom(0, 28, promptSize), palette::night);
+    auto& text = label(prompt, ui::inset(16, 6, 16, cardLipSize + 6), "", sized(style::heading, 26));
+    Object& halfTime = card(screen, ui::centre(0, -60, halfTimeSize), palette::night);
+    label(halfTime, ui::inset(16, 8, 16, cardLipSize + 8), "پایان نیمهٔ اول",
+          colored(sized(style::title, 44), palette::saffron));
+    prompt.hide();
+    halfTime.hide();
+    auto& shown = screen.add<RestartPrompt>();
+    shown.prompt = prompt;
+    shown.promptText = text;
+    shown.halfTime = halfTime;
+}
+
 void addScoreBoard(Object& screen, Hud& hud) {
     Object& board = card(screen, ui::top(0, boardTop, boardSize), palette::night);
     Object& score = addFrame(board, ui::centre(0, -2, {170, 60}), "score");
@@ -114,12 +170,13 @@ void addControls(Scene& scene, Object& screen, Hud& hud) {
     const Vec2 padAt = padCorner * unit;
     auto& base = addScreenPicture(screen, "joystick base", disc("eleven-pad", palette::night, palette::cream, 6),
                                   {padAt, {pad, pad}}, white.withAlpha(0.55F));
-    // The arrow keys steer as the knob does: their caps stand in a row above it.
+    // The arrow keys steer as the knob does. A plain note above it says so: flat arrows, not keys to press.
+    label(base.object(), ui::top(0, -78, {padSize + 40, 34}), "یا کلیدهای جهت‌نما",
+          sized(style::heading, 22));
     constexpr std::array arrows{"arrow_left", "arrow_down", "arrow_up", "arrow_right"};
     for (std::size_t i = 0; i < arrows.size(); ++i) {
-        const float x = (static_cast<float>(i) - 1.5F) * arrowCapStep;
-        Object& cap = keyCap(base.object(), ui::top(x, -arrowCapSize.y - 8, arrowCapSize), "");
-        image(cap, ui::fill(8), icon(arrows[i]), palette::night);
+        const float x = (static_cast<float>(i) - 1.5F) * arrowStep;
+        image(base.object(), ui::top(x, -arrowSize.y - 8, arrowSize), icon(arrows[i]), palette::cream);
     }
     auto& knobPicture =
         addScreenPicture(screen, "joystick", disc("eleven-knob", palette::cream.withAlpha(0.9F), palette::azure, 10),
@@ -183,6 +240,7 @@ Hud buildHud(Scene& scene) {
     overlay.add<ui::ScreenOverlay>();
     addScoreBoard(screen, hud);
     addControls(scene, screen, hud);
+    addPrompts(screen);
     auto& leave = screen.add<main>();
     ui::Button& cornerExit = backButton(screen, "exit").then(leave, &main::BackMenu).then(click(scene));
     addFullTime(screen, cornerExit, leave);

@@ -232,6 +232,15 @@ void dressMarker(Scene& scene) {
     }
 }
 
+void dressLanding(Scene& scene) {
+    if (Object* mark = scene.findByTag(eleven_tag::landing)) {
+        MeshBuilder ring;
+        ring.color(palette::saffron).at({0, 0.04F, 0}).torus(1.6F, 0.16F);
+        ring.color(palette::cream).at({0, 0.04F, 0}).torus(0.7F, 0.12F);
+        mark->add<Renderer>(ring.mesh(), Material{.lit = false});
+    }
+}
+
 void dressGoal(Object& goal, const MeshPtr& net) {
     const float s = goal.position().z > 0 ? 1.0F : -1.0F;
     MeshBuilder frame;
@@ -246,7 +255,20 @@ void dressGoal(Object& goal, const MeshPtr& net) {
         frame.rod({x, 0, s * goalDepth}, {x, goalHeight * 0.8F, s * goalDepth}, 0.03F);
     }
     goal.add<Renderer>(frame.mesh(), makeMaterial());
-    goal.add<Renderer>(net, Material{.color = white.withAlpha(0.55F), .blend = Blend::transparent, .twoSided = true});
+    const Material netLook{.color = white.withAlpha(0.55F), .blend = Blend::transparent, .twoSided = true};
+    goal.add<Renderer>(net, netLook);
+    // The side nets and the roof, which the ball meets as it meets the back.
+    MeshBuilder sides;
+    sides.color(white);
+    const float back = goalHeight * roofFall;
+    for (const float x : {-goalHalfWidth, goalHalfWidth}) {
+        sides.quad({x, goalHeight, 0}, {x, back, s * goalDepth}, {x, 0, s * goalDepth}, {x, 0, 0});
+    }
+    sides.quad({-goalHalfWidth, goalHeight, 0}, {goalHalfWidth, goalHeight, 0}, {goalHalfWidth, back, s * goalDepth},
+               {-goalHalfWidth, back, s * goalDepth});
+    Material sideLook = netLook;
+    sideLook.color = white.withAlpha(0.3F);
+    goal.add<Renderer>(sides.mesh(), sideLook);
 }
 
 } // namespace
@@ -274,6 +296,7 @@ void dressMatch(Scene& scene, const std::array<SideLook, 2>& sides, const std::a
     }
     dressBall(scene);
     dressMarker(scene);
+    dressLanding(scene);
 }
 
 } // namespace chaman

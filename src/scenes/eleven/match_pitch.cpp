@@ -2,6 +2,8 @@
 #include "platform/scene/scene.h"
 #include "scenes/eleven/match_parts.h"
 
+#include <cmath>
+
 namespace chaman::eleven_match {
 namespace {
 
@@ -14,6 +16,7 @@ constexpr float groundThickness = 2;
 constexpr float areaHalfWidth = 20;
 constexpr float areaDepth = 16.5F;
 constexpr float postRadius = 0.06F;
+constexpr float netThickness = 0.1F;
 constexpr float goalTriggerHalfWidth = 3.5F;
 constexpr float goalTriggerHeight = 2.3F;
 constexpr float goalTriggerBack = 54;
@@ -72,6 +75,24 @@ MeshPtr netMesh(float s) {
     return std::make_shared<Mesh>(std::move(net));
 }
 
+/// The side nets and the roof: a ball from outside the goal bounces off them, and one inside stays in.
+void addSideNets(Object& goal, float s) {
+    const auto net = [&goal](Vec3 at, Vec3 size, Quat turn) {
+        Object& part = goal.addChild("net", at);
+        part.setLocalRotation(turn);
+        part.add<Collider>(Collider::Settings{.shape = BoxShape{size}, .layer = layer::world, .meets = layer::ball});
+    };
+    const float depth = goalDepth + 0.3F;
+    for (const float x : {-goalHalfWidth - netThickness / 2, goalHalfWidth + netThickness / 2}) {
+        net({x, goalHeight / 2, s * (depth / 2 + postRadius)}, {netThickness, goalHeight, depth}, noRotation);
+    }
+    // The roof falls from the bar to the top of the back net, as the stanchions hold it.
+    const float fall = goalHeight * (1 - roofFall);
+    net({0, goalHeight - fall / 2 + netThickness / 2, s * depth / 2},
+        {2 * goalHalfWidth + 2 * netThickness, netThickness, std::hypot(depth, fall)},
+        lookRotation({0, -fall, s * depth}));
+}
+
 void addGoal(Object& root, End& end, float s) {
     Object& goal = root.addChild("goal", {0, 0, s * halfLength});
     end.goal = goal;
@@ -90,6 +111,7 @@ void addGoal(Object& root, End& end, float s) {
     Object& back = goal.addChild("net back", {0, goalHeight / 2, s * (goalDepth + 0.3F)});
     back.add<Collider>(Collider::Settings{
         .shape = BoxShape{{2 * goalHalfWidth, goalHeight, 0.2F}}, .layer = layer::world, .meets = layer::ball});
+    addSideNets(goal, s);
     end.net = netMesh(s);
     end.netObject = goal;
     end.goalTrigger = box(root, "goal trigger", {-goalTriggerHalfWidth, 0, s * (halfLength + lineGap)},

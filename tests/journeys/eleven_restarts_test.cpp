@@ -1,0 +1,211 @@
+#include "eleven/in_game_state.h"
+#include "eleven/pitch_triggers.h"
+#include "eleven/player_script.h"
+#include "eleven/score_hud.h"
+#include "eleven/sphere.h"
+#include "platform/graphics/camera.h"
+#include "platform/physics/body.h"
+#include "platform/ui/screen_picture.h"
+#include "support/journey.h"
+
+namespace chaman {
+namespace {
+
+constexpr std::string_view kickOffPrompt = "برای شروع بازی پاس بده: Z";
+constexpr std::string_view throwInPrompt = "پرتاب اوت: با چپ و راست نشانه بگیر و با Z پرتاب کن";
+constexpr std::string_view cornerPrompt = "کرنر: با چپ و راست نشانه بگیر و با Z بزن";
+
+/// The real match, past the home side's kick-off.
+class ElevenPlay {
+public:
+    ElevenPlay() {
+        journey.load("TeamPicker");
+        journey.press("eleven.play");
+        referee = refereeOf(journey.scene());
+        sphere = &journey.find("Ball").get<Sphere>();
+    }
+
+    void tap(Key key) {
+        journey.key(key, true);
+        journey.runFrames(2);
+        journey.key(key, false);
+    }
+
+    void kickOff() {
+        tap(Key::z);
+        journey.wait(1);
+    }
+
+    /// The ball at a point, loose, at that speed, last touched by the away side.
+    void ballAt(Vec3 at, Vec3 velocity = Vec3{0}) {
+        sphere->owner = nullptr;
+        referee->lastTouched = journey.find("OponentTeam");
+        journey.place("Ball", at);
+        sphere->body().setVelocity(velocity);
+    }
+
+    Vec3 onScreen(Vec3 point) { return Camera::main(journey.scene())->toScreen(point); }
+
+    Journey journey;
+    InGameState_Script* referee;
+    Sphere* sphere;
+};
+
+// A goal is a ball that has crossed the line between the posts and under the bar: the side nets and the roof stop a
+// ball from outside, and the net keeps the ball of a goal through the pause. The score is read off the board.
+TEST(ElevenRestarts, OnlyABallOverTheLineBetweenThePostsAndUnderTheBarScores) {
+    struct Shot {
+        std::string_view what;
+        Vec3 from;
+        Vec3 velocity;
+        bool goal;
+    };
+    const Shot shots[] = {
+        {"wide of a post, at rest", {5, 0.3F, 53}, Vec3{0}, false},
+        {"wide of a post, rolling at the side net", {7, 0.3F, 53.2F}, {-14, 0, 0}, false},
+        {"over the bar, at rest", {1.5F, 3.2F, 52.6F}, Vec3{0}, false},
+        {"over the bar, dropping beyond it", {1.5F, 3.4F, 51.5F}, {0, 0, 3}, false},
+        {"between the posts under the bar, at rest", {1.5F, 1, 53}, Vec3{0}, true},
+        {"struck in through the mouth", {2.5F, 0.5F, 42}, {0, 2, 26}, true},
+        {"rolling slowly over the line", {1, 0.2F, 51.6F}, {0, 0, 2}, true},
+    };
+    for (const Shot& shot : shots) {
+        ElevenPlay play;
+        play.kickOff();
+        play.journey.find("GoalKeeper_Oponent").hide();
+        play.ballAt(shot.from, shot.velocity);
+        const Object& ball = play.sphere->object();
+        for (int frame = 0; frame < 180; ++frame) {
+            play.journey.runFrames(1);
+            if (play.referee->state == InGameState::GOAL) {
+                ASSERT_GT(ball.position().z, 52) << shot.what << ": the net holds the ball through the pause";
+            }
+        }
+        EXPECT_TRUE(play.journey.shows(shot.goal ? "1 - 0" : "0 - 0")) << shot.what;
+    }
+}
+
+// A finger that lifts from a button while the joystick's finger, which landed after it, rests on the knob.
+TEST(ElevenRestarts, AButtonLiftedWhileTheJoystickIsHeldStillActs) {
+    for (const auto& [button, acted] :
+         {std::pair{"shoot", Player_State::SHOOTING}, std::pair{"pass", Player_State::PASSING}}) {
+        ElevenPlay play;
+        play.kickOff();
+        Object& receiver = play.referee->passed->object();
+        auto& player = receiver.get<Player_Script>();
+        play.sphere->owner = receiver;
+        play.sphere->inputPlayer = receiver;
+        player.state = Player_State::CONTROLLING;
+        const Vec2 on = play.journey.find(button).get<ui::ScreenPicture>().rect.centre();
+        const Vec2 knob = play.journey.find("joystick").get<ui::ScreenPicture>().rect.centre();
+        play.journey.touch(1, Touch::Phase::began, on);
+        play.journey.runFrames(10);
+        play.journey.touch(2, Touch::Phase::began, knob);
+        play.journey.runFrames(5);
+        play.journey.touch(1, Touch::Phase::ended, on);
+        bool done = false;
+        for (int frame = 0; frame < 4 && !done; ++frame) {
+            play.journey.runFrames(1);
+            done = player.state == acted;
+        }
+        EXPECT_TRUE(done) << button;
+        play.journey.touch(2, Touch::Phase::ended, knob);
+    }
+}
+
+TEST(ElevenRestarts, AShotLetGoDuringTheKickOffWaitIsNotKeptForTheReceiver) {
+    ElevenPlay play;
+    play.journey.key(Key::x, true);
+    play.journey.wait(0.3F);
+    play.journey.key(Key::x, false);
+    play.journey.wait(0.3F);
+    play.tap(Key::z);
+    // The pass comes off his chest: he runs on to it.
+    play.journey.key(Key::right, true);
+    auto& receiver = play.referee->passed->object().get<Player_Script>();
+    bool received = false;
+    for (int frame = 0; frame < 360; ++frame) {
+        play.journey.runFrames(1);
+        received = received || play.sphere->owner == &receiver.object();
+        for (Object* player : play.journey.scene().findAllByTag("PlayerTeam1")) {
+            ASSERT_NE(player->get<Player_Script>().state, Player_State::SHOOTING) << "frame " << frame;
+        }
+    }
+    EXPECT_TRUE(received) << "the kick-off pass reached him";
+}
+
+// While the game waits for the player the screen says what to press; the camera comes near a throw-in's taker, a
+// ring shows where a corner will come down, and the stick turns the aim steadily.
+TEST(ElevenRestarts, ARestartThatWaitsForThePlayerSaysWhatToPressAndShowsItsTaker) {
+    ElevenPlay play;
+    EXPECT_TRUE(play.journey.shows(kickOffPrompt));
+    play.kickOff();
+    EXPECT_FALSE(play.journey.shows(kickOffPrompt));
+
+    play.ballAt({-35.5F, 0.2F, 5});
+    play.journey.wait(3);
+    ASSERT_EQ(play.referee->state, InGameState::THROW_IN_CHASING);
+    EXPECT_TRUE(play.journey.shows(throwInPrompt));
+    const Vec3 taker = play.referee->candidateToThrowIn->position();
+    const float tall = play.onScreen(taker + Vec3{0, 1.8F, 0}).y - play.onScreen(taker).y;
+    EXPECT_GT(tall, 80) << "the far taker stands large enough to see, in pixels";
+    play.tap(Key::z);
+    play.journey.wait(2);
+    EXPECT_FALSE(play.journey.shows(throwInPrompt));
+    EXPECT_LT(std::abs(play.sphere->object().position().x), 34) << "thrown onto the pitch";
+
+    play.referee->state = InGameState::PLAYING;
+    play.ballAt({12, 0.2F, 53});
+    play.journey.wait(2.5F);
+    ASSERT_EQ(play.referee->state, InGameState::CORNER_CHASING);
+    EXPECT_TRUE(play.journey.shows(cornerPrompt));
+    const Object& mark = play.journey.find("Landing");
+    ASSERT_TRUE(mark.shown());
+    const Vec3 first = mark.position();
+    play.journey.key(Key::left, true);
+    play.journey.wait(0.5F);
+    play.journey.key(Key::left, false);
+    play.journey.runFrames(1);
+    const Vec3 spot = play.sphere->object().position();
+    const Vec3 aimed = mark.position();
+    const float turned = glm::degrees(std::acos(glm::dot(normalized(first - spot), normalized(aimed - spot))));
+    EXPECT_GT(turned, 5) << "the stick turns the aim";
+    EXPECT_LT(turned, 30) << "and not in a flash";
+    EXPECT_LT(std::abs(aimed.x), 34);
+    EXPECT_LT(std::abs(aimed.z), 52) << "the aim lands on the pitch";
+    play.tap(Key::z);
+    const Object& ball = play.sphere->object();
+    bool rose = false;
+    for (int frame = 0; frame < 300; ++frame) {
+        play.journey.runFrames(1);
+        rose = rose || ball.position().y > 1;
+        if (rose && ball.position().y < Sphere::radius + 0.1F) {
+            break;
+        }
+    }
+    ASSERT_TRUE(rose);
+    EXPECT_LT(glm::length(Vec3{ball.position().x, 0, ball.position().z} - aimed), 2)
+        << "the corner comes down on the ring";
+}
+
+TEST(ElevenRestarts, HalfTimeShowsBrieflyAndTheMarkerPointsWhereThePlayerSteers) {
+    ElevenPlay play;
+    play.kickOff();
+    play.journey.key(Key::right, true);
+    play.journey.wait(0.6F);
+    const Object& marker = play.journey.find("PlayerSelected");
+    const Vec3 from = play.onScreen(marker.position());
+    const Vec3 to = play.onScreen(marker.position() + marker.forward());
+    play.journey.key(Key::right, false);
+    EXPECT_GT(to.x - from.x, 2 * std::abs(to.y - from.y)) << "the arrow points right on the screen";
+
+    play.referee->scorerTime->timeMatch = 46 * 60 - 1;
+    play.journey.wait(1);
+    EXPECT_TRUE(play.journey.shows("پایان نیمهٔ اول"));
+    play.journey.wait(InGameState_Script::halfTimeBreak);
+    EXPECT_FALSE(play.journey.shows("پایان نیمهٔ اول"));
+    EXPECT_EQ(play.referee->state, InGameState::PLAYING) << "the away side has kicked off the second half";
+}
+
+} // namespace
+} // namespace chaman
