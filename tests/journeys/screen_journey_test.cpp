@@ -89,6 +89,14 @@ TEST(ScreenJourney, NamesWithSpacesAreFoundAndControlsOfEveryKindAreNamedWithThe
     EXPECT_TRUE(player.active());
     EXPECT_TRUE(journey.screenPoint(player)) << "the camera looks down the pitch, so no player is behind it";
 
+    journey.load("TeamPicker");
+    journey.press("eleven.play");
+    EXPECT_THAT(journey.buttons(), IsSupersetOf({"pass", "shoot", "joystick", "exit"}));
+    EXPECT_TRUE(journey.shows("00:00"));
+    journey.press("pass");
+    journey.wait(2);
+    EXPECT_FALSE(journey.shows("00:00")) << "the pass button takes the kick-off";
+
     journey.load("GameG");
     const ScreenRect left = journey.where("keeper.left");
     const ScreenRect right = journey.where("keeper.right");

@@ -10,6 +10,7 @@
 #include "platform/scene/scene.h"
 #include "platform/store/store.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/control.h"
 #include "platform/ui/joystick.h"
 #include "platform/ui/screen_overlay.h"
 #include "scenes/eleven/eleven_teams.h"
@@ -201,6 +202,8 @@ void addControls(Scene& scene, Object& screen, Hud& hud) {
     face(shoot, "shoot", "شوت", "X");
     auto& pass = addScreenPicture(screen, "pass", disc("eleven-pass", palette::turquoise, palette::cream, 8), passAt);
     face(pass, "ball", "پاس / تکل", "Z");
+    shoot.object().add<ui::PictureButton>();
+    pass.object().add<ui::PictureButton>();
     hud.pass = pass.object();
     hud.shoot = shoot.object();
 }
