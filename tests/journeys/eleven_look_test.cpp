@@ -118,5 +118,18 @@ TEST(ElevenLook, EveryScreenReadsAndFullTimeShowsTheScoreAndTheWayOut) {
     }
 }
 
+TEST(ElevenLook, TwoSidesInOneKitAreRefusedUntilTheVisitorsChangeIt) {
+    Journey journey;
+    journey.load("TeamPicker");
+    EXPECT_TRUE(journey.canPress("eleven.play")) << "blue against green";
+    journey.press("eleven.away.Blue");
+    EXPECT_FALSE(journey.canPress("eleven.play"));
+    EXPECT_TRUE(journey.shows("هم‌رنگ")) << "it says why";
+    journey.press("eleven.away.Red");
+    EXPECT_FALSE(journey.shows("هم‌رنگ"));
+    journey.press("eleven.play");
+    EXPECT_EQ(journey.scene().name(), "Football_match");
+}
+
 } // namespace
 } // namespace chaman

@@ -73,6 +73,21 @@ public:
     }
 };
 
+/// Two sides in one kit cannot be told apart: the match waits until the visitors wear another, and says so.
+class DifferentKits : public Component {
+public:
+    std::vector<Ref<ChooseTeam>> choosers;
+    Ref<ui::Button> play;
+    Ref<Object> note;
+
+    void onUpdate() override {
+        const bool alike =
+            choosers.size() == 2 && choosers[0] && choosers[1] && choosers[0]->Selected == choosers[1]->Selected;
+        play->setInteractable(!alike);
+        note->setShown(alike);
+    }
+};
+
 } // namespace
 
 void buildTeamPicker(Scene& scene) {
@@ -88,14 +103,21 @@ void buildTeamPicker(Scene& scene) {
     }
     // After the pickers, so that they have made their first choice when it starts.
     screen.add<FirstPicks>().choosers = choosers;
-    button(screen, "eleven.play", ui::bottom(0, 24, {320, 88}), {"شروع بازی", "play", Tone::main})
-        .then([choosers] {
-            for (const Ref<ChooseTeam>& chooser : choosers) {
-                chooser->play();
-            }
-        })
-        .then(click(scene))
-        .prefer();
+    auto& play = button(screen, "eleven.play", ui::bottom(0, 24, {320, 88}), {"شروع بازی", "play", Tone::main})
+                     .then([choosers] {
+                         for (const Ref<ChooseTeam>& chooser : choosers) {
+                             chooser->play();
+                         }
+                     })
+                     .then(click(scene))
+                     .prefer();
+    auto& kits = screen.add<DifferentKits>();
+    kits.choosers = choosers;
+    kits.play = play;
+    kits.note = label(screen, ui::bottom(410, 32, {360, 72}),
+                      "دو تیم هم‌رنگ‌اند: برای حریف رنگ دیگری بردار.",
+                      sized(style::heading, 22))
+                    .object();
 }
 
 } // namespace chaman
