@@ -69,7 +69,9 @@ void FigureAnimator::onAnimate() {
     poseTime_ += delta;
     const float into = kind == PoseKind::kick ? kickTime_ : kind == PoseKind::run ? time_ : poseTime_;
     const JointAngles wanted = figurePose(kind, into, params);
-    shown_ = blend(shown_, wanted, 1 - std::exp(-blendRate * delta));
+    // A kick is followed closely: its whip is what strikes the ball.
+    const float rate = kind == PoseKind::kick ? kickBlendRate : blendRate;
+    shown_ = blend(shown_, wanted, 1 - std::exp(-rate * delta));
     apply(shown_);
 }
 

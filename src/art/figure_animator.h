@@ -35,6 +35,7 @@ public:
     void onAnimate() override;
 
     static constexpr float blendRate = 14;
+    static constexpr float kickBlendRate = 60;
     static constexpr float airborneSpeed = 0.6F;
     static constexpr float fullRunSpeed = 8;
 

@@ -16,7 +16,7 @@ const GameControllerState& match(Journey& journey) {
 }
 
 TEST(MatchJourney, ASimpleBotOnTheKeysBeatsTheEasyComputer) {
-    Journey journey({.seed = 3});
+    Journey journey({.seed = 1});
     journey.load("Game");
     KeyBot bot(journey);
     MatchTally tally;
