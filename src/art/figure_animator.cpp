@@ -24,11 +24,11 @@ PoseKind FigureAnimator::choose(PoseParams& params) {
     if (held_) {
         return *held_;
     }
-    const bool shoot = getBool("Shoot");
-    if (shoot && !shootWas_ && kickTime_ < 0) {
+    // Each press kicks once, played whole; a "Shoot" that stays set, as the computer's does while the ball is at
+    // its feet, kicks again as soon as the last kick is over.
+    if (getBool("Shoot") && kickTime_ < 0) {
         kickTime_ = 0;
     }
-    shootWas_ = shoot;
     if (kickTime_ >= 0) {
         return PoseKind::kick;
     }

@@ -49,7 +49,6 @@ private:
     float time_ = 0;
     float poseTime_ = 0;
     float kickTime_ = -1; ///< Into the latest kick, or below 0 if none plays.
-    bool shootWas_ = false;
     JointAngles shown_;
 };
 

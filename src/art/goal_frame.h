@@ -26,7 +26,7 @@ inline constexpr float goalMouthX = 6.6F;
 inline constexpr float goalBackX = 7.5F;
 /// The one-against-one pitch's glass roof, up to which the glass above each goal reaches.
 inline constexpr float pitchCeilingY = 6.3F;
-inline constexpr float crossbarY = 3;
+inline constexpr float crossbarY = 3.6F;
 inline constexpr float goalHalfWidth = 1.2F;
 
 /// The default net: a fine white mesh on a clear ground.

@@ -21,7 +21,8 @@ inline constexpr Layers button = 1U << 4;
 inline constexpr Layers mascot = 1U << 5;
 inline constexpr Layers trigger = 1U << 6;
 inline constexpr Layers goal = 1U << 7;
-inline constexpr Layers boot = 1U << 8; ///< The kicking boots, which strike only the ball.
+inline constexpr Layers boot = 1U << 8;     ///< The kicking boots, which strike only the ball.
+inline constexpr Layers goalLine = 1U << 9; ///< Keeps the players, and only them, out of the goals.
 } // namespace layer
 
 /// The computer plays while the ball's middle is within seven of the pitch's, so a ball whose middle is past seven

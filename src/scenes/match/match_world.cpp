@@ -32,6 +32,7 @@ constexpr float groundThickness = 4;
 constexpr float fieldThickness = 4;
 constexpr float crossbar = art::crossbarY;
 constexpr float solidEnd = fieldFace + fieldThickness;
+constexpr float lineThickness = 0.2F;
 /// Heavier than the feel of the world: a jump and a lob are over in under a second, as in an arcade duel.
 constexpr Vec3 gravity{0, -16, 0};
 
@@ -39,19 +40,24 @@ constexpr Vec3 gravity{0, -16, 0};
 constexpr float playerMass = 40;
 /// The turf's grip, below, slows his run; the air leaves a jump alone.
 constexpr float playerDrag = 0;
+/// The computer is set to its place along the pitch each step: what a bump leaves of its speed must die away, or it
+/// drifts against its own steps.
+constexpr float cpuDrag = 4;
 /// The grip: once he lets go, or pushes the other way, his run dies away within a third of a second; and he runs no
 /// faster than this.
 constexpr float brake = 12;
 constexpr float topRunSpeed = 6;
 constexpr float playerBounce = 0.6F;
 /// The big head is a ball of its own, over a slim body: a ball on the turf rolls to his boots, not to his cheek.
-constexpr float headRadius = 0.82F;
+constexpr float headRadius = 0.7F;
 constexpr float headY = 0.38F;
 constexpr float bodyRadius = 0.22F;
 constexpr float bodyHeight = 1.0F;
 constexpr float bodyY = -0.7F;
 /// The kicking boot's striking part, a little larger than it looks so that a ball at the feet is not missed.
-constexpr float bootRadius = 0.26F;
+constexpr float bootRadius = 0.24F;
+/// It strikes from a little below the drawn shoe, under the ball's middle, so that a kick lifts the ball.
+constexpr float strikeBelow = -0.08F;
 
 constexpr float ballMass = 0.15F;
 constexpr float ballRadius = 0.5F;
@@ -76,15 +82,14 @@ Object& wall(Scene& scene, std::string name, Vec3 centre, Vec3 size, float resti
     return object;
 }
 
-Ref<Body> playerBody(Object& object) {
-    auto& body =
-        object.add<Body>({.mass = playerMass, .drag = playerDrag, .freeMovement = inPlane, .freeRotation = Vec3{0}});
+Ref<Body> playerBody(Object& object, float drag) {
+    auto& body = object.add<Body>({.mass = playerMass, .drag = drag, .freeMovement = inPlane, .freeRotation = Vec3{0}});
     object.add<Collider>({.shape = SphereShape{headRadius},
                           .centre = {0, headY, 0},
                           .restitution = playerBounce,
                           .friction = 0,
                           .layer = layer::player,
-                          .meets = layer::world | layer::ball | layer::player | layer::goal,
+                          .meets = layer::world | layer::ball | layer::player | layer::goal | layer::goalLine,
                           .catchesRays = false,
                           .bouncesOff = layer::ball});
     return body;
@@ -92,14 +97,15 @@ Ref<Body> playerBody(Object& object) {
 
 /// Under the head, after the figure, which stays its first child.
 void addLegs(Object& object) {
-    object.addChild("legs").add<Collider>({.shape = CapsuleShape{.radius = bodyRadius, .height = bodyHeight},
-                                           .centre = {0, bodyY, 0},
-                                           .restitution = playerBounce,
-                                           .friction = 0,
-                                           .layer = layer::player,
-                                           .meets = layer::world | layer::ball | layer::player | layer::goal,
-                                           .catchesRays = false,
-                                           .bouncesOff = layer::ball});
+    object.addChild("legs").add<Collider>(
+        {.shape = CapsuleShape{.radius = bodyRadius, .height = bodyHeight},
+         .centre = {0, bodyY, 0},
+         .restitution = playerBounce,
+         .friction = 0,
+         .layer = layer::player,
+         .meets = layer::world | layer::ball | layer::player | layer::goal | layer::goalLine,
+         .catchesRays = false,
+         .bouncesOff = layer::ball});
 }
 
 /// Keeps a kinematic body on the play plane where the shoe is drawn, once the figure has been posed.
@@ -114,7 +120,7 @@ private:
     void follow() {
         if (Object* shoe = shoe_.get()) {
             const Vec3 at = shoe->position();
-            object().setPosition({at.x, at.y, 0});
+            object().setPosition({at.x, at.y + strikeBelow, 0});
         }
     }
 
@@ -198,6 +204,14 @@ void buildPitch(Scene& scene) {
              {side * (fieldFace + fieldThickness / 2), (groundTop + crossbar) / 2, 0},
              {fieldThickness, crossbar - groundTop, worldDepth}, 0, 0.6F, layer::goal)
             .setTag("Field");
+        // Nobody stands in a goal: a player there would shield its net from every ball.
+        Object& line = scene.add(side < 0 ? "GoalLineLeft" : "GoalLineRight",
+                                 {side * (goalMouth + lineThickness / 2), (groundTop + crossbar) / 2, 0});
+        line.add<Collider>({.shape = BoxShape{{lineThickness, crossbar - groundTop, worldDepth}},
+                            .friction = 0,
+                            .layer = layer::goalLine,
+                            .meets = layer::player,
+                            .catchesRays = false});
     }
     // A stud on the centre spot, painted so that a ball hopping over it hops for a reason.
     Object& pole = scene.add("MiddlePole", {0, groundTop, 0});
@@ -246,7 +260,7 @@ Object& buildBall(Scene& scene) {
 Players buildPlayers(Scene& scene, const Sides& sides, const MatchSetup& setup) {
     Object& player = scene.add("Player", {-5, 0.5F, 0});
     player.setTag("PlayerHead");
-    const Ref<Body> playerRigid = playerBody(player);
+    const Ref<Body> playerRigid = playerBody(player, playerDrag);
     art::Figure human = art::buildFigure(player, sides.player, playerRigid);
     addLegs(player);
     auto& controller = player.add<PlayerController>();
@@ -260,7 +274,7 @@ Players buildPlayers(Scene& scene, const Sides& sides, const MatchSetup& setup) 
 
     Object& cpu = scene.add("Cpu", {5, 0.5F, 0});
     cpu.setTag("CpuHead");
-    const Ref<Body> cpuRigid = playerBody(cpu);
+    const Ref<Body> cpuRigid = playerBody(cpu, cpuDrag);
     art::Figure computer = art::buildFigure(cpu, sides.cpu, cpuRigid);
     addLegs(cpu);
     auto& opponent = cpu.add<CpuController>();
