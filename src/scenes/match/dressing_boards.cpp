@@ -119,7 +119,8 @@ void card(Object& panel, Vec3 at, Color shirt) {
 void buildBadge(SideBuild& build) {
     const float side = build.computer ? 1.0F : -1.0F;
     KitSet& set = build.kitSet();
-    Object& badge = build.scene.add(build.computer ? "CpuBadge" : "PlayerBadge");
+    // Beside the scoreboard, with the screen's furniture, whatever the camera does.
+    Object& badge = match_layout::screenLayer(build.scene).addChild(build.computer ? "CpuBadge" : "PlayerBadge");
     if (build.team()) {
         const Materials flags =
             build.only({.texture = emblemOf(*build.team(), build.home()), .lit = false, .blend = Blend::transparent});
