@@ -43,8 +43,11 @@ TEST(ScreenJourney, TheMatchReadsBothTeamsAndTheClockAndThePauseHidesWhatItCover
     journey.press("Button-Pause");
     const std::vector<std::string> paused = journey.labels();
     EXPECT_THAT(paused, IsSupersetOf({"بازی متوقف شد", "ادامه", "از نو", "منو"}));
-    EXPECT_THAT(paused, Not(Contains("جام باشگاه‌های آسیا")))
-        << "the banner lies behind the pause panel";
+    const Object* banner = journey.scene().root().findDescendant("banner");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_FALSE(std::ranges::any_of(journey.shownTexts(), [&](const ShownText& each) {
+        return each.object == banner;
+    })) << "the banner over the stand lies behind the pause panel";
 }
 
 TEST(ScreenJourney, APageOverTheMainPageHidesItsTilesAndWhereIsWhereAFingerPresses) {
