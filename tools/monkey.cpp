@@ -158,7 +158,9 @@ int explore(const Options& options) {
     }
     for (const ExplorerSeed& seed : seeds) {
         explorer.walk(seed);
-        std::cerr << "\n";
+        const Explorer::Tally& tally = explorer.tallies().at(seed.name);
+        std::cerr << "\n" << seed.name << ": " << tally.states << " states, " << tally.moves << " moves, "
+                  << static_cast<int>(tally.seconds) << " s, " << explorer.findings().size() << " findings so far\n";
     }
     std::cout << explorer.summary();
     return explorer.clean() ? 0 : 1;

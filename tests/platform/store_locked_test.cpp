@@ -2,7 +2,7 @@
 // plays in a child process that has become one.
 #include "platform/store/store.h"
 
-#include "store_folder.h"
+#include "support/store_folder.h"
 
 #include <gtest/gtest.h>
 

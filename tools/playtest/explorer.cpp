@@ -82,6 +82,19 @@ std::string pageOf(Scene& scene) {
     return page;
 }
 
+/// Only the whole-screen pages and panels: the shown children of the screen's shown layers.
+std::string layersOf(Scene& scene) {
+    std::string layers;
+    for (const auto& layer : scene.screen().children()) {
+        for (const auto& child : layer->children()) {
+            if (layer->active() && child->active()) {
+                layers += layer->name() + "/" + child->name() + ";";
+            }
+        }
+    }
+    return layers;
+}
+
 std::string joined(const std::vector<std::string>& moves) {
     std::string text;
     for (const std::string& move : moves) {
@@ -353,7 +366,7 @@ struct Explorer::Walk {
             kinds.insert(familyOf(button));
         }
         std::ostringstream screen;
-        screen << scene() << '|' << pageOf(driver->scene()) << '|' << now.typing << now.matchRuns << '|';
+        screen << scene() << '|' << layersOf(driver->scene()) << '|' << now.typing << now.matchRuns << '|';
         for (const std::string& kind : kinds) {
             screen << kind << ';';
         }
@@ -362,7 +375,7 @@ struct Explorer::Walk {
         std::sort(buttons.begin(), buttons.end());
         std::ostringstream state;
         std::ostringstream rough;
-        state << now.screen;
+        state << now.screen << pageOf(driver->scene()) << '|';
         rough << now.screen;
         for (const std::string& button : buttons) {
             state << button << ';';

@@ -1,4 +1,4 @@
-#include "store_folder.h"
+#include "support/store_folder.h"
 
 #include <cstdlib>
 #include <fstream>
