@@ -9,8 +9,6 @@
 namespace chaman {
 namespace {
 
-using testing::IsEmpty;
-
 bool endsWith(const std::vector<std::string>& moves, std::string_view last) {
     return !moves.empty() && moves.back() == last;
 }

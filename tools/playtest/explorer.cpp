@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <deque>
 #include <set>
 #include <sstream>
@@ -480,14 +481,14 @@ std::string Explorer::summary() const {
     Tally total;
     for (const auto& [seed, tally] : tallies_) {
         out << seed << ": " << tally.states << " states, " << tally.moves << " moves, " << tally.replays << " replays, "
-            << static_cast<int>(tally.seconds + 0.5) << " s\n";
+            << std::lround(tally.seconds) << " s\n";
         total.states += tally.states;
         total.moves += tally.moves;
         total.replays += tally.replays;
         total.seconds += tally.seconds;
     }
     out << "all: " << total.states << " states, " << total.moves << " moves, " << total.replays << " replays, "
-        << static_cast<int>(total.seconds + 0.5) << " s\nfindings: " << findings_.size() << "\n";
+        << std::lround(total.seconds) << " s\nfindings: " << findings_.size() << "\n";
     for (const Finding& finding : findings_) {
         out << "  " << finding.describe() << "\n";
     }
