@@ -25,7 +25,7 @@ constexpr int memoryEvery = 50;
 
 constexpr std::string_view usage =
     "usage: monkey [--seed N] [--presses N] [--junk KIND] [--memory] [--drawn] [--trace] [--rich]\n"
-    "       monkey --explore [--seed N] [--depth N] [--states N] [--from SEED]...\n"
+    "       monkey --explore [--seed N] [--depth N] [--states N] [--repeats N] [--from SEED]...\n"
     "\n"
     "Presses at random whatever the game offers, and lists every logged fault, negative balance and screen\n"
     "without a way on. Exits 0 when it found none, 1 when it found some, 2 on a wrong option.\n"
@@ -42,6 +42,7 @@ constexpr std::string_view usage =
     "                 each finding with the moves that lead there, and the states, moves and time of each walk\n"
     "  --depth N      moves from a seed to the deepest state whose ways on are tried (6)\n"
     "  --states N     stops a walk at that many states; 0 for none (0)\n"
+    "  --repeats N    tries the ways on of one screen from that many saves at most; 0 for all (4)\n"
     "  --from SEED    walks from that seed only; may be given again. Without it, from every seed:\n";
 
 struct Options {
@@ -49,6 +50,7 @@ struct Options {
     bool explore = false;
     int depth = 6;
     int states = 0;
+    int repeats = 4;
     std::vector<std::string> from;
     std::uint64_t seed = 1;
     int presses = 100000;
@@ -103,6 +105,8 @@ Options parse(int argc, char** argv) {
             options.depth = number<int>(next());
         } else if (word == "--states") {
             options.states = number<int>(next());
+        } else if (word == "--repeats") {
+            options.repeats = number<int>(next());
         } else if (word == "--from") {
             options.from.emplace_back(next());
         } else if (word == "--seed") {
@@ -142,7 +146,8 @@ void printHelp() {
 }
 
 int explore(const Options& options) {
-    Explorer explorer({.seed = options.seed, .depth = options.depth, .mostStates = options.states});
+    Explorer explorer(
+        {.seed = options.seed, .depth = options.depth, .mostStates = options.states, .screenRepeats = options.repeats});
     explorer.onProgress = [](const std::string& seed, int states) {
         constexpr int reportEvery = 100;
         if (states % reportEvery == 0) {
@@ -159,7 +164,8 @@ int explore(const Options& options) {
     for (const ExplorerSeed& seed : seeds) {
         explorer.walk(seed);
         const Explorer::Tally& tally = explorer.tallies().at(seed.name);
-        std::cerr << "\n" << seed.name << ": " << tally.states << " states, " << tally.moves << " moves, "
+        std::cerr << "\n"
+                  << seed.name << ": " << tally.states << " states, " << tally.moves << " moves, "
                   << static_cast<int>(tally.seconds) << " s, " << explorer.findings().size() << " findings so far\n";
     }
     std::cout << explorer.summary();
