@@ -15,7 +15,6 @@
 #include <deque>
 #include <set>
 #include <sstream>
-#include <unordered_map>
 
 namespace chaman {
 

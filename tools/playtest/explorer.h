@@ -47,7 +47,7 @@ public:
 
     /// One thing that a player should never meet, and how to meet it.
     struct Finding {
-        std::string kind; ///< "no way on", "cannot reach", "fault", "negative balance", "figure"
+        std::string kind; ///< "no way on", "cannot reach", "fault", "negative balance", "figure", "driver error"
         std::string what;
         std::string seed;
         std::vector<std::string> moves;
