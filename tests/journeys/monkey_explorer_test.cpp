@@ -47,23 +47,26 @@ INSTANTIATE_TEST_SUITE_P(Seeds, ExplorerFrom,
                              return name;
                          });
 
-// After a won round, changing team and beginning again must leave a round to play. The explorer walks there, and
-// says so if it does not.
+// After a won round, changing team and beginning again must leave a round to play. The explorer walks there, with the
+// club kept or picked again, and says so if no round is left.
 TEST(Explorer, WalksIntoTheLeagueAfterAChangeOfTeamAndTellsWhenNoRoundIsLeftToPlay) {
-    Explorer explorer({.depth = 4});
-    explorer.walk(
-        {"league page after round 1", explorerSeed("league round 1 won").reach, {"menu.competitions", "league.enter"}});
-    // The club chosen stays chosen, so the season can begin again at once.
-    const std::vector<std::string> begun{"press league.change", "press confirm.yes", "press league.begin"};
+    Explorer explorer({.depth = 2});
+    explorer.walk({"league after a change of team",
+                   explorerSeed("league round 1 won").reach,
+                   {"menu.competitions", "league.enter", "league.change", "confirm.yes"}});
+    const auto begun = [](const std::vector<std::string>& moves) {
+        return (moves.size() == 1 || (moves.size() == 2 && moves[0].starts_with("press league.team."))) &&
+               moves.back() == "press league.begin";
+    };
     const auto& states = explorer.states();
     const auto state =
-        std::find_if(states.begin(), states.end(), [&](const Explorer::State& each) { return each.moves == begun; });
+        std::find_if(states.begin(), states.end(), [&](const Explorer::State& each) { return begun(each.moves); });
     ASSERT_NE(state, states.end()) << describe(explorer);
     const bool roundOffered = std::any_of(state->buttons.begin(), state->buttons.end(),
                                           [](const std::string& button) { return button.starts_with("league.play."); });
     const auto& findings = explorer.findings();
     const bool told = std::any_of(findings.begin(), findings.end(), [&](const Explorer::Finding& finding) {
-        return finding.kind == "no way on" && finding.moves == begun;
+        return finding.kind == "no way on" && begun(finding.moves);
     });
     EXPECT_NE(roundOffered, told) << describe(explorer);
 }
