@@ -96,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ExplorerOnJunk,
                          [](const testing::TestParamInfo<Junk>& info) { return std::string(junkName(info.param)); });
 
 TEST(Explorer, TellsAFigureBelowZeroOrBeyondBeliefFromAnOrdinaryOne) {
-    for (const std::string_view plain : {"0", "2500", "از 35", "3 - 0", "+20", "999999999", "هفتهٔ 12", "05:00"}) {
+    for (const std::string_view plain :
+         {"0", "2500", "از 35", "3 - 0", "+20", "999999999", "هفتهٔ 12", "05:00", "-2.00m"}) {
         EXPECT_FALSE(isFigureBeyondBelief(plain)) << plain;
     }
     for (const std::string_view absurd : {"-1", "-2147483648", "2147483647", "\u22125", "1000000000 سکه"}) {

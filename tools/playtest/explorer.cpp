@@ -127,10 +127,16 @@ bool isFigureBeyondBelief(std::string_view text) {
         // A minus sign right before the digits, in ASCII or as the sign U+2212.
         const bool negative = (i > 0 && text[i - 1] == '-') || (i >= 3 && text.substr(i - 3, 3) == "\u2212");
         long long value = 0;
-        for (std::size_t j = i; j < text.size() && std::isdigit(static_cast<unsigned char>(text[j])) != 0; ++j) {
-            value = std::min(value * 10 + (text[j] - '0'), mostBelievable + 1);
+        std::size_t end = i;
+        for (; end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])) != 0; ++end) {
+            value = std::min(value * 10 + (text[end] - '0'), mostBelievable + 1);
         }
-        if (negative || value > mostBelievable) {
+        while (end < text.size() && (text[end] == '.' || std::isdigit(static_cast<unsigned char>(text[end])) != 0)) {
+            ++end;
+        }
+        // A place in metres lies on either side of its line: the trainer's ball to the left of the goal's middle.
+        const bool metres = end < text.size() && text[end] == 'm';
+        if (!metres && (negative || value > mostBelievable)) {
             return true;
         }
     }
@@ -339,7 +345,9 @@ struct Explorer::Walk {
         }
     }
 
-    std::string scene() { return driver->scene().name(); }
+    bool quit() const { return driver->game().host().quitRequested(); }
+    /// A game that has quit shows no scene: that is where its way out leads.
+    std::string scene() { return quit() ? std::string("the quit game") : driver->scene().name(); }
 
     /// Waits, as a player would, for something to press, a field to type into or a match to play, and looks.
     void settle(const std::vector<std::string>& moves) {
@@ -358,6 +366,13 @@ struct Explorer::Walk {
     }
 
     void look() {
+        if (quit()) {
+            now.buttons.clear();
+            now.typing = now.matchRuns = false;
+            now.screen = scene();
+            now.state = now.rough = fingerprint(now.screen);
+            return;
+        }
         now.buttons = driver->buttons();
         now.typing = driver->scene().canvas().fieldWithKeyboard() != nullptr;
         now.matchRuns = matchRuns();
@@ -426,7 +441,7 @@ struct Explorer::Walk {
                 note("negative balance", std::string(wallet) + " " + std::to_string(value), moves);
             }
         }
-        for (const std::string& label : driver->labels()) {
+        for (const std::string& label : quit() ? std::vector<std::string>{} : driver->labels()) {
             if (isFigureBeyondBelief(label)) {
                 note("figure", "\"" + label + "\" in " + scene(), moves);
             }
