@@ -4,6 +4,7 @@
 #include "art/flags.h"
 #include "art/theme.h"
 #include "kits/team_kits.h"
+#include "penalty/goal_keeper_horizontal_fly.h"
 #include "penalty/keeper_dressing.h"
 #include "penalty/shoot_dressing.h"
 #include "platform/graphics/mesh_builder.h"
@@ -165,6 +166,20 @@ void dressKeepingPractice(Scene& scene, const std::vector<Ref<Renderer>>& keeper
                                              .CpuTraningAfcContent = {objectOf(asian.flag), objectOf(asian.name)},
                                              .A = user.chips,
                                              .Tashvigh = cheer});
+}
+
+void dressMatchKeeper(Scene& scene, const std::vector<Ref<Renderer>>& keeperParts) {
+    Store& store = scene.game().store();
+    const auto kitOf = [](const TrainerSide& side) {
+        const Kit* kit = homeKitOf(side.team->id);
+        return kit ? kitMaterial(worn(keeperKit(*kit))) : MaterialPtr{};
+    };
+    const MaterialPtr user = kitOf(userSide(store));
+    const MaterialPtr computer = kitOf(computerSide(store));
+    GoalKeeperHorizontalFly::shared(scene.game())
+        .EventChangeIsAIControl.subscribe(scene.root(), [keeperParts, user, computer](bool computerKeeps) {
+            dressing::wear(keeperParts, computerKeeps ? computer : user);
+        });
 }
 
 void dressShootingPractice(Scene& scene, const std::vector<Ref<Renderer>>& wallShirts) {

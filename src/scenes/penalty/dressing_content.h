@@ -33,6 +33,10 @@ TrainerSide computerSide(Store& store);
 /// and the table that switches them from the store. The keeper's six kit pieces take the user's club's keeper kit.
 void dressKeepingPractice(Scene& scene, const std::vector<Ref<Renderer>>& keeperKit);
 
+/// In the match one keeper stands in both goals: he wears the user's side's keeper kit while the user keeps, and the
+/// computer's while it does.
+void dressMatchKeeper(Scene& scene, const std::vector<Ref<Renderer>>& keeperKit);
+
 /// The shooting practice's dressing: its cheers, a team card for each side and list, and the table. The wall's
 /// shirts take the computer's team's kit.
 void dressShootingPractice(Scene& scene, const std::vector<Ref<Renderer>>& wallShirts);

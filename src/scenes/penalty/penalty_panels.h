@@ -15,6 +15,9 @@ class Scene;
 
 namespace rig {
 
+/// Every button, toggle and choice under it clicks when pressed, as the menu's do.
+void addClicks(Object& screen);
+
 /// The instruction at the top, on a dark plate so that it reads over the busy stands.
 void heading(Object& screen, std::string_view text);
 

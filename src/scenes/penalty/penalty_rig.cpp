@@ -28,6 +28,7 @@
 #include "scenes/penalty/penalty_keeper.h"
 #include "scenes/penalty/penalty_panels.h"
 #include "scenes/penalty/shirt_number.h"
+#include "scenes/penalty/shot_verdict.h"
 #include "shared/teams.h"
 
 #include <fmt/format.h>
@@ -305,6 +306,8 @@ void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
         dressKeepingPractice(scene, {keeper.figure->kitParts.begin(), keeper.figure->kitParts.end()});
     } else if (mode == PenaltyMode::shooting) {
         dressShootingPractice(scene, wall.shirts);
+    } else if (mode == PenaltyMode::match) {
+        dressMatchKeeper(scene, {keeper.figure->kitParts.begin(), keeper.figure->kitParts.end()});
     }
     Object& wallObject = scene.add("Wall");
     wallObject.add<Wall>({wall.men, goal.poleLeft, goal.poleRight, wall.looks, wardrobe(false)});
@@ -319,6 +322,8 @@ void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
         ShootAI::AISettings{});
     Object& exit = buildExit(scene);
     buildModeEnd(scene, mode, keeperButtons, exit);
+    addShotVerdict(scene);
+    addClicks(scene.screen());
 }
 
 } // namespace chaman
