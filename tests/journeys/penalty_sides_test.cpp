@@ -52,16 +52,17 @@ TEST(PenaltySides, TheKeepingPracticesShotSideIsTheScreensSide) {
     Journey journey;
     journey.load("GameG");
     journey.find("Keeper").hide(); // Every shot reaches the goal.
-    journey.press("tuning.open");
-    const ScreenRect strip = journey.where("tuning.direction");
     const float goalMiddle = journey.screenPoint(journey.find("Bar"))->x;
     // "چپ" is the first cell from the screen's left, "راست" the second.
     for (const int option : {0, 1}) {
+        journey.press("tuning.open");
+        const ScreenRect strip = journey.where("tuning.direction");
         const Vec2 cell{strip.x + strip.width * (0.5F + static_cast<float>(option)) / 3, strip.centre().y};
         journey.touch(1, Touch::Phase::began, cell);
         journey.runFrames(1);
         journey.touch(1, Touch::Phase::ended, cell);
         journey.runFrames(1);
+        journey.press("tuning.open"); // Folded, so that the computer kicks.
         Object& ball = journey.find("Ball");
         for (int shot = 0; shot < 3; ++shot) {
             float lastZ = ball.position().z;

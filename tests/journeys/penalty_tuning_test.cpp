@@ -187,3 +187,24 @@ TEST(PenaltyTuning, EveryRowOfATuningCardShowsItsFigureFromTheStart) {
 
 } // namespace
 } // namespace chaman
+
+namespace chaman {
+namespace {
+
+/// Open, the keeping card stands over the goal, so the computer holds its kick until the card folds away again.
+TEST(PenaltyTuning, TheComputerHoldsItsKickWhileTheKeepingCardIsOpen) {
+    Journey journey;
+    journey.load("GameG");
+    int kicks = 0;
+    Shoot::shared(journey.game()).EventShoot.subscribe(journey.scene().root(), [&kicks] { ++kicks; });
+    journey.press("tuning.open");
+    journey.wait(4);
+    EXPECT_EQ(kicks, 0);
+    EXPECT_TRUE(journey.shows("تا این کارت باز است، رایانه شوت نمی‌زند"));
+    journey.press("tuning.open");
+    journey.wait(0.5F);
+    EXPECT_EQ(kicks, 1);
+}
+
+} // namespace
+} // namespace chaman

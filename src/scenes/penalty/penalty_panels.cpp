@@ -198,13 +198,14 @@ void buildShootingTuning(Scene& scene) {
 }
 
 void buildComputerShotTuning(Scene& scene) {
-    TuningPanel panel(scene.screen(), "tuning", {24, 24}, 6);
+    TuningPanel panel(scene.screen(), "tuning", {24, 24}, 7);
     auto& direction = panel.choice("tuning.direction", "سمت شوت", {"چپ", "راست", "هر دو"}, 2);
     const auto curve = panel.slider("tuning.curve", "پیچ شوت", 0);
     const auto difficulty = panel.slider("tuning.difficulty", "سختی شوت", 0.5F);
     const auto middle = panel.slider("tuning.middle", "ارتفاع میانه", 0.5F);
     const auto end = panel.slider("tuning.end", "ارتفاع پایان", 0.5F);
     const auto range = panel.slider("tuning.range", "پیچ شوت آخر", 0.5F);
+    panel.note("تا این کارت باز است، رایانه شوت نمی‌زند");
     auto& ai = scene.add("ShootAIDebug")
                    .add<ShootAIDebug>(ShootAIDebug::Settings{._labelCurve = range.value,
                                                              ._labelYMiddle = middle.value,

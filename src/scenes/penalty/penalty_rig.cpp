@@ -259,7 +259,7 @@ void buildModeEnd(Scene& scene, PenaltyMode mode, const KeeperButtons& keeper, O
         auto& record = replay.add<RecordDebug>();
         buildShootingButtons(scene, demo, record, autoReset);
     } else if (mode == PenaltyMode::keeping) {
-        scene.add("DemoGoalKeeper").add<DemoGoalKeeper>();
+        scene.add("DemoGoalKeeper").add<DemoGoalKeeper>().holdWhileShown = scene.root().findDescendant("tuning");
         heading(
             screen,
             "دروازه را ببند: با دکمه‌ها یا کلیدهای چپ و راست جابه‌جا شو");

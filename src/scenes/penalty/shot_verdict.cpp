@@ -20,6 +20,8 @@ namespace palette = art::palette;
 /// Long enough to read, and gone before the next turn's ball is set.
 constexpr float shownFor = 1.6F;
 
+constexpr std::string_view readyWord = "آماده باش!";
+
 /// What befell the shot in flight, for the verdict's word.
 struct Flight {
     bool keeperTouched = false;
@@ -46,8 +48,9 @@ Color plateColour(bool isGoal, bool keeping) {
 } // namespace
 
 void addShotVerdict(Scene& scene) {
-    // Over the stands above the goal in the shooter's view, clear of the hint and the buttons below.
-    Object& plate = art::plate(scene.screen(), ui::centre(0, -150, {420, 76}), palette::night, 38);
+    // Over the stands above the goal in the shooter's view, clear of the hint below, of the tuning cards on the left
+    // and of the team cards on the right.
+    Object& plate = art::plate(scene.screen(), ui::centre(130, -150, {340, 72}), palette::night, 36);
     plate.setName("Verdict");
     auto& text = art::label(plate, ui::fill(), "", art::style::title);
     plate.hide();
@@ -60,6 +63,25 @@ void addShotVerdict(Scene& scene) {
     });
     Shoot::shared(game).EventOnCollisionEnter.subscribe(plate, [flight](const Contact& contact) {
         flight->postHit = flight->postHit || contact.other.object().hasTag("Obstacle");
+    });
+    // Before each of the computer's kicks at the user, a word that it comes.
+    const auto ready = [&plate, &text](bool computerKeeps) {
+        if (computerKeeps) {
+            if (text.text() == readyWord) {
+                plate.hide();
+            }
+            return;
+        }
+        RunAfter::removeTasks(plate);
+        text.setText(readyWord);
+        plate.get<ui::Plate>().look.color = palette::azure;
+        plate.show();
+    };
+    GoalKeeperHorizontalFly::shared(game).EventChangeIsAIControl.subscribe(plate, ready);
+    Shoot::shared(game).EventDidPrepareNewTurn.subscribe(plate, [ready, &game] {
+        if (userKeeps(game)) {
+            ready(false);
+        }
     });
     GoalKeeper::shared(game).EventBallHitGK.subscribe(plate, [flight] { flight->keeperTouched = true; });
     GoalDetermine::shared(game).EventFinishShoot.subscribe(
