@@ -169,5 +169,47 @@ TEST(PenaltySides, EachShotSaysItsVerdictAndTheCrowdTakesTheUsersSide) {
     }
 }
 
+void tapKey(Journey& journey, Key key) {
+    journey.key(key, true);
+    journey.runFrames(1);
+    journey.key(key, false);
+    journey.runFrames(1);
+}
+
+/// Where the user shoots, the keys play too: Space kicks, at the screen's side of the arrow held. No arrow and
+/// Return take him off to the menu.
+TEST(PenaltySides, TheUsersKickPlaysByKeysAndNoKeyLeavesBySurprise) {
+    for (const char* sceneName : {"GameS", "GameP"}) {
+        for (const Key side : {Key::left, Key::right}) {
+            SCOPED_TRACE(std::string(sceneName) + (side == Key::left ? " left" : " right"));
+            Journey journey;
+            journey.load(sceneName);
+            journey.wait(0.5F);
+            for (const Key key : {Key::up, Key::enter, Key::down, Key::enter, Key::left, Key::enter}) {
+                tapKey(journey, key);
+            }
+            journey.wait(0.5F);
+            ASSERT_EQ(journey.scene().name(), sceneName);
+            journey.find("Keeper").hide();
+            Verdicts verdicts(journey);
+            const float goalMiddle = journey.screenPoint(journey.find("Bar"))->x;
+            journey.key(side, true);
+            tapKey(journey, Key::space);
+            journey.key(side, false);
+            Object& ball = journey.find("Ball");
+            std::optional<float> reached;
+            for (int frame = 0; frame < 4 * 60 && !reached; ++frame) {
+                journey.runFrames(1);
+                if (ball.position().z > -0.5F) {
+                    reached = journey.screenPoint(ball)->x;
+                }
+            }
+            ASSERT_TRUE(reached) << "the key kicked the ball at the goal";
+            EXPECT_EQ(*reached > goalMiddle, side == Key::right) << *reached << " against " << goalMiddle;
+            EXPECT_TRUE(awaitVerdict(journey, verdicts));
+        }
+    }
+}
+
 } // namespace
 } // namespace chaman

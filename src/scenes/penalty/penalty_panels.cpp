@@ -31,12 +31,12 @@ constexpr Vec2 tuningAt{24, 140};
 
 /// What the player does in this turn of the match: shoot when the computer keeps goal, keep it when it shoots.
 Object& matchHint(Scene& scene) {
-    Object& plate = art::plate(scene.screen(), ui::bottom(0, 136, {760, 56}), palette::night.withAlpha(0.72F), 28);
+    Object& plate = art::plate(scene.screen(), ui::bottom(0, 136, {880, 56}), palette::night.withAlpha(0.72F), 28);
     auto& hint = art::label(plate, ui::fill(), "", art::style::heading);
     const auto show = [&hint](bool userShoots) {
         hint.setText(
             userShoots
-                ? "نوبت توست: با انگشت یا موس توپ را رو به دروازه بکش"
+                ? "نوبت توست: با انگشت یا موس رو به دروازه بکش یا فاصله را بزن"
                 : "نوبت رایانه است: با دکمه‌ها یا کلیدهای چپ و راست جابه‌جا شو");
     };
     show(true);
@@ -132,7 +132,7 @@ void heading(Object& screen, std::string_view text) {
 
 void buildShootingButtons(Scene& scene, DemoShoot& demo, RecordDebug& record, AutoResetAfterShootFinish& autoReset) {
     Object& screen = scene.screen();
-    heading(screen, "شوت بزن: انگشت یا موس را رو به دروازه بکش");
+    heading(screen, "با انگشت یا موس رو به دروازه بکش یا فاصله را بزن");
     // A pair in each bottom corner, so that the ball on the spot between them stays in sight and the tuning card
     // above the left pair folds out clear of it.
     constexpr Vec2 size{176, 80};
@@ -293,6 +293,9 @@ void buildMatchPanel(Scene& scene, int rounds, const KeeperButtons& keeper, Obje
         .prefer();
     exitButton(result, ui::centre(-150, 80, {120, 88}), exit);
     result.add<MatchEnd>({.hint = hint, .keeper = keeper});
+    if (Object* panel = scene.root().findDescendant("KeeperPanel")) {
+        panel->get<KeeperSteps>().setMenu(result);
+    }
     result.hide();
 }
 

@@ -23,6 +23,7 @@
 #include "platform/store/store.h"
 #include "scenes/penalty/dressing_content.h"
 #include "scenes/penalty/fireworks.h"
+#include "scenes/penalty/key_shot.h"
 #include "scenes/penalty/penalty_cameras.h"
 #include "scenes/penalty/penalty_goal.h"
 #include "scenes/penalty/penalty_keeper.h"
@@ -320,6 +321,9 @@ void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
                         ._effect = shot.trail,
                         ._enableTouch = mode == PenaltyMode::shooting || mode == PenaltyMode::match},
         ShootAI::AISettings{});
+    if (mode == PenaltyMode::shooting || mode == PenaltyMode::match) {
+        scene.add("KeyShot").add<KeyShot>();
+    }
     Object& exit = buildExit(scene);
     buildModeEnd(scene, mode, keeperButtons, exit);
     addShotVerdict(scene);
