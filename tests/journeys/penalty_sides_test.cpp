@@ -211,5 +211,27 @@ TEST(PenaltySides, TheUsersKickPlaysByKeysAndNoKeyLeavesBySurprise) {
     }
 }
 
+/// Leaving a practice may show the break's advert over the menu: Escape closes it, as the exit's Escape opened it.
+TEST(PenaltySides, TheAdvertAfterAPracticeClosesByEscape) {
+    Journey journey;
+    journey.returning();
+    journey.load("GameS");
+    journey.wait(0.5F);
+    bool advertSeen = false;
+    for (int visit = 0; visit < 4 && !advertSeen; ++visit) {
+        journey.load("GameS");
+        journey.wait(0.5F);
+        tapKey(journey, Key::escape);
+        journey.wait(0.5F);
+        ASSERT_EQ(journey.scene().name(), "Menu");
+        advertSeen = journey.canPress("advert.close");
+    }
+    ASSERT_TRUE(advertSeen) << "a practice left shows the break's advert";
+    tapKey(journey, Key::escape);
+    journey.wait(0.5F);
+    EXPECT_FALSE(journey.canPress("advert.close"));
+    EXPECT_EQ(journey.scene().name(), "Menu");
+}
+
 } // namespace
 } // namespace chaman
