@@ -39,12 +39,14 @@ void kick(Journey& journey, Vec3 aim) {
     Shoot::shared(journey.game()).EventShoot.raise();
 }
 
-bool awaitVerdict(Journey& journey, Verdicts& verdicts) {
+/// Waits for the verdict of the shot in flight; how long it took, in seconds, or none after ten.
+std::optional<float> awaitVerdict(Journey& journey, Verdicts& verdicts) {
     const int before = verdicts.count;
-    for (int frame = 0; frame < 10 * 60 && verdicts.count == before; ++frame) {
+    int frame = 0;
+    for (; frame < 10 * 60 && verdicts.count == before; ++frame) {
         journey.runFrames(1);
     }
-    return verdicts.count > before;
+    return verdicts.count > before ? std::optional(static_cast<float>(frame) / 60) : std::nullopt;
 }
 
 /// The shot-side choice of the keeping practice names the side of the screen that the shots go to.
@@ -156,7 +158,10 @@ TEST(PenaltySides, EachShotSaysItsVerdictAndTheCrowdTakesTheUsersSide) {
         Verdicts verdicts(journey);
         journey.game().audio().takeStarted();
         kick(journey, row.aim);
-        ASSERT_TRUE(awaitVerdict(journey, verdicts));
+        const std::optional<float> took = awaitVerdict(journey, verdicts);
+        ASSERT_TRUE(took);
+        // The turn does not wait on a ball that can no longer go in.
+        EXPECT_LT(*took, 3) << "seconds to the verdict";
         journey.runFrames(2);
         const std::vector<std::string> started = journey.game().audio().takeStarted();
         EXPECT_TRUE(journey.shows(row.verdict));

@@ -201,10 +201,9 @@ void dressShootingPractice(Scene& scene, const std::vector<Ref<Renderer>>& wallS
         player.teams = user.chips;
         // The card and its pieces are what the list shows.
         player.content = {user.card, Ref<Object>(user.flag->object()), Ref<Object>(user.name->object())};
-        // A row of dots along the card's top, one for each practice round of the list.
-        for (std::size_t dot = player.content.size(); dot < ShootTraningItemChangeInGame::userContent; ++dot) {
-            const float x = 60 + 16 * static_cast<float>(dot);
-            player.content.emplace_back(art::plate(*user.card, ui::topLeft(x, 4, Vec2{8}), palette::saffron, 4));
+        // The group's other places hold nothing that a player would have to make sense of.
+        for (std::size_t place = player.content.size(); place < ShootTraningItemChangeInGame::userContent; ++place) {
+            player.content.emplace_back(ui::addFrame(*user.card, ui::fill()));
         }
         auto& computer = settings.cpu[list];
         computer.textchange = cpu.name;

@@ -5,7 +5,10 @@
 #include "penalty/goal_keeper_horizontal_fly.h"
 #include "penalty/panels.h"
 #include "penalty/recording.h"
+#include "penalty/sound_manager.h"
+#include "platform/audio/audio.h"
 #include "platform/graphics/camera.h"
+#include "platform/scene/game.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/choice.h"
 #include "platform/ui/control.h"
@@ -45,15 +48,21 @@ Object& matchHint(Scene& scene) {
 }
 
 /// While the result is up, only its panel answers: the hint of the last turn goes, and so do the keeper's buttons,
-/// which take the arrow keys with them.
+/// which take the arrow keys with them. The final whistle blows, the crowd cheers a win and groans at the rest, and
+/// the result's buttons come once its card has slid into place.
 class MatchEnd : public Component {
 public:
     struct Settings {
         Ref<Object> hint;
         KeeperButtons keeper;
+        Ref<SimpleMatchLogic> logic;
+        Ref<Object> buttons;
     };
 
     explicit MatchEnd(Settings settings) : s(std::move(settings)) {}
+
+    /// A little longer than a card's slide.
+    static constexpr float buttonsAfter = 0.35F;
 
     void onRunningChanged() override {
         if (s.hint) {
@@ -63,6 +72,23 @@ public:
             if (button && running()) {
                 button->hide();
             }
+        }
+        if (!running()) {
+            return;
+        }
+        if (s.buttons) {
+            s.buttons->hide();
+            after(buttonsAfter, [buttons = s.buttons] {
+                if (buttons) {
+                    buttons->show();
+                }
+            });
+        }
+        game().audio().playOnce(Clip{"whistle/end"});
+        SoundManager* sound = SoundManager::shared(game()).share.get();
+        if (sound && s.logic) {
+            const bool won = s.logic->CountGoalMe() > s.logic->CountGoalAi();
+            sound->playSoundSFX(won ? SOUND_NAME::Crowd_Goal : SOUND_NAME::Crowd_Out);
         }
     }
 
@@ -288,11 +314,13 @@ void buildMatchPanel(Scene& scene, int rounds, const KeeperButtons& keeper, Obje
                                                      .child2 = lost,
                                                      .child3 = draw});
     level.slider.changed.subscribe(logic, [&logic](float val) { logic.OnChange_ShootAILevel(val); });
-    art::button(result, "match.restart", ui::centre(70, 80, {260, 88}), {"دوباره", "restart", art::Tone::main})
+    Object& buttons = ui::addFrame(result, ui::fill(), "ResultButtons");
+    art::button(buttons, "match.restart", ui::centre(70, 80, {260, 88}), {"دوباره", "restart", art::Tone::main})
         .then([&logic] { logic.OnClick_RestartGame(); })
         .prefer();
-    exitButton(result, ui::centre(-150, 80, {120, 88}), exit);
-    result.add<MatchEnd>({.hint = hint, .keeper = keeper});
+    // Not in the exit's red, which the loss's card is.
+    exitButton(buttons, ui::centre(-150, 80, {120, 88}), exit, art::Tone::normal);
+    result.add<MatchEnd>({.hint = hint, .keeper = keeper, .logic = logic, .buttons = buttons});
     if (Object* panel = scene.root().findDescendant("KeeperPanel")) {
         panel->get<KeeperSteps>().setMenu(result);
     }
@@ -341,10 +369,10 @@ void addClicks(Object& screen) {
     }
 }
 
-void exitButton(Object& parent, ui::Box box, Object& exit) {
+void exitButton(Object& parent, ui::Box box, Object& exit, art::Tone tone) {
     auto& leave = exit.get<TamarkozInGame>();
     auto& breakAdvert = exit.get<BannerAni1>();
-    art::button(parent, "exit", box, {"", "exit", art::Tone::giveUp})
+    art::button(parent, "exit", box, {"", "exit", tone})
         .setShortcut(Key::escape)
         .then(breakAdvert, &BannerAni1::Show)
         .then([&leave] { leave.FinishGame(); });
