@@ -1,7 +1,10 @@
 #include "support/journey.h"
 
+#include "art/kit.h"
+#include "kits/team_kits.h"
 #include "penalty/drivers.h"
 #include "penalty/goal_determine.h"
+#include "penalty/goal_keeper.h"
 #include "penalty/goal_keeper_horizontal_fly.h"
 #include "penalty/run_after.h"
 #include "penalty/shoot.h"
@@ -9,6 +12,8 @@
 #include "platform/physics/body.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
+#include "scenes/penalty/dressing_content.h"
+#include "shared/teams.h"
 
 #include <algorithm>
 #include <string>
@@ -236,6 +241,57 @@ TEST(PenaltySides, TheAdvertAfterAPracticeClosesByEscape) {
     journey.wait(0.5F);
     EXPECT_FALSE(journey.canPress("advert.close"));
     EXPECT_EQ(journey.scene().name(), "Menu");
+}
+
+/// The match has one keeper for both goals: he wears the keeper kit of the side that keeps.
+TEST(PenaltySides, TheMatchKeeperWearsTheKitOfTheSideThatKeeps) {
+    Journey journey;
+    journey.load("GameP");
+    Store& store = journey.store();
+    const auto keeperPicture = [](const TrainerSide& side) {
+        return art::shirtPicture(worn(keeperKit(*homeKitOf(side.team->id))));
+    };
+    auto& match = journey.find("Match").get<SimpleMatchLogic>();
+    const MaterialPtr& kit = GoalKeeper::shared(journey.game()).share->_matGK;
+    for (const int count : {1, 2, 3}) {
+        match._count = count;
+        RunAfter::removeTasks(match.object());
+        match.NextTurn();
+        journey.runFrames(2);
+        const bool userKeeps = count % 2 == 1;
+        EXPECT_EQ(kit->texture, keeperPicture(userKeeps ? userSide(store) : computerSide(store))) << "turn " << count;
+    }
+}
+
+/// Every button, toggle and choice of the trainer clicks, and a replay's kick is heard as the kick was.
+TEST(PenaltySides, TheTrainersControlsClickAndTheReplayKicks) {
+    Journey journey;
+    journey.load("GameS");
+    journey.wait(0.5F);
+    for (const char* name : {"shoot.same", "shoot.new", "shoot.wall", "shoot.random", "tuning.open"}) {
+        journey.game().audio().takeStarted();
+        journey.press(name);
+        EXPECT_THAT(journey.game().audio().takeStarted(), testing::Contains("ui/click")) << name;
+    }
+    journey.press("tuning.open");
+    EXPECT_FALSE(journey.canPress("shoot.replay")) << "nothing to replay before the first kick";
+    EXPECT_FALSE(journey.canPress("shoot.stop")) << "nothing to stop";
+    journey.find("Keeper").hide();
+    Verdicts verdicts(journey);
+    kick(journey, {1, 1, 0});
+    ASSERT_TRUE(awaitVerdict(journey, verdicts));
+    journey.wait(0.5F);
+    ASSERT_TRUE(journey.canPress("shoot.replay"));
+    journey.game().audio().takeStarted();
+    journey.press("shoot.replay");
+    EXPECT_TRUE(journey.canPress("shoot.stop"));
+    EXPECT_FALSE(journey.canPress("shoot.replay"));
+    EXPECT_TRUE(journey.shows("بازپخش شوت قبلی"));
+    journey.wait(1);
+    EXPECT_THAT(journey.game().audio().takeStarted(), testing::Contains("ball/kick"));
+    journey.press("shoot.stop");
+    EXPECT_FALSE(journey.shows("بازپخش شوت قبلی"));
+    EXPECT_TRUE(journey.canPress("shoot.replay"));
 }
 
 } // namespace

@@ -168,17 +168,19 @@ void dressKeepingPractice(Scene& scene, const std::vector<Ref<Renderer>>& keeper
                                              .Tashvigh = cheer});
 }
 
-void dressMatchKeeper(Scene& scene, const std::vector<Ref<Renderer>>& keeperParts) {
+void dressMatchKeeper(Scene& scene, const MaterialPtr& cloth) {
     Store& store = scene.game().store();
     const auto kitOf = [](const TrainerSide& side) {
         const Kit* kit = homeKitOf(side.team->id);
-        return kit ? kitMaterial(worn(keeperKit(*kit))) : MaterialPtr{};
+        return kit ? art::shirtPicture(worn(keeperKit(*kit))) : Picture{};
     };
-    const MaterialPtr user = kitOf(userSide(store));
-    const MaterialPtr computer = kitOf(computerSide(store));
+    const Picture user = kitOf(userSide(store));
+    const Picture computer = kitOf(computerSide(store));
     GoalKeeperHorizontalFly::shared(scene.game())
-        .EventChangeIsAIControl.subscribe(scene.root(), [keeperParts, user, computer](bool computerKeeps) {
-            dressing::wear(keeperParts, computerKeeps ? computer : user);
+        .EventChangeIsAIControl.subscribe(scene.root(), [cloth, user, computer](bool computerKeeps) {
+            if (cloth) {
+                cloth->texture = computerKeeps ? computer : user;
+            }
         });
 }
 

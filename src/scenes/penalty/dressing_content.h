@@ -35,7 +35,7 @@ void dressKeepingPractice(Scene& scene, const std::vector<Ref<Renderer>>& keeper
 
 /// In the match one keeper stands in both goals: he wears the user's side's keeper kit while the user keeps, and the
 /// computer's while it does.
-void dressMatchKeeper(Scene& scene, const std::vector<Ref<Renderer>>& keeperKit);
+void dressMatchKeeper(Scene& scene, const MaterialPtr& cloth);
 
 /// The shooting practice's dressing: its cheers, a team card for each side and list, and the table. The wall's
 /// shirts take the computer's team's kit.
