@@ -17,6 +17,7 @@
 #include "scenes/penalty/trainer_figure.h"
 #include "shared/teams.h"
 
+#include <algorithm>
 #include <array>
 
 namespace chaman {
@@ -109,22 +110,38 @@ TeamCard teamCard(Object& screen, ui::Box box, const TeamList& list, int positio
     return out;
 }
 
-TrainerSide sideOf(Store& store, std::string_view key, int position) {
+TrainerSide sideOf(Store& store, std::string_view key, bool computer) {
     const auto& lists = ShootTraningItemChangeInGame::teamLists();
     const int chosen = store.getInt(key);
     const std::size_t list = chosen >= 1 && chosen <= static_cast<int>(lists.size()) ? chosen - 1 : 0;
+    const int position = computer ? computerPosition(*lists[list]) : 1;
     // The first two lists are clubs, the last two nations.
     return {.list = lists[list], .team = lists[list]->at(position), .nations = list >= 2};
 }
 
 } // namespace
 
+int computerPosition(const TeamList& list) {
+    const TeamList& home = TrainerClubNames;
+    if (&list == &home) {
+        return 2;
+    }
+    for (int position = 2; position <= list.size(); ++position) {
+        const bool fromHome = std::ranges::any_of(
+            home.teams, [&list, position](const Team& team) { return team.id == list.at(position)->id; });
+        if (!fromHome) {
+            return position;
+        }
+    }
+    return 2;
+}
+
 TrainerSide userSide(Store& store) {
-    return sideOf(store, "Objects", 1);
+    return sideOf(store, "Objects", false);
 }
 
 TrainerSide computerSide(Store& store) {
-    return sideOf(store, "CpuTraningObjects", 2);
+    return sideOf(store, "CpuTraningObjects", true);
 }
 
 art::Kit worn(const Kit& kit) {
@@ -145,8 +162,10 @@ void dressKeepingPractice(Scene& scene, const std::vector<Ref<Renderer>>& keeper
     const TrainerSide mine = userSide(store);
     const TrainerSide theirs = computerSide(store);
     TeamCard user = teamCard(screen, ui::bottom(170, 32, cardSize), *mine.list, 1, mine.nations, true);
-    TeamCard cpu = teamCard(screen, ui::bottom(-170, 32, cardSize), *theirs.list, 2, theirs.nations, false);
-    TeamCard asian = teamCard(screen, {}, AsianCupClubNames, 2, false, false, cpu.card.get());
+    TeamCard cpu = teamCard(screen, ui::bottom(-170, 32, cardSize), *theirs.list, computerPosition(*theirs.list),
+                            theirs.nations, false);
+    TeamCard asian =
+        teamCard(screen, {}, AsianCupClubNames, computerPosition(AsianCupClubNames), false, false, cpu.card.get());
     asian.flag->object().hide();
     asian.name->object().hide();
     const auto objectOf = [](auto& ref) { return Ref<Object>(ref->object()); };
@@ -195,7 +214,8 @@ void dressShootingPractice(Scene& scene, const std::vector<Ref<Renderer>>& wallS
         const TeamList& teams = *lists[list];
         // The user's card under the exit button, the computer's under it.
         TeamCard user = teamCard(screen, ui::topRight(24, 112, cardSize), teams, 1, nations, true);
-        TeamCard cpu = teamCard(screen, ui::topRight(24, 184, cardSize), teams, 2, nations, false);
+        TeamCard cpu =
+            teamCard(screen, ui::topRight(24, 184, cardSize), teams, computerPosition(teams), nations, false);
         auto& player = settings.player[list];
         player.textchange = user.name;
         player.flag = user.flag;
@@ -235,7 +255,8 @@ void dressWatching(Scene& scene) {
     Store& store = scene.game().store();
     // Under the heading, one card a side: the shooter's on the right, where the reading starts.
     side(ui::topRight(24, 144, cardSize), ui::topRight(40, 108, {136, 40}), userSide(store), 1, "شوت‌زن");
-    side(ui::topLeft(24, 144, cardSize), ui::topLeft(40, 108, {136, 40}), computerSide(store), 2,
+    const TrainerSide keeper = computerSide(store);
+    side(ui::topLeft(24, 144, cardSize), ui::topLeft(40, 108, {136, 40}), keeper, computerPosition(*keeper.list),
          "دروازه‌بان");
 }
 

@@ -10,14 +10,17 @@
 #include "platform/graphics/camera.h"
 #include "platform/scene/game.h"
 #include "platform/scene/scene.h"
+#include "platform/store/store.h"
 #include "platform/ui/choice.h"
 #include "platform/ui/control.h"
 #include "platform/ui/slide_panel.h"
 #include "platform/ui/slider.h"
 #include "scenes/break_advert.h"
+#include "scenes/penalty/dressing_content.h"
 #include "scenes/penalty/keeper_steps.h"
 #include "scenes/penalty/tuning_panel.h"
 #include "shared/click.h"
+#include "shared/teams.h"
 #include "shell/adverts.h"
 
 #include <fmt/format.h>
@@ -266,11 +269,17 @@ void buildMatchPanel(Scene& scene, int rounds, const KeeperButtons& keeper, Obje
     // The score and the round share one row above the bar, which the keeper's view brings near the screen's top.
     Object& scores = art::card(screen, ui::top(0, 10, {520, 76}));
     scores.add<ui::Cover>();
-    auto& me = art::label(scores, ui::right(24, 0, {110, 72}), "0", art::style::title);
-    art::label(scores, ui::right(120, 0, {100, 56}), "شما", art::style::heading);
+    auto& me = art::label(scores, ui::right(24, 0, {90, 72}), "0", art::style::title);
     art::label(scores, ui::centre(0, 0, {40, 72}), "-", art::style::title);
-    auto& ai = art::label(scores, ui::left(24, 0, {110, 72}), "0", art::style::title);
-    art::label(scores, ui::left(120, 0, {100, 56}), "رایانه", art::style::heading);
+    auto& ai = art::label(scores, ui::left(24, 0, {90, 72}), "0", art::style::title);
+    // Each side by who plays it and by its team.
+    Store& store = scene.game().store();
+    const TextStyle who = art::sized(art::style::heading, 22);
+    const TextStyle team = art::sized(art::style::body, 18);
+    art::label(scores, ui::right(110, -14, {130, 34}), "شما", who);
+    art::label(scores, ui::right(110, 16, {130, 30}), userSide(store).team->label, team);
+    art::label(scores, ui::left(110, -14, {130, 34}), "رایانه", who);
+    art::label(scores, ui::left(110, 16, {130, 30}), computerSide(store).team->label, team);
     // The round, beside the tuning's gear: "round 2 of 5".
     Object& pill = art::plate(screen, ui::topLeft(136, 20, {216, 56}), palette::lapis, 28);
     pill.add<ui::Cover>();
