@@ -263,11 +263,19 @@ TEST(PenaltySides, TheMatchKeeperWearsTheKitOfTheSideThatKeeps) {
     }
 }
 
-/// Every button, toggle and choice of the trainer clicks, and a replay's kick is heard as the kick was.
-TEST(PenaltySides, TheTrainersControlsClickAndTheReplayKicks) {
+/// Every practice has its crowd's murmur, every button, toggle and choice of the trainer clicks, and a replay's kick
+/// is heard as the kick was.
+TEST(PenaltySides, TheCrowdMurmursTheControlsClickAndTheReplayKicks) {
+    for (const char* sceneName : {"GameG", "GameP", "GameW"}) {
+        Journey other;
+        other.load(sceneName);
+        other.wait(0.2F);
+        EXPECT_THAT(other.game().audio().takeStarted(), testing::Contains("crowd/bed")) << sceneName;
+    }
     Journey journey;
     journey.load("GameS");
     journey.wait(0.5F);
+    EXPECT_THAT(journey.game().audio().takeStarted(), testing::Contains("crowd/bed")) << "the crowd murmurs";
     for (const char* name : {"shoot.same", "shoot.new", "shoot.wall", "shoot.random", "tuning.open"}) {
         journey.game().audio().takeStarted();
         journey.press(name);
