@@ -151,6 +151,37 @@ void foldWhileUserKeeps(Scene& scene, Object& card) {
         });
 }
 
+struct MatchScore {
+    Ref<Text> user, computer, round;
+};
+
+/// The match's goals of each side, named by who plays it and by its team, and the round.
+MatchScore matchScore(Scene& scene, int rounds) {
+    // The score and the round share one row above the bar, which the keeper's view brings near the screen's top.
+    Object& screen = scene.screen();
+    Object& scores = art::card(screen, ui::top(0, 10, {520, 76}));
+    scores.add<ui::Cover>();
+    auto& me = art::label(scores, ui::right(24, 0, {90, 72}), "0", art::style::title);
+    art::label(scores, ui::centre(0, 0, {40, 72}), "-", art::style::title);
+    auto& ai = art::label(scores, ui::left(24, 0, {90, 72}), "0", art::style::title);
+    // Each side by who plays it and by its team.
+    Store& store = scene.game().store();
+    const TextStyle who = art::sized(art::style::heading, 22);
+    const TextStyle team = art::sized(art::style::body, 18);
+    art::label(scores, ui::right(110, -14, {130, 34}), "شما", who);
+    art::label(scores, ui::right(110, 16, {130, 30}), userSide(store).team->label, team);
+    art::label(scores, ui::left(110, -14, {130, 34}), "رایانه", who);
+    art::label(scores, ui::left(110, 16, {130, 30}), computerSide(store).team->label, team);
+    // The round, beside the tuning's gear: "round 2 of 5".
+    Object& pill = art::plate(screen, ui::topLeft(136, 20, {216, 56}), palette::lapis, 28);
+    pill.add<ui::Cover>();
+    const TextStyle small = art::sized(art::style::heading, 24);
+    art::label(pill, ui::right(18, 0, {64, 56}), "دور", small);
+    auto& round = art::label(pill, ui::centre(0, 0, {44, 56}), "1", small);
+    art::label(pill, ui::left(18, 0, {64, 56}), fmt::format("از {}", rounds), small);
+    return {.user = me, .computer = ai, .round = round};
+}
+
 } // namespace
 
 void heading(Object& screen, std::string_view text) {
@@ -266,27 +297,10 @@ void buildComputerShotTuning(Scene& scene) {
 
 void buildMatchPanel(Scene& scene, int rounds, const KeeperButtons& keeper, Object& exit) {
     Object& screen = scene.screen();
-    // The score and the round share one row above the bar, which the keeper's view brings near the screen's top.
-    Object& scores = art::card(screen, ui::top(0, 10, {520, 76}));
-    scores.add<ui::Cover>();
-    auto& me = art::label(scores, ui::right(24, 0, {90, 72}), "0", art::style::title);
-    art::label(scores, ui::centre(0, 0, {40, 72}), "-", art::style::title);
-    auto& ai = art::label(scores, ui::left(24, 0, {90, 72}), "0", art::style::title);
-    // Each side by who plays it and by its team.
-    Store& store = scene.game().store();
-    const TextStyle who = art::sized(art::style::heading, 22);
-    const TextStyle team = art::sized(art::style::body, 18);
-    art::label(scores, ui::right(110, -14, {130, 34}), "شما", who);
-    art::label(scores, ui::right(110, 16, {130, 30}), userSide(store).team->label, team);
-    art::label(scores, ui::left(110, -14, {130, 34}), "رایانه", who);
-    art::label(scores, ui::left(110, 16, {130, 30}), computerSide(store).team->label, team);
-    // The round, beside the tuning's gear: "round 2 of 5".
-    Object& pill = art::plate(screen, ui::topLeft(136, 20, {216, 56}), palette::lapis, 28);
-    pill.add<ui::Cover>();
-    const TextStyle small = art::sized(art::style::heading, 24);
-    art::label(pill, ui::right(18, 0, {64, 56}), "دور", small);
-    auto& round = art::label(pill, ui::centre(0, 0, {44, 56}), "1", small);
-    art::label(pill, ui::left(18, 0, {64, 56}), fmt::format("از {}", rounds), small);
+    const MatchScore score = matchScore(scene, rounds);
+    Text& me = *score.user;
+    Text& ai = *score.computer;
+    Text& round = *score.round;
     Object& hint = matchHint(scene);
     // The computer's strength, open from the start: it is the match's one setting. Narrow, beside the goal.
     TuningPanel strength(screen, "level", {24, 24}, 1, 424);
