@@ -9,6 +9,7 @@
 #include "platform/audio/audio.h"
 #include "platform/graphics/renderer.h"
 #include "platform/graphics/text_mesh.h"
+#include "platform/physics/body.h"
 #include "platform/scene/scene.h"
 #include "rosters/roster_table.h"
 #include "scenes/match/dressing_parts.h"
@@ -211,8 +212,16 @@ TEST(DressingJourney, TheLineUpsShowAtKickOffAndInThePauseButNotInPlay) {
     journey.set("Jamhazfidress", 1);
     journey.set("CpuJamhazfidress", 2);
     journey.load("GameFWJANAN");
-    const std::string_view keeper = rosterOf("Persepolis")->slots[0].label;
-    EXPECT_TRUE(showsInWorld(journey, keeper));
+    const std::string keeper(rosterOf("Persepolis")->slots[0].label);
+    EXPECT_THAT(journey.labels(), testing::Contains(keeper));
+    // The boards stand over both goals, so they go within a frame of the kick-off letting the ball go.
+    const Body& ball = journey.find("Ball").get<Body>();
+    for (int frame = 0; frame < 600 && ball.kinematic(); ++frame) {
+        journey.runFrames(1);
+    }
+    ASSERT_FALSE(ball.kinematic()) << "the kick-off lets the ball go";
+    journey.runFrames(1);
+    EXPECT_THAT(journey.labels(), testing::Not(testing::Contains(keeper)));
     journey.wait(5);
     EXPECT_FALSE(showsInWorld(journey, keeper));
     journey.key(Key::p, true);

@@ -91,6 +91,25 @@ Object& addNotice(MenuContext& context, Object& pane) {
     return notice;
 }
 
+/// Over a club ticket's buy button and price while no club is worn: no gems go on a ticket that cannot be played,
+/// and the way to the clubs stands where the purchase would.
+Object& addTicketNotice(MenuContext& context, Object& buyGroup, std::string_view prefix) {
+    MenuPages& pages = context.pages;
+    MenuParts& parts = context.parts;
+    Object& notice = ui::addFrame(buyGroup, ui::bottomStrip(0, 120), "no club");
+    notice.add<ui::Cover>();
+    art::button(notice, fmt::format("{}.noclub", prefix), ui::bottomRight(20, 24, {344, 72}),
+                {.text = "اول یک باشگاه بخر", .icon = "shirt", .tone = Tone::normal})
+        .then(*parts.coins, &GameMoneyControlScript::gotoShop)
+        .then([&pages] {
+            setShown(pages.shop, true);
+            if (pages.openClubs) {
+                pages.openClubs();
+            }
+        });
+    return notice;
+}
+
 } // namespace
 
 void addClubOverlays(MenuContext& context) {
@@ -119,6 +138,7 @@ void addClubOverlays(MenuContext& context) {
         art::label(buyGroup, ui::topStrip(150, 28, 20),
                    "با باشگاهی که خریده‌ای بازی می‌کنی",
                    art::aligned(art::colored(art::style::caption, saffron), Align::right));
+        sel.allBlock.emplace_back(addTicketNotice(context, buyGroup, ticketRow(ticket).button));
     }
 }
 
