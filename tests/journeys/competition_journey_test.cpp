@@ -296,14 +296,22 @@ TEST(CompetitionJourney, TheBigPrizeSurvivesALossAndPaysItsPrizeAfterTheNinthSta
                                      Contains(testing::HasSubstr("صفحهٔ جایزهٔ بزرگ"))))
         << "and is told where its prize waits";
     leaveTrophy(game);
+    const std::string waits = "جایزه منتظر توست";
+    EXPECT_THAT(game.labels(), Contains(waits)) << "the main page's tile says that the prize waits";
     game.press("menu.bigprize");
     EXPECT_EQ(titlesShown(game), "0") << "the title counts once the prize is taken";
+    EXPECT_THAT(game.labels(), Contains(testing::HasSubstr("جایزه‌ات را با دکمهٔ هدیه بگیر")));
+    game.press("bigprize.leave");
+    EXPECT_THAT(game.labels(), Contains(testing::HasSubstr("جایزه‌ای که هنوز نگرفته‌ای از دست می‌رود")));
+    game.press("confirm.no");
     game.press("bigprize.prize");
     game.press("bigprize.collect");
     EXPECT_EQ(titlesShown(game), "1");
     EXPECT_EQ(game.get("MoneyAmount"), startCoins + 2500);
     EXPECT_EQ(game.get("GemAmount"), startGems + 250);
     EXPECT_THAT(game.buttons(), Contains("bigprize.begin")) << "the ladder is ready for another run";
+    game.press("back");
+    EXPECT_THAT(game.labels(), Not(Contains(waits)));
 }
 
 struct RunCase {

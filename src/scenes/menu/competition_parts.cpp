@@ -57,6 +57,18 @@ void Gates::onUpdate() {
     }
 }
 
+void StoreWatch::showWhile(Object& object, std::function<bool(const Store&)> condition) {
+    add([shown = Ref<Object>(object), condition = std::move(condition)](const Store& store) {
+        setShown(shown, condition(store));
+    });
+}
+
+void StoreWatch::onUpdate() {
+    for (const Watcher& watcher : watchers_) {
+        watcher(store());
+    }
+}
+
 bool hasTeam(const Store& store, std::string_view key) {
     return teamOn(key, store.getInt(key)) != nullptr;
 }
@@ -160,6 +172,7 @@ CompetitionParts& addCompetitionRules(MenuContext& context) {
     parts.friendly = &rules.add<ReghabatiInMenu>();
     parts.bigPrize = &rules.add<JayzeBozorgInMenu>();
     parts.gates = &rules.add<Gates>();
+    parts.watch = &rules.add<StoreWatch>();
     return parts;
 }
 
