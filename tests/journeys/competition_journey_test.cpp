@@ -300,9 +300,11 @@ TEST(CompetitionJourney, TheBigPrizeSurvivesALossAndPaysItsPrizeAfterTheNinthSta
     EXPECT_THAT(game.labels(), Contains(waits)) << "the main page's tile says that the prize waits";
     game.press("menu.bigprize");
     EXPECT_EQ(titlesShown(game), "0") << "the title counts once the prize is taken";
-    EXPECT_THAT(game.labels(), Contains(testing::HasSubstr("جایزه‌ات را با دکمهٔ هدیه بگیر")));
+    EXPECT_THAT(game.labels(),
+                Contains(testing::HasSubstr("جایزه‌ات را با دکمهٔ هدیه بگیر")));
     game.press("bigprize.leave");
-    EXPECT_THAT(game.labels(), Contains(testing::HasSubstr("جایزه‌ای که هنوز نگرفته‌ای از دست می‌رود")));
+    EXPECT_THAT(game.labels(), Contains(testing::HasSubstr(
+                                   "جایزه‌ای که هنوز نگرفته‌ای از دست می‌رود")));
     game.press("confirm.no");
     game.press("bigprize.prize");
     game.press("bigprize.collect");
@@ -366,6 +368,40 @@ INSTANTIATE_TEST_SUITE_P(LeagueAndCup, NewRunJourney,
                          testing::Values(RunCase{"league", Ticket::Winner, "تیمت در این فصل", "تراکتور"},
                                          RunCase{"jamhazfi", Ticket::Jamhazfi, "تیمت در این جام", "تراکتور"}),
                          [](const auto& info) { return std::string(info.param.word); });
+
+// The tick, the handshake and the cross of a season belong to its fixtures: a change of team takes them away.
+TEST(CompetitionJourney, AChangeOfTeamClearsTheLastSeasonsMarksFromTheLadder) {
+    Journey game;
+    game.returnWith(startGems, startCoins);
+    game.set("Team", 3);
+    game.press("menu.competitions");
+    game.press("league.buy");
+    game.press("league.team.3");
+    game.press("league.begin");
+    const auto marked = [&game](std::string_view mark) { return game.find(mark).active(); };
+    game.press("league.play.1");
+    win(game);
+    game.press("continue.resume");
+    game.press("league.play.2");
+    EXPECT_EQ(game.playMatch(1, 1), "Draw!");
+    game.press("result.next");
+    game.press("continue.resume");
+    game.press("league.play.3");
+    EXPECT_EQ(game.playMatch(0, 1), "CPU Wins");
+    game.press("result.next");
+    game.press("continue.resume");
+    for (const std::string_view mark : {"finished", "مساوی", "باخت"}) {
+        EXPECT_TRUE(marked(mark)) << mark << " stands on the season played";
+    }
+    game.press("league.change");
+    game.press("confirm.yes");
+    for (const std::string_view mark : {"finished", "مساوی", "باخت"}) {
+        EXPECT_FALSE(marked(mark)) << mark << " is gone with the team";
+    }
+    game.press("league.team.3");
+    game.press("league.begin");
+    EXPECT_TRUE(game.canPress("league.play.1")) << "and the new season opens at its first round";
+}
 
 TEST(CompetitionJourney, TheCrowdSingsForTheTeamThatTheUserPlaysInThisMatch) {
     Journey game;
