@@ -95,6 +95,63 @@ TEST(CompetitionPagesJourney, ACompetitionForClubsBeginsOnlyWithTheWornClub) {
     }
 }
 
+// A locked club says on its tile whether it waits to be bought or only worn, and a tap says what opens it, in the
+// league's list and in the friendly's Asian clubs alike.
+TEST(CompetitionPagesJourney, ALockedClubSaysWhyAndWhatOpensIt) {
+    Journey game;
+    game.set("GemAmount", 5000);
+    game.set("team3", 1);
+    game.set("team5", 1);
+    game.set("Team", 3);
+    returningPlayer(game);
+    game.press("menu.competitions");
+    game.press("league.buy");
+    const auto count = [](const std::vector<std::string>& texts, std::string_view text) {
+        return std::count(texts.begin(), texts.end(), text);
+    };
+    EXPECT_EQ(count(game.labels(), "خریده‌ای؛ بپوش"), 1) << "club 5 alone is bought and not worn";
+    EXPECT_FALSE(game.canPress("league.team.5"));
+    for (const auto& [tile, reason] :
+         {std::pair{"league.team.5.locked", "خریده‌ای ولی نپوشیده‌ای"},
+          std::pair{"league.team.1.locked", "در فروشگاه بخر و بپوش"}}) {
+        game.press(tile);
+        EXPECT_THAT(game.labels(), Contains(testing::HasSubstr(reason))) << tile;
+        game.press("confirm.no");
+    }
+    game.press("back");
+    game.press("friendly.buy");
+    game.press("friendly.user.list.2");
+    game.press("friendly.user.team.1.locked");
+    EXPECT_THAT(game.labels(), Contains(testing::HasSubstr("در فروشگاه بخر و بپوش"))) << "Persepolis in Asia";
+    game.press("confirm.yes");
+    EXPECT_THAT(game.buttons(), Contains("shop.wear.Team.5")) << "the way to the shop's clubs";
+}
+
+// The chosen team is ringed, and the friendly's opponent cannot be the user's own team, whichever lists hold them.
+TEST(CompetitionPagesJourney, TheChosenTileIsRingedAndNoTeamMeetsItself) {
+    Journey game;
+    game.set("GemAmount", 1000);
+    returningPlayer(game);
+    game.press("menu.competitions");
+    game.press("friendly.buy");
+    game.press("friendly.user.list.3");
+    game.press("friendly.cpu.list.3");
+    game.press("friendly.user.team.6");
+    const auto ringed = [&game](std::string_view tile) {
+        const Object* ring = game.find(tile).findDescendant("chosen ring");
+        return ring != nullptr && ring->active();
+    };
+    EXPECT_TRUE(ringed("friendly.user.team.6"));
+    EXPECT_FALSE(ringed("friendly.user.team.5"));
+    EXPECT_FALSE(game.canPress("friendly.cpu.team.6")) << "the user's own team is no opponent";
+    EXPECT_TRUE(game.canPress("friendly.cpu.team.5"));
+    game.set("CpuNationalFriendlydress", 6);
+    game.wait(0.1F);
+    EXPECT_FALSE(game.canPress("friendly.play")) << "a team left on both sides does not play itself";
+    game.press("friendly.user.team.7");
+    EXPECT_TRUE(game.canPress("friendly.play"));
+}
+
 struct FriendlyStart {
     int list; ///< The user's list ticked last.
     int worn; ///< 0: no club.

@@ -89,6 +89,9 @@ std::vector<Material> teamBadges(const TeamList& list);
 /// A tile with the team's badge and name.
 ui::Button& teamTile(Object& parent, std::string name, ui::Box box, const TeamList& list, int position);
 
+/// Rings the tile of the team that the key holds.
+void markChosen(MenuContext& context, const std::vector<ui::Button*>& tiles, std::string_view key);
+
 /// The tiles of a whole list, four to a row unless told otherwise; a long list scrolls.
 std::vector<ui::Button*> teamGrid(Object& parent, ui::Box box, std::string_view prefix, const TeamList& list,
                                   int columns = 3);

@@ -188,6 +188,7 @@ void addTeams(MenuContext& context, Object& room, GhahremaniInMenu::Settings& vi
     CompetitionParts& parts = competitionParts(context);
     Object& pane = ui::addFrame(room, ui::topRight(0, 0, teamPane), "team choice");
     const auto tiles = teamGrid(pane, ui::fill(), "league.team.", DomesticClubNames);
+    markChosen(context, tiles, league_key::team);
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         tiles[i]->then(*parts.teams, &ItemChange::Pick, TeamFamily::winner, static_cast<int>(i) + 1);
     }
