@@ -279,7 +279,7 @@ TEST(DressingJourney, TheUsersFansRiseAtTheUsersGoalAndTheChantPlays) {
     EXPECT_EQ(fans.bounce.height, seated) << "not for the computer's goal";
 }
 
-TEST(DressingJourney, TheQuickMatchAndTheBigPrizeBuildNoDressing) {
+TEST(DressingJourney, TheQuickMatchAndTheBigPrizeBuildNoDressingButTheBigPrizeNamesItsStage) {
     for (const int stage : {0, 4}) {
         Journey journey;
         journey.set("Objects", 3);
@@ -288,6 +288,8 @@ TEST(DressingJourney, TheQuickMatchAndTheBigPrizeBuildNoDressing) {
         journey.load("Game");
         EXPECT_EQ(journey.scene().root().findDescendant("Dressing"), nullptr);
         EXPECT_EQ(journey.scene().root().findDescendant("PlayerSquad"), nullptr);
+        // The big prize's banner alone names what is played.
+        EXPECT_EQ(journey.shows("مرحلهٔ 4 از 9"), stage == 4) << stage;
     }
 }
 
