@@ -1,6 +1,7 @@
 // The menu's pages about the competitions as a player finds them: the statistics tabs, the club gallery and the
 // club that a competition is begun with.
 #include "league/statistics_table.h"
+#include "shared/teams.h"
 #include "support/journey.h"
 
 namespace chaman {
@@ -53,6 +54,10 @@ TEST(CompetitionPagesJourney, TheGalleryShowsAClubsPlayerWhosePageStandsInPlaceO
     game.set("LevupUpdateAmount", 5); // the showcase opens with five points
     returningPlayer(game);
     game.press("menu.showcase");
+    // The clubs that the shop sells, under the names that the shop and the matches give them.
+    for (int club = 1; club <= DomesticClubNames.size(); ++club) {
+        EXPECT_TRUE(game.shows(DomesticClubNames.at(club)->label)) << DomesticClubNames.at(club)->id;
+    }
     const std::string_view empty = "بازیکن باشگاهی که بزنی اینجا می‌ایستد";
     EXPECT_THAT(game.labels(), Contains(empty)) << "the empty stand says how to fill it";
     game.press("showcase.club.9");

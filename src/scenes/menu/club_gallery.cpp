@@ -15,16 +15,19 @@ namespace {
 using art::Tone;
 using namespace art::palette;
 
-/// The gallery's clubs as positions of the older domestic list, whose order it nearly keeps.
+/// The gallery's clubs as positions of the domestic list, whose names the shop and the matches show: the gallery
+/// keeps its own order, which differs at a few places.
 constexpr std::array<int, ChangeCpu::clubs> trainerPosition{1, 2, 3, 4, 5, 6, 7, 10, 8, 9, 11, 12, 14, 13, 15, 16};
 
 constexpr Vec2 playerCard{232, 320};
+/// The player stands a little left of the card's middle, clear of its page's button in the corner.
+constexpr float figureShift = -16;
 constexpr int tileColumns = 8;
 constexpr Vec2 tileSize{116, 128};
 constexpr float tileGap = 8;
 
 const Team& clubOf(int club) {
-    return *TrainerClubNames.at(trainerPosition[static_cast<std::size_t>(club - 1)]);
+    return *DomesticClubNames.at(trainerPosition[static_cast<std::size_t>(club - 1)]);
 }
 
 Kit kitOf(int club) {
@@ -38,10 +41,10 @@ ChangeCpu::ClubPlayer addPlayer(Object& stand, ChangeCpu& gallery, int club) {
     Object& root = ui::addFrame(stand, ui::fill(), "ClubPlayer" + std::to_string(club));
     const Kit kit = kitOf(club);
     // Drawn flat, as the menu's pictures are: shirt and shorts in the club's colours under a round head.
-    art::plate(root, ui::top(0, 196, {112, 56}), kit.shorts, 16);
-    art::image(root, ui::top(0, 112, {168, 112}), art::icon("shirt"), kit.shirt);
-    art::image(root, ui::top(0, 140, {48, 48}), teamBadge(TrainerClubNames, trainerPosition[club - 1]));
-    Object& head = art::plate(root, ui::top(0, 24, {96, 96}), art::skin::tan, 48);
+    art::plate(root, ui::top(figureShift, 196, {112, 56}), kit.shorts, 16);
+    art::image(root, ui::top(figureShift, 112, {168, 112}), art::icon("shirt"), kit.shirt);
+    art::image(root, ui::top(figureShift, 140, {48, 48}), teamBadge(DomesticClubNames, trainerPosition[club - 1]));
+    Object& head = art::plate(root, ui::top(figureShift, 24, {96, 96}), art::skin::tan, 48);
     for (float eye : {-18.0F, 18.0F}) {
         art::plate(head, ui::centre(eye, -6, {14, 18}), night, 7);
     }
@@ -49,9 +52,9 @@ ChangeCpu::ClubPlayer addPlayer(Object& stand, ChangeCpu& gallery, int club) {
     const std::array<Object*, ChangeCpu::partCount> parts{
         &head,
         &ui::addFrame(head, ui::fill(), "mask"),
-        &art::plate(root, ui::top(0, 12, {104, 32}), kit.second, 16),
-        &art::image(root, ui::top(-34, 256, {56, 44}), art::icon("boot"), kit.socks).object(),
-        &art::image(root, ui::top(34, 256, {56, 44}), art::icon("boot"), kit.socks).object(),
+        &art::plate(root, ui::top(figureShift, 12, {104, 32}), kit.second, 16),
+        &art::image(root, ui::top(figureShift - 34, 256, {56, 44}), art::icon("boot"), kit.socks).object(),
+        &art::image(root, ui::top(figureShift + 34, 256, {56, 44}), art::icon("boot"), kit.socks).object(),
         &ui::addFrame(head, ui::fill(), "glasses"),
     };
     for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -59,7 +62,7 @@ ChangeCpu::ClubPlayer addPlayer(Object& stand, ChangeCpu& gallery, int club) {
     }
     player.root = root;
     // Its page opens from the player's corner, so only the club in view has the button.
-    auto& edit = art::button(root, "showcase.club." + std::to_string(club) + ".info", ui::topLeft(8, 8, {64, 64}),
+    auto& edit = art::button(root, "showcase.club." + std::to_string(club) + ".info", ui::topRight(8, 8, {64, 64}),
                              {.icon = "info", .tone = Tone::quiet})
                      .then(gallery, &ChangeCpu::Edit, club);
     player.edit = edit.object();
@@ -72,7 +75,7 @@ Object& addDetail(Object& gallery, ChangeCpu& clubs, int club) {
     const Team& team = clubOf(club);
     Object& page = art::card(gallery, ui::inset(0, 0, 0, playerCard.x + 16), lapis.lighter(0.1F));
     page.add<ui::Cover>();
-    art::image(page, ui::right(40, 0, {200, 200}), teamBadge(TrainerClubNames, trainerPosition[club - 1]));
+    art::image(page, ui::right(40, 0, {200, 200}), teamBadge(DomesticClubNames, trainerPosition[club - 1]));
     art::label(page, ui::topRight(272, 48, {480, 64}), team.label,
                art::aligned(art::sized(art::style::title, 48), Align::right));
     art::label(page, ui::topRight(272, 128, {480, 48}),
@@ -139,7 +142,7 @@ void addClubGallery(MenuContext& context, Object& room) {
     Objects ticks;
     const ui::Grid grid{.columns = tileColumns, .cell = tileSize, .gap = {tileGap, tileGap}, .top = 48};
     for (int club = 1; club <= ChangeCpu::clubs; ++club) {
-        auto& tile = teamTile(list, "showcase.club." + std::to_string(club), grid.at(club - 1), TrainerClubNames,
+        auto& tile = teamTile(list, "showcase.club." + std::to_string(club), grid.at(club - 1), DomesticClubNames,
                               trainerPosition[static_cast<std::size_t>(club - 1)])
                          .then(clubs, &ChangeCpu::Club, club);
         ticks.push_back(art::image(tile.object(), ui::topLeft(-6, -6, {32, 32}), art::icon("tick"), saffron).object());
