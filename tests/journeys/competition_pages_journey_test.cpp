@@ -114,7 +114,7 @@ TEST(CompetitionPagesJourney, ALockedClubSaysWhyAndWhatOpensIt) {
     const auto count = [](const std::vector<std::string>& texts, std::string_view text) {
         return std::count(texts.begin(), texts.end(), text);
     };
-    EXPECT_EQ(count(game.labels(), "خریده‌ای؛ بپوش"), 1) << "club 5 alone is bought and not worn";
+    EXPECT_EQ(count(game.labels(), "بپوش"), 1) << "club 5 alone is bought and not worn";
     EXPECT_FALSE(game.canPress("league.team.5"));
     for (const auto& [tile, reason] :
          {std::pair{"league.team.5.locked", "خریده‌ای ولی نپوشیده‌ای"},

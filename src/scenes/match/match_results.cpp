@@ -14,7 +14,7 @@ namespace {
 
 namespace palette = art::palette;
 
-constexpr Vec2 cardSize{620, 300};
+constexpr Vec2 cardSize{760, 300};
 constexpr float cardDrop = 130;
 constexpr float ribbonHeight = 64;
 constexpr Vec2 buttonSize{260, 80};

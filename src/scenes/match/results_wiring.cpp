@@ -24,9 +24,9 @@ namespace {
 
 using art::Tone;
 
-constexpr Vec2 buttonSize{176, 80};
+constexpr Vec2 buttonSize{232, 80};
 /// Four buttons fit on a loss panel: next and the three retries, which show their price beside its icon.
-constexpr float retryWidth = 120;
+constexpr float retryWidth = 140;
 constexpr float buttonGap = 8;
 constexpr int leagueRounds = 30;
 

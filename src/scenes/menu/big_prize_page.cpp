@@ -98,8 +98,8 @@ void addWaitingMark(MenuContext& context) {
         return;
     }
     Object& mark = ui::addFrame(tile->object(), ui::topStrip(-18, 40, 8), "prize waits");
-    art::plate(mark, ui::fill(), pomegranate, 20);
-    art::label(mark, ui::fill(4), "جایزه منتظر توست", art::sized(art::style::heading, 20));
+    Object& pill = art::plate(mark, ui::fill(), pomegranate, 20);
+    art::label(pill, ui::fill(4), "جایزه منتظر توست", art::sized(art::style::heading, 20));
     competitionParts(context).watch->showWhile(mark, &JayzeBozorgInMenu::prizeWaits);
 }
 

@@ -104,7 +104,7 @@ Object& addOverlay(MenuContext& context, Object& tile, int club, const LockNotic
     Object& unbought = art::image(overlay, ui::topRight(10, 10, {32, 32}), art::icon("lock"), saffron).object();
     Object& unworn = ui::addFrame(overlay, ui::topStrip(6, 36, 6), "unworn");
     art::plate(unworn, ui::fill(), turquoise.darker(0.3F), 18);
-    art::label(unworn, ui::fill(2), "خریده‌ای؛ بپوش", art::sized(art::style::heading, 20));
+    art::label(unworn, ui::fill(2), "بپوش", art::sized(art::style::heading, 20));
     overlay.add<LockReason>(club, unbought, unworn);
     const std::string bought =
         "این باشگاه را خریده‌ای ولی نپوشیده‌ای. در فروشگاه بپوشش تا با آن بازی کنی.";

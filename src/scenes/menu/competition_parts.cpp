@@ -139,12 +139,12 @@ ui::Button& teamTile(Object& parent, std::string name, ui::Box box, const TeamLi
 void markChosen(MenuContext& context, const std::vector<ui::Button*>& tiles, std::string_view key) {
     StoreWatch& watch = *competitionParts(context).watch;
     for (std::size_t i = 0; i < tiles.size(); ++i) {
-        Object& ring = ui::addFrame(tiles[i]->object(), ui::fill(-3), "chosen ring");
+        Object& ring = ui::addFrame(tiles[i]->object(), ui::fill(), "chosen ring");
         ring.add<ui::Plate>(ui::Plate::Settings{.color = art::palette::saffron.withAlpha(0),
                                                 .radius = 18,
                                                 .border = 4,
                                                 .borderColor = art::palette::saffron});
-        art::image(ring, ui::topLeft(-6, -6, {30, 30}), art::icon("tick"), art::palette::saffron);
+        art::image(ring, ui::topLeft(4, 4, {28, 28}), art::icon("tick"), art::palette::saffron);
         const int position = static_cast<int>(i) + 1;
         watch.showWhile(ring, [key, position](const Store& store) { return store.getInt(key) == position; });
     }
