@@ -345,7 +345,9 @@ TEST_P(NewRunJourney, AWonFirstMatchPaysWhatTheCardSaysAndAChangeOfTeamOpensTheF
     EXPECT_THAT(game.labels(),
                 AllOf(Contains(fmt::format("+{}", card.win.coins)), Contains(fmt::format("+{}", card.win.gems))))
         << "the win's panel shows what its button pays";
+    EXPECT_THAT(game.labels(), Not(Contains("+1")));
     game.press("result.star");
+    EXPECT_THAT(game.labels(), Contains("+1")) << "the point taken shows";
     game.press("result.next");
     EXPECT_EQ(game.get("MoneyAmount"), startCoins + card.win.coins);
     EXPECT_EQ(game.get("GemAmount"), startGems - ticketRow(run.ticket).gems + card.win.gems);
