@@ -5,6 +5,7 @@
 #include "platform/graphics/mesh_builder.h"
 #include "platform/graphics/renderer.h"
 #include "platform/graphics/text_mesh.h"
+#include "platform/physics/collider.h"
 #include "platform/scene/scene.h"
 #include "scenes/match/match_layout.h"
 #include "scenes/match/match_parts.h"
@@ -136,9 +137,11 @@ Object& controls(Object& screen) {
 Object& pausePlane(Object& screen) {
     Object& plane = screen.addChild("PausePlane");
     const Vec3 middle = onPicture(0, 3.5F, pauseZ);
-    plane.addChild("veil", middle + Vec3{0, 0, 0.2F})
-        .add<Renderer>(MeshBuilder().color(palette::night.withAlpha(0.72F)).quad({30, 20}).mesh(),
+    Object& veil = plane.addChild("veil", middle + Vec3{0, 0, 0.2F});
+    veil.add<Renderer>(MeshBuilder().color(palette::night.withAlpha(0.72F)).quad({30, 20}).mesh(),
                        Material{.lit = false, .blend = Blend::transparent});
+    // It swallows presses, as a panel's shade does: the controls under it wait for the match to go on.
+    veil.add<Collider>({.shape = BoxShape{{30, 20, 0.02F}}, .layer = layer::button, .meets = 0});
     // A solid card under the title and the choices, so that no board of the stadium reads through them.
     const float depth = onPicture(1, 0, pauseZ + 0.45F).x;
     plane.addChild("card", onPicture(0, 4.2F, pauseZ + 0.45F))
