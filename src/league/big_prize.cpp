@@ -35,6 +35,10 @@ const Ref<Object>& rung(const Objects& objects, int number) {
 
 } // namespace
 
+bool JayzeBozorgInMenu::prizeWaits(const Store& store) {
+    return store.getInt(progressKey) == bigPrizeStages;
+}
+
 void JayzeBozorgInMenu::writeProgress(int value) {
     store().setInt(progressKey, value);
     playClick(game());

@@ -48,6 +48,9 @@ public:
     void RewardCollect();
     void ContinueClose();
 
+    /// All nine stages are won and the prize is not yet collected.
+    static bool prizeWaits(const Store& store);
+
 protected:
     void refresh() override;
 

@@ -112,8 +112,11 @@ void GhahremaniInMenu::refresh() {
     } else if (state == left || state == restarted) {
         showLocks(false, false);
     }
-    showProgress(store().getInt(progress));
-    showResults();
+    const int value = store().getInt(progress);
+    showProgress(value);
+    if (value < teamChanging || value > restarted) {
+        showResults();
+    }
 }
 
 void GhahremaniInMenu::showProgress(int value) {
@@ -127,8 +130,11 @@ void GhahremaniInMenu::showProgress(int value) {
         setRange(settings_.drawn, 0, last, true);
         setRange(settings_.lost, 0, last, true);
     } else if (value >= teamChanging && value <= restarted) {
+        // No season runs: the last one's marks would stand on the fixtures of the next team.
         setRange(settings_.standby, 0, last, true);
         setRange(settings_.finished, 0, last, false);
+        setRange(settings_.drawn, 0, last, true);
+        setRange(settings_.lost, 0, last, true);
     } else if (value >= 1 && value < rounds) {
         // Rounds 1 to k are finished and round k + 1 is open.
         showLocks(true, true);

@@ -85,19 +85,20 @@ TEST_P(CupJourney, WinsTheCupFromTicketToTrophyWithADrawOnTheWayAndEntersASecond
     const std::string word(cup.word);
     Journey game;
     game.returnWith(startGems, startCoins);
+    game.set("Team", 3); // the club worn, which alone may be chosen
     game.press("menu.competitions");
     const TicketPromise card = promised(game, cup.ticketRow);
     EXPECT_EQ(card.win, (Promise{cup.prize.coins, cup.prize.gems})) << "the card says what a won stage pays";
     game.press(word + ".buy");
     EXPECT_FALSE(game.canPress(word + ".begin")) << "a run needs a team";
-    game.set("Team", 3); // the club worn, which alone may be chosen
-    game.wait(0.1F);
     game.press(word + ".team.3");
     game.press(word + ".begin");
     EXPECT_THAT(game.buttons(), Not(Contains(word + ".play.2"))) << "only the open stage";
 
     game.press(word + ".play.1");
     EXPECT_EQ(game.playMatch(1, 1), "Draw!");
+    EXPECT_THAT(game.labels(), Contains(testing::HasSubstr("همین مرحله دوباره بازی می‌شود")))
+        << "a knockout draw says that the round is played again";
     game.press("result.next");
     game.press("continue.resume");
     for (int stage = 1; stage <= 4; ++stage) {
@@ -150,10 +151,9 @@ INSTANTIATE_TEST_SUITE_P(EveryCup, CupJourney,
 TEST(CompetitionJourney, ACupLossOffersAPaidRetryAndAfterARestartEndsTheRun) {
     Journey game;
     game.returnWith(startGems, startCoins);
+    game.set("Team", 2); // the club worn, which alone may be chosen
     game.press("menu.competitions");
     game.press("jamhazfi.buy");
-    game.set("Team", 2); // the club worn, which alone may be chosen
-    game.wait(0.1F);
     game.press("jamhazfi.team.2");
     game.press("jamhazfi.begin");
     game.press("jamhazfi.play.1");
@@ -167,6 +167,7 @@ TEST(CompetitionJourney, ACupLossOffersAPaidRetryAndAfterARestartEndsTheRun) {
     game.load("GameFWJANAN");
     EXPECT_EQ(game.playMatch(0, 2), "CPU Wins");
     game.press("result.next");
+    game.press("confirm.yes");
     EXPECT_EQ(game.scene().name(), "Menu");
     EXPECT_EQ(game.get("JamHazfiLoseAmount"), 1);
     EXPECT_EQ(game.get("JamHazfiGoalKhordehAmount"), 1 + 2);
@@ -181,9 +182,9 @@ TEST(CompetitionJourney, TheLeaguesLastRoundsRunFromADrawAndALossToTheTrophyAndA
     game.press("menu.competitions");
     const TicketPromise card = promised(game, Ticket::Winner);
     ASSERT_TRUE(card.title) << "the league's card says what the title pays";
-    game.press("league.buy");
     game.set("Team", 4); // the club worn, which alone may be chosen
     game.wait(0.1F);
+    game.press("league.buy");
     game.press("league.team.4");
     game.press("league.begin");
     // The ladder opens on the round to play, without a scroll.
@@ -295,14 +296,24 @@ TEST(CompetitionJourney, TheBigPrizeSurvivesALossAndPaysItsPrizeAfterTheNinthSta
                                      Contains(testing::HasSubstr("صفحهٔ جایزهٔ بزرگ"))))
         << "and is told where its prize waits";
     leaveTrophy(game);
+    const std::string waits = "جایزه منتظر توست";
+    EXPECT_THAT(game.labels(), Contains(waits)) << "the main page's tile says that the prize waits";
     game.press("menu.bigprize");
     EXPECT_EQ(titlesShown(game), "0") << "the title counts once the prize is taken";
+    EXPECT_THAT(game.labels(),
+                Contains(testing::HasSubstr("جایزه‌ات را با دکمهٔ هدیه بگیر")));
+    game.press("bigprize.leave");
+    EXPECT_THAT(game.labels(), Contains(testing::HasSubstr(
+                                   "جایزه‌ای که هنوز نگرفته‌ای از دست می‌رود")));
+    game.press("confirm.no");
     game.press("bigprize.prize");
     game.press("bigprize.collect");
     EXPECT_EQ(titlesShown(game), "1");
     EXPECT_EQ(game.get("MoneyAmount"), startCoins + 2500);
     EXPECT_EQ(game.get("GemAmount"), startGems + 250);
     EXPECT_THAT(game.buttons(), Contains("bigprize.begin")) << "the ladder is ready for another run";
+    game.press("back");
+    EXPECT_THAT(game.labels(), Not(Contains(waits)));
 }
 
 struct RunCase {
@@ -321,11 +332,10 @@ TEST_P(NewRunJourney, AWonFirstMatchPaysWhatTheCardSaysAndAChangeOfTeamOpensTheF
     const std::string word(run.word);
     Journey game;
     game.returnWith(startGems, startCoins);
+    game.set("Team", 3);
     game.press("menu.competitions");
     const TicketPromise card = promised(game, run.ticket);
     game.press(word + ".buy");
-    game.set("Team", 3);
-    game.wait(0.1F);
     game.press(word + ".team.3");
     game.press(word + ".begin");
     EXPECT_THAT(game.labels(), AllOf(Contains(std::string(run.locked) + ": " + std::string(run.team)),
@@ -335,7 +345,9 @@ TEST_P(NewRunJourney, AWonFirstMatchPaysWhatTheCardSaysAndAChangeOfTeamOpensTheF
     EXPECT_THAT(game.labels(),
                 AllOf(Contains(fmt::format("+{}", card.win.coins)), Contains(fmt::format("+{}", card.win.gems))))
         << "the win's panel shows what its button pays";
+    EXPECT_THAT(game.labels(), Not(Contains("+1")));
     game.press("result.star");
+    EXPECT_THAT(game.labels(), Contains("+1")) << "the point taken shows";
     game.press("result.next");
     EXPECT_EQ(game.get("MoneyAmount"), startCoins + card.win.coins);
     EXPECT_EQ(game.get("GemAmount"), startGems - ticketRow(run.ticket).gems + card.win.gems);
@@ -358,6 +370,40 @@ INSTANTIATE_TEST_SUITE_P(LeagueAndCup, NewRunJourney,
                          testing::Values(RunCase{"league", Ticket::Winner, "تیمت در این فصل", "تراکتور"},
                                          RunCase{"jamhazfi", Ticket::Jamhazfi, "تیمت در این جام", "تراکتور"}),
                          [](const auto& info) { return std::string(info.param.word); });
+
+// The tick, the handshake and the cross of a season belong to its fixtures: a change of team takes them away.
+TEST(CompetitionJourney, AChangeOfTeamClearsTheLastSeasonsMarksFromTheLadder) {
+    Journey game;
+    game.returnWith(startGems, startCoins);
+    game.set("Team", 3);
+    game.press("menu.competitions");
+    game.press("league.buy");
+    game.press("league.team.3");
+    game.press("league.begin");
+    const auto marked = [&game](std::string_view mark) { return game.find(mark).active(); };
+    game.press("league.play.1");
+    win(game);
+    game.press("continue.resume");
+    game.press("league.play.2");
+    EXPECT_EQ(game.playMatch(1, 1), "Draw!");
+    game.press("result.next");
+    game.press("continue.resume");
+    game.press("league.play.3");
+    EXPECT_EQ(game.playMatch(0, 1), "CPU Wins");
+    game.press("result.next");
+    game.press("continue.resume");
+    for (const std::string_view mark : {"finished", "مساوی", "باخت"}) {
+        EXPECT_TRUE(marked(mark)) << mark << " stands on the season played";
+    }
+    game.press("league.change");
+    game.press("confirm.yes");
+    for (const std::string_view mark : {"finished", "مساوی", "باخت"}) {
+        EXPECT_FALSE(marked(mark)) << mark << " is gone with the team";
+    }
+    game.press("league.team.3");
+    game.press("league.begin");
+    EXPECT_TRUE(game.canPress("league.play.1")) << "and the new season opens at its first round";
+}
 
 TEST(CompetitionJourney, TheCrowdSingsForTheTeamThatTheUserPlaysInThisMatch) {
     Journey game;
@@ -434,6 +480,15 @@ TEST(CompetitionJourney, ALossSaysWhetherItsButtonEndsTheRun) {
         EXPECT_EQ(game.playMatch(0, 1), "CPU Wins");
         EXPECT_THAT(game.labels(), Contains(each.next));
         game.press("result.next");
+        if (each.ends) {
+            // What gives up the run asks first, and a no leaves the retries in reach.
+            EXPECT_THAT(game.labels(), Contains(testing::HasSubstr("مطمئنی؟")));
+            EXPECT_EQ(game.get(ticketRow(each.ticket).key), ticket_state::bought) << "not before the yes";
+            game.press("confirm.no");
+            EXPECT_THAT(game.buttons(), Contains("result.retry.video"));
+            game.press("result.next");
+            game.press("confirm.yes");
+        }
         EXPECT_EQ(game.get(ticketRow(each.ticket).key) == ticket_state::usedUp, each.ends)
             << "the button does what it says";
     }

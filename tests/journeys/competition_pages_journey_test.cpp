@@ -1,6 +1,7 @@
 // The menu's pages about the competitions as a player finds them: the statistics tabs, the club gallery and the
 // club that a competition is begun with.
 #include "league/statistics_table.h"
+#include "shared/teams.h"
 #include "support/journey.h"
 
 namespace chaman {
@@ -53,6 +54,10 @@ TEST(CompetitionPagesJourney, TheGalleryShowsAClubsPlayerWhosePageStandsInPlaceO
     game.set("LevupUpdateAmount", 5); // the showcase opens with five points
     returningPlayer(game);
     game.press("menu.showcase");
+    // The clubs that the shop sells, under the names that the shop and the matches give them.
+    for (int club = 1; club <= DomesticClubNames.size(); ++club) {
+        EXPECT_TRUE(game.shows(DomesticClubNames.at(club)->label)) << DomesticClubNames.at(club)->id;
+    }
     const std::string_view empty = "بازیکن باشگاهی که بزنی اینجا می‌ایستد";
     EXPECT_THAT(game.labels(), Contains(empty)) << "the empty stand says how to fill it";
     game.press("showcase.club.9");
@@ -93,6 +98,63 @@ TEST(CompetitionPagesJourney, ACompetitionForClubsBeginsOnlyWithTheWornClub) {
         game.press(std::string(c.word) + ".begin");
         EXPECT_EQ(game.get(c.key), worn);
     }
+}
+
+// A locked club says on its tile whether it waits to be bought or only worn, and a tap says what opens it, in the
+// league's list and in the friendly's Asian clubs alike.
+TEST(CompetitionPagesJourney, ALockedClubSaysWhyAndWhatOpensIt) {
+    Journey game;
+    game.set("GemAmount", 5000);
+    game.set("team3", 1);
+    game.set("team5", 1);
+    game.set("Team", 3);
+    returningPlayer(game);
+    game.press("menu.competitions");
+    game.press("league.buy");
+    const auto count = [](const std::vector<std::string>& texts, std::string_view text) {
+        return std::count(texts.begin(), texts.end(), text);
+    };
+    EXPECT_EQ(count(game.labels(), "بپوش"), 1) << "club 5 alone is bought and not worn";
+    EXPECT_FALSE(game.canPress("league.team.5"));
+    for (const auto& [tile, reason] :
+         {std::pair{"league.team.5.locked", "خریده‌ای ولی نپوشیده‌ای"},
+          std::pair{"league.team.1.locked", "در فروشگاه بخر و بپوش"}}) {
+        game.press(tile);
+        EXPECT_THAT(game.labels(), Contains(testing::HasSubstr(reason))) << tile;
+        game.press("confirm.no");
+    }
+    game.press("back");
+    game.press("friendly.buy");
+    game.press("friendly.user.list.2");
+    game.press("friendly.user.team.1.locked");
+    EXPECT_THAT(game.labels(), Contains(testing::HasSubstr("در فروشگاه بخر و بپوش"))) << "Persepolis in Asia";
+    game.press("confirm.yes");
+    EXPECT_THAT(game.buttons(), Contains("shop.wear.Team.5")) << "the way to the shop's clubs";
+}
+
+// The chosen team is ringed, and the friendly's opponent cannot be the user's own team, whichever lists hold them.
+TEST(CompetitionPagesJourney, TheChosenTileIsRingedAndNoTeamMeetsItself) {
+    Journey game;
+    game.set("GemAmount", 1000);
+    returningPlayer(game);
+    game.press("menu.competitions");
+    game.press("friendly.buy");
+    game.press("friendly.user.list.3");
+    game.press("friendly.cpu.list.3");
+    game.press("friendly.user.team.6");
+    const auto ringed = [&game](std::string_view tile) {
+        const Object* ring = game.find(tile).findDescendant("chosen ring");
+        return ring != nullptr && ring->active();
+    };
+    EXPECT_TRUE(ringed("friendly.user.team.6"));
+    EXPECT_FALSE(ringed("friendly.user.team.5"));
+    EXPECT_FALSE(game.canPress("friendly.cpu.team.6")) << "the user's own team is no opponent";
+    EXPECT_TRUE(game.canPress("friendly.cpu.team.5"));
+    game.set("CpuNationalFriendlydress", 6);
+    game.wait(0.1F);
+    EXPECT_FALSE(game.canPress("friendly.play")) << "a team left on both sides does not play itself";
+    game.press("friendly.user.team.7");
+    EXPECT_TRUE(game.canPress("friendly.play"));
 }
 
 struct FriendlyStart {

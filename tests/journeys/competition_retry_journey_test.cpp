@@ -87,6 +87,7 @@ TEST(ContinueJourney, TokensContinueOnlyWhileHeldAndNothingGivesMore) {
     EXPECT_TRUE(game.find("result.retry.tokens").active()) << "shown while some are held";
     EXPECT_FALSE(game.canPress("result.retry.tokens")) << "but too few to pay";
     game.press("result.next");
+    game.press("confirm.yes");
     EXPECT_EQ(game.get("AfcLoseAmount"), 1) << "only the last loss is recorded";
     EXPECT_EQ(game.get("TokenAmount"), 10);
 }
@@ -183,6 +184,7 @@ TEST(SecondRunJourney, AFriendlyIsBoughtAgainAfterItsTicketIsUsedUp) {
         } else {
             EXPECT_EQ(game.playMatch(0, 2), "CPU Wins");
             game.press("result.next");
+            game.press("confirm.yes");
         }
         EXPECT_EQ(game.get("friendly"), ticket_state::usedUp);
     }

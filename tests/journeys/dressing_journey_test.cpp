@@ -9,6 +9,7 @@
 #include "platform/audio/audio.h"
 #include "platform/graphics/renderer.h"
 #include "platform/graphics/text_mesh.h"
+#include "platform/physics/body.h"
 #include "platform/scene/scene.h"
 #include "rosters/roster_table.h"
 #include "scenes/match/dressing_parts.h"
@@ -211,8 +212,16 @@ TEST(DressingJourney, TheLineUpsShowAtKickOffAndInThePauseButNotInPlay) {
     journey.set("Jamhazfidress", 1);
     journey.set("CpuJamhazfidress", 2);
     journey.load("GameFWJANAN");
-    const std::string_view keeper = rosterOf("Persepolis")->slots[0].label;
-    EXPECT_TRUE(showsInWorld(journey, keeper));
+    const std::string keeper(rosterOf("Persepolis")->slots[0].label);
+    EXPECT_THAT(journey.labels(), testing::Contains(keeper));
+    // The boards stand over both goals, so they go within a frame of the kick-off letting the ball go.
+    const Body& ball = journey.find("Ball").get<Body>();
+    for (int frame = 0; frame < 600 && ball.kinematic(); ++frame) {
+        journey.runFrames(1);
+    }
+    ASSERT_FALSE(ball.kinematic()) << "the kick-off lets the ball go";
+    journey.runFrames(1);
+    EXPECT_THAT(journey.labels(), testing::Not(testing::Contains(keeper)));
     journey.wait(5);
     EXPECT_FALSE(showsInWorld(journey, keeper));
     journey.key(Key::p, true);
@@ -270,7 +279,7 @@ TEST(DressingJourney, TheUsersFansRiseAtTheUsersGoalAndTheChantPlays) {
     EXPECT_EQ(fans.bounce.height, seated) << "not for the computer's goal";
 }
 
-TEST(DressingJourney, TheQuickMatchAndTheBigPrizeBuildNoDressing) {
+TEST(DressingJourney, TheQuickMatchAndTheBigPrizeBuildNoDressingButTheBigPrizeNamesItsStage) {
     for (const int stage : {0, 4}) {
         Journey journey;
         journey.set("Objects", 3);
@@ -279,6 +288,8 @@ TEST(DressingJourney, TheQuickMatchAndTheBigPrizeBuildNoDressing) {
         journey.load("Game");
         EXPECT_EQ(journey.scene().root().findDescendant("Dressing"), nullptr);
         EXPECT_EQ(journey.scene().root().findDescendant("PlayerSquad"), nullptr);
+        // The big prize's banner alone names what is played.
+        EXPECT_EQ(journey.shows("مرحلهٔ 4 از 9"), stage == 4) << stage;
     }
 }
 

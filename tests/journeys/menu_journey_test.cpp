@@ -28,7 +28,7 @@ TEST(MenuJourney, AFirstRunTakesEveryWelcomeGiftBuysAndKeepsItAllAfterARestart) 
     game.press("advert.close");
     game.press("video.collect");
     game.press("menu.competitions");
-    game.press("afc.buy");
+    game.press("national.buy");
     game.press("back");
     game.press("back");
     game.press("menu.bags");
@@ -45,7 +45,7 @@ TEST(MenuJourney, AFirstRunTakesEveryWelcomeGiftBuysAndKeepsItAllAfterARestart) 
     EXPECT_EQ(game.get("GemAmount"), gems);
     EXPECT_EQ(game.get("MoneyAmount"), coins);
     EXPECT_EQ(game.get("BallCard1"), 5);
-    EXPECT_EQ(game.get("afc"), 1);
+    EXPECT_EQ(game.get("national"), 1);
     EXPECT_EQ(game.store().getString("user_name"), "سارا");
     EXPECT_TRUE(game.shows("سارا"));
     EXPECT_TRUE(game.shows(std::to_string(gems)));

@@ -81,7 +81,10 @@ TEST_F(MenuLook, TheTicketsTheTeamListsAndTheGemWarningWriteLargeEnough) {
     game.set("GemAmount", 200);
     game.set("afc", 1);
     game.press("menu.competitions");
-    EXPECT_THAT(smallTexts(), IsEmpty()) << "tickets on sale, held and short of gems";
+    EXPECT_THAT(smallTexts(), IsEmpty()) << "tickets on sale, held, wanting a club";
+    game.set("Team", 3);
+    settle();
+    EXPECT_THAT(smallTexts(), IsEmpty()) << "tickets short of gems";
     game.press("league.nogems");
     EXPECT_THAT(smallTexts(), IsEmpty()) << "gem warning";
     game.press("warning.ok");

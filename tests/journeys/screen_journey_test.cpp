@@ -76,7 +76,7 @@ TEST(ScreenJourney, ADialogsShadeLeavesThePageReadableAndAGameThatQuitSaysSo) {
     Journey journey;
     journey.returnWith(0, 0);
     journey.press("menu.competitions");
-    journey.press("league.nogems");
+    journey.press("national.nogems");
     EXPECT_TRUE(journey.shows("دوستانه")) << "the page under the dialog's shade can still be read";
 
     journey.load("Menu");

@@ -238,19 +238,29 @@ TEST(ShopJourney, ThePreviewWearsTheWholeKitOfTheWornClub) {
     EXPECT_EQ(limbs(), club) << "a value that names no club changes nothing";
 }
 
-TEST(ShopJourney, TheWayFromTheClubNoticeToTheShopBringsTheWalletsUnsavedCoins) {
-    Journey game;
-    game.set("CreateClose", 1);
-    game.set("oncereward", 1);
-    game.set("GemAmount", 1000);
-    game.load("Menu");
-    game.press("menu.competitions");
-    game.press("league.buy");
-    const int cheapestClub = priceOf(Category::team, 13);
-    game.game().state<WalletCounters>().coins.add(cheapestClub);
-    game.press("clubs.shop");
-    EXPECT_EQ(game.get("MoneyAmount"), cheapestClub);
-    EXPECT_THAT(game.buttons(), Contains("shop.buy.Team.13"));
+// With no club, a club competition's ticket is not sold: its card and the list of a ticket already held lead to the
+// shop's clubs instead, and neither takes a gem.
+TEST(ShopJourney, TheWaysFromTheClubNoticesToTheShopTakeNoGemsAndBringTheWalletsUnsavedCoins) {
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "from the list of a held ticket" : "from the ticket's card");
+        Journey game;
+        game.returning();
+        game.set("GemAmount", 1000);
+        game.set("winners", held ? ticket_state::bought : 0);
+        game.load("Menu");
+        game.press("menu.competitions");
+        EXPECT_FALSE(game.canPress("league.buy"));
+        EXPECT_THAT(game.labels(), Contains(held ? "ورود" : "اول یک باشگاه بخر"));
+        if (held) {
+            game.press("league.enter");
+        }
+        const int cheapestClub = priceOf(Category::team, 13);
+        game.game().state<WalletCounters>().coins.add(cheapestClub);
+        game.press(held ? "clubs.shop" : "league.noclub");
+        EXPECT_EQ(game.get("MoneyAmount"), cheapestClub);
+        EXPECT_EQ(game.get("GemAmount"), 1000);
+        EXPECT_THAT(game.buttons(), Contains("shop.buy.Team.13"));
+    }
 }
 
 } // namespace

@@ -2,8 +2,11 @@
 
 #include "art/crests.h"
 #include "art/flags.h"
+#include "league/big_prize.h"
+#include "platform/scene/game.h"
 #include "platform/scene/scene.h"
 #include "scenes/match/dressing_parts.h"
+#include "scenes/match/results_wiring.h"
 
 #include <algorithm>
 
@@ -83,7 +86,12 @@ void buildSide(Scene& scene, Displays& displays, const Side& side, bool computer
 
 void buildDressing(Scene& scene, const Visit& visit, const match_parts::Sides& sides) {
     if (!visit.user) {
-        return; // The quick match and the big prize play in their fixed kits before a bare stadium.
+        // The quick match and the big prize play in their fixed kits before a bare stadium; the big prize's banner
+        // names the stage.
+        if (const PlayedMatch played = playedMatch(scene.game().store()); played.competition == PlayedFor::bigPrize) {
+            buildStageBanner(scene, played.stage, bigPrizeStages);
+        }
+        return;
     }
     Object& root = scene.add("Dressing");
     // Visibility first, so that the others dress what is shown in the same frame.

@@ -1,9 +1,12 @@
 #include "art/palette.h"
+#include "match/game_controller_state.h"
 #include "match/pause_manager.h"
 #include "platform/graphics/mesh_builder.h"
 #include "platform/graphics/renderer.h"
 #include "platform/graphics/text_mesh.h"
+#include "platform/physics/body.h"
 #include "platform/scene/clock.h"
+#include "platform/scene/game.h"
 #include "platform/scene/scene.h"
 #include "rosters/roster_table.h"
 #include "scenery/scenery_groups.h"
@@ -33,16 +36,22 @@ TextStyle badgeText(float size) {
             .outlineColor = palette::night};
 }
 
-/// Shows its line-up at kick-off and while the match is paused, and keeps it out of play otherwise.
+/// Shows its line-up before the kick-off and while the match is paused. The ball is held still until the start
+/// whistle has blown; once it is first let go the boards leave the pitch to the players.
 class LineUpShow : public Component {
 public:
-    static constexpr double kickOffSeconds = 3.5;
-
-    LineUpShow(Ref<Object> panel, Ref<PauseManager> pause) : panel_(std::move(panel)), pause_(std::move(pause)) {}
+    LineUpShow(Ref<Object> panel, Ref<PauseManager> pause, Ref<Body> ball)
+        : panel_(std::move(panel)), pause_(std::move(pause)), ball_(std::move(ball)) {}
 
     void onUpdate() override {
+        const Body* ball = ball_.get();
+        // The kick-off holds the ball from its first frame on; before that a free ball means nothing yet.
+        if (ball == nullptr ||
+            (clock().sinceLoad() > game().state<GameControllerState>().startDelay && !ball->kinematic())) {
+            kickedOff_ = true;
+        }
         const PauseManager* pause = pause_.get();
-        const bool shown = clock().sinceLoad() < kickOffSeconds || (pause != nullptr && pause->isPaused());
+        const bool shown = !kickedOff_ || (pause != nullptr && pause->isPaused());
         if (Object* panel = panel_.get()) {
             panel->setShown(shown);
         }
@@ -51,6 +60,8 @@ public:
 private:
     Ref<Object> panel_;
     Ref<PauseManager> pause_;
+    Ref<Body> ball_;
+    bool kickedOff_ = false;
 };
 
 /// Draws the outfield players' names as one text, for one draw call: the line-up board writes each name into a
@@ -167,7 +178,9 @@ void buildLineUp(SideBuild& build) {
                             column.add<TextMesh>("", badgeText(nameSize), columnSize.x - 0.5F));
     board->labels = std::move(labels);
     Object* pause = build.scene.root().findDescendant("PauseManager");
-    parent.add<LineUpShow>(panel, pause ? Ref<PauseManager>(pause->find<PauseManager>()) : Ref<PauseManager>{});
+    Object* ball = build.scene.root().findDescendant("Ball");
+    parent.add<LineUpShow>(panel, pause ? Ref<PauseManager>(pause->find<PauseManager>()) : Ref<PauseManager>{},
+                           ball ? Ref<Body>(ball->find<Body>()) : Ref<Body>{});
 }
 
 } // namespace chaman::dressing

@@ -8,6 +8,8 @@
 #include "scenery/scenery_groups.h"
 #include "scenes/match/dressing_parts.h"
 
+#include <fmt/format.h>
+
 namespace chaman::dressing {
 
 namespace {
@@ -129,6 +131,18 @@ void buildCompetitionLook(SideBuild& build) {
     if (Object* boards = build.scene.root().findDescendant("boards")) {
         boards->hide(); // The stadium's own boards would only show through.
     }
+}
+
+void buildStageBanner(Scene& scene, int stage, int stages) {
+    const CompetitionStyle style{"", palette::night, palette::saffron, CompetitionEmblem::friendly};
+    Object& look = scene.add("Stage banner");
+    MeshBuilder cloth;
+    cloth.color(style.second).at(bannerAt + Vec3{0, 0, 0.02F}).quad(bannerSize + Vec2{0.5F, 0.5F});
+    cloth.color(style.main).at(bannerAt).quad(bannerSize);
+    look.addChild("cloth").add<Renderer>(cloth.mesh(), Material{.lit = false});
+    look.addChild("banner", bannerAt + Vec3{0, 0, -0.04F})
+        .add<TextMesh>(fmt::format("جایزهٔ بزرگ: مرحلهٔ {} از {}", stage, stages), nameStyle(style, bannerSize.y * 0.45F),
+                       bannerSize.x - 1.0F);
 }
 
 } // namespace chaman::dressing

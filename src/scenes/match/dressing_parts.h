@@ -102,5 +102,7 @@ void buildStands(SideBuild& build);
 void buildChant(Scene& scene, const Side& user, ItemChangeInGame& kits);
 /// The competition's boards, banner and emblem.
 void buildCompetitionLook(SideBuild& build);
+/// The big prize's banner, which names the stage being played.
+void buildStageBanner(Scene& scene, int stage, int stages);
 
 } // namespace chaman::dressing

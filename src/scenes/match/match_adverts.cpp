@@ -12,10 +12,10 @@ filmjayeze1& addMatchAdverts(Scene& scene, Object& rules) {
     Object& dialogs = ui::addFrame(scene.screen(), ui::fill(), "video panels");
     adverts::addVideoPanels(
         dialogs, video,
-        {.offer = "یک ویدیوی کوتاه ببین و همین مسابقه را ادامه بده.",
+        {.offer = "یک ویدیوی کوتاه ببین و همین مسابقه را از اول بازی کن.",
          .earned = "ویدیو را تا آخر دیدی. مسابقه از نو شروع می‌شود.",
-         .collect = "ادامهٔ مسابقه",
-         .incomplete = "برای ادامهٔ مسابقه، ویدیو را تا آخر ببین."});
+         .collect = "بازی دوباره",
+         .incomplete = "برای بازی دوباره، ویدیو را تا آخر ببین."});
     adverts::addAdvertCard(ui::addFrame(scene.screen(), ui::fill(), "advert"), rules);
     return video;
 }

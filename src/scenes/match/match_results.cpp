@@ -14,7 +14,7 @@ namespace {
 
 namespace palette = art::palette;
 
-constexpr Vec2 cardSize{620, 300};
+constexpr Vec2 cardSize{760, 300};
 constexpr float cardDrop = 130;
 constexpr float ribbonHeight = 64;
 constexpr Vec2 buttonSize{260, 80};
@@ -54,11 +54,11 @@ ResultPanel panel(Scene& scene, std::string name, std::string_view title, std::s
     art::label(score, ui::right(8, 0, {150, 40}), "شما", art::colored(art::style::heading, palette::saffron));
     art::label(score, ui::left(8, 0, {150, 40}), "حریف", art::colored(art::style::heading, palette::mist));
     score.add<FinalScore>(mine, theirs);
-    art::label(body, ui::topStrip(ribbonHeight + 76, 36, margin), line,
-               art::aligned(art::style::caption, Align::centre));
+    auto& said = art::label(body, ui::topStrip(ribbonHeight + 76, 36, margin), line,
+                            art::aligned(art::style::caption, Align::centre));
     Object& buttons = ui::addFrame(body, ui::bottomStrip(margin + 8, buttonSize.y, margin), "buttons");
     auto& slide = root.add<ui::SlidePanel>({.body = body.get<ui::Frame>()});
-    return {slide, body, buttons};
+    return {slide, body, buttons, said};
 }
 
 void returnToMenu(Scene& scene, const ResultPanel& result) {

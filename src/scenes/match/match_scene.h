@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/button.h"
+#include "platform/ui/graphics.h"
 #include "platform/ui/slide_panel.h"
 
 namespace chaman {
@@ -13,6 +14,7 @@ struct ResultPanel {
     ui::SlidePanel& panel;
     Object& body;
     Object& buttons;
+    ui::Label& line; ///< Under the score: what the result means.
 };
 
 struct ResultPanels {

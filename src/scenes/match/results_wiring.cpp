@@ -24,9 +24,9 @@ namespace {
 
 using art::Tone;
 
-constexpr Vec2 buttonSize{176, 80};
+constexpr Vec2 buttonSize{232, 80};
 /// Four buttons fit on a loss panel: next and the three retries, which show their price beside its icon.
-constexpr float retryWidth = 120;
+constexpr float retryWidth = 140;
 constexpr float buttonGap = 8;
 constexpr int leagueRounds = 30;
 
@@ -62,12 +62,14 @@ struct Groups {
     Object& win;
     Object& loss;
     Object& draw;
+    ui::Label& lossLine;
+    ui::Label& drawLine;
 };
 
 Groups groupsIn(const ResultPanels& panels) {
     return {ui::addFrame(panels.playerWins.buttons, ui::fill(), "finish"),
             ui::addFrame(panels.cpuWins.buttons, ui::fill(), "finish"),
-            ui::addFrame(panels.draw.buttons, ui::fill(), "finish")};
+            ui::addFrame(panels.draw.buttons, ui::fill(), "finish"), panels.cpuWins.line, panels.draw.line};
 }
 
 /// A selector's groups: only the one of the stage in play is built.
@@ -112,6 +114,17 @@ void showPay(Object& winButtons, const Grant& grant) {
 constexpr art::ButtonLook leavesTheCup{.text = "خروج از جام", .icon = "exit", .tone = Tone::giveUp};
 constexpr art::ButtonLook endsTheFriendly{.text = "بازگشت به منو", .icon = "home", .tone = Tone::giveUp};
 
+/// A loss's way out that ends the run asks first, since the retries beside it would keep the run going.
+ui::Button& askFirst(ui::Button& button, std::string_view title, std::string_view question) {
+    Scene& scene = button.object().scene();
+    art::Confirmation asked = art::confirmation(scene.screen(), title, question);
+    button.then([&panel = asked.dialog.panel, &game = scene.game()] {
+        panel.open();
+        playClick(game);
+    });
+    return asked.yes;
+}
+
 /// The retries that a lost match offers: none records a result. Nothing gives tokens, so their continue is only
 /// offered while some are held.
 void addRetries(Row& row, Rules& rules, std::optional<MoneyInGame::Mode> coinMode) {
@@ -135,6 +148,10 @@ void addRetries(Row& row, Rules& rules, std::optional<MoneyInGame::Mode> coinMod
 /// spot, the lowest untaken on top, so that a press takes the next.
 void addStar(Object& winButtons, Rules& rules) {
     Object& stars = ui::addFrame(winButtons, ui::right(0, 0, buttonSize), "ButtonPanel");
+    // The point taken stays in sight beside the button that the star uncovers.
+    Object& taken = ui::addFrame(winButtons, ui::right(buttonSize.x + buttonGap, 0, {100, 56}), "point taken");
+    art::amount(taken, ui::fill(), "star", "+1");
+    taken.hide();
     LevUpBar::Settings& bar = rules.bar->settings();
     bar.buttonPanel = stars;
     for (int milestone = LevUpBar::milestones; milestone >= 1; --milestone) {
@@ -144,7 +161,10 @@ void addStar(Object& winButtons, Rules& rules) {
                 .then(pay(rules.keepers, grants::AddLevUp))
                 .then(pay(rules.keepers, grants::AddLevUpUpdate))
                 .then(*rules.bar, &LevUpBar::CloseButtonPanel)
-                .then([&game = winButtons.scene().game()] { playClick(game); });
+                .then([&game = winButtons.scene().game(), &taken] {
+                    taken.show();
+                    playClick(game);
+                });
         bar.buttons[static_cast<std::size_t>(milestone - 1)] = star.object();
     }
 }
@@ -211,6 +231,10 @@ void wireLeague(Scene& scene, Rules& rules, const Groups& groups, int round) {
             .then(league, &GhahremaniInGame::WinFinishGame, round)
             .then(league, &GhahremaniInGame::FinishGame, round);
         // The last round is won or played again.
+        groups.drawLine.setText(
+            "قهرمانی با برد است؛ این هفته دوباره بازی می‌شود.");
+        groups.lossLine.setText(
+            "قهرمانی با برد است؛ این هفته دوباره بازی می‌شود.");
         next(draw).then(stat(rules, Outcome::draw)).then(league, &GhahremaniInGame::Continue);
         next(loss).then(stat(rules, Outcome::loss)).then(league, &GhahremaniInGame::Continue);
     }
@@ -234,8 +258,11 @@ void wireFriendly(Rules& rules, const Groups& groups) {
         .then(friendly, &ReghabatiInGame::FriendlyReboot)
         .then(friendly, &ReghabatiInGame::FinishGame);
     // A draw leaves the friendly to be played again on the same ticket.
+    groups.drawLine.setText(
+        "دوستانه برنده می‌خواهد؛ با همین بلیت دوباره بازی کن.");
     next(draw).then(stat(rules, Outcome::draw)).then(friendly, &ReghabatiInGame::Continue);
-    next(loss, endsTheFriendly)
+    askFirst(next(loss, endsTheFriendly), "بازگشت به منو",
+             "دوستانه تمام می‌شود و بلیتش از دست می‌رود. مطمئنی؟")
         .then(stat(rules, Outcome::loss))
         .then(friendly, &ReghabatiInGame::FriendlyReboot)
         .then(friendly, &ReghabatiInGame::FinishGame);
@@ -296,11 +323,14 @@ template <Cup C> void wireCup(Scene& scene, Rules& rules, const Groups& groups, 
             .then(cup, &CupInGameBase::BackToMenu)
             .then(cup, &CupInGameBase::FinishGame, stage);
     }
+    // A knockout round needs a winner: the same round is played again, now or from the menu.
+    groups.drawLine.setText(
+        "مسابقهٔ حذفی برنده می‌خواهد؛ همین مرحله دوباره بازی می‌شود.");
     next(draw).then(stat(rules, Outcome::draw)).then(cup, &CupInGameBase::Continue);
     draw.add("result.replay", {.text = "بازی دوباره", .icon = "restart"})
         .then(stat(rules, Outcome::draw))
         .then(*rules.tokens, &TokenInGame::AgainGame);
-    next(loss, leavesTheCup)
+    askFirst(next(loss, leavesTheCup), "خروج از جام", "جام و بلیتت از دست می‌رود. مطمئنی؟")
         .then(stat(rules, Outcome::loss))
         .then(cup, &CupInGameBase::RestartTeamChange)
         .then(cup, &CupInGameBase::Reboot)
@@ -324,6 +354,7 @@ void wireBigPrize(Rules& rules, const Groups& groups, int stage) {
     } else {
         won.then(prize, &JayzeBozorgInGame::CupShow).then(prize, &JayzeBozorgInGame::FinishGame, stage);
     }
+    groups.drawLine.setText("این مرحله برنده می‌خواهد؛ دوباره بازی می‌شود.");
     for (Row* row : {&draw, &loss}) {
         next(*row).then(prize, &JayzeBozorgInGame::Continue).then(prize, &JayzeBozorgInGame::BackToMenu);
     }

@@ -50,10 +50,11 @@ void addRung(MenuContext& context, Object& ladder, ui::Box box, int number, Jayz
     view.start.push_back(start);
 
     if (!last) {
-        Object& done = ui::addFrame(rung, ui::fill(), "complete");
+        // Below the stage's name, which stays readable over a won stage.
+        Object& done = ui::addFrame(rung, ui::inset(128, 0, 0, 0), "complete");
         done.add<ui::Cover>();
-        art::plate(done, ui::fill(), turf.withAlpha(0.8F), 16);
-        art::image(done, ui::centre(0, 24, {56, 56}), art::icon("tick"));
+        art::plate(done, ui::fill(), turf.darker(0.2F), 16);
+        art::image(done, ui::centre(0, 0, {64, 64}), art::icon("tick"));
         done.hide();
         view.complete.push_back(done);
     }
@@ -90,6 +91,18 @@ void addRewardPanel(MenuContext& context, JayzeBozorgInMenu::Settings& view) {
     view.rewardPanel = root;
 }
 
+/// On the main page's tile, while the prize waits to be collected.
+void addWaitingMark(MenuContext& context) {
+    ui::Button* tile = context.pages.bigPrizeTile.get();
+    if (tile == nullptr) {
+        return;
+    }
+    Object& mark = ui::addFrame(tile->object(), ui::topStrip(-18, 40, 8), "prize waits");
+    Object& pill = art::plate(mark, ui::fill(), pomegranate, 20);
+    art::label(pill, ui::fill(4), "جایزه منتظر توست", art::sized(art::style::heading, 20));
+    competitionParts(context).watch->showWhile(mark, &JayzeBozorgInMenu::prizeWaits);
+}
+
 } // namespace
 
 void addBigPrizePage(MenuContext& context) {
@@ -100,10 +113,15 @@ void addBigPrizePage(MenuContext& context) {
     context.pages.bigPrize = page.root;
     page.back->then(MenuContext::show(page.root, false)).then(context.click());
 
-    art::label(page.content, ui::topStrip(16, 48, 48),
-               fmt::format("9 مرحله را یکی‌یکی ببر و {} سکه و {} الماس بگیر.",
-                           JayzeBozorgInMenu::prizeCoins, JayzeBozorgInMenu::prizeGems),
-               art::aligned(art::style::body, Align::right));
+    auto& heading =
+        art::label(page.content, ui::topStrip(16, 48, 48), "", art::aligned(art::style::body, Align::right));
+    parts.watch->add([&heading](const Store& store) {
+        heading.setText(
+            JayzeBozorgInMenu::prizeWaits(store)
+                ? "هر 9 مرحله را بردی! جایزه‌ات را با دکمهٔ هدیه بگیر."
+                : fmt::format("9 مرحله را یکی‌یکی ببر و {} سکه و {} الماس بگیر.",
+                              JayzeBozorgInMenu::prizeCoins, JayzeBozorgInMenu::prizeGems));
+    });
     // How often the prize has been won, as the store holds it in every frame.
     Object& count = art::well(page.content, ui::topLeft(32, 12, {300, 64}));
     art::label(count, ui::right(16, 0, {150, 48}), "قهرمانی‌ها",
@@ -131,13 +149,22 @@ void addBigPrizePage(MenuContext& context) {
     Object& leaving = ui::addFrame(page.content, ui::bottomLeft(32, 24, {240, 80}), "teamlock");
     auto& leave = art::button(leaving, "bigprize.leave", ui::fill(),
                               {.text = "ترک مسابقه", .icon = "exit", .tone = Tone::giveUp});
-    askFirst(context, leave, "ترک جایزهٔ بزرگ",
-             "همهٔ مرحله‌هایی که بردی از دست می‌رود. مطمئنی؟")
-        .then(prize, &JayzeBozorgInMenu::CupExit)
-        .then(prize, &JayzeBozorgInMenu::NoCupExit);
+    art::Confirmation asked = art::confirmation(context.dialogLayer, "ترک جایزهٔ بزرگ", "");
+    leave.then([&panel = asked.dialog.panel, &game = context.scene.game()] {
+        panel.open();
+        playClick(game);
+    });
+    parts.watch->add([&question = asked.question](const Store& store) {
+        question.setText(
+            JayzeBozorgInMenu::prizeWaits(store)
+                ? "جایزه‌ای که هنوز نگرفته‌ای از دست می‌رود. مطمئنی؟"
+                : "همهٔ مرحله‌هایی که بردی از دست می‌رود. مطمئنی؟");
+    });
+    asked.yes.then(prize, &JayzeBozorgInMenu::CupExit).then(prize, &JayzeBozorgInMenu::NoCupExit);
     leaving.hide();
     view.teamlock = leaving;
     addRewardPanel(context, view);
+    addWaitingMark(context);
 
     // A quick match is set up as training, like a stage; without a stage in the key it shows none of the big
     // prize's buttons, and a run left open stays where it was.

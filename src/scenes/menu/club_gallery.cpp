@@ -1,5 +1,7 @@
 // The club gallery in the showcase: the sixteen clubs that the computer may wear, each with its player and a page.
 #include "art/face.h"
+#include "art/figure.h"
+#include "art/kit.h"
 #include "kits/team_kits.h"
 #include "platform/store/store.h"
 #include "scenes/menu/competition_pages.h"
@@ -15,7 +17,8 @@ namespace {
 using art::Tone;
 using namespace art::palette;
 
-/// The gallery's clubs as positions of the older domestic list, whose order it nearly keeps.
+/// The gallery's clubs as positions of the domestic list, whose names the shop and the matches show: the gallery
+/// keeps its own order, which differs at a few places.
 constexpr std::array<int, ChangeCpu::clubs> trainerPosition{1, 2, 3, 4, 5, 6, 7, 10, 8, 9, 11, 12, 14, 13, 15, 16};
 
 constexpr Vec2 playerCard{232, 320};
@@ -24,7 +27,7 @@ constexpr Vec2 tileSize{116, 128};
 constexpr float tileGap = 8;
 
 const Team& clubOf(int club) {
-    return *TrainerClubNames.at(trainerPosition[static_cast<std::size_t>(club - 1)]);
+    return *DomesticClubNames.at(trainerPosition[static_cast<std::size_t>(club - 1)]);
 }
 
 Kit kitOf(int club) {
@@ -32,34 +35,96 @@ Kit kitOf(int club) {
     return kit ? *kit : Kit{.shirt = lapis, .second = cream, .shorts = cream, .socks = lapis};
 }
 
-/// The club's player: a face over the shirt, on shoes of the club's socks; its page opens from its corner.
+art::Kit figureKit(int club) {
+    const Kit kit = kitOf(club);
+    return {.shirt = kit.shirt,
+            .second = kit.second,
+            .shorts = kit.shorts,
+            .socks = kit.socks,
+            .pattern = static_cast<art::KitPattern>(kit.pattern)};
+}
+
+/// The game's own figure on the stand, in the kit of the club whose player stands there: one figure for all
+/// sixteen, dressed afresh when the choice changes.
+class StandFigure : public Component {
+public:
+    StandFigure(Object& stage, Object& holder, const art::FigureLook& look, Renderer& shirt, Objects players)
+        : stage_(stage), shirt_(shirt), look_(look), players_(std::move(players)) {
+        for (const char* limb : {"armLeft", "armRight", "legLeft", "legRight"}) {
+            Object* joint = holder.findDescendant(limb);
+            Object* mesh = joint ? joint->findDescendant("mesh") : nullptr;
+            if (mesh) {
+                limbs_.emplace_back(mesh->get<Renderer>());
+            }
+        }
+        for (int club = 1; club <= ChangeCpu::clubs; ++club) {
+            shirts_.push_back(makeMaterial({.texture = art::shirtPicture(figureKit(club))}));
+        }
+    }
+
+    void onUpdate() override {
+        int shown = 0;
+        for (std::size_t i = 0; i < players_.size(); ++i) {
+            if (const Object* player = players_[i].get(); player && player->shown()) {
+                shown = static_cast<int>(i) + 1;
+            }
+        }
+        setShown(stage_, shown > 0);
+        if (shown == 0 || shown == dressed_) {
+            return;
+        }
+        dressed_ = shown;
+        if (Renderer* shirt = shirt_.get()) {
+            shirt->setMaterial(shirts_[static_cast<std::size_t>(shown - 1)]);
+        }
+        look_.kit = figureKit(shown);
+        const art::FigureMeshes meshes = art::figureMeshes(look_);
+        for (std::size_t i = 0; i < limbs_.size(); ++i) {
+            if (Renderer* limb = limbs_[i].get()) {
+                limb->setMesh(i < 2 ? meshes.arm : meshes.leg);
+            }
+        }
+    }
+
+private:
+    Ref<Object> stage_;
+    Ref<Renderer> shirt_;
+    art::FigureLook look_;
+    Objects players_;
+    std::vector<Ref<Renderer>> limbs_;
+    std::vector<MaterialPtr> shirts_;
+    int dressed_ = 0;
+};
+
+struct StandParts {
+    Object& stage;
+    Object& holder;
+    art::FigureLook look;
+    Renderer& shirt;
+};
+
+/// The stand's figure, built before the clubs' own corners so that their buttons lie over it.
+StandParts addStandFigure(Object& stand) {
+    Object& stage = ui::addFrame(stand, ui::inset(8, 8, 8, 8), "figure");
+    stage.add<ui::Stage>({.eye = {0.3F, 0.15F, -10}, .target = {0.3F, 0.15F, 0}, .lens = {.fieldOfView = 19}});
+    Object& holder = stage.addChild("player");
+    const art::FigureLook look{.kit = figureKit(1), .face = {}, .facing = 1, .turnToCamera = 70};
+    const art::Figure figure = art::buildFigure(holder, look);
+    stage.hide();
+    return {stage, holder, look, figure.shirt};
+}
+
+/// The club's place on the stand, over the figure: the corner button that opens its page. The player's parts are
+/// the figure's, which its kit dresses.
 ChangeCpu::ClubPlayer addPlayer(Object& stand, ChangeCpu& gallery, int club) {
     ChangeCpu::ClubPlayer player;
     Object& root = ui::addFrame(stand, ui::fill(), "ClubPlayer" + std::to_string(club));
-    const Kit kit = kitOf(club);
-    // Drawn flat, as the menu's pictures are: shirt and shorts in the club's colours under a round head.
-    art::plate(root, ui::top(0, 196, {112, 56}), kit.shorts, 16);
-    art::image(root, ui::top(0, 112, {168, 112}), art::icon("shirt"), kit.shirt);
-    art::image(root, ui::top(0, 140, {48, 48}), teamBadge(TrainerClubNames, trainerPosition[club - 1]));
-    Object& head = art::plate(root, ui::top(0, 24, {96, 96}), art::skin::tan, 48);
-    for (float eye : {-18.0F, 18.0F}) {
-        art::plate(head, ui::centre(eye, -6, {14, 18}), night, 7);
-    }
-    art::plate(head, ui::centre(0, 22, {36, 8}), pomegranate.darker(0.3F), 4);
-    const std::array<Object*, ChangeCpu::partCount> parts{
-        &head,
-        &ui::addFrame(head, ui::fill(), "mask"),
-        &art::plate(root, ui::top(0, 12, {104, 32}), kit.second, 16),
-        &art::image(root, ui::top(-34, 256, {56, 44}), art::icon("boot"), kit.socks).object(),
-        &art::image(root, ui::top(34, 256, {56, 44}), art::icon("boot"), kit.socks).object(),
-        &ui::addFrame(head, ui::fill(), "glasses"),
-    };
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        player.parts[i] = *parts[i];
+    for (std::size_t i = 0; i < player.parts.size(); ++i) {
+        player.parts[i] = ui::addFrame(root, ui::fill(), "part");
     }
     player.root = root;
-    // Its page opens from the player's corner, so only the club in view has the button.
-    auto& edit = art::button(root, "showcase.club." + std::to_string(club) + ".info", ui::topLeft(8, 8, {64, 64}),
+    // Its page opens from the stand's corner, so only the club in view has the button.
+    auto& edit = art::button(root, "showcase.club." + std::to_string(club) + ".info", ui::topRight(8, 8, {64, 64}),
                              {.icon = "info", .tone = Tone::quiet})
                      .then(gallery, &ChangeCpu::Edit, club);
     player.edit = edit.object();
@@ -72,7 +137,7 @@ Object& addDetail(Object& gallery, ChangeCpu& clubs, int club) {
     const Team& team = clubOf(club);
     Object& page = art::card(gallery, ui::inset(0, 0, 0, playerCard.x + 16), lapis.lighter(0.1F));
     page.add<ui::Cover>();
-    art::image(page, ui::right(40, 0, {200, 200}), teamBadge(TrainerClubNames, trainerPosition[club - 1]));
+    art::image(page, ui::right(40, 0, {200, 200}), teamBadge(DomesticClubNames, trainerPosition[club - 1]));
     art::label(page, ui::topRight(272, 48, {480, 64}), team.label,
                art::aligned(art::sized(art::style::title, 48), Align::right));
     art::label(page, ui::topRight(272, 128, {480, 48}),
@@ -133,13 +198,14 @@ void addClubGallery(MenuContext& context, Object& room) {
     art::label(hint, ui::topStrip(184, 64, 16),
                "بازیکن باشگاهی که بزنی اینجا می‌ایستد",
                art::aligned(art::style::caption, Align::centre));
+    const StandParts figure = addStandFigure(stand);
     Object& list = ui::addFrame(gallery, ui::inset(0, 0, 0, playerCard.x + 16), "TeamPanel");
     art::label(list, ui::topStrip(0, 40, 0), "باشگاهی را بزن تا بازیکن و لباسش را ببینی",
                art::aligned(art::style::heading, Align::right));
     Objects ticks;
     const ui::Grid grid{.columns = tileColumns, .cell = tileSize, .gap = {tileGap, tileGap}, .top = 48};
     for (int club = 1; club <= ChangeCpu::clubs; ++club) {
-        auto& tile = teamTile(list, "showcase.club." + std::to_string(club), grid.at(club - 1), TrainerClubNames,
+        auto& tile = teamTile(list, "showcase.club." + std::to_string(club), grid.at(club - 1), DomesticClubNames,
                               trainerPosition[static_cast<std::size_t>(club - 1)])
                          .then(clubs, &ChangeCpu::Club, club);
         ticks.push_back(art::image(tile.object(), ui::topLeft(-6, -6, {32, 32}), art::icon("tick"), saffron).object());
@@ -153,6 +219,7 @@ void addClubGallery(MenuContext& context, Object& room) {
     for (const ChangeCpu::ClubPlayer& player : view.players) {
         players.push_back(player.root);
     }
+    stand.add<StandFigure>(figure.stage, figure.holder, figure.look, figure.shirt, players);
     gallery.add<EmptyStand>(hint, std::move(players));
 }
 

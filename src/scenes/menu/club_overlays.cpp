@@ -1,8 +1,11 @@
 // The clubs that may be chosen: in the competitions that need a club, the user plays with the club item that they
 // have bought and wear. Every other club button lies under an overlay that swallows its press, and while no club is
 // worn the lists say so, with a way to the shop's clubs.
+#include "platform/scene/game.h"
 #include "platform/scene/scene.h"
+#include "platform/store/store.h"
 #include "scenes/menu/menu_context.h"
+#include "shared/click.h"
 
 #include <fmt/format.h>
 
@@ -55,12 +58,66 @@ Object* above(Object* object, std::string_view name) {
     return object;
 }
 
-/// Lies on the club's tile and swallows its press.
-Object& addOverlay(Object& tile) {
-    Object& overlay = ui::addFrame(tile, ui::fill(), "not your club");
-    overlay.add<ui::Cover>();
+/// Says, on a locked club's tile, whether the club waits to be bought or only to be worn.
+class LockReason : public Component {
+public:
+    LockReason(int club, Ref<Object> unbought, Ref<Object> unworn)
+        : club_(club), unbought_(std::move(unbought)), unworn_(std::move(unworn)) {}
+
+    void onUpdate() override {
+        const bool owned = store().getInt(rowOf(Category::team).ownershipKey(club_)) == chaman::owned;
+        setShown(unbought_, !owned);
+        setShown(unworn_, owned);
+    }
+
+private:
+    int club_;
+    Ref<Object> unbought_;
+    Ref<Object> unworn_;
+};
+
+/// What a tap on a locked club says, and the way to the shop's clubs.
+struct LockNotice {
+    ui::SlidePanel& panel;
+    ui::Label& reason;
+};
+
+LockNotice addLockNotice(MenuContext& context) {
+    MenuPages& pages = context.pages;
+    MenuParts& parts = context.parts;
+    art::Confirmation asked = art::confirmation(context.dialogLayer, "این باشگاه قفل است", "",
+                                                {.text = "فروشگاه", .icon = "shop", .tone = Tone::main},
+                                                {.text = "باشه", .icon = "tick", .tone = Tone::quiet});
+    asked.yes.then(*parts.coins, &GameMoneyControlScript::gotoShop).then([&pages] {
+        setShown(pages.shop, true);
+        if (pages.openClubs) {
+            pages.openClubs();
+        }
+    });
+    return {asked.dialog.panel, asked.question};
+}
+
+/// Lies on the club's tile: it says why the club is locked, and a tap says what opens it.
+Object& addOverlay(MenuContext& context, Object& tile, int club, const LockNotice& notice) {
+    Object& overlay = ui::addFrame(tile, ui::fill(), tile.name() + ".locked");
     art::plate(overlay, ui::fill(), night.withAlpha(0.8F), 16);
-    art::image(overlay, ui::topRight(10, 10, {32, 32}), art::icon("lock"), saffron);
+    Object& unbought = art::image(overlay, ui::topRight(10, 10, {32, 32}), art::icon("lock"), saffron).object();
+    Object& unworn = ui::addFrame(overlay, ui::topStrip(6, 36, 6), "unworn");
+    art::plate(unworn, ui::fill(), turquoise.darker(0.3F), 18);
+    art::label(unworn, ui::fill(2), "بپوش", art::sized(art::style::heading, 20));
+    overlay.add<LockReason>(club, unbought, unworn);
+    const std::string bought =
+        "این باشگاه را خریده‌ای ولی نپوشیده‌ای. در فروشگاه بپوشش تا با آن بازی کنی.";
+    const std::string unboughtText =
+        "با باشگاهی بازی می‌کنی که خریده‌ای و پوشیده‌ای. این باشگاه را در فروشگاه بخر و بپوش.";
+    overlay.add<ui::Button>().then([&panel = notice.panel, &reason = notice.reason,
+                                    &store = context.scene.game().store(), club, bought, unboughtText,
+                                    &game = context.scene.game()] {
+        const bool owned = store.getInt(rowOf(Category::team).ownershipKey(club)) == chaman::owned;
+        reason.setText(owned ? bought : unboughtText);
+        panel.open();
+        playClick(game);
+    });
     return overlay;
 }
 
@@ -91,12 +148,32 @@ Object& addNotice(MenuContext& context, Object& pane) {
     return notice;
 }
 
+/// Over a club ticket's buy button and price while no club is worn: no gems go on a ticket that cannot be played,
+/// and the way to the clubs stands where the purchase would.
+Object& addTicketNotice(MenuContext& context, Object& buyGroup, std::string_view prefix) {
+    MenuPages& pages = context.pages;
+    MenuParts& parts = context.parts;
+    Object& notice = ui::addFrame(buyGroup, ui::bottomStrip(0, 120), "no club");
+    notice.add<ui::Cover>();
+    art::button(notice, fmt::format("{}.noclub", prefix), ui::bottomRight(20, 24, {344, 72}),
+                {.text = "اول یک باشگاه بخر", .icon = "shirt", .tone = Tone::normal})
+        .then(*parts.coins, &GameMoneyControlScript::gotoShop)
+        .then([&pages] {
+            setShown(pages.shop, true);
+            if (pages.openClubs) {
+                pages.openClubs();
+            }
+        });
+    return notice;
+}
+
 } // namespace
 
 void addClubOverlays(MenuContext& context) {
     MenuParts& parts = context.parts;
     ShopItemInMenu::Settings& sel = parts.selector->settings();
     Object& root = context.pageLayer;
+    const LockNotice notice = addLockNotice(context);
     for (std::size_t group = 0; group < covered.size(); ++group) {
         const Covered& c = covered[group];
         Object* first = nullptr;
@@ -106,7 +183,7 @@ void addClubOverlays(MenuContext& context) {
                 throw std::logic_error(fmt::format("no {}{} to cover", c.prefix, club));
             }
             first = first ? first : tile;
-            sel.teamsBlocks[group].emplace_back(addOverlay(*tile));
+            sel.teamsBlocks[group].emplace_back(addOverlay(context, *tile, club, notice));
         }
         if (!c.pane.empty()) {
             if (Object* pane = above(first, c.pane)) {
@@ -119,6 +196,7 @@ void addClubOverlays(MenuContext& context) {
         art::label(buyGroup, ui::topStrip(150, 28, 20),
                    "با باشگاهی که خریده‌ای بازی می‌کنی",
                    art::aligned(art::colored(art::style::caption, saffron), Align::right));
+        sel.allBlock.emplace_back(addTicketNotice(context, buyGroup, ticketRow(ticket).button));
     }
 }
 

@@ -20,6 +20,7 @@ struct CompetitionParts {
     ReghabatiInMenu* friendly = nullptr;
     JayzeBozorgInMenu* bigPrize = nullptr;
     class Gates* gates = nullptr;
+    class StoreWatch* watch = nullptr;
 };
 
 /// Each frame, lets a button be pressed only while its condition holds.
@@ -36,6 +37,20 @@ private:
         Condition condition;
     };
     std::vector<Gate> gates_;
+};
+
+/// Each frame, hands the store to its watchers, which show or word a part of a page by what it holds.
+class StoreWatch : public Component {
+public:
+    using Watcher = std::function<void(const Store&)>;
+
+    void add(Watcher watcher) { watchers_.push_back(std::move(watcher)); }
+    /// Shows the object exactly while the condition holds.
+    void showWhile(Object& object, std::function<bool(const Store&)> condition);
+    void onUpdate() override;
+
+private:
+    std::vector<Watcher> watchers_;
 };
 
 /// The names beside the crests of each cup's first row, for the user's team.
@@ -73,6 +88,9 @@ std::vector<Material> teamBadges(const TeamList& list);
 
 /// A tile with the team's badge and name.
 ui::Button& teamTile(Object& parent, std::string name, ui::Box box, const TeamList& list, int position);
+
+/// Rings the tile of the team that the key holds.
+void markChosen(MenuContext& context, const std::vector<ui::Button*>& tiles, std::string_view key);
 
 /// The tiles of a whole list, four to a row unless told otherwise; a long list scrolls.
 std::vector<ui::Button*> teamGrid(Object& parent, ui::Box box, std::string_view prefix, const TeamList& list,

@@ -57,6 +57,18 @@ void Gates::onUpdate() {
     }
 }
 
+void StoreWatch::showWhile(Object& object, std::function<bool(const Store&)> condition) {
+    add([shown = Ref<Object>(object), condition = std::move(condition)](const Store& store) {
+        setShown(shown, condition(store));
+    });
+}
+
+void StoreWatch::onUpdate() {
+    for (const Watcher& watcher : watchers_) {
+        watcher(store());
+    }
+}
+
 bool hasTeam(const Store& store, std::string_view key) {
     return teamOn(key, store.getInt(key)) != nullptr;
 }
@@ -117,9 +129,25 @@ ui::Button& teamTile(Object& parent, std::string name, ui::Box box, const TeamLi
     art::Tile tile = art::tile(parent, std::move(name), box);
     const Team* team = list.at(position);
     art::image(tile.face, {{0.5F, 0}, {0, 2}, {0, 0}, {1, badgeShare}}, teamBadge(list, position));
-    art::label(tile.face, {{0.5F, 1}, {0, 0}, {0, 0}, {1, 1 - badgeShare}}, team ? team->label : "",
-               art::sized(art::style::body, 20));
+    // Clear of the tile's rounded edge; a long name takes two lines before it shrinks.
+    TextStyle style = art::sized(art::style::body, 20);
+    style.wraps = true;
+    art::label(tile.face, {{0.5F, 1}, {0, -4}, {-16, -4}, {1, 1 - badgeShare}}, team ? team->label : "", style);
     return tile.button;
+}
+
+void markChosen(MenuContext& context, const std::vector<ui::Button*>& tiles, std::string_view key) {
+    StoreWatch& watch = *competitionParts(context).watch;
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        Object& ring = ui::addFrame(tiles[i]->object(), ui::fill(), "chosen ring");
+        ring.add<ui::Plate>(ui::Plate::Settings{.color = art::palette::saffron.withAlpha(0),
+                                                .radius = 18,
+                                                .border = 4,
+                                                .borderColor = art::palette::saffron});
+        art::image(ring, ui::topLeft(4, 4, {28, 28}), art::icon("tick"), art::palette::saffron);
+        const int position = static_cast<int>(i) + 1;
+        watch.showWhile(ring, [key, position](const Store& store) { return store.getInt(key) == position; });
+    }
 }
 
 std::vector<ui::Button*> teamGrid(Object& parent, ui::Box box, std::string_view prefix, const TeamList& list,
@@ -160,6 +188,7 @@ CompetitionParts& addCompetitionRules(MenuContext& context) {
     parts.friendly = &rules.add<ReghabatiInMenu>();
     parts.bigPrize = &rules.add<JayzeBozorgInMenu>();
     parts.gates = &rules.add<Gates>();
+    parts.watch = &rules.add<StoreWatch>();
     return parts;
 }
 

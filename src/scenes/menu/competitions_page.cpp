@@ -79,8 +79,10 @@ void addTicket(MenuContext& context, Object& parent, ui::Box box, const TicketRo
     context.pages.enterButtons[static_cast<std::size_t>(row.ticket)] =
         art::button(enterGroup, prefix + ".enter", actionBox, {.text = "ورود", .icon = "play", .tone = Tone::main})
             .then(*parts.shop, &ShopControlScript::Normal, pageOf(row.ticket));
-    art::label(enterGroup, ui::bottomLeft(20, 36, {128, 48}), "بلیت داری",
-               art::colored(art::style::caption, turquoise));
+    // Where the price stood: the ticket held, as plain to read as a price.
+    Object& held = art::plate(enterGroup, ui::bottomLeft(20, 36, {136, 48}), night.withAlpha(0.75F), 24);
+    art::label(held, ui::fill(4), "بلیت داری",
+               art::colored(art::sized(art::style::heading, 22), turquoise.lighter(0.3F)));
     enterGroup.hide();
 
     objects = {.buyGroup = buyGroup, .enterGroup = enterGroup, .buyObject = buy};

@@ -162,6 +162,7 @@ void addTeams(MenuContext& context, Object& room, const CupPage& page, CupInMenu
     Object& pane = ui::addFrame(room, ui::topRight(0, 0, teamPane), "team choice");
     const TeamList& list = *cupOf(page.cup).userList;
     const auto tiles = teamGrid(pane, ui::fill(), std::string(page.word) + ".team.", list);
+    markChosen(context, tiles, cupOf(page.cup).userTeam);
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         const int team = static_cast<int>(i) + 1;
         tiles[i]->then(*parts.teams, &ItemChange::Pick, page.user, team).then(cup, &CupInMenuBase::Team, team);

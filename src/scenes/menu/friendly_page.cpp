@@ -82,6 +82,16 @@ private:
     Objects ticks_;
 };
 
+/// The team chosen on the side's ticked list, if any.
+const Team* sideTeam(const Store& store, Side side) {
+    const int list = store.getInt(tickKeys[static_cast<std::size_t>(side)]);
+    if (!friendlyList(list)) {
+        return nullptr;
+    }
+    const std::string_view key = teamFamily(familyOf(side, list)).key;
+    return teamOn(key, store.getInt(key));
+}
+
 bool sideHasTeam(const Store& store, Side side) {
     const int list = store.getInt(tickKeys[static_cast<std::size_t>(side)]);
     if (!friendlyList(list)) {
@@ -112,8 +122,17 @@ void addSide(MenuContext& context, Object& room, Side side) {
         Object& panel = ui::addFrame(pane, ui::inset(140, 12, 12, 12), "list");
         const auto tiles = teamGrid(panel, ui::fill(), "friendly." + word + ".team.", teams, 4);
         for (std::size_t i = 0; i < tiles.size(); ++i) {
-            tiles[i]->then(*competitionParts(context).teams, &ItemChange::Pick, family, static_cast<int>(i) + 1);
+            const int team = static_cast<int>(i) + 1;
+            tiles[i]->then(*competitionParts(context).teams, &ItemChange::Pick, family, team);
+            if (side == Side::computer) {
+                // No match against itself: the user's team is not an opponent.
+                competitionParts(context).gates->add(*tiles[i], [&teams, team](const Store& store) {
+                    const Team* user = sideTeam(store, Side::user);
+                    return user == nullptr || teams.at(team) == nullptr || teams.at(team)->id != user->id;
+                });
+            }
         }
+        markChosen(context, tiles, teamFamily(family).key);
         panel.setShown(list == nations);
         view.friendlyTeams[at].push_back(panel);
 
@@ -143,8 +162,11 @@ void addFriendlyPage(MenuContext& context) {
                              {.text = "شروع بازی", .icon = "play", .tone = Tone::main})
                      .then(*parts.friendly, &ReghabatiInMenu::ContinueClose)
                      .then(*parts.friendly, &ReghabatiInMenu::ReghabatiStartGame);
-    parts.gates->add(
-        play, [](const Store& store) { return sideHasTeam(store, Side::user) && sideHasTeam(store, Side::computer); });
+    parts.gates->add(play, [](const Store& store) {
+        // A side with a team has one on its ticked list; the two must differ.
+        return sideHasTeam(store, Side::user) && sideHasTeam(store, Side::computer) &&
+               sideTeam(store, Side::user)->id != sideTeam(store, Side::computer)->id;
+    });
 
     for (auto* buttons : {&context.pages.buyButtons, &context.pages.enterButtons}) {
         if (ui::Button* button = (*buttons)[static_cast<std::size_t>(Ticket::Friendly)].get()) {

@@ -26,8 +26,10 @@ constexpr Vec2 rungSize{224, 80};
 constexpr Vec2 rungGap{8, 8};
 constexpr float crestSide = 56;
 constexpr Vec2 markSize{32, 32};
-/// Marks sit on the crest's lower corner, clear of the names.
-constexpr ui::Box markBox = ui::topRight(8 + crestSide - 18, rungSize.y - 12 - 24, markSize);
+/// Marks sit in the rung's free corner, where a waiting round shows its lock, clear of the names.
+constexpr ui::Box markBox = ui::topLeft(6, 4, markSize);
+/// A played round's rim, in the colour of its result; the rung's texts stay as they were.
+constexpr float rim = 4;
 
 /// Wears each round's opponent on its rung, crest and name, for the club that the user has chosen.
 class LadderOpponents : public Component {
@@ -112,6 +114,8 @@ Ref<Object> resultMark(Object& ladder, ui::Box rung, std::string_view icon, Colo
                        Object& rules) {
     Object& trigger = ui::addFrame(ladder, rung, "trigger");
     Object& mark = ui::addFrame(ladder, rung, std::string(word));
+    mark.add<ui::Plate>(
+        ui::Plate::Settings{.color = color.withAlpha(0.18F), .radius = 14, .border = rim, .borderColor = color});
     Object& badge = art::plate(mark, markBox, color, markSize.y / 2);
     art::image(badge, ui::fill(4), art::icon(icon));
     mark.hide();
@@ -134,9 +138,9 @@ Object& addRung(MenuContext& context, Object& ladder, ui::Box box, int round, Gh
         .then(league, &GhahremaniInMenu::Game, round);
     auto& crest = art::image(rung.face, ui::right(8, 0, {crestSide, crestSide}), {});
     constexpr float textRight = crestSide + 16;
-    art::label(rung.face, ui::topRight(textRight, 4, {rungSize.x - textRight - 8, 26}), "هفتهٔ " + std::to_string(round),
-               art::aligned(art::colored(art::sized(art::style::heading, 20), mist), Align::right));
-    auto& name = art::label(rung.face, ui::topRight(textRight, 30, {rungSize.x - textRight - 8, 34}), "",
+    art::label(rung.face, ui::topRight(textRight, 2, {rungSize.x - textRight - 8, 30}), "هفتهٔ " + std::to_string(round),
+               art::aligned(art::colored(art::sized(art::style::heading, 20), saffron), Align::right));
+    auto& name = art::label(rung.face, ui::topRight(textRight, 32, {rungSize.x - textRight - 8, 34}), "",
                             art::aligned(art::sized(art::style::heading, 22), Align::right));
     opponents.push_back({crest, name});
 
@@ -148,7 +152,8 @@ Object& addRung(MenuContext& context, Object& ladder, ui::Box box, int round, Gh
 
     Object& finished = ui::addFrame(ladder, box, "finished");
     finished.add<ui::Cover>();
-    art::plate(finished, ui::fill(), turf.withAlpha(0.45F), 14);
+    finished.add<ui::Plate>(ui::Plate::Settings{
+        .color = turf.withAlpha(0.18F), .radius = 14, .border = rim, .borderColor = turf.lighter(0.2F)});
     Object& tick = art::plate(finished, markBox, turf, markSize.y / 2);
     art::image(tick, ui::fill(4), art::icon("tick"));
     finished.hide();
@@ -188,6 +193,7 @@ void addTeams(MenuContext& context, Object& room, GhahremaniInMenu::Settings& vi
     CompetitionParts& parts = competitionParts(context);
     Object& pane = ui::addFrame(room, ui::topRight(0, 0, teamPane), "team choice");
     const auto tiles = teamGrid(pane, ui::fill(), "league.team.", DomesticClubNames);
+    markChosen(context, tiles, league_key::team);
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         tiles[i]->then(*parts.teams, &ItemChange::Pick, TeamFamily::winner, static_cast<int>(i) + 1);
     }

@@ -66,9 +66,10 @@ void addPlay(MenuContext& context, Object& content) {
         .then(*parts.menu, &MenuManager::ShopPanel)
         .then(*parts.menu, &MenuManager::BannerStandardBlock)
         .prefer();
-    bigTile(content, "menu.bigprize", ui::topRight(32, 336, {180, 160}), "star", "جایزهٔ بزرگ", lapis.lighter(0.2F))
-        .then(context.open(&MenuPages::bigPrize))
-        .then(context.click());
+    context.pages.bigPrizeTile =
+        bigTile(content, "menu.bigprize", ui::topRight(32, 336, {180, 160}), "star", "جایزهٔ بزرگ", lapis.lighter(0.2F))
+            .then(context.open(&MenuPages::bigPrize))
+            .then(context.click());
     auto& quick =
         bigTile(content, "menu.quick", ui::topRight(228, 336, {180, 160}), "play", "بازی سریع", lapis.lighter(0.2F));
     if (game.hasScene(scene_name::startMenu)) {

@@ -66,6 +66,7 @@ struct MenuPages {
     /// Opens the shop's clubs, as their tab does.
     Action openClubs;
     Ref<Object> bigPrize;
+    Ref<ui::Button> bigPrizeTile; ///< On the main page.
     /// The quick match, which must not be taken for a stage of the big prize: both set training up.
     Ref<ui::Button> quickMatch;
     /// The competitions' ticket buttons, which their pages give more calls.

@@ -72,18 +72,19 @@ void addPackPanel(MenuContext& context, int panel) {
 void addLevelUpPrompt(MenuContext& context) {
     MenuParts& parts = context.parts;
     Object& body = prompt(context.promptLayer, "level up", "ارتقا گرفتی!", {720, 440});
-    art::label(body, ui::topStrip(72, 40, 32), "ده امتیاز جمع کردی. هدیه‌ات:", art::style::body);
-    art::amount(body, ui::top(-130, 128, {220, 64}), "coin", std::to_string(grants::AddLevUpReward.coins));
-    art::amount(body, ui::top(130, 128, {220, 64}), "gem", std::to_string(grants::AddLevUpReward.gems));
-    auto& points = art::amount(body, ui::top(0, 216, {200, 48}), "star", "0");
-
+    // The points collected stand with their stars, above the gift, so that they never read as a third prize.
+    auto& points = art::amount(body, ui::top(110, 72, {140, 48}), "star", "0");
+    art::label(body, ui::top(-140, 72, {320, 48}), "امتیاز جمع کردی", art::aligned(art::style::body, Align::right));
     LevUpBar::Settings bar;
-    Object& marks = ui::addFrame(body, ui::topStrip(274, 36, 120), "milestones");
+    Object& marks = ui::addFrame(body, ui::topStrip(132, 36, 120), "milestones");
     const ui::Grid row{.columns = LevUpBar::milestones, .cell = {36, 36}, .gap = {16, 0}};
     for (int i = 0; i < LevUpBar::milestones; ++i) {
         bar.buttons[static_cast<std::size_t>(i)] = art::image(marks, row.at(i), art::icon("star"), saffron).object();
     }
     parts.levelBar->settings() = bar;
+    art::label(body, ui::topStrip(184, 40, 32), "هدیه‌ات:", art::style::body);
+    art::amount(body, ui::top(-130, 232, {220, 64}), "coin", std::to_string(grants::AddLevUpReward.coins));
+    art::amount(body, ui::top(130, 232, {220, 64}), "gem", std::to_string(grants::AddLevUpReward.gems));
 
     art::button(body, "levelup.collect", ui::bottom(0, 32, {280, 80}),
                 {.text = "بگیر", .icon = "gift", .tone = Tone::main})
