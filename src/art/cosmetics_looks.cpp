@@ -193,20 +193,51 @@ MeshPtr hairMesh(int item, float r) {
 
 namespace {
 
-/// A full beard from ear to ear under the mouth, `width` times as wide as it is deep.
-void jaw(MeshBuilder& m, float r, float width) {
-    m.at({0, -r * 0.7F, -r * 0.42F}, {0, 0, 0}, {width, 0.78F, 0.85F}).sphere(r * 0.68F);
+/// The shape of a beard that lies on the lower face: how far round from the chin it reaches, where its top and bottom
+/// edges stand (degrees above the ears, at the chin and at the ears), how far it stands off the skin at its fullest,
+/// and how many tufts scallop its lower edge.
+struct BeardShape {
+    float halfRound = 80;
+    float topAtChin = -38;
+    float topAtEars = 0;
+    float bottomAtChin = -78;
+    float bottomAtEars = -30;
+    float bulk = 0.12F;
+    int tufts = 0;
+};
+
+/// A sheet over the chin and the jaw that follows the head, so that it hides the chin and leaves the shirt below it.
+void chinSheet(MeshBuilder& m, float r, const BeardShape& shape) {
+    m.at(Vec3{0}).surface(16, 8, [r, shape](float u, float v) {
+        // The sheet's front faces out, and u runs to the right as one looks at the face.
+        const float across = 1 - 2 * u;
+        const float side = across * across;
+        const float top = shape.topAtChin + (shape.topAtEars - shape.topAtChin) * side;
+        float bottom = shape.bottomAtChin + (shape.bottomAtEars - shape.bottomAtChin) * side;
+        if (shape.tufts > 0) {
+            bottom -= 5 * std::abs(std::sin(u * pi * static_cast<float>(shape.tufts)));
+        }
+        const float up = top + (bottom - top) * v;
+        const float lift = 1.01F + shape.bulk * std::sin(pi * v) * (1 - 0.6F * side);
+        return onHead(r * lift, 180 + shape.halfRound * across, up);
+    });
 }
 
-/// A beard that hangs from the jaw to the middle of the chest, narrowing to a rounded point, with two locks
-/// parted down its front.
-void longBeard(MeshBuilder& m, float r, Color colour) {
-    jaw(m.color(colour), r, 1.2F);
-    m.at({0, -r * 1.08F, -r * 0.56F}, {0, 0, 0}, {0.8F, 1.45F, 0.5F}).sphere(r * 0.4F);
-    m.color(colour.darker(0.12F));
+/// A point that hangs from the chin over the top of the chest, `length` below the chin, with two locks parted down
+/// its front.
+void beardPoint(MeshBuilder& m, float r, Color colour, float length) {
+    const Vec3 chin = onHead(r * 1.08F, 180, -62);
+    const Vec3 tip = chin + Vec3{0, -length, r * 0.12F};
+    m.color(colour).at(Vec3{0}).surface(8, 6, [&](float u, float v) {
+        const float across = 1 - 2 * u;
+        const float width = r * 0.42F * (1 - 0.75F * v);
+        const Vec3 along = chin + (tip - chin) * v;
+        return along + Vec3{across * width, 0, -r * 0.1F * (1 - across * across) * (1 - v)};
+    });
+    m.color(colour.darker(0.14F));
     for (float side : {-1.0F, 1.0F}) {
-        m.at(Vec3{0}).rod({side * r * 0.1F, -r * 0.86F, -r * 0.78F}, {side * r * 0.04F, -r * 1.42F, -r * 0.66F},
-                          r * 0.035F);
+        m.at(Vec3{0}).rod(chin + Vec3{side * r * 0.1F, 0, -r * 0.1F},
+                          tip + Vec3{side * r * 0.03F, r * 0.05F, -r * 0.02F}, r * 0.03F);
     }
 }
 
@@ -216,26 +247,38 @@ MeshPtr beardMesh(int item, float r) {
     MeshBuilder m;
     const Color dark = Color::hex(0x2B1B12);
     const Color ginger = Color::hex(0xC2562A);
+    const Color grey = Color::hex(0xC4BCB0);
     switch (item) {
-    case 1:
-        jaw(m.color(dark), r, 1.25F);
+    case 1: // Bushy: thick from ear to ear, its lower edge in tufts.
+        chinSheet(m.color(dark), r, {.bulk = 0.18F, .tufts = 7});
         break;
-    case 2:
-        m.color(dark).at({0, -r * 0.92F, -r * 0.55F}, {180, 0, 0}).cone(r * 0.2F, r * 0.05F, r * 0.45F);
+    case 2: // A goatee: a small point on the chin, the cheeks bare.
+        chinSheet(m.color(dark), r,
+                  {.halfRound = 18,
+                   .topAtChin = -40,
+                   .topAtEars = -36,
+                   .bottomAtChin = -76,
+                   .bottomAtEars = -60,
+                   .bulk = 0.1F});
         break;
     case 3:
         // A strap along the jaw, from one ear round the chin to the other.
         m.color(dark).at({0, -r * 0.5F, -r * 0.05F}, {-22, 0, 0}).torus(r * 0.8F, r * 0.08F);
         break;
-    case 4:
-        longBeard(m, r, Color::hex(0xC4BCB0));
+    case 4: // Long: a full beard that ends in a short grey point over the top of the chest.
+        chinSheet(m.color(grey), r, {.bulk = 0.14F, .tufts = 5});
+        beardPoint(m, r, grey, r * 0.4F);
         break;
-    case 5:
-        jaw(m.color(ginger), r, 1.2F);
-        // Two braids down to the chest, each tied off in gold.
+    case 5: // Braided: a full ginger beard and two short braids, each tied off with a gold bead.
+        chinSheet(m.color(ginger), r, {.bulk = 0.14F});
         for (float side : {-1.0F, 1.0F}) {
-            m.color(ginger).at({side * r * 0.28F, -r * 1.16F, -r * 0.6F}).capsule(r * 0.11F, r * 0.56F);
-            m.color(gold).at({side * r * 0.28F, -r * 1.32F, -r * 0.6F}).torus(r * 0.11F, r * 0.045F);
+            const Vec3 from = onHead(r * 1.1F, 180 + side * 16, -60);
+            const Vec3 to = from + Vec3{0, -r * 0.22F, r * 0.06F};
+            m.color(ginger.darker(0.1F)).at(Vec3{0}).rod(from, to, r * 0.07F);
+            for (float t : {0.3F, 0.7F}) {
+                m.color(ginger.lighter(0.08F)).at(from + (to - from) * t).sphere(r * 0.08F);
+            }
+            m.color(gold).at(to).sphere(r * 0.075F);
         }
         break;
     default:

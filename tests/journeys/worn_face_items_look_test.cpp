@@ -1,0 +1,54 @@
+#include "platform/graphics/raster.h"
+#include "support/journey.h"
+#include "support/look_alike.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace chaman {
+namespace {
+
+/// The shop's preview as drawn, with the given item of one face category worn and the kit of the given club item.
+Pixels previewWearing(std::string_view category, int item, int club) {
+    Journey game;
+    game.returning();
+    game.set("Objects", 12);
+    game.set(category, item);
+    game.set("Team", club);
+    game.load("Menu");
+    game.press("menu.shop");
+    game.press(fmt::format("shop.tab.{}", category));
+    const auto file =
+        std::filesystem::temp_directory_path() / fmt::format("preview-{}-{}-{}.png", category, item, club);
+    game.shot(file);
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    std::filesystem::remove(file);
+    return rasterise(bytes);
+}
+
+/// How many pixels of the preview show the kit: those that change when the club item dresses it in other colours.
+int kitShown(std::string_view category, int item) {
+    const Pixels plain = previewWearing(category, item, 0);
+    const Pixels club = previewWearing(category, item, 1);
+    return static_cast<int>(plainDifference(plain, club) * static_cast<float>(plain.size.x * plain.size.y));
+}
+
+TEST(WornFaceItemsLook, NoBeardOrMoustacheHidesMoreThanTheTopOfTheKit) {
+    const int bare = kitShown("Beard", 0);
+    ASSERT_GT(bare, 0) << "the club item dresses the preview's kit";
+    const std::pair<std::string_view, int> items[] = {{"Beard", 1}, {"Beard", 2}, {"Beard", 3},
+                                                      {"Beard", 4}, {"Beard", 5}, {"Mustache", 5}};
+    for (const auto& [category, item] : items) {
+        const int shown = kitShown(category, item);
+        // A beard may cover the chin and a little of the chest's top, never the body of the kit.
+        EXPECT_GT(shown * 5, bare * 4) << category << " " << item << " leaves " << shown << " of " << bare
+                                       << " pixels of the kit";
+    }
+}
+
+} // namespace
+} // namespace chaman
