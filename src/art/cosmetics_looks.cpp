@@ -287,6 +287,34 @@ MeshPtr beardMesh(int item, float r) {
     return m.mesh();
 }
 
+namespace {
+
+/// Where a moustache's hair lies: `across` from -1 at one corner of the mouth to 1 at the other, `drop` of the head's
+/// radius below the line over the lip, on the skin.
+Vec3 overLip(float r, float across, float drop = 0) {
+    return onHead(r * 1.02F, 180 + across * 22, -11 - drop * 57.3F);
+}
+
+/// Overlapping tufts along the lip, fullest in the middle.
+void tufts(MeshBuilder& m, float r, Color colour, int count, float size) {
+    for (int i = 0; i < count; ++i) {
+        const float across = 2 * static_cast<float>(i) / static_cast<float>(count - 1) - 1;
+        m.color(colour.lighter(0.07F * static_cast<float>(i % 2)))
+            .at(overLip(r, across * 0.9F, 0.02F * across * across), {0, 0, 0}, {1.2F, 0.9F, 0.8F})
+            .sphere(r * size * (1 - 0.35F * across * across));
+    }
+}
+
+/// A line of hair along `points`, each joint rounded.
+void strand(MeshBuilder& m, std::span<const Vec3> points, float radius) {
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        m.at(Vec3{0}).rod(points[i], points[i + 1], radius);
+        m.at(points[i + 1]).sphere(radius);
+    }
+}
+
+} // namespace
+
 MeshPtr moustacheMesh(int item, float r) {
     MeshBuilder m;
     const float y = -r * 0.3F;
@@ -304,26 +332,32 @@ MeshPtr moustacheMesh(int item, float r) {
                 .sphere(r * 0.09F);
         }
         break;
-    case 3:
-        m.color(Color::hex(0x2B1B12)).at({0, y, z}, {0, 0, 90}).capsule(r * 0.06F, r * 0.7F);
+    case 3: // The handlebar: thick over the lip, each end swept out and curled up.
+        m.color(Color::hex(0x2B1B12));
         for (float side : {-1.0F, 1.0F}) {
-            m.at({side * r * 0.4F, y + r * 0.08F, z + r * 0.05F}, {0, 90, 0}).torus(r * 0.08F, r * 0.035F);
+            const std::array<Vec3, 6> curl{overLip(r, 0),
+                                           overLip(r, side * 0.5F, 0.02F),
+                                           overLip(r, side * 0.95F),
+                                           overLip(r, side * 1.12F, -0.03F),
+                                           overLip(r, side * 1.16F, -0.08F),
+                                           overLip(r, side * 1.06F, -0.1F)};
+            strand(m, curl, r * 0.055F);
         }
         break;
-    case 4:
-        m.color(Color::hex(0xA0703F))
-            .at({0, y - r * 0.06F, z + r * 0.04F}, {0, 0, 0}, {2.2F, 1, 0.7F})
-            .sphere(r * 0.2F);
+    case 4: // Bushy: a thick brush of tufts over the whole lip.
+        tufts(m, r, Color::hex(0xA0703F), 7, 0.13F);
         break;
-    case 5:
-        m.color(silver.darker(0.2F)).at({0, y, z}, {0, 0, 90}).capsule(r * 0.06F, r * 0.62F);
+    case 5: // The horseshoe: over the lip and down both sides of the mouth to the jaw, in the hair's own dark brown.
+    {
+        const Color hair = Color::hex(0x3A2414);
+        tufts(m, r, hair, 5, 0.09F);
         for (float side : {-1.0F, 1.0F}) {
-            // Down past the corners of the mouth, close along the cheeks.
-            const Vec3 bottom{side * r * 0.3F, y - r * 0.52F, -r * 0.76F};
-            m.color(silver.darker(0.2F)).at(Vec3{0}).rod({side * r * 0.31F, y, z + r * 0.04F}, bottom, r * 0.06F);
-            m.color(gold).at(bottom).sphere(r * 0.08F);
+            const std::array<Vec3, 3> leg{overLip(r, side * 0.95F), overLip(r, side * 1.05F, 0.2F),
+                                          overLip(r, side * 1.05F, 0.36F)};
+            strand(m.color(hair), leg, r * 0.06F);
         }
         break;
+    }
     default:
         break;
     }
