@@ -602,20 +602,28 @@ std::string patchPicture(int position) {
 
 } // namespace
 
-MeshPtr chestPatchMesh(float torsoRadius, float spread, float lift) {
-    // A capsule whose straight middle is short: round it over the chest, following the curve above and below.
-    const float halfStraight = torsoRadius * 0.23F;
-    const float halfAngle = 0.9F * spread;
-    const float halfHeight = torsoRadius * 0.62F * spread;
+MeshPtr sleevePatchMesh(float sleeveRadius, float top, float bottom, float facing) {
+    // Wrapped round the sleeve, a little proud of it, centred on `facing` degrees round from the front.
+    constexpr float halfRound = 62;
+    const float r = sleeveRadius * 1.05F;
     return MeshBuilder()
-        .surface(8, 6,
+        .surface(8, 2,
                  [=](float u, float v) {
-                     const float a = halfAngle * (1 - 2 * u);
-                     const float y = halfHeight * (1 - 2 * v);
-                     const float over = std::max(0.0F, std::abs(y) - halfStraight);
-                     const float r = std::sqrt(std::max(0.0F, torsoRadius * torsoRadius - over * over)) + lift;
-                     return Vec3{r * std::sin(a), y, r * std::cos(a)};
+                     const float a = (facing + halfRound * (2 * u - 1)) * pi / 180;
+                     return Vec3{r * std::sin(a), top + (bottom - top) * v, r * std::cos(a)};
                  })
+        .mesh();
+}
+
+MeshPtr clubCuffMesh(float sleeveRadius, float y, Color main, Color second) {
+    // Two rings round the sleeve's hem, in the club's two colours, main above.
+    return MeshBuilder()
+        .color(main)
+        .at({0, y, 0}, {90, 0, 0})
+        .torus(sleeveRadius, sleeveRadius * 0.14F)
+        .color(second)
+        .at({0, y - sleeveRadius * 0.26F, 0}, {90, 0, 0})
+        .torus(sleeveRadius * 0.98F, sleeveRadius * 0.1F)
         .mesh();
 }
 
@@ -695,10 +703,10 @@ MeshPtr positionBootMesh(int position) {
     const Color c = cosmetic_art::positionColour(position);
     MeshBuilder m;
     // Drawn hanging down -y, the heel at -z and the toe at +z, then stood up the leg.
-    m.color(c).at({0, bootAnkle, -0.02F}).torus(0.115F, position == 1 ? 0.06F : 0.035F);
+    m.color(c).at({0, bootAnkle, -0.02F}).torus(0.1F, 0.018F);
     switch (position) {
-    case 1: // The keeper's padded toe.
-        m.at({0, -0.02F, 0.26F}, {0, 0, 0}, {1.15F, 0.8F, 0.7F}).sphere(0.11F);
+    case 1: // The keeper's padded toe cap.
+        m.at({0, -0.05F, 0.27F}, {0, 0, 0}, {1.1F, 0.5F, 0.6F}).sphere(0.07F);
         break;
     case 2: // A wing on the heel.
         heelWings(m);
@@ -716,7 +724,7 @@ MeshPtr positionBootMesh(int position) {
         heelFlames(m, c);
         break;
     case 7: // A pompom on the laces.
-        m.at({0, -0.1F, 0.14F}).sphere(0.075F);
+        m.at({0, -0.1F, 0.14F}).sphere(0.045F);
         break;
     case 8: // Two fins behind the heel.
         for (float x : {-0.05F, 0.05F}) {

@@ -33,15 +33,16 @@ struct GroundMeshes {
 };
 GroundMeshes groundMeshes(int item);
 
-/// What a field position puts on the user's figure, positions counting from 1: a patch on the chest with the
-/// position's shirt number, wrapped round a torso of radius `torsoRadius` at `lift` above it, `spread` times the
-/// usual size, and a piece round the ankle of each boot,
-/// in the boot's own frame (its toe along +z, the ankle towards +y).
-MeshPtr chestPatchMesh(float torsoRadius, float spread, float lift);
+/// What a field position puts on the user's figure, positions counting from 1: a patch with the position's shirt
+/// number wrapped round the sleeve, of radius `sleeveRadius`, from `top` to `bottom` in the arm's frame and centred on
+/// `facing` degrees round from the front, and a piece round the ankle of each boot, in the boot's own frame (its toe
+/// along +z, the ankle towards +y). Neither covers the shirt's front or the boot that was bought.
+MeshPtr sleevePatchMesh(float sleeveRadius, float top, float bottom, float facing);
 Material positionPatchMaterial(int position);
 MeshPtr positionBootMesh(int position);
-/// The worn club marks the position's pieces without hiding them or the kit: a stripe in its colours along each side
-/// of the boot. Its crest is a small badge made with chestPatchMesh.
+/// The worn club marks the position's pieces without hiding them or sitting on the kit as its crest: two rings in
+/// its colours round the sleeve's hem at `y`, and a stripe in its colours along each side of the boot.
+MeshPtr clubCuffMesh(float sleeveRadius, float y, Color main, Color second);
 MeshPtr clubBootMesh(Color main, Color second);
 
 /// Rain, snow or a storm's rain over the pitch, one instance a drop; none for 0. Falling makes it fall.
