@@ -377,6 +377,34 @@ constexpr float weatherBottom = -1;
 
 } // namespace
 
+namespace {
+
+/// Freckles scattered over the nose and both cheeks, just proud of the skin.
+void freckles(MeshBuilder& m, float r) {
+    constexpr std::array<Vec2, 7> spots{{{20, -6}, {26, -10}, {32, -5}, {24, -2}, {36, -9}, {30, -13}, {16, -10}}};
+    m.color(Color::hex(0xB8744A));
+    for (float side : {-1.0F, 1.0F}) {
+        for (const Vec2& spot : spots) {
+            m.at(onHead(r * 1.0F, 180 + side * spot.x, spot.y), {0, 0, 0}, {1, 1, 0.4F}).sphere(r * 0.028F);
+        }
+    }
+}
+
+/// A crown of leaves round the brow, their tips up, with a gold stone at the front.
+void leafCrown(MeshBuilder& m, float r) {
+    constexpr int leaves = 18;
+    for (int i = 0; i < leaves; ++i) {
+        const float round = 360.0F * static_cast<float>(i) / leaves;
+        const Vec3 at = onHead(r * 1.02F, round, 42);
+        m.color(i % 2 == 0 ? green : green.lighter(0.12F))
+            .at(at, {-24, round, 0}, {0.55F, 1.25F, 0.3F})
+            .sphere(r * 0.16F);
+    }
+    m.color(gold).at(onHead(r * 1.06F, 180, 40)).sphere(r * 0.1F);
+}
+
+} // namespace
+
 MeshPtr headExtrasMesh(int item, float r) {
     MeshBuilder m;
     switch (item) {
@@ -384,14 +412,14 @@ MeshPtr headExtrasMesh(int item, float r) {
         for (float side : {-1.0F, 1.0F}) {
             m.color(Color::hex(0xF0C2A0)).at({side * r * 1.0F, 0, 0}, {0, 0, 0}, {0.45F, 1, 0.8F}).sphere(r * 0.38F);
         }
+        freckles(m, r);
         break;
     case 2:
         m.color(turquoise).at({0, r * 0.5F, 0}, {0, 0, 0}, {1, 0.3F, 1}).cylinder(r * 0.9F, r * 0.6F);
         m.color(white).at({0, r * 0.5F, 0}, {0, 0, 0}, {1, 0.08F, 1}).cylinder(r * 0.92F, r * 0.6F);
         break;
     case 3:
-        m.color(green).at({0, r * 0.62F, 0}, {8, 0, 0}).torus(r * 0.82F, r * 0.1F);
-        m.color(gold).at({0, r * 1.15F, -r * 0.2F}).sphere(r * 0.18F);
+        leafCrown(m, r);
         break;
     default:
         break;
@@ -851,15 +879,66 @@ Objects hang(Object& parent, std::string name, int first, int last, MeshPtr (*ma
 constexpr std::array<std::optional<Color>, 4> headSkins{
     {std::nullopt, Color::hex(0xF6D2B3), Color::hex(0xB7774B), Color::hex(0xFFC83D)}};
 
-void SkinTone::onRunningChanged() {
-    if (Renderer* face = face_.get()) {
-        FaceLook look = look_;
-        if (running()) {
-            look.skin = skin_;
-        }
-        face->ownMaterial().texture = facePicture(look, FaceState::normal);
+SkinTone::SkinTone(Ref<Renderer> face, FaceLook look, Color skin, Objects hands)
+    : face_(std::move(face)), hands_(std::move(hands)) {
+    FaceLook dressed = look;
+    dressed.skin = skin;
+    for (const FaceState state : {FaceState::normal, FaceState::wince}) {
+        const auto i = static_cast<std::size_t>(state == FaceState::wince);
+        own_.at(i) = facePicture(look, state);
+        skinned_.at(i) = facePicture(dressed, state);
     }
 }
+
+void SkinTone::onRunningChanged() {
+    if (Renderer* face = face_.get()) {
+        face->ownMaterial().texture = running() ? skinned_[0] : own_[0];
+    }
+    for (const Ref<Object>& hand : hands_) {
+        if (Object* one = hand.get()) {
+            one->setShown(running());
+        }
+    }
+}
+
+void SkinTone::onLateUpdate() {
+    // The match shows the figure's own wince and its own face after it; put this skin back on either.
+    Renderer* face = face_.get();
+    if (!face || !face->material()) {
+        return;
+    }
+    for (std::size_t i = 0; i < own_.size(); ++i) {
+        if (face->material()->texture == own_.at(i)) {
+            face->ownMaterial().texture = skinned_.at(i);
+        }
+    }
+}
+
+namespace {
+
+/// A cover over each forearm and hand in the skin of a head item, hidden until that item is worn.
+Objects handCovers(Object& figure, Color skin, int item) {
+    const Proportions& p = proportionsOf(Build::bigHeaded);
+    const MeshPtr cover = MeshBuilder()
+                              .color(skin)
+                              .at({0, -p.armLength * 0.6F, 0})
+                              .capsule(p.limbRadius * 1.06F, p.armLength * 0.8F)
+                              .at({0, -p.armLength, 0})
+                              .sphere(p.limbRadius * 1.46F)
+                              .mesh();
+    Objects covers;
+    for (const std::string_view arm : {"armLeft", "armRight"}) {
+        if (Object* joint = figure.findDescendant(arm)) {
+            Object& one = joint->addChild(fmt::format("hands{}", item));
+            one.add<Renderer>(cover);
+            one.hide();
+            covers.emplace_back(one);
+        }
+    }
+    return covers;
+}
+
+} // namespace
 
 WornParts wearOn(Object& figure, const FaceLook& face) {
     const float r = proportionsOf(Build::bigHeaded).headRadius;
@@ -876,7 +955,8 @@ WornParts wearOn(Object& figure, const FaceLook& face) {
     parts.heads = hang(worn, "heads", 0, rowOf(Category::head).size(), headExtrasMesh, r);
     for (std::size_t item = 0; item < parts.heads.size(); ++item) {
         if (const auto skin = headSkins.at(item)) {
-            parts.heads[item]->add<SkinTone>(head->find<Renderer>(), face, *skin);
+            parts.heads[item]->add<SkinTone>(head->find<Renderer>(), face, *skin,
+                                             handCovers(figure, *skin, static_cast<int>(item)));
         }
     }
     parts.hares = hang(worn, "hares", 1, rowOf(Category::hare).size(), hairMesh, r * 1.02F);

@@ -77,16 +77,20 @@ private:
 
 namespace chaman::art::cosmetic {
 
-/// Gives a figure's face the skin of a head item while it runs, and its own skin back once it stops.
+/// Gives a figure's face and hands the skin of a head item while it runs, and their own skin back once it stops.
+/// The face keeps that skin when it winces and when it comes back from a wince.
 class SkinTone : public Component {
 public:
-    SkinTone(Ref<Renderer> face, FaceLook look, Color skin) : face_(std::move(face)), look_(look), skin_(skin) {}
+    SkinTone(Ref<Renderer> face, FaceLook look, Color skin, Objects hands);
     void onRunningChanged() override;
+    void onLateUpdate() override;
 
 private:
     Ref<Renderer> face_;
-    FaceLook look_;
-    Color skin_;
+    /// The figure's own pictures, normal and wincing, and the same in the item's skin.
+    std::array<Picture, 2> own_;
+    std::array<Picture, 2> skinned_;
+    Objects hands_;
 };
 
 /// What a jointed figure can wear, each group hidden until a rule shows one: head extras from the free default,

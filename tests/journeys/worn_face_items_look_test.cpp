@@ -4,6 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "platform/graphics/renderer.h"
+#include "platform/scene/object.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -47,6 +50,41 @@ TEST(WornFaceItemsLook, NoBeardOrMoustacheHidesMoreThanTheTopOfTheKit) {
         // A beard may cover the chin and a little of the chest's top, never the body of the kit.
         EXPECT_GT(shown * 5, bare * 4) << category << " " << item << " leaves " << shown << " of " << bare
                                        << " pixels of the kit";
+    }
+}
+
+/// The key of the picture on the user's face, which holds the skin that it is painted in second.
+std::string faceKey(Journey& game) {
+    return game.find("Player").findDescendant("head")->find<Renderer>()->material()->texture.key();
+}
+
+std::string skinIn(const std::string& key) {
+    const auto from = key.find('/') + 1;
+    return key.substr(from, key.find('/', from) - from);
+}
+
+TEST(WornFaceItemsLook, AHeadItemKeepsItsSkinThroughAWinceAndAfterIt) {
+    for (const int item : {1, 2, 3}) {
+        SCOPED_TRACE(item);
+        Journey game;
+        game.returning();
+        game.set("Objects", 12);
+        game.set("Nationaldress", 4);
+        game.set("CpuNationaldress", 2);
+        game.load("GameFWJANAN");
+        game.wait(1);
+        const std::string own = skinIn(faceKey(game));
+        game.set("Head", item);
+        game.wait(0.1F);
+        const std::string worn = faceKey(game);
+        ASSERT_NE(skinIn(worn), own) << "the head item paints the face";
+        // A ball dropped on the head makes the face wince, and the wince passes.
+        game.place("Ball", game.find("Player").position() + Vec3{0, 1.7F, 0});
+        game.wait(0.15F);
+        ASSERT_NE(faceKey(game), worn) << "the face winces";
+        EXPECT_EQ(skinIn(faceKey(game)), skinIn(worn));
+        game.wait(1);
+        EXPECT_EQ(faceKey(game), worn) << "after the wince";
     }
 }
 
