@@ -160,7 +160,7 @@ void addPositionGrid(Shelf& shelf, Object& grid) {
                                positionNames[static_cast<std::size_t>(position - 1)], false)
                            .tile;
         art::button(tile, fmt::format("shop.wear.Position.{}", position), ui::bottom(0, 8, wearSize),
-                    {.text = "بازی کن", .icon = "play", .tone = Tone::normal})
+                    {.text = "انتخاب", .icon = "tick", .tone = Tone::normal})
             .then(*parts.selector, &ShopItemInMenu::Position, position);
         Object& tick = art::plate(tile, ui::topRight(8, 8, {44, 44}), turf, 22);
         art::image(tick, ui::fill(6), art::icon("tick"), cream);
