@@ -1,6 +1,7 @@
 #include "art/cosmetics_looks.h"
 
 #include "art/cosmetics_art.h"
+#include "art/figure.h"
 #include "art/stadium.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/mesh_builder.h"
@@ -632,7 +633,7 @@ std::string patchPicture(int position) {
 
 MeshPtr sleevePatchMesh(float sleeveRadius, float top, float bottom, float facing) {
     // Wrapped round the sleeve, a little proud of it, centred on `facing` degrees round from the front.
-    constexpr float halfRound = 62;
+    constexpr float halfRound = 75;
     const float r = sleeveRadius * 1.05F;
     return MeshBuilder()
         .surface(8, 2,
@@ -641,6 +642,17 @@ MeshPtr sleevePatchMesh(float sleeveRadius, float top, float bottom, float facin
                      return Vec3{r * std::sin(a), top + (bottom - top) * v, r * std::cos(a)};
                  })
         .mesh();
+}
+
+Sleeve bigHeadedSleeve() {
+    const Proportions& body = proportionsOf(Build::bigHeaded);
+    return {.radius = body.limbRadius * 1.35F, .hem = -body.armLength * 0.4F};
+}
+
+MeshPtr positionSleeveMesh() {
+    constexpr float facing = 55;
+    const Sleeve sleeve = bigHeadedSleeve();
+    return sleevePatchMesh(sleeve.radius, sleeve.hem * 0.1F, sleeve.hem * 0.75F, facing);
 }
 
 MeshPtr clubCuffMesh(float sleeveRadius, float y, Color main, Color second) {

@@ -38,6 +38,15 @@ GroundMeshes groundMeshes(int item);
 /// `facing` degrees round from the front, and a piece round the ankle of each boot, in the boot's own frame (its toe
 /// along +z, the ankle towards +y). Neither covers the shirt's front or the boot that was bought.
 MeshPtr sleevePatchMesh(float sleeveRadius, float top, float bottom, float facing);
+/// The big-headed figure's sleeve, which hangs from the shoulder as a rounded tube over the top 0.4 of the arm.
+struct Sleeve {
+    float radius;
+    float hem;
+};
+Sleeve bigHeadedSleeve();
+/// The position's patch on that sleeve, turned from the front towards the outside of the right arm, the one nearer the
+/// camera, so that it reads from the front and the side.
+MeshPtr positionSleeveMesh();
 Material positionPatchMaterial(int position);
 MeshPtr positionBootMesh(int position);
 /// The worn club marks the position's pieces without hiding them or sitting on the kit as its crest: two rings in

@@ -53,6 +53,24 @@ TEST(WornFaceItemsLook, NoBeardOrMoustacheHidesMoreThanTheTopOfTheKit) {
     }
 }
 
+TEST(WornFaceItemsLook, TheShopsFigureWearsTheChosenPositionOnItsSleeve) {
+    Journey game;
+    game.returning();
+    game.load("Menu");
+    game.press("menu.shop");
+    game.press("shop.tab.Position");
+    const Object* arm = game.find("preview").findDescendant("armRight");
+    ASSERT_NE(arm, nullptr);
+    const Object* patch = arm->findDescendant("position");
+    ASSERT_NE(patch, nullptr);
+    EXPECT_FALSE(patch->active()) << "no position is chosen yet";
+    game.press("shop.wear.Position.6");
+    EXPECT_TRUE(patch->active());
+    const Picture sixth = patch->find<Renderer>()->material()->texture;
+    game.press("shop.wear.Position.2");
+    EXPECT_FALSE(patch->find<Renderer>()->material()->texture == sixth);
+}
+
 /// The key of the picture on the user's face, which holds the skin that it is painted in second.
 std::string faceKey(Journey& game) {
     return game.find("Player").findDescendant("head")->find<Renderer>()->material()->texture.key();

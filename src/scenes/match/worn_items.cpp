@@ -116,21 +116,15 @@ ClubColours clubColours(const Store& store) {
 /// piece goes the worn club's mark, which the club rule switches on for all alike: rings in the club's colours round
 /// the sleeve's hem and a stripe in them along each boot. None of it lies on the shirt's front, where the crest of the
 /// team being played belongs, or over the bought boots.
-/// Half way round from the front to the outside of the left arm, so that the patch reads from the front and the side.
-constexpr float patchFacing = -45;
-
 void dressPosition(ShopItemInGame::Settings& items, Object& player, ClubColours club) {
-    Object* arm = player.findDescendant("armLeft");
+    Object* arm = player.findDescendant("armRight");
     const std::array<Object*, 2> boots{items.bodies[0].shoes[0].get(), items.bodies[0].shoes[1].get()};
     if (!arm || !boots[0] || !boots[1]) {
         throw std::logic_error("the player is not a jointed figure");
     }
-    const art::Proportions& body = art::proportionsOf(art::Build::bigHeaded);
-    // The sleeve hangs from the shoulder, a rounded tube over the top 0.4 of the arm.
-    const float sleeveRadius = body.limbRadius * 1.35F;
-    const float hem = -body.armLength * 0.4F;
-    const MeshPtr patch = art::cosmetic::sleevePatchMesh(sleeveRadius, hem * 0.1F, hem * 0.75F, patchFacing);
-    const MeshPtr cuff = art::cosmetic::clubCuffMesh(sleeveRadius, hem * 0.82F, club.main, club.second);
+    const art::cosmetic::Sleeve sleeve = art::cosmetic::bigHeadedSleeve();
+    const MeshPtr patch = art::cosmetic::positionSleeveMesh();
+    const MeshPtr cuff = art::cosmetic::clubCuffMesh(sleeve.radius, sleeve.hem * 0.82F, club.main, club.second);
     const MeshPtr clubBoot = art::cosmetic::clubBootMesh(club.main, club.second);
     for (int position = 1; position <= positionCount; ++position) {
         Object& item = arm->addChild(fmt::format("position{}", position));
