@@ -375,6 +375,7 @@ using namespace cosmetic_art::colors;
 
 constexpr float weatherTop = 14;
 constexpr float weatherBottom = -1;
+constexpr float weatherHalfWidth = 22;
 
 } // namespace
 
@@ -803,6 +804,7 @@ void addWeather(Object& parent, int item) {
         return;
     }
     const bool snow = item == 2;
+    const bool storm = item == 3;
     const MeshPtr drop = snow ? MeshBuilder().color(white).tint(0).sphere(0.07F).mesh()
                               : MeshBuilder().color(Color::hex(0xBFE3FF)).tint(0).box({0.02F, 0.5F, 0.02F}).mesh();
     Object& fall = parent.addChild(snow ? "snow" : "rain");
@@ -815,23 +817,52 @@ void addWeather(Object& parent, int item) {
         seed = seed * 1664525U + 1013904223U;
         return static_cast<float>(seed >> 8) / static_cast<float>(1U << 24);
     };
-    const int count = item == 3 ? 900 : 600;
+    const float speed = snow ? 1.5F : storm ? 17.0F : 11.0F;
+    // The storm's wind drives its rain in slanting streaks; the others fall nearly straight.
+    const float drift = snow ? 0.4F : storm ? 7.0F : 0.5F;
+    const float lean = snow ? 0 : std::atan2(drift, speed) * 180 / pi;
+    const int count = storm ? 1100 : 600;
     for (int i = 0; i < count; ++i) {
-        const Vec3 at{-22 + 44 * next(), weatherBottom + (weatherTop - weatherBottom) * next(), -4 + 14 * next()};
-        Mat4 place{1};
-        place[3] = glm::vec4(at, 1);
-        drops.push_back({.place = place});
+        const Vec3 at{-weatherHalfWidth + 2 * weatherHalfWidth * next(),
+                      weatherBottom + (weatherTop - weatherBottom) * next(), -4 + 14 * next()};
+        drops.push_back({.place = glm::translate(Mat4{1}, at) * glm::rotate(Mat4{1}, -lean * pi / 180, Vec3{0, 0, 1})});
     }
-    fall.add<Falling>(snow ? 1.5F : item == 3 ? 16.0F : 11.0F, snow ? 0.4F : item == 3 ? 2.5F : 0.5F);
+    fall.add<Falling>(speed, drift);
     // Clouds take some of the floodlights' glare; a storm takes more.
-    fall.add<Overcast>(snow ? 0.92F : item == 3 ? 0.7F : 0.85F);
-    if (item == 3) {
-        // The storm's sky: a dark veil high over the ground.
+    fall.add<Overcast>(snow ? 0.92F : storm ? 0.7F : 0.85F);
+    if (storm) {
+        // The storm's sky: a dark veil high over the ground, and its lightning.
         parent.addChild("storm").add<Renderer>(MeshBuilder().at({0, 30, 40}).quad({200, 60}).mesh(),
                                                Material{.color = Color::hex(0x1A2233).withAlpha(0.6F),
                                                         .lit = false,
                                                         .blend = Blend::transparent,
                                                         .twoSided = true});
+        fall.add<Lightning>();
+    }
+}
+
+void Lightning::onUpdate() {
+    frame_ = (frame_ + 1) % everyFrames;
+    const bool lit = frame_ < firstFlash || (frame_ >= firstFlash + gap && frame_ < firstFlash + gap + secondFlash);
+    light(lit);
+}
+
+void Lightning::onRunningChanged() {
+    if (!running()) {
+        light(false);
+    }
+}
+
+void Lightning::light(bool lit) {
+    if (lit == lit_) {
+        return;
+    }
+    lit_ = lit;
+    constexpr float flash = 2.2F;
+    Lighting& lighting = scene().state<Lighting>();
+    const float scale = lit ? flash : 1 / flash;
+    for (Color* light : {&lighting.sun, &lighting.ambient}) {
+        *light = {light->r * scale, light->g * scale, light->b * scale, light->a};
     }
 }
 
@@ -859,6 +890,10 @@ void Falling::onUpdate() {
         at.x -= drift_ * step;
         if (at.y < weatherBottom) {
             at.y += weatherTop - weatherBottom;
+        }
+        // What the wind blows off one end of the ground comes back in at the other.
+        if (at.x < -weatherHalfWidth) {
+            at.x += 2 * weatherHalfWidth;
         }
         drop.place[3] = glm::vec4(at, 1);
     }

@@ -68,6 +68,25 @@ private:
     float drift_;
 };
 
+/// A storm's lightning: now and then the whole ground flashes white, twice.
+class Lightning : public Component {
+public:
+    void onUpdate() override;
+    void onRunningChanged() override;
+
+    /// Frames from one strike to the next, and those of its two flashes.
+    static constexpr int everyFrames = 260;
+    static constexpr int firstFlash = 5;
+    static constexpr int gap = 4;
+    static constexpr int secondFlash = 7;
+
+private:
+    void light(bool lit);
+
+    int frame_ = 0;
+    bool lit_ = false;
+};
+
 /// Dims the scene's light while it runs, as a cloudy sky would, and gives it back once it stops.
 class Overcast : public Component {
 public:
