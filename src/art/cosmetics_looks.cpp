@@ -987,6 +987,32 @@ Objects handCovers(Object& figure, Color skin, int item) {
 
 } // namespace
 
+namespace {
+
+/// The bought boots' picture shows on the whole upper, which is white under it, and the sole stays plain beneath:
+/// the figure's own boots are dark, which would black out any picture laid over them.
+void wearBootsOf(const std::array<Ref<Object>, 2>& boots) {
+    const Vec3 size = proportionsOf(Build::bigHeaded).bootSize;
+    // Modelled upside down, as the figure's own boot is.
+    const MeshPtr upper =
+        MeshBuilder().detail(16).color(white).at({0, 0, size.z * 0.2F}).roundedBox(size, size.y * 0.45F).mesh();
+    const MeshPtr sole = MeshBuilder()
+                             .color(Color::hex(0xF2F2F2))
+                             .at({0, size.y * 0.42F, size.z * 0.2F})
+                             .box({size.x * 0.9F, size.y * 0.18F, size.z * 0.92F})
+                             .mesh();
+    for (const Ref<Object>& boot : boots) {
+        if (Object* mesh = boot.get()) {
+            if (auto* renderer = mesh->find<Renderer>()) {
+                renderer->setMesh(upper);
+            }
+            mesh->addChild("sole").add<Renderer>(sole);
+        }
+    }
+}
+
+} // namespace
+
 WornParts wearOn(Object& figure, const FaceLook& face) {
     const float r = proportionsOf(Build::bigHeaded).headRadius;
     Object* head = figure.findDescendant("head");
@@ -1010,6 +1036,7 @@ WornParts wearOn(Object& figure, const FaceLook& face) {
     parts.beards = hang(worn, "beards", 1, rowOf(Category::beard).size(), beardMesh, r);
     parts.moustaches = hang(worn, "moustaches", 1, rowOf(Category::mustache).size(), moustacheMesh, r);
     parts.boots = {near->findDescendant("mesh"), far->findDescendant("mesh")};
+    wearBootsOf(parts.boots);
     return parts;
 }
 
