@@ -53,19 +53,6 @@ Vec3 onHead(float r, float round, float up) {
     return {std::sin(a) * std::cos(e) * r, std::sin(e) * r, std::cos(a) * std::cos(e) * r};
 }
 
-/// A flat top: the sides clipped short, the crown standing square above them.
-void flatTop(MeshBuilder& m, float r) {
-    cap(m, r);
-    const std::array<Vec2, 7> crown{{{0, r * 1.3F},
-                                     {r * 0.74F, r * 1.3F},
-                                     {r * 0.74F, r * 1.3F},
-                                     {r * 0.86F, r * 1.2F},
-                                     {r * 0.95F, r * 0.9F},
-                                     {r * 1.02F, r * 0.6F},
-                                     {r * 1.03F, r * 0.45F}}};
-    m.at({0, 0, r * 0.04F}, {14, 0, 0}).lathe(crown);
-}
-
 /// A fringe swept across the forehead in tufts that grow smaller towards one temple, above the brows.
 void sweptFringe(MeshBuilder& m, float r, Color colour) {
     for (int i = 0; i < 6; ++i) {
@@ -77,16 +64,60 @@ void sweptFringe(MeshBuilder& m, float r, Color colour) {
     }
 }
 
-/// Dreadlocks round the sides and the back, hanging to the shoulders and leaving the face open.
-void dreadlocks(MeshBuilder& m, float r, Color colour) {
-    for (int i = 0; i < 21; ++i) {
-        const float round = -110 + static_cast<float>(i) * 11;
-        const Vec3 top = onHead(r * 0.95F, round, 35);
-        const Vec3 bottom = onHead(r * 1.08F, round, -45) + Vec3{0, -r * 0.1F * static_cast<float>(i % 2), 0};
-        m.color(colour.lighter(0.1F * static_cast<float>(i % 3))).at(Vec3{0}).rod(top, bottom, r * 0.12F);
-        m.at(bottom).sphere(r * 0.12F);
+/// A braid from `top` to `bottom`: a chain of beads of hair, each a little apart, so that its plaits show.
+void braid(MeshBuilder& m, Vec3 top, Vec3 bottom, float radius, Color colour) {
+    constexpr int beads = 6;
+    for (int i = 0; i < beads; ++i) {
+        const float t = static_cast<float>(i) / (beads - 1);
+        m.color(colour.lighter(0.1F * static_cast<float>(i % 2))).at(top + (bottom - top) * t).sphere(radius);
+    }
+}
+
+/// Braids round the sides and the back, hanging to the shoulders, two of them falling in front past the cheeks, with
+/// the face open and a gold band over the brow.
+void braids(MeshBuilder& m, float r, Color colour) {
+    for (int i = 0; i < 19; ++i) {
+        const float round = -100 + static_cast<float>(i) * 11;
+        braid(m, onHead(r * 0.98F, round, 30), onHead(r * 1.08F, round, -50), r * 0.13F, colour);
+    }
+    for (float side : {-1.0F, 1.0F}) {
+        braid(m, onHead(r * 1.02F, 180 + side * 72, 20), onHead(r * 1.12F, 180 + side * 68, -62), r * 0.12F, colour);
+        m.color(Color::hex(0xFFB81C)).at(onHead(r * 1.12F, 180 + side * 68, -66)).sphere(r * 0.1F);
     }
     m.color(Color::hex(0xFFB81C)).at({0, r * 0.46F, r * 0.02F}, {14, 0, 0}).torus(r * 0.92F, r * 0.05F);
+}
+
+/// Tight curls all over the crown, down to the temples and the nape, none over the brow.
+void curls(MeshBuilder& m, float r, Color colour) {
+    cap(m.color(colour), r, 0.42F);
+    for (int ring = 0; ring < 4; ++ring) {
+        const float up = 78 - static_cast<float>(ring) * 18;
+        const int count = 5 + ring * 4;
+        for (int i = 0; i < count; ++i) {
+            const float round = 360.0F * (static_cast<float>(i) + 0.5F * static_cast<float>(ring % 2)) / count;
+            // The face, from the brows down, stays clear.
+            if (ring == 3 && std::abs(round - 180) < 60) {
+                continue;
+            }
+            m.color(colour.lighter(0.08F * static_cast<float>((i + ring) % 3)))
+                .at(onHead(r * 1.04F, round, up))
+                .sphere(r * 0.19F);
+        }
+    }
+}
+
+/// A neat cut parted on one side: the hair swept across from the parting in rolls that grow smaller towards the
+/// other temple, the hairline well above the brows.
+void partedCut(MeshBuilder& m, float r, Color colour) {
+    cap(m.color(colour), r, 0.45F);
+    for (int i = 0; i < 5; ++i) {
+        const float t = static_cast<float>(i) / 4;
+        m.color(colour.lighter(0.08F * static_cast<float>(i % 2)))
+            .at(onHead(r * 1.0F, 150 + t * 60, 58 - t * 8), {0, 0, 0}, {1.5F, 0.7F, 1.1F})
+            .sphere(r * (0.26F - t * 0.06F));
+    }
+    // The parting, a thin line of scalp.
+    m.color(colour.darker(0.35F)).at(Vec3{0}).rod(onHead(r * 1.03F, 148, 62), onHead(r * 1.03F, 100, 75), r * 0.02F);
 }
 
 } // namespace
@@ -122,7 +153,7 @@ MeshPtr hairMesh(int item, float r) {
     const Color dark = Color::hex(0x2B1B12);
     switch (item) {
     case 1:
-        flatTop(m.color(Color::hex(0x5A381E)), r);
+        partedCut(m, r, Color::hex(0x5A381E));
         break;
     case 2:
         m.color(Color::hex(0x111111));
@@ -144,8 +175,7 @@ MeshPtr hairMesh(int item, float r) {
         }
         break;
     case 4:
-        // Set back on the head, so that the hairline stays above the brows.
-        m.color(dark).at({0, r * 0.5F, r * 0.36F}).sphere(r * 1.15F);
+        curls(m, r, dark);
         break;
     case 5:
         cap(m.color(Color::hex(0xB5562A)), r);
@@ -158,7 +188,7 @@ MeshPtr hairMesh(int item, float r) {
         break;
     case 7:
         cap(m.color(dark), r);
-        dreadlocks(m, r, dark);
+        braids(m, r, dark);
         break;
     case 8:
         m.color(Color::hex(0x111111));
