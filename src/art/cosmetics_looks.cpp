@@ -258,17 +258,19 @@ void chinSheet(MeshBuilder& m, float r, const BeardShape& shape) {
 /// its front.
 void beardPoint(MeshBuilder& m, float r, Color colour, float length) {
     const Vec3 chin = onHead(r * 1.08F, 180, -62);
-    const Vec3 tip = chin + Vec3{0, -length, r * 0.12F};
+    const Vec3 tip = chin + Vec3{0, -length, -r * 0.04F};
     m.color(colour).at(Vec3{0}).surface(8, 6, [&](float u, float v) {
-        const float across = 1 - 2 * u;
-        const float width = r * 0.42F * (1 - 0.75F * v);
+        const float across = 2 * u - 1;
+        const float width = r * 0.36F * (1 - 0.75F * v);
         const Vec3 along = chin + (tip - chin) * v;
         return along + Vec3{across * width, 0, -r * 0.1F * (1 - across * across) * (1 - v)};
     });
     m.color(colour.darker(0.14F));
     for (float side : {-1.0F, 1.0F}) {
-        m.at(Vec3{0}).rod(chin + Vec3{side * r * 0.1F, 0, -r * 0.1F},
-                          tip + Vec3{side * r * 0.03F, r * 0.05F, -r * 0.02F}, r * 0.03F);
+        // The locks end short of the tip, within the point.
+        const Vec3 end = chin + (tip - chin) * 0.7F;
+        m.at(Vec3{0}).rod(chin + Vec3{side * r * 0.1F, 0, -r * 0.1F}, end + Vec3{side * r * 0.05F, 0, -r * 0.06F},
+                          r * 0.03F);
     }
 }
 
@@ -298,7 +300,7 @@ MeshPtr beardMesh(int item, float r) {
         break;
     case 4: // Long: a full beard that ends in a short grey point over the top of the chest.
         chinSheet(m.color(grey), r, {.bulk = 0.14F, .tufts = 5});
-        beardPoint(m, r, grey, r * 0.4F);
+        beardPoint(m, r, grey, r * 0.26F);
         break;
     case 5: // Braided: a full ginger beard and two short braids, each tied off with a gold bead.
         chinSheet(m.color(ginger), r, {.bulk = 0.14F});
