@@ -37,6 +37,7 @@ constexpr float numberSize = 0.2F;
 constexpr Vec3 numberOverHeadAt{0, 1.4F, 0};
 constexpr float numberOverHeadSize = 0.95F;
 constexpr float numberOutline = 0.12F;
+constexpr float chestNumberOutline = 0.015F;
 
 const RosterRow* rosterOfSide(const SideBuild& build) {
     return build.team() ? rosterOf(build.team()->id) : nullptr;
@@ -59,7 +60,10 @@ std::string_view shirtAt(const SideBuild& build, int slot) {
 Object& chestNumber(SideBuild& build, Object& torso, int slot) {
     Object& number = build.slot(scenery_slot::numbers + slot, torso, "number", numberAt);
     number.setLocalEuler({0, 180, 0});
-    number.add<TextMesh>(shirtAt(build, slot), numberStyle(build, numberSize));
+    TextStyle style = numberStyle(build, numberSize);
+    // Small on the chest, a thick edge would read as a dark plate behind the number.
+    style.outline = chestNumberOutline;
+    number.add<TextMesh>(shirtAt(build, slot), style);
     return number;
 }
 
