@@ -229,8 +229,8 @@ void galaxyTexture(Sketch& s, const BallDesign& d) {
         s.circle({cx, 128}, 18, d.third);
     }
     for (int i = 0; i < 14; ++i) {
-        const float x = std::fmod(static_cast<float>(i) * 149 + 40, 512);
-        const float y = 20 + std::fmod(static_cast<float>(i) * 71, 216);
+        const auto x = static_cast<float>((i * 149 + 40) % 512);
+        const auto y = static_cast<float>(20 + (i * 71) % 216);
         s.star({x, y}, 7, 3, 4, d.third);
     }
 }

@@ -933,7 +933,6 @@ void Falling::onUpdate() {
 
 } // namespace chaman::art::cosmetic
 
-#include "art/figure.h"
 #include "shared/cosmetic_catalogue.h"
 
 namespace chaman::art::cosmetic {
