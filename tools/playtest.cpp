@@ -273,7 +273,9 @@ private:
                 {"losses", tally.losses},
                 {"goals_for", static_cast<double>(tally.goalsFor) / matches},
                 {"goals_against", static_cast<double>(tally.goalsAgainst) / matches},
-                {"stranded_seconds", tally.strandedSeconds / matches}};
+                {"stranded_seconds", tally.strandedSeconds / matches},
+                {"own_goals", tally.ownGoals},
+                {"kicked_goals", tally.kickedGoals}};
     }
 
     Json bench(const Words& words) {

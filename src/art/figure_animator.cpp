@@ -24,11 +24,11 @@ PoseKind FigureAnimator::choose(PoseParams& params) {
     if (held_) {
         return *held_;
     }
-    const bool shoot = getBool("Shoot");
-    if (shoot && !shootWas_ && kickTime_ < 0) {
+    // Each press kicks once, played whole; a "Shoot" that stays set, as the computer's does while the ball is at
+    // its feet, kicks again as soon as the last kick is over.
+    if (getBool("Shoot") && kickTime_ < 0) {
         kickTime_ = 0;
     }
-    shootWas_ = shoot;
     if (kickTime_ >= 0) {
         return PoseKind::kick;
     }
@@ -69,7 +69,9 @@ void FigureAnimator::onAnimate() {
     poseTime_ += delta;
     const float into = kind == PoseKind::kick ? kickTime_ : kind == PoseKind::run ? time_ : poseTime_;
     const JointAngles wanted = figurePose(kind, into, params);
-    shown_ = blend(shown_, wanted, 1 - std::exp(-blendRate * delta));
+    // A kick is followed closely: its whip is what strikes the ball.
+    const float rate = kind == PoseKind::kick ? kickBlendRate : blendRate;
+    shown_ = blend(shown_, wanted, 1 - std::exp(-rate * delta));
     apply(shown_);
 }
 

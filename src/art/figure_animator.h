@@ -35,6 +35,7 @@ public:
     void onAnimate() override;
 
     static constexpr float blendRate = 14;
+    static constexpr float kickBlendRate = 60;
     static constexpr float airborneSpeed = 0.6F;
     static constexpr float fullRunSpeed = 8;
 
@@ -48,7 +49,6 @@ private:
     float time_ = 0;
     float poseTime_ = 0;
     float kickTime_ = -1; ///< Into the latest kick, or below 0 if none plays.
-    bool shootWas_ = false;
     JointAngles shown_;
 };
 

@@ -34,10 +34,11 @@ JointAngles run(float time, const PoseParams& params) {
 }
 
 JointAngles kick(float time, const PoseParams& params) {
-    // Wind up behind for the first third, then whip through and hold the follow-through.
+    // Wind up behind, whip through fast enough to strike the ball hard, and hold the follow-through.
     const float t = clamp01(time / kickSeconds) * params.amount;
-    const float windUp = 1.0F / 3;
-    const float leg = t < windUp ? smoothStep(0, -45, t / windUp) : smoothStep(-45, 80, (t - windUp) / (1 - windUp));
+    const float windUp = 0.15F;
+    const float strike = 0.35F;
+    const float leg = t < windUp ? smoothStep(0, -50, t / windUp) : smoothStep(-50, 85, (t - windUp) / strike);
     return {.lean = -leg * 0.12F,
             .armLeft = leg * 0.4F,
             .armRight = -leg * 0.3F,

@@ -11,7 +11,6 @@ namespace chaman::art {
 namespace {
 
 constexpr float postRadius = 0.11F;
-constexpr float ceilingY = 10;
 constexpr float netRepeats = 6;
 constexpr float bulge = 0.45F;
 
@@ -31,7 +30,7 @@ MeshPtr frameMesh(float side, Color colour) {
     mesh.rod({back, pitchTop, -goalHalfWidth}, {back, pitchTop, goalHalfWidth}, postRadius * 0.6F);
     // The rim of the glass above, up to the ceiling.
     mesh.color(palette::turquoise.lighter(0.3F));
-    mesh.rod({mouth, crossbarY, 0}, {mouth, ceilingY, 0}, 0.06F);
+    mesh.rod({mouth, crossbarY, 0}, {mouth, pitchCeilingY, 0}, 0.06F);
     return mesh.mesh();
 }
 
@@ -79,7 +78,7 @@ MeshPtr glassMesh(float side) {
     const float back = side * (goalBackX + 1);
     return MeshBuilder()
         .color(palette::turquoise.withAlpha(0.16F))
-        .quad({mouth, ceilingY, 0.05F}, {back, ceilingY, 0.05F}, {back, crossbarY + 0.15F, 0.05F},
+        .quad({mouth, pitchCeilingY, 0.05F}, {back, pitchCeilingY, 0.05F}, {back, crossbarY + 0.15F, 0.05F},
               {mouth, crossbarY + 0.15F, 0.05F})
         .mesh();
 }

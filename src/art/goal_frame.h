@@ -18,13 +18,15 @@ struct GoalFrame {
     Renderer& netSides;
 };
 
-/// A goal at `side` (-1 or +1): its mouth at x = ±11, 4 high from the turf at y = -1, its back at ±12.2, and as wide
+/// A goal at `side` (-1 or +1): its mouth at x = ±6.6, 4 high from the turf at y = -1, its back at ±7.5, and as wide
 /// along z as a goal looks from the side. Above the crossbar a pane of glass shows why the ball bounces there.
 GoalFrame buildGoal(Object& parent, float side, const GoalLook& look = {});
 
-inline constexpr float goalMouthX = 11;
-inline constexpr float goalBackX = 12.2F;
-inline constexpr float crossbarY = 3;
+inline constexpr float goalMouthX = 6.6F;
+inline constexpr float goalBackX = 7.5F;
+/// The one-against-one pitch's glass roof, up to which the glass above each goal reaches.
+inline constexpr float pitchCeilingY = 6.3F;
+inline constexpr float crossbarY = 3.6F;
 inline constexpr float goalHalfWidth = 1.2F;
 
 /// The default net: a fine white mesh on a clear ground.

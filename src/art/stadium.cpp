@@ -1,6 +1,7 @@
 #include "art/stadium.h"
 
 #include "art/crowd.h"
+#include "art/goal_frame.h"
 #include "art/palette.h"
 #include "art/svg_paint.h"
 #include "platform/graphics/mesh_builder.h"
@@ -22,9 +23,9 @@ constexpr float lineWidth = 0.12F;
 constexpr float lineLift = 0.005F;
 constexpr float touchFront = -1.35F;
 constexpr float touchBack = 9.2F;
-constexpr float goalLineX = 11;
-constexpr float boxDepth = 3.6F;
-constexpr float centreRadius = 2.6F;
+constexpr float goalLineX = goalMouthX;
+constexpr float boxDepth = 2.6F;
+constexpr float centreRadius = 1.9F;
 constexpr float boardZ = 9.8F;
 constexpr float boardHeight = 0.9F;
 

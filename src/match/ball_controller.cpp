@@ -23,12 +23,11 @@ namespace {
 constexpr Vec3 hitEffectOffset{0, -0.4F, -1};
 constexpr Vec3 facingCamera{0, 180, 0};
 constexpr float ballRadius = 0.5F;
-/// Beyond the goals' back walls and under the ceiling: nothing that plays fair puts the ball out there.
-constexpr float outerX = 16;
-constexpr float ceilingY = 10;
-/// How deep the ball may sink into the turf or the ceiling before it counts as lost: a player who lands on it presses
-/// it in by up to a radius for a few steps, and the physics lifts it out again by itself.
-constexpr float squeeze = 2 * ballRadius;
+/// How deep the ball may sink into the turf before it is lifted out: a player who walks or lands on it presses it in,
+/// and a ball left there jitters under his boots until it slips out at speed.
+constexpr float squeeze = 0.1F;
+/// The ceiling only ever gets a glancing ball.
+constexpr float ceilingSqueeze = 2 * ballRadius;
 
 /// The tagged object that a collider stands for: its own, or its body's.
 Object& standsFor(Collider& collider) {
@@ -78,8 +77,8 @@ void BallController::onStep() {
 }
 
 void BallController::keepOnPitch() {
-    // A ball squeezed through the turf or out past a goal would lie beyond both players' reach: bring it back
-    // into play just inside, as if it had bounced.
+    // A ball squeezed into the turf or out past a goal would lie beyond both players' reach: bring it back
+    // into play just inside, as if it had bounced. Nothing outside the pitch plays fair.
     const Vec3 at = object().position();
     Vec3 back = at;
     if (at.x < -outerX || at.x > outerX) {
@@ -87,7 +86,7 @@ void BallController::keepOnPitch() {
     }
     if (at.y < groundY + ballRadius - squeeze) {
         back.y = groundY + ballRadius;
-    } else if (at.y > ceilingY - ballRadius + squeeze) {
+    } else if (at.y > ceilingY - ballRadius + ceilingSqueeze) {
         back.y = ceilingY - ballRadius;
     }
     if (back != at) {

@@ -25,6 +25,9 @@ public:
     Ref<Object> ballShadow;
     Ref<Object> tr1; ///< Shown at every goal.
     Ref<Object> tr2; ///< Hidden at every goal of the player.
+    /// Where the pitch ends: the ball is brought back from beyond these.
+    float ceilingY = 10;
+    float outerX = 16;
 
     /// Puts the ball at a starting position and holds it there until the restart releases it.
     Sequence resetBallPosition(int _posIndex);

@@ -8,6 +8,9 @@
 #include "platform/scene/random.h"
 #include "platform/scene/scene.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace chaman {
 
 namespace {
@@ -22,6 +25,7 @@ CpuLevel levelOf(cpuLevels level) {
 void CpuController::onCreate() {
     prepare();
     ball_ = scene().findByTag("Ball");
+    player_ = scene().findByTag("PlayerHead");
     run(resetPosition());
     level_ = levelOf(cpuLevel);
     showFace(false);
@@ -70,7 +74,8 @@ void CpuController::play(float bx) {
         return;
     }
     const Vec3 at = object().position();
-    const float newX = smoothStep(at.x, bx + adjustingPosition_, clock().step() * level_.moveSpeed);
+    const float wanted = smoothStep(at.x, bx + adjustingPosition_, clock().step() * level_.moveSpeed);
+    const float newX = stopAtPlayer(at, glm::clamp(wanted, at.x - longestStep, at.x + longestStep));
     object().setPosition({newX, at.y, at.z});
     setAnim("Idle", false);
     setAnim("ForwardRun", true);
@@ -92,6 +97,17 @@ void CpuController::play(float bx) {
         const int spread = random().integer(0, jumpSpread);
         body().push({0, level_.jumpSpeed - static_cast<float>(spread), 0}, Push::impulse);
     }
+}
+
+float CpuController::stopAtPlayer(const Vec3& at, float newX) const {
+    const Object* other = player_.get();
+    if (other == nullptr || keepApart <= 0 || std::abs(other->position().y - at.y) >= clearance) {
+        return newX;
+    }
+    // Never closer than touching; if they already overlap, it does not close in further.
+    const float them = other->position().x;
+    return at.x >= them ? std::max(newX, std::min(at.x, them + keepApart))
+                        : std::min(newX, std::max(at.x, them - keepApart));
 }
 
 void CpuController::face(float direction) {

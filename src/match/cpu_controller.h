@@ -38,6 +38,11 @@ public:
     cpuLevels cpuLevel = cpuLevels::easy;
     int selectedCpuAvatar = 0;
     Ref<Object> target; ///< The point whose distance to the ball starts the kick.
+    /// How close it comes to the user's player, centre to centre, while they stand level: it is set straight to its
+    /// place, so without this it would step through him. 0 lets it.
+    float keepApart = 0;
+    /// A height difference at which one goes over the other.
+    float clearance = 0;
 
     /// Starts from x = 5 (3 to 7), and does not turn its head unless told to.
     CpuController() : MatchPlayer(5, false) {}
@@ -60,11 +65,15 @@ public:
     static constexpr float kickReach = 2;
     static constexpr int jumpSpread = 50;
     static constexpr Vec2 cpuFieldLimits{-7, 7};
+    /// The farthest it is set in one step: less than the ball is wide, so that it shoves the ball rather than
+    /// stepping past it.
+    static constexpr float longestStep = 0.6F;
 
 private:
     const StatusImage* avatar() const override;
     void play(float bx);
     void face(float direction);
+    float stopAtPlayer(const Vec3& at, float newX) const;
     Sequence rearmJump(float delay);
 
     bool canMove_ = true;
@@ -73,6 +82,7 @@ private:
     bool preventDoubleJump_ = true;
     float adjustingPosition_ = 0;
     Ref<Object> ball_;
+    Ref<Object> player_;
 };
 
 } // namespace chaman

@@ -57,16 +57,21 @@ MatchSetup readMatchSetup(const Store& store) {
 }
 
 cpuLevels levelFor(MatchKind competition, int stage) {
+    // Measured, `easy` is the weakest and `normal` by far the strongest, with `hard` between: each competition
+    // starts easy, hardens in its second half and meets the strongest at its last match.
+    const auto growing = [stage](int last) {
+        return stage >= last ? cpuLevels::normal : stage <= last / 2 ? cpuLevels::easy : cpuLevels::hard;
+    };
     switch (competition) {
     case MatchKind::quickMatch:
     case MatchKind::friendly:
         return cpuLevels::easy;
     case MatchKind::league:
-        return stage <= leagueRounds / 2 ? cpuLevels::easy : cpuLevels::hard;
+        return growing(leagueRounds);
     case MatchKind::bigPrize:
-        return stage >= bigPrizeStages ? cpuLevels::normal : stage <= cupStages ? cpuLevels::easy : cpuLevels::hard;
+        return growing(bigPrizeStages);
     default:
-        return stage <= cupStages / 2 ? cpuLevels::easy : cpuLevels::hard;
+        return growing(cupStages);
     }
 }
 

@@ -20,8 +20,8 @@ struct MatchSetup {
 /// a stage from 1 to 9, and otherwise a quick match.
 MatchSetup readMatchSetup(const Store& store);
 
-/// How strong the computer plays: `easy` for friendlies and the early rounds and stages, `hard` later,
-/// and `normal`, the strongest, only for the big prize's last stage.
+/// How strong the computer plays: `easy` for friendlies and a competition's first half, `hard` for its second,
+/// and `normal`, the strongest, for its last match.
 cpuLevels levelFor(MatchKind competition, int stage);
 
 } // namespace chaman

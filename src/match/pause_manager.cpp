@@ -1,5 +1,6 @@
 #include "match/pause_manager.h"
 
+#include "match/game_controller_state.h"
 #include "match/world_ray.h"
 #include "platform/audio/audio.h"
 #include "platform/input/input.h"
@@ -20,6 +21,11 @@ void PauseManager::onCreate() {
 }
 
 void PauseManager::onUpdate() {
+    // Once the result is decided only its panel leads on: a pause could restart the match or leave it, and the
+    // result would go unrecorded while its goals stayed counted.
+    if (game().state<GameControllerState>().gameIsFinished && currentStatus_ == Status::PLAY) {
+        return;
+    }
     // A finger landing counts as the mouse going down, so that the buttons work on a phone too.
     std::optional<Vec2> pressedAt;
     if (input().mousePressed()) {

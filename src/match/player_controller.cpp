@@ -37,6 +37,7 @@ void PlayerController::onUpdate() {
 }
 
 void PlayerController::onStep() {
+    moving_ = 0;
     if (!game().state<GameControllerState>().inPlay()) {
         return;
     }
@@ -97,6 +98,7 @@ void PlayerController::pressButton(std::string_view name) {
 }
 
 void PlayerController::move(float direction) {
+    moving_ += direction;
     body().push({direction * moveSpeed, 0, 0}, Push::acceleration);
     tiltHead(direction * headTilt);
     setAnim(direction < 0 ? "ForwardRun" : "BackRun", true);

@@ -15,6 +15,8 @@ public:
     void resetPosition() { placeAtStart(); }
 
     bool canJump() const { return canJump_; }
+    /// The moves of the latest physics step added up: below 0 to the left, above 0 to the right, 0 for none.
+    float moving() const { return moving_; }
 
     void onCreate() override;
     void onUpdate() override;
@@ -38,6 +40,7 @@ private:
     const StatusImage* avatar() const override;
 
     bool canJump_ = true;
+    float moving_ = 0;
 };
 
 } // namespace chaman

@@ -177,8 +177,22 @@ void DemoGoalKeeper::onStart() {
 
 void DemoGoalKeeper::OnNewTurn() {
     if (_autoShoot) {
-        shootLater(*this, shootAfter);
+        shootWhenFree(shootAfter);
     }
+}
+
+void DemoGoalKeeper::shootWhenFree(float after) {
+    RunAfter::runAfter(
+        object(),
+        [this] {
+            // The card open, the kick waits a little longer, so that it never flies behind it.
+            if (holdWhileShown && holdWhileShown->shown()) {
+                shootWhenFree(holdStep);
+            } else if (ShootAI* ball = ShootAI::sharedAI(game()).shareAI.get()) {
+                ball->shoot();
+            }
+        },
+        after);
 }
 
 void SimpleMatchLogic::onStart() {

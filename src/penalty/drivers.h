@@ -69,11 +69,17 @@ public:
     float shootAfter = 1.5F;
     bool forceGKAtInit = true;
     bool _autoShoot = true;
+    /// While this is shown, such as the tuning card over the goal, the computer waits with its kick.
+    Ref<Object> holdWhileShown;
 
     void OnNewTurn();
 
     void onCreate() override;
     void onStart() override;
+
+private:
+    static constexpr float holdStep = 0.25F;
+    void shootWhenFree(float after);
 };
 
 /// A five-round penalty match: the user and the computer shoot in turn, each keeping against the other, and a result

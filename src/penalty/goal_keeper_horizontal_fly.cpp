@@ -26,6 +26,11 @@ GoalKeeperHorizontalFly::Shared& GoalKeeperHorizontalFly::shared(Game& game) {
     return game.state<Shared>();
 }
 
+bool userKeeps(Game& game) {
+    const GoalKeeperHorizontalFly* fly = GoalKeeperHorizontalFly::shared(game).share.get();
+    return fly && !fly->IsAIControl();
+}
+
 void GoalKeeperHorizontalFly::onCreate() {
     shared(game()).share = this;
     _isShoot = false;

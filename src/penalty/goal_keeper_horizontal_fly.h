@@ -68,4 +68,7 @@ private:
     void setMove(int move);
 };
 
+/// Whether the user keeps goal in this turn: the crowd, the fireworks and the verdict take his side.
+bool userKeeps(Game& game);
+
 } // namespace chaman

@@ -1,5 +1,6 @@
 #include "penalty/panels.h"
 
+#include "penalty/drivers.h"
 #include "penalty/goal_keeper.h"
 #include "penalty/goal_keeper_horizontal_fly.h"
 #include "penalty/goal_keeper_level.h"
@@ -13,6 +14,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace chaman {
 
 namespace {
@@ -22,9 +25,21 @@ void show(const Ref<Text>& label, const std::string& text) {
     }
 }
 
-/// In a left-to-right isolate, so that a right-to-left line keeps the sign, the figure and the unit in this order.
+/// A length in Persian: the figure and the metre's letter, without leading zeros.
 std::string metres(float value) {
-    return fmt::format("\u2066{:05.2f}m\u2069", value);
+    return fmt::format("{:.2f} م", value);
+}
+
+/// The ball's side from the goal's middle as the shooter sees it: +x is his right.
+std::string sideways(float x) {
+    if (std::abs(x) < 0.005F) {
+        return "وسط";
+    }
+    return fmt::format("{:.1f} م {}", std::abs(x), x > 0 ? "راست" : "چپ");
+}
+
+std::string speed(float value) {
+    return fmt::format("{:.1f} م/ث", value);
 }
 
 constexpr float longestControlLimit = 10;
@@ -74,12 +89,12 @@ void ShootDebug::OnChangeBallX(float x) {
         s._sliderBallX->setValueWithoutNotify((x - shoot->_distanceMinX) /
                                               (shoot->_distanceMaxX - shoot->_distanceMinX));
     }
-    show(s._labelBallX, metres(x));
+    show(s._labelBallX, sideways(x));
 }
 
 void ShootDebug::showSpeed() {
     if (const Shoot* shoot = Shoot::shared(game()).share.get()) {
-        show(s._labelSpeedZ, metres(shoot->_zVelocity));
+        show(s._labelSpeedZ, speed(shoot->_zVelocity));
     }
 }
 
@@ -111,6 +126,7 @@ void ShootDebug::OnChange_SliderBallZ(float val) {
                         : -static_cast<float>(static_cast<int>(lerp(shoot->_distanceMinZ, shoot->_distanceMaxZ, val)));
     shoot->setBallPositionZ(z);
     show(s._labelBallZ, metres(-z));
+    moveBall();
 }
 
 void ShootDebug::OnChange_SliderBallX(float val) {
@@ -120,7 +136,15 @@ void ShootDebug::OnChange_SliderBallX(float val) {
     }
     const auto x = static_cast<float>(static_cast<int>(lerp(shoot->_distanceMinX, shoot->_distanceMaxX, val)));
     shoot->setBallPositionX(x);
-    show(s._labelBallX, metres(x));
+    show(s._labelBallX, sideways(x));
+    moveBall();
+}
+
+void ShootDebug::moveBall() {
+    // The ball goes where the slider says at once, as a new turn on that spot.
+    if (DemoShoot* demo = DemoShoot::shared(game()).share.get()) {
+        demo->Reset(false);
+    }
 }
 
 void ShootDebug::OnChangeBallControlLimit(float val) {
@@ -170,7 +194,7 @@ void ShootAIDebug::onChange_CurveRange(float val) {
         return;
     }
     s._sliderCurveRange->setValueWithoutNotify((val - ball->_maxLeft) / (ball->_maxRight - ball->_maxLeft));
-    show(s._labelCurve, fmt::format("{:.4f}", val));
+    show(s._labelCurve, metres(val));
 }
 
 void ShootAIDebug::onValueChanged_PopupShootDirection(int val) {
@@ -200,14 +224,14 @@ void ShootAIDebug::onChange_TestForceGKAI(bool val) {
 void ShootAIDebug::onChange_yMiddle(float val) {
     if (ShootAI* ball = ShootAI::sharedAI(game()).shareAI.get()) {
         ball->yMiddle = lerp(0.145F, 4.3F, val);
-        show(s._labelYMiddle, fmt::format("{}", ball->yMiddle));
+        show(s._labelYMiddle, metres(ball->yMiddle));
     }
 }
 
 void ShootAIDebug::onChange_yEnd(float val) {
     if (ShootAI* ball = ShootAI::sharedAI(game()).shareAI.get()) {
         ball->yEnd = lerp(0.145F, 3.5F, val);
-        show(s._labelYEnd, fmt::format("{}", ball->yEnd));
+        show(s._labelYEnd, metres(ball->yEnd));
     }
 }
 

@@ -44,6 +44,7 @@ public:
 
 private:
     void showSpeed();
+    void moveBall();
 };
 
 /// The computer shot's panel: the bend of the last path, and its settings.

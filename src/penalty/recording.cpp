@@ -4,6 +4,7 @@
 #include "penalty/drivers.h"
 #include "penalty/goal_keeper_horizontal_fly.h"
 #include "penalty/shoot.h"
+#include "penalty/sound_manager.h"
 #include "platform/physics/body.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/game.h"
@@ -244,8 +245,12 @@ void GoalKeeperRecord::StopReplay() {
 
 void RecordDebug::onStart() {
     // A wait left from an earlier replay must not fire into a later turn.
-    Shoot::shared(game()).EventShoot.subscribe(*this, [this] { stopSequences(); });
-    Shoot::shared(game()).EventDidPrepareNewTurn.subscribe(*this, [this] { stopSequences(); });
+    const auto cancel = [this] {
+        stopSequences();
+        waiting_ = false;
+    };
+    Shoot::shared(game()).EventShoot.subscribe(*this, cancel);
+    Shoot::shared(game()).EventDidPrepareNewTurn.subscribe(*this, cancel);
 }
 
 void RecordDebug::Replay() {
@@ -260,8 +265,10 @@ void RecordDebug::Replay() {
     shoot->setBallPositionX(ball->posBallReplay.x);
     shoot->setBallPositionZ(ball->posBallReplay.z);
     demo->Reset(false);
+    waiting_ = true;
     run([](RecordDebug& self) -> Sequence {
         co_await seconds(replayWait);
+        self.waiting_ = false;
         Game& game = self.game();
         if (CameraManager* cameras = CameraManager::shared(game).share.get()) {
             cameras->MoveCameraWhenShoot();
@@ -273,6 +280,9 @@ void RecordDebug::Replay() {
         if (ShootRecord* record = ShootRecord::shared(game).share.get()) {
             record->shouldReplay = true;
         }
+        if (SoundManager* sound = SoundManager::shared(game).share.get()) {
+            sound->playSoundSFX(SOUND_NAME::Shoot);
+        }
         if (GoalKeeperRecord* keeper = GoalKeeperRecord::shared(game).share.get()) {
             keeper->Replay();
         }
@@ -281,6 +291,15 @@ void RecordDebug::Replay() {
         }
         self.again();
     }(*this));
+}
+
+bool RecordDebug::showing() {
+    return waiting_ || replaying();
+}
+
+bool RecordDebug::canReplay() {
+    const ShootRecord* ball = ShootRecord::shared(game()).share.get();
+    return ball && ball->recorded;
 }
 
 bool RecordDebug::replaying() {
@@ -297,6 +316,7 @@ void RecordDebug::again() {
 
 void RecordDebug::StopReplay() {
     stopSequences();
+    waiting_ = false;
     const bool wasReplaying = replaying();
     if (ShootRecord* ball = ShootRecord::shared(game()).share.get()) {
         ball->shouldReplay = false;

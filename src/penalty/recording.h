@@ -100,11 +100,16 @@ public:
 
     void Replay();
     void StopReplay();
+    /// From the press to the replay's end, the wait before it included.
+    bool showing();
+    /// Whether a kick was recorded that a replay can show.
+    bool canReplay();
 
     void onStart() override;
 
 private:
     bool replaying();
+    bool waiting_ = false;
     /// The turn again, on the replayed kick's spot.
     void again();
 };

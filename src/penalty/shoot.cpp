@@ -163,6 +163,17 @@ void Shoot::mouseMove(Vec3 pos) {
     }
 }
 
+void Shoot::kickTowards(Vec2 pixel, float lift) {
+    if (!_isShooting || !_enableTouch || _isInTutorial || _isShoot || _swipeId) {
+        return;
+    }
+    // A brisk swipe: twice the shortest that counts, for a shot that lifts a little.
+    const Vec3 swipe{0, 2 * minDistance * lift, 0};
+    _curPos = _prePos = Vec3{pixel, 0};
+    beginPos = _curPos - swipe;
+    launch(swipe);
+}
+
 void Shoot::launch(Vec3 swipe) {
     if (swipe.y <= 0 || glm::length(swipe) < minDistance || !_mainCam) {
         return;

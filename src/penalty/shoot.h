@@ -106,6 +106,9 @@ public:
     void mouseBegin(Vec3 pos);
     void mouseMove(Vec3 pos);
     void mouseEnd() {}
+    /// A key's shot, as a swipe up to that pixel would give it: only while this turn's ball waits for a swipe.
+    /// `lift` scales the swipe's length, and with it how high the ball rises.
+    void kickTowards(Vec2 pixel, float lift = 1);
     void enableTouch() { _enableTouch = true; }
     void disableTouch();
     void enableEffect();

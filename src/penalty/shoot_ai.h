@@ -85,9 +85,10 @@ public:
     void onCreate() override;
     void onStart() override;
     void onUpdate() override;
+    /// Whether this turn's kick is the user's, by a swipe or a key.
+    bool userShoots() const;
 
 private:
-    bool userShoots() const;
     void steer();
     void markPath();
 };

@@ -2,8 +2,11 @@
 
 #include "penalty/goal_determine.h"
 #include "penalty/goal_keeper.h"
+#include "penalty/goal_keeper_horizontal_fly.h"
 #include "penalty/shoot.h"
+#include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
+#include "platform/physics/collider.h"
 #include "platform/scene/game.h"
 #include "platform/scene/log.h"
 #include "platform/scene/object.h"
@@ -173,6 +176,11 @@ void SoundManager::onApplicationPause(bool paused) {
 }
 
 void SimpleSoundLogic::onStart() {
+    if (SoundManager* sound = SoundManager::shared(game()).share.get()) {
+        sound->playSoundBackGround(SOUND_NAME::BG_Crowd);
+    }
+    Shoot::shared(game()).EventOnCollisionEnter.subscribe(
+        *this, [this](const Contact& contact) { postHit_ = postHit_ || contact.other.object().hasTag("Obstacle"); });
     Shoot::shared(game()).EventShoot.subscribe(*this, [this] { OnShoot(); });
     GoalKeeper::shared(game()).EventBallHitGK.subscribe(*this, [this] { OnBallHitGK(); });
     GoalDetermine::shared(game()).EventFinishShoot.subscribe(*this,
@@ -180,12 +188,15 @@ void SimpleSoundLogic::onStart() {
 }
 
 void SimpleSoundLogic::OnShoot() {
+    keeperTouched_ = false;
+    postHit_ = false;
     if (SoundManager* sound = SoundManager::shared(game()).share.get()) {
         sound->playSoundSFX(SOUND_NAME::Shoot);
     }
 }
 
 void SimpleSoundLogic::OnBallHitGK() {
+    keeperTouched_ = true;
     if (SoundManager* sound = SoundManager::shared(game()).share.get()) {
         sound->playSoundSFX(SOUND_NAME::GoalKeeper_Catch);
     }
@@ -196,12 +207,24 @@ void SimpleSoundLogic::OnGoal(bool isGoal, Area area) {
     if (!sound) {
         return;
     }
+    const bool cheered = isGoal != userKeeps(game());
     if (!isGoal) {
-        sound->playSoundSFX(SOUND_NAME::Crowd_Out);
+        sound->playSoundSFX(cheered ? SOUND_NAME::Crowd_Goal : SOUND_NAME::Crowd_Out);
+        say(keeperTouched_ ? (cheered ? "what_a_defence" : "keeper_saves") : (postHit_ ? "hit_the_post" : "so_close"));
         return;
     }
     sound->playSoundSFX(isHighScore(area) ? SOUND_NAME::Ball_Hit_Goal_Extra : SOUND_NAME::Ball_Hit_Goal);
-    sound->playSoundSFX(SOUND_NAME::Crowd_Goal);
+    sound->playSoundSFX(cheered ? SOUND_NAME::Crowd_Goal : SOUND_NAME::Crowd_Out);
+    if (!isHighScore(area)) {
+        say(cheered ? "goal" : "fine_strike");
+    }
+}
+
+void SimpleSoundLogic::say(std::string_view line) {
+    const SoundManager* sound = SoundManager::shared(game()).share.get();
+    if (sound && sound->IsSFXOn()) {
+        game().audio().playOnce(Clip{"commentary/1/" + std::string(line)});
+    }
 }
 
 } // namespace chaman

@@ -60,7 +60,9 @@ private:
     Object& makePlayer(SOUND_NAME type, bool loop);
 };
 
-/// Turns the practice's events into sounds: the kick, the keeper's touch, and a goal or a miss.
+/// Turns the practice's events into sounds: the crowd's murmur throughout, the kick, the keeper's touch, and a goal,
+/// a save, a post or a miss, each with a commentator's line. The crowd is on the user's side: while he keeps goal,
+/// his save is cheered and a goal against him groaned at.
 class SimpleSoundLogic : public Component {
 public:
     void OnShoot();
@@ -68,6 +70,12 @@ public:
     void OnGoal(bool isGoal, Area area);
 
     void onStart() override;
+
+private:
+    void say(std::string_view line);
+
+    bool keeperTouched_ = false;
+    bool postHit_ = false;
 };
 
 } // namespace chaman

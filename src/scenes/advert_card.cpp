@@ -114,6 +114,8 @@ void addAdvertCard(Object& layer, Object& rules) {
     auto* house = dynamic_cast<HouseAdverts*>(&layer.scene().game().adverts());
     auto& close = art::button(card, "advert.close", ui::bottom(0, 40, {240, 80}),
                               {.text = "بستن", .icon = "close", .tone = Tone::quiet});
+    // Escape closes it, as it closes every other card in the game.
+    close.setShortcut(Key::escape);
     if (house) {
         close.then([house] { house->close(); });
     }

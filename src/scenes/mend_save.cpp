@@ -1,8 +1,10 @@
 #include "scenes/mend_save.h"
 
 #include "economy/level_progress.h"
+#include "league/statistics_table.h"
 #include "platform/scene/game.h"
 #include "platform/store/store.h"
+#include "shared/item_cards.h"
 #include "shared/keys.h"
 
 #include <utility>
@@ -16,8 +18,24 @@ struct SaveMended {
 };
 
 constexpr std::string_view levelPointsKey = "LevupAmount";
+constexpr std::string_view levelUpdatesKey = "LevupUpdateAmount";
 /// A point comes with a won match and the menu offers the level-up at ten, so a real save never holds many more.
 constexpr int mostLevelPoints = 10 * LevUpControlScript::pointsPerLevel;
+/// A match lasts minutes: no one plays ten million of them, nor scores or collects that many of anything.
+constexpr int mostOfACount = 10'000'000;
+/// Prizes come in thousands, so a wallet can grow large, but not to a billion.
+constexpr int mostInAWallet = 1'000'000'000;
+
+/// A count outside what play can gather, or text where a number belongs, starts from none.
+void mend(Store& store, std::string_view key, int most) {
+    if (!store.has(key)) {
+        return;
+    }
+    // Text reads as the fallback, which no count can be.
+    if (const int count = store.getInt(key, -1); count < 0 || count > most) {
+        store.setInt(key, 0);
+    }
+}
 
 } // namespace
 
@@ -27,12 +45,19 @@ void mendSave(Game& game) {
     }
     Store& store = game.store();
     for (const std::string_view wallet : {key::coins, key::gems, key::tokens}) {
-        if (store.getInt(wallet) < 0) {
-            store.setInt(wallet, 0);
-        }
+        mend(store, wallet, mostInAWallet);
     }
-    if (const int points = store.getInt(levelPointsKey); points < 0 || points > mostLevelPoints) {
-        store.setInt(levelPointsKey, 0);
+    mend(store, levelPointsKey, mostLevelPoints);
+    mend(store, levelUpdatesKey, mostOfACount);
+    for (const ItemCard& card : itemCards()) {
+        mend(store, card.counterKey, mostOfACount);
+    }
+    for (int contest = 0; contest < contestCount; ++contest) {
+        for (const std::string_view key : statisticsOf(static_cast<Contest>(contest)).keys) {
+            if (!key.empty()) {
+                mend(store, key, mostOfACount);
+            }
+        }
     }
 }
 

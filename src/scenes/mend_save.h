@@ -4,9 +4,11 @@ namespace chaman {
 
 class Game;
 
-/// Mends, in the first scene of a run, what only a damaged or hand-edited save can hold: a wallet below zero starts
-/// empty rather than in debt, and level-up points beyond any that play could gather, which would bring the level-up
-/// prompt back press after press, start from none. Later scenes leave the save as it is.
+/// Mends, in the first scene of a run, what only a damaged or hand-edited save can hold in a count that a screen
+/// shows: the wallets, the level counters, the cards collected and every competition's statistics. A count below
+/// zero, beyond any that play could gather, or text in its place, starts from none: a wallet is never in debt, the
+/// level-up prompt cannot come back press after press, and no screen shows a negative or absurd figure. Later
+/// scenes leave the save as it is.
 void mendSave(Game& game);
 
 } // namespace chaman

@@ -14,6 +14,10 @@ std::string_view noticeFor(Store::Trouble trouble) {
     switch (trouble) {
     case Store::Trouble::cannotWrite:
         return "پیشرفت ذخیره نمی‌شود: دیسک پر است یا اجازهٔ نوشتن نیست. دوباره تلاش می‌کنیم.";
+    case Store::Trouble::readOnly:
+        return "ذخیره فقط خواندنی است: بازی از همان ادامه دارد، ولی پیشرفت ذخیره نمی‌شود. دوباره تلاش می‌کنیم.";
+    case Store::Trouble::unreadable:
+        return "ذخیرهٔ قبلی خوانده نشد و دست نمی‌خورد؛ این بار چیزی ذخیره نمی‌شود.";
     case Store::Trouble::newerVersion:
         return "این ذخیره از نسخهٔ تازه‌تر بازی است و دست نمی‌خورد؛ این بار چیزی ذخیره نمی‌شود.";
     case Store::Trouble::inUse:

@@ -5,6 +5,7 @@
 #include "platform/physics/hinge.h"
 #include "support/test_game.h"
 
+#include <algorithm>
 #include <set>
 
 namespace chaman::art {
@@ -28,7 +29,10 @@ TEST(Faces, EveryAvatarAndEveryStateIsADistinctPicture) {
 }
 
 TEST(FigurePose, AKickWindsUpBehindThenFollowsThroughAndHolds) {
-    const float windUp = figurePose(PoseKind::kick, kickSeconds / 3).legRight;
+    float windUp = 0;
+    for (float t = 0; t < kickSeconds / 2; t += kickSeconds / 40) {
+        windUp = std::min(windUp, figurePose(PoseKind::kick, t).legRight);
+    }
     const float through = figurePose(PoseKind::kick, kickSeconds).legRight;
     EXPECT_LT(windUp, -30);
     EXPECT_GT(through, 60);

@@ -16,15 +16,25 @@ const GameControllerState& match(Journey& journey) {
 }
 
 TEST(MatchJourney, ASimpleBotOnTheKeysBeatsTheEasyComputer) {
-    Journey journey({.seed = 3});
-    journey.load("Game");
-    KeyBot bot(journey);
+    // One match is a toss of the ball; five seeded ones show who is stronger.
     MatchTally tally;
-    playOut(journey, &bot, tally);
-    ASSERT_TRUE(match(journey).gameIsFinished);
-    EXPECT_GT(match(journey).playerGoals, match(journey).cpuGoals);
-    EXPECT_TRUE(journey.shows("بردی!"));
-    EXPECT_THAT(journey.game().log().take(), testing::Contains("Player Wins"));
+    bool sawTheWinPanel = false;
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+        Journey journey({.seed = seed});
+        journey.load("Game");
+        KeyBot bot(journey);
+        const int wins = tally.wins;
+        playOut(journey, &bot, tally);
+        ASSERT_TRUE(match(journey).gameIsFinished);
+        if (tally.wins > wins) {
+            sawTheWinPanel = true;
+            EXPECT_TRUE(journey.shows("بردی!"));
+            EXPECT_THAT(journey.game().log().take(), testing::Contains("Player Wins"));
+        }
+    }
+    EXPECT_GT(tally.wins, tally.losses);
+    EXPECT_GT(tally.goalsFor, tally.goalsAgainst);
+    EXPECT_TRUE(sawTheWinPanel);
 }
 
 TEST(MatchJourney, APlayerWhoDoesNothingLoses) {
@@ -33,6 +43,7 @@ TEST(MatchJourney, APlayerWhoDoesNothingLoses) {
     MatchTally tally;
     playOut(journey, nullptr, tally);
     EXPECT_GT(match(journey).cpuGoals, match(journey).playerGoals);
+    EXPECT_LT(tally.strandedSeconds, 3) << "the computer reaches the ball anywhere on the pitch";
     EXPECT_TRUE(journey.shows("باختی"));
     // The panel's one button takes the keyboard too.
     journey.key(Key::enter, true);

@@ -1,5 +1,6 @@
 #include "penalty/drivers.h"
 #include "penalty/goal_determine.h"
+#include "platform/audio/audio.h"
 #include "support/journey.h"
 
 #include <algorithm>
@@ -56,6 +57,38 @@ TEST(PenaltyMatchEnd, AfterTheLastKickOnlyTheResultPanelAnswers) {
 
     journey.press("exit");
     EXPECT_EQ(journey.scene().name(), "Menu");
+}
+
+} // namespace
+} // namespace chaman
+
+namespace chaman {
+namespace {
+
+/// The result comes with the final whistle and the crowd's word on it, and its buttons only once its card stands
+/// under them.
+TEST(PenaltyMatchEnd, TheResultWhistlesAndItsButtonsComeWithItsCard) {
+    for (const bool won : {true, false}) {
+        Journey journey;
+        journey.load("GameP");
+        auto& logic = journey.find("Match").get<SimpleMatchLogic>();
+        (won ? logic.setCountGoalMe(3) : logic.setCountGoalAi(3));
+        journey.game().audio().takeStarted();
+        logic._count = 2 * logic.s.maxTurn;
+        logic.NextTurn();
+        journey.runFrames(2);
+        const std::vector<std::string> started = journey.game().audio().takeStarted();
+        EXPECT_THAT(started, testing::Contains("whistle/end"));
+        EXPECT_THAT(started, testing::Contains(won ? "crowd/cheer" : "crowd/groan"));
+        EXPECT_FALSE(journey.canPress("match.restart")) << "the card is still on its way";
+        journey.wait(0.5F);
+        ASSERT_TRUE(journey.canPress("match.restart"));
+        const ScreenRect early = journey.where("match.restart");
+        journey.wait(1);
+        const ScreenRect late = journey.where("match.restart");
+        EXPECT_EQ(early.y, late.y) << "offered where it stays";
+        EXPECT_TRUE(journey.shows(won ? "بردی!" : "باختی"));
+    }
 }
 
 } // namespace

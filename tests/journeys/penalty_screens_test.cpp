@@ -50,12 +50,15 @@ struct Wording {
     std::vector<std::string> parts;
 };
 
-/// Every practice tells a new player what to do, with the mouse as well as a finger, and what its numbers count.
+/// Every practice tells a new player what to do, with the mouse as well as a finger, what its numbers count and, in
+/// the match, whose they are.
 TEST(PenaltyScreens, EachPracticeSaysHowToPlayAndWhatItsNumbersCount) {
     const std::vector<Wording> table{
         {"GameS", {"انگشت یا موس", "همین\u200cجا"}},
         {"GameG", {"دکمه‌ها یا کلیدهای چپ و راست"}},
-        {"GameP", {"دور", "از 5", "انگشت یا موس"}},
+        {"GameP",
+         {"دور", "از 5", "انگشت یا موس", "شما", "رایانه", std::string(TrainerClubNames.at(1)->label),
+          std::string(TrainerClubNames.at(2)->label)}},
         {"GameW",
          {"هم شوت می‌زند و هم دروازه را می‌گیرد", "شوت‌زن",
           "دروازه‌بان", std::string(TrainerClubNames.at(1)->label),

@@ -1,4 +1,5 @@
 #include "penalty/shoot_dressing.h"
+#include "scenes/penalty/dressing_content.h"
 #include "shared/teams.h"
 #include "support/journey.h"
 
@@ -29,7 +30,12 @@ TEST(PenaltyTrainingPage, OpeningThePageChoosesTheListThatItsTabShowsForBothSide
             journey.press(way);
             const TeamList& teams = *ShootTraningItemChangeInGame::teamLists()[static_cast<std::size_t>(list - 1)];
             EXPECT_TRUE(showsLabel(journey, teams.at(1)->label)) << way << " list " << list << ": the user's side";
-            EXPECT_TRUE(showsLabel(journey, teams.at(2)->label)) << way << " list " << list << ": the computer's side";
+            EXPECT_TRUE(showsLabel(journey, teams.at(computerPosition(teams))->label))
+                << way << " list " << list << ": the computer's side";
+            if (list == 2) {
+                EXPECT_FALSE(showsLabel(journey, TrainerClubNames.at(2)->label)) << way << ": the Asian clubs' tab "
+                                                                                 << "meets a club from abroad";
+            }
         }
     }
 }

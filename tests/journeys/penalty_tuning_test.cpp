@@ -61,23 +61,26 @@ TEST(PenaltyTuning, TheSpotSlidersAndTheirFiguresFollowTheBallsSpotEveryTurn) {
         DemoShoot::shared(trainer.game).share->OnClick_NewTurnRandomPosition();
         trainer.frames(1);
         const Vec3 spot = trainer.ball().object().position();
-        EXPECT_THAT(panel.s._labelBallZ->text(), testing::HasSubstr(fmt::format("{:05.2f}m", -spot.z)));
-        EXPECT_THAT(panel.s._labelBallX->text(), testing::HasSubstr(fmt::format("{:05.2f}m", spot.x)));
+        EXPECT_EQ(panel.s._labelBallZ->text(), fmt::format("{:.2f} م", -spot.z));
+        EXPECT_THAT(panel.s._labelBallX->text(), testing::HasSubstr(fmt::format("{:.1f} م", std::abs(spot.x))));
         const Shoot& ball = trainer.ball();
         EXPECT_NEAR(panel.s._sliderBallZ->value(),
                     (-spot.z - ball._distanceMinZ) / (ball._distanceMaxZ - ball._distanceMinZ), 1e-4F);
         EXPECT_NEAR(panel.s._sliderBallX->value(),
                     (spot.x - ball._distanceMinX) / (ball._distanceMaxX - ball._distanceMinX), 1e-4F);
     }
-    // Moving a spot slider only stores the spot for the next turn on the same spot, as before.
+    // A spot slider moves the ball at once, and its figure says where it went.
     trainer.find("tuning.distance").get<ui::Slider>().setValue(0);
     trainer.frames(1);
-    DemoShoot::shared(trainer.game).share->OnClick_NewTurnSamePosition();
-    trainer.frames(1);
     EXPECT_NEAR(trainer.ball().object().position().z, -16.5F, 1e-3F);
+    trainer.find("tuning.side").get<ui::Slider>().setValue(1);
+    trainer.frames(1);
+    const float right = trainer.ball()._distanceMaxX;
+    EXPECT_NEAR(trainer.ball().object().position().x, right, 1e-3F);
+    EXPECT_EQ(panel.s._labelBallX->text(), fmt::format("{:.1f} م راست", right));
 }
 
-TEST(PenaltyTuning, TheCardFoldsOutAndAwayAndTheComputersSideIsChosen) {
+TEST(PenaltyTuning, TheCardFoldsOutAndAway) {
     Trainer trainer("GameG");
     Object& card = trainer.find("tuning");
     EXPECT_FALSE(card.shown());
@@ -86,13 +89,6 @@ TEST(PenaltyTuning, TheCardFoldsOutAndAwayAndTheComputersSideIsChosen) {
     trainer.frames(1); // One press a frame.
     trainer.find("tuning.open").get<ui::Button>().press();
     EXPECT_FALSE(card.shown());
-    ShootAI& ball = *ShootAI::sharedAI(trainer.game).shareAI;
-    auto& side = trainer.find("tuning.direction").get<ui::Choice>();
-    for (const auto& [option, direction] :
-         {std::pair{0, Direction::Left}, std::pair{1, Direction::Right}, std::pair{2, Direction::Both}}) {
-        side.choose(option);
-        EXPECT_EQ(ball._shootDirection, direction) << option;
-    }
 }
 
 TEST(PenaltyTuning, SteeringSkipsAFrameWhoseNextPointLiesAlmostSideways) {
@@ -187,6 +183,27 @@ TEST(PenaltyTuning, EveryRowOfATuningCardShowsItsFigureFromTheStart) {
                 << scene << ": " << caption << " is followed by \"" << *std::next(at) << "\"";
         }
     }
+}
+
+} // namespace
+} // namespace chaman
+
+namespace chaman {
+namespace {
+
+/// Open, the keeping card stands over the goal, so the computer holds its kick until the card folds away again.
+TEST(PenaltyTuning, TheComputerHoldsItsKickWhileTheKeepingCardIsOpen) {
+    Journey journey;
+    journey.load("GameG");
+    int kicks = 0;
+    Shoot::shared(journey.game()).EventShoot.subscribe(journey.scene().root(), [&kicks] { ++kicks; });
+    journey.press("tuning.open");
+    journey.wait(4);
+    EXPECT_EQ(kicks, 0);
+    EXPECT_TRUE(journey.shows("تا این کارت باز است، رایانه شوت نمی‌زند"));
+    journey.press("tuning.open");
+    journey.wait(0.5F);
+    EXPECT_EQ(kicks, 1);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "support/journey.h"
 
 #include "platform/store/store.h"
+#include "support/store_folder.h"
 
 #include <filesystem>
 #include <unistd.h>
@@ -32,6 +33,36 @@ TEST(SaveNotice, TellsThePlayerOnEveryScreenWhileProgressIsNotSaved) {
         EXPECT_TRUE(second.shows("این بار چیزی ذخیره نمی‌شود")) << scene;
     }
     std::filesystem::remove_all(save.parent_path());
+}
+
+enum LockedScreen { shown, cannotBecomeUser, notTold, notRead, promptedAsNew };
+
+int openLockedSave(const std::filesystem::path& save) {
+    if (!becomeOrdinaryUser(save.parent_path())) {
+        return cannotBecomeUser;
+    }
+    std::filesystem::permissions(save, std::filesystem::perms::owner_read);
+    Driver game(Driver::Settings{.save = save});
+    game.load("Menu");
+    if (!game.find("save.notice").active() || !game.shows("ذخیره فقط خواندنی است")) {
+        return notTold;
+    }
+    if (!game.shows("4321") || !game.shows("رضا")) {
+        return notRead;
+    }
+    return game.canPress("name.ok") || game.canPress("welcome.collect") ? promptedAsNew : shown;
+}
+
+TEST(SaveNotice, ASaveThatCannotBeWrittenIsPlayedOnAsItWasAndSaysSo) {
+    StoreFolder folder;
+    {
+        Journey played(Driver::Settings{.save = folder.save()});
+        played.returning();
+        played.set("MoneyAmount", 4321);
+        played.store().setString("user_name", "رضا");
+        played.load("Menu");
+    }
+    EXPECT_EQ(inChild([&] { return openLockedSave(folder.save()); }), shown);
 }
 
 } // namespace

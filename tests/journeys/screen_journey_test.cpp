@@ -43,8 +43,13 @@ TEST(ScreenJourney, TheMatchReadsBothTeamsAndTheClockAndThePauseHidesWhatItCover
     journey.press("Button-Pause");
     const std::vector<std::string> paused = journey.labels();
     EXPECT_THAT(paused, IsSupersetOf({"بازی متوقف شد", "ادامه", "از نو", "منو"}));
-    EXPECT_THAT(paused, Not(Contains("جام باشگاه‌های آسیا")))
-        << "the banner lies behind the pause panel";
+    EXPECT_THAT(journey.buttons(), testing::UnorderedElementsAre("Btn-Resume", "Btn-Restart", "Btn-Menu"))
+        << "the pause's veil swallows presses on the controls beneath it";
+    const Object* banner = journey.scene().root().findDescendant("banner");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_FALSE(std::ranges::any_of(journey.shownTexts(), [&](const ShownText& each) {
+        return each.object == banner;
+    })) << "the banner over the stand lies behind the pause panel";
 }
 
 TEST(ScreenJourney, APageOverTheMainPageHidesItsTilesAndWhereIsWhereAFingerPresses) {

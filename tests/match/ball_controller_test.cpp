@@ -62,6 +62,12 @@ TEST(BallController, TheBallIsPushedBackFromBeyondTheLimitsAndNeverLeftInTheTurf
     game.runFrames(3);
     EXPECT_GE(match.ball->position().y, -0.6F);
     EXPECT_GE(match.ballBody().velocity().y, 0);
+
+    // Pressed a quarter of its height in, as under a player's boots: lifted out in the next step, not left to jitter.
+    match.ball->setPosition({0, -0.75F, 0});
+    match.ballBody().setVelocity({0, -1, 0});
+    game.runFrames(2);
+    EXPECT_GT(match.ball->position().y, -0.6F);
 }
 
 TEST(BallController, AHeadThatTheBallStrikesWincesForAMoment) {

@@ -1,6 +1,6 @@
 #include "platform/store/store.h"
 
-#include "store_folder.h"
+#include "support/store_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <random>
+#include <set>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
@@ -89,9 +90,10 @@ public:
         ::getrlimit(RLIMIT_FSIZE, &original_);
         std::signal(SIGXFSZ, SIG_IGN);
     }
-    void fill() {
+    /// Leaves room for files up to that size.
+    void fill(rlim_t room = 1) {
         rlimit full = original_;
-        full.rlim_cur = 1;
+        full.rlim_cur = room;
         ::setrlimit(RLIMIT_FSIZE, &full);
     }
     void empty() { ::setrlimit(RLIMIT_FSIZE, &original_); }
@@ -99,6 +101,14 @@ public:
 private:
     rlimit original_{};
 };
+
+std::set<std::string> namesIn(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
 
 enum FullDiskStep { fine, freeWriteFailed, fullWriteSucceeded, valueLost, neverRetried, saveDidNotRetry };
 
@@ -151,6 +161,33 @@ TEST(StoreCrash, AFullDiskLosesNothingAndEverythingLandsOnceItHasRoom) {
     EXPECT_EQ(store.getInt("coins"), 70);
     EXPECT_EQ(store.getString("name"), "رضا");
     EXPECT_EQ(store.getString("kit").size(), 20000u);
+}
+
+// A backup that fails on a full disk leaves the last good one, and no unfinished copy or journal of it.
+TEST(StoreCrash, AFailedBackupOnAFullDiskLeavesNothingBehind) {
+    StoreFolder folder;
+    {
+        Store store(folder.save());
+        store.setInt("coins", 1);
+    }
+    const std::set<std::string> before = namesIn(folder.folder());
+    ASSERT_EQ(inChild([&] {
+                  FileSizeLimit disk;
+                  {
+                      Store store(folder.save());
+                      store.setString("kit", std::string(20000, 'k'));
+                      store.commit();
+                      // Room for the copy itself, but not for the index of a log beside it.
+                      disk.fill(30000);
+                  }
+                  return 0;
+              }),
+              0);
+    std::set<std::string> after = namesIn(folder.folder());
+    // The log that the full disk could not fold into the save is the save's own, and is read at the next start.
+    after.erase("save.db-wal");
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(Store(folder.save()).getString("kit").size(), 20000u);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "platform/store/store.h"
 
-#include "store_folder.h"
+#include "support/store_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -245,10 +245,10 @@ std::string Driver::playMatch(int userGoals, int cpuGoals) {
     if (match.playerGoals > userGoals || match.cpuGoals > cpuGoals) {
         throw PlaytestError("the match already stands beyond that score");
     }
-    // Just inside each goal's "Field" face, moving on into it; and a spot below the ceiling that nobody reaches.
-    constexpr Vec3 intoCpuGoal{11.8F, 0.5F, 0};
-    constexpr Vec3 intoPlayerGoal{-11.8F, 0.5F, 0};
-    constexpr Vec3 parked{0, 9, 0};
+    // Touching each goal's "Field" face, moving on into it; and a spot below the ceiling that nobody reaches.
+    constexpr Vec3 intoCpuGoal{7.1F, 0.5F, 0};
+    constexpr Vec3 intoPlayerGoal{-7.1F, 0.5F, 0};
+    constexpr Vec3 parked{0, 5.5F, 0};
     constexpr float shot = 6;
     // Five minutes of play, and then some for the whistles and the panel.
     constexpr int longest = 20 * 60 * Clock::framesPerSecond;

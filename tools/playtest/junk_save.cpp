@@ -74,6 +74,8 @@ std::vector<std::string> documentedKeys() {
             keys.push_back(std::string(word) + std::string(result));
         }
     }
+    // The league's goal keys are spelt with a small z and k, and the big prize counts only its titles.
+    keys.insert(keys.end(), {"GhahremaniGoalzadehAmount", "GhahremaniGoalkhordehAmount", "JayzeBozorgAmount"});
     return keys;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/scene/clock.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace chaman {
 
@@ -19,11 +20,33 @@ constexpr float highAbove = 0.8F;
 constexpr float highest = 4.5F;
 constexpr float behindMargin = 0.3F;
 constexpr float lowBall = 1.5F;
+/// A ball this far ahead of the bot's middle and no higher than its waist is at its feet.
+constexpr float feetFrom = 0.3F;
+constexpr float feetTo = 1.6F;
+constexpr float waist = 0.3F;
 
-/// A ball this slow, this far from both players and outside the computer's half-width lies stranded.
+/// A ball this slow and this far from both players lies stranded.
 constexpr float stillSpeed = 0.3F;
 constexpr float outOfReach = 2.5F;
-constexpr float computerSees = 7;
+/// Within these of a player's middle or boot the ball counts as touched by him.
+constexpr float bodyTouch = 1.45F;
+constexpr float bootTouch = 0.85F;
+
+/// Who touched the ball last, and whether with a boot; it tells how the goals went in.
+struct LastTouch {
+    int side = 0; ///< +1 the user's player, -1 the computer's, 0 nobody yet.
+    bool boot = false;
+
+    void look(Driver& driver, const Vec3& ball) {
+        for (const auto& [who, head, boot] : {std::tuple{1, "PlayerHead", "PlayerBoot"}, {-1, "CpuHead", "CpuBoot"}}) {
+            const bool booted = glm::distance(ball, driver.find(boot).position()) < bootTouch;
+            if (booted || glm::distance(ball, driver.find(head).position()) < bodyTouch) {
+                side = who;
+                this->boot = booted;
+            }
+        }
+    }
+};
 
 } // namespace
 
@@ -42,10 +65,12 @@ void KeyBot::step() {
     // A ball that has got behind is hopped over rather than pushed towards the bot's own goal.
     const bool behind = ball.x < me.x - behindMargin && ball.y < me.y + lowBall;
     hold(Key::space, near && (high || behind) && !holding(Key::space));
+    const float ahead = ball.x - me.x;
+    hold(Key::d, ahead > feetFrom && ahead < feetTo && ball.y < me.y + waist && !holding(Key::d));
 }
 
 void KeyBot::letGo() {
-    for (Key key : {Key::left, Key::right, Key::space}) {
+    for (Key key : {Key::left, Key::right, Key::space, Key::d}) {
         hold(key, false);
     }
 }
@@ -60,20 +85,30 @@ void KeyBot::hold(Key key, bool down) {
 void playOut(Driver& driver, KeyBot* bot, MatchTally& tally) {
     const auto& match = driver.game().state<GameControllerState>();
     int stranded = 0;
+    LastTouch touch;
     for (int frame = 0; frame < matchFrames + overtime && !match.gameIsFinished; ++frame) {
         if (bot != nullptr) {
             bot->step();
         }
+        const int goalsBefore = match.playerGoals + match.cpuGoals;
+        const int userBefore = match.playerGoals;
         driver.runFrames(1);
+        if (match.playerGoals + match.cpuGoals > goalsBefore) {
+            const int scorer = match.playerGoals != userBefore ? 1 : -1;
+            tally.ownGoals += touch.side == -scorer ? 1 : 0;
+            tally.kickedGoals += touch.boot ? 1 : 0;
+            touch = {};
+        }
         const Object& ball = driver.find("Ball");
         const Body* body = ball.find<Body>();
         const Vec3 at = ball.position();
         const bool still = body != nullptr && !body->kinematic() && glm::length(body->velocity()) < stillSpeed;
         const bool alone = glm::distance(at, driver.find("PlayerHead").position()) > outOfReach &&
                            glm::distance(at, driver.find("CpuHead").position()) > outOfReach;
-        if (still && alone && std::abs(at.x) >= computerSees) {
+        if (still && alone) {
             ++stranded;
         }
+        touch.look(driver, at);
     }
     if (bot != nullptr) {
         bot->letGo();

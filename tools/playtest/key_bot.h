@@ -8,8 +8,9 @@
 
 namespace chaman {
 
-/// A player on the keys who sees the pitch a fifth of a second late: it keeps well to the ball's left, so that its
-/// pushes carry the ball towards the computer's goal, and jumps at balls that come in high.
+/// A player on the keys who sees the pitch a fifth of a second late: it runs to the ball's left, so that its
+/// pushes carry the ball towards the computer's goal, jumps at balls that come in high and shoots at a ball at its
+/// feet.
 class KeyBot {
 public:
     explicit KeyBot(Driver& driver) : driver_(driver) {}
@@ -20,7 +21,7 @@ public:
 
 private:
     static constexpr std::size_t reactionFrames = 12;
-    static constexpr float behindBall = 2.2F;
+    static constexpr float behindBall = 0.9F;
     static constexpr float slack = 0.25F;
 
     struct Sight {
@@ -45,6 +46,9 @@ struct MatchTally {
     int goalsAgainst = 0;
     /// Seconds in which the ball lay still out of both players' reach.
     double strandedSeconds = 0;
+    /// Of all goals: those that the side who conceded touched last, and those struck last by a boot.
+    int ownGoals = 0;
+    int kickedGoals = 0;
 };
 
 /// Plays the running match to its end, with the bot on the keys or with nobody at all; then lets go of the keys.

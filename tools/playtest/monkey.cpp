@@ -101,13 +101,13 @@ void Monkey::check() {
     }
 }
 
-bool Monkey::inPlay() {
-    Scene& scene = driver_.scene();
+bool playGoesOn(Driver& driver) {
+    Scene& scene = driver.scene();
     if (!isPlayScene(scene.name())) {
         return false;
     }
     if (scene.findByTag("GameController") != nullptr) {
-        return !driver_.game().state<GameControllerState>().gameIsFinished;
+        return !driver.game().state<GameControllerState>().gameIsFinished;
     }
     if (scene.name() == scene_name::elevenMatch) {
         const InGameState_Script* referee = refereeOf(scene);
@@ -125,7 +125,7 @@ void Monkey::waitForButtons(std::vector<std::string>& buttons) {
         if (driver_.scene().canvas().fieldWithKeyboard() != nullptr) {
             driver_.type(random_.pick(names));
         }
-        const bool playing = inPlay();
+        const bool playing = playGoesOn(driver_);
         const float limit = playing ? settings_.playPatience : settings_.deadEndSeconds;
         if (waited >= limit) {
             if (!playing || limit >= longestPlay) {
@@ -177,7 +177,7 @@ void Monkey::step() {
     }
     // A paused match is left to the buttons, which can resume it.
     const bool paused = driver_.scene().clock().scale() == 0;
-    if (driver_.scene().findByTag("GameController") != nullptr && inPlay() && !paused &&
+    if (driver_.scene().findByTag("GameController") != nullptr && playGoesOn(driver_) && !paused &&
         random_.chance(settings_.playChance)) {
         playOneAgainstOne();
         check();

@@ -10,6 +10,9 @@
 
 namespace chaman {
 
+/// Whether a match or a practice is being played, rather than shown at its end.
+bool playGoesOn(Driver& driver);
+
 /// Presses at random whatever a player could press, plays matches to random scores, restarts the game now and then,
 /// and writes down everything that a player should never see.
 class Monkey {
@@ -65,7 +68,6 @@ private:
     void check();
     void note(std::vector<std::string>& list, const std::string& what);
     std::string where();
-    bool inPlay();
     void waitForButtons(std::vector<std::string>& buttons);
     void playOneAgainstOne();
     void restart();

@@ -1,5 +1,6 @@
 #include "platform/store/database_copy.h"
 
+#include "platform/store/save_paths.h"
 #include "platform/store/sqlite_database.h"
 
 #include <fcntl.h>
@@ -23,10 +24,21 @@ bool syncToDisk(const std::filesystem::path& path) {
     return synced;
 }
 
+/// An unfinished copy goes with everything that SQLite may have put beside it: a copy of a save in the log journal
+/// is in that mode too until it is switched back.
+void removeWithJournals(const std::filesystem::path& file) {
+    std::error_code error;
+    for (const std::filesystem::path& each : {file, logOf(file), journalOf(file), withSuffix(file, "-shm")}) {
+        std::filesystem::remove(each, error);
+    }
+}
+
 bool copyInto(sqlite3* source, const std::filesystem::path& target) {
     SqliteDatabase copy(target);
-    // The copy is a new file that nobody reads until it is renamed, so it needs no journal while it is filled.
-    if (!copy.ok() || !copy.run("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF")) {
+    // The copy is a new file that nobody reads until it is renamed, so it needs no journal while it is filled, and
+    // while it passes through the log journal, no shared index beside it.
+    if (!copy.ok() ||
+        !copy.run("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF")) {
         return false;
     }
     sqlite3_backup* backup = sqlite3_backup_init(copy.handle(), "main", source, "main");
@@ -43,15 +55,16 @@ bool copyInto(sqlite3* source, const std::filesystem::path& target) {
 bool copyDatabase(sqlite3* source, const std::filesystem::path& to) {
     std::filesystem::path temporary = to;
     temporary += ".new";
-    std::error_code error;
-    std::filesystem::remove(temporary, error);
+    // What a killed copy left would otherwise be replayed into this one.
+    removeWithJournals(temporary);
     if (!copyInto(source, temporary) || !syncToDisk(temporary)) {
-        std::filesystem::remove(temporary, error);
+        removeWithJournals(temporary);
         return false;
     }
+    std::error_code error;
     std::filesystem::rename(temporary, to, error);
     if (error) {
-        std::filesystem::remove(temporary, error);
+        removeWithJournals(temporary);
         return false;
     }
     // The new name must reach the disk too, or a power cut could bring back the old file.

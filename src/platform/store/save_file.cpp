@@ -4,10 +4,10 @@
 #include "platform/store/file_lock.h"
 #include "platform/store/save_header.h"
 #include "platform/store/save_paths.h"
+#include "platform/store/save_reading.h"
 #include "platform/store/set_aside.h"
 #include "platform/store/sqlite_database.h"
 
-#include <climits>
 #include <sqlite3.h>
 #include <system_error>
 
@@ -43,23 +43,6 @@ bool isStale(const std::filesystem::path& backup) {
     std::error_code error;
     const auto written = std::filesystem::last_write_time(backup, error);
     return error || std::filesystem::file_time_type::clock::now() - written >= backupInterval;
-}
-
-/// Reads a row's value, or nothing for what this game never writes (a fraction, bytes, a number out of range).
-std::optional<Store::Value> valueOf(const SqliteStatement& rows) {
-    if (rows.columnType(1) == SQLITE_TEXT) {
-        return rows.columnText(1);
-    }
-    const long long number = rows.columnInteger(1);
-    if (rows.columnType(1) == SQLITE_INTEGER && number >= INT_MIN && number <= INT_MAX) {
-        return static_cast<int>(number);
-    }
-    return std::nullopt;
-}
-
-bool isWhole(SqliteDatabase& database) {
-    const std::optional<std::string> verdict = database.text("PRAGMA integrity_check");
-    return verdict && *verdict == "ok";
 }
 
 } // namespace
@@ -111,6 +94,9 @@ Store::Trouble SaveFile::open(Entries& entries) {
     if (verdict == HeaderVerdict::newer) {
         return Trouble::newerVersion;
     }
+    if (verdict == HeaderVerdict::hidden) {
+        return Trouble::unreadable;
+    }
     // A backup is only ever made from a file with a table in it, so an empty file beside one has been cut short.
     if (verdict == HeaderVerdict::missing && isEmptyFile(file_) && isThere(backup_)) {
         verdict = HeaderVerdict::damaged;
@@ -142,13 +128,27 @@ Store::Trouble SaveFile::open(Entries& entries) {
     case Attach::busy:
         return Trouble::inUse;
     case Attach::damaged:
-    case Attach::failed:
         return Trouble::cannotWrite;
+    case Attach::failed:
+        return readLocked(entries);
     }
     if (trouble != Trouble::restoredFromBackup && isStale(backup_)) {
         backUp();
     }
     return trouble;
+}
+
+Store::Trouble SaveFile::readLocked(Entries& entries) const {
+    // With no file there is nothing to lose, and the first write that works makes it.
+    if (inspectHeader(file_) == HeaderVerdict::missing) {
+        return Store::Trouble::cannotWrite;
+    }
+    std::optional<Entries> read = readWithoutWriting(file_);
+    if (!read) {
+        return Store::Trouble::unreadable;
+    }
+    entries = std::move(*read);
+    return Store::Trouble::readOnly;
 }
 
 SaveFile::Attach SaveFile::attach(Entries& entries) {
@@ -189,18 +189,8 @@ SaveFile::Attach SaveFile::attach(Entries& entries) {
         database.run("ROLLBACK");
         return failed;
     }
-    SqliteStatement rows(database.handle(), "SELECT key, value FROM entries");
-    if (!rows.prepared()) {
-        // A database of the right version without this table is not a save of this game.
-        return Attach::damaged;
-    }
-    int result = SQLITE_ROW;
-    while ((result = rows.step()) == SQLITE_ROW) {
-        if (std::optional<Store::Value> value = valueOf(rows)) {
-            entries.insert_or_assign(rows.columnText(0), std::move(*value));
-        }
-    }
-    if (!database.check(result)) {
+    // A database of the right version without this table is not a save of this game, and reads as damaged.
+    if (!readRows(database, entries)) {
         return failure();
     }
     connection->prepare();

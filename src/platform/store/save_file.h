@@ -29,7 +29,8 @@ public:
     ~SaveFile();
 
     /// Opens the file and reads it into entries. On none, restoredFromBackup or startedAfresh the file is open;
-    /// cannotWrite may pass on a later try; newerVersion and inUse leave the file as it was for good.
+    /// readOnly has read it without opening it; readOnly and cannotWrite may pass on a later try; newerVersion, inUse
+    /// and unreadable leave the file as it was for good.
     Store::Trouble open(Entries& entries);
     bool isOpen() const;
 
@@ -41,6 +42,8 @@ private:
     enum class Attach { opened, damaged, newer, busy, failed };
 
     Attach attach(Entries& entries);
+    /// Reads a save that is there but cannot be opened for writing.
+    Store::Trouble readLocked(Entries& entries) const;
     bool restoreBackup();
     bool backUp();
 

@@ -45,6 +45,9 @@ HeaderVerdict inspectHeader(const std::filesystem::path& file) {
     }
     std::array<unsigned char, headerSize> bytes{};
     std::ifstream in(file, std::ios::binary);
+    if (!in.is_open()) {
+        return HeaderVerdict::hidden;
+    }
     if (size < headerSize || !in.read(reinterpret_cast<char*>(bytes.data()), headerSize) ||
         std::memcmp(bytes.data(), magic, sizeof magic) != 0) {
         return HeaderVerdict::damaged;

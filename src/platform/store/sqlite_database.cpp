@@ -4,6 +4,28 @@
 
 namespace chaman {
 
+namespace {
+
+/// A file name as SQLite reads it in a URI that asks for an unchanging file, which needs no lock and writes nothing
+/// beside it, not even on a read-only disk.
+std::string frozenUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (const char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            constexpr char hex[] = "0123456789ABCDEF";
+            const auto byte = static_cast<unsigned char>(c);
+            uri += '%';
+            uri += hex[byte >> 4];
+            uri += hex[byte & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+} // namespace
+
 SqliteStatement::SqliteStatement(sqlite3* database, std::string_view sql) {
     if (database != nullptr) {
         sqlite3_prepare_v2(database, sql.data(), static_cast<int>(sql.size()), &statement_, nullptr);
@@ -45,8 +67,11 @@ std::string SqliteStatement::columnText(int column) const {
                            : std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)));
 }
 
-SqliteDatabase::SqliteDatabase(const std::filesystem::path& file) {
-    const int result = sqlite3_open_v2(file.c_str(), &database_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, Access access) {
+    const int result =
+        access == Access::frozen
+            ? sqlite3_open_v2(frozenUri(file).c_str(), &database_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+            : sqlite3_open_v2(file.c_str(), &database_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     check(result);
     if (database_ != nullptr) {
         // Damage must show as an error rather than be worked around.

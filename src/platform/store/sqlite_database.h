@@ -37,8 +37,13 @@ private:
 /// A connection to one database file, closed when it goes.
 class SqliteDatabase {
 public:
-    /// Opens for reading and writing, creating the file if it is missing. See ok() and code().
-    explicit SqliteDatabase(const std::filesystem::path& file);
+    enum class Access {
+        readWrite, ///< Creates the file if it is missing.
+        frozen,    ///< Reads only, as a file that nobody changes: no lock, no journal and no file beside it.
+    };
+
+    /// See ok() and code().
+    explicit SqliteDatabase(const std::filesystem::path& file, Access access = Access::readWrite);
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
     ~SqliteDatabase();

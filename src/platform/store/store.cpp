@@ -40,11 +40,16 @@ struct Store::State {
     void reopen() {
         SaveFile::Entries loaded;
         const Trouble opened = file->open(loaded);
-        if (file->isOpen()) {
+        if (file->isOpen() && !readFile && !loaded.empty()) {
+            // This run began from nothing, so its values would bury a save that it never saw.
+            file.reset();
+            trouble = Trouble::unreadable;
+        } else if (file->isOpen()) {
             merge(std::move(loaded));
             trouble = opened;
             commitsUntilRetry = 0;
-        } else if (opened == Trouble::cannotWrite) {
+            readFile = true;
+        } else if (opened == Trouble::cannotWrite || opened == Trouble::readOnly) {
             commitsUntilRetry = commitsBetweenRetries;
         } else {
             file.reset();
@@ -63,7 +68,7 @@ struct Store::State {
             changed.clear();
             wiped = false;
             commitsUntilRetry = 0;
-            if (trouble == Trouble::cannotWrite) {
+            if (trouble == Trouble::cannotWrite || trouble == Trouble::readOnly) {
                 trouble = Trouble::none;
             }
         } else {
@@ -106,6 +111,8 @@ struct Store::State {
     /// None when the store lives in memory only.
     std::unique_ptr<SaveFile> file;
     Trouble trouble = Trouble::none;
+    /// Whether the values began from what the file held, or from no file at all; not so when it could not be read.
+    bool readFile = false;
     int commitsUntilRetry = 0;
     bool saveAsked = false;
 };
@@ -116,7 +123,9 @@ Store::Store(const std::filesystem::path& file) : Store() {
     try {
         state_->file = std::make_unique<SaveFile>(file);
         state_->trouble = state_->file->open(state_->values);
-        if (state_->trouble == Trouble::newerVersion || state_->trouble == Trouble::inUse) {
+        state_->readFile = state_->file->isOpen() || state_->trouble == Trouble::readOnly;
+        if (state_->trouble == Trouble::newerVersion || state_->trouble == Trouble::inUse ||
+            state_->trouble == Trouble::unreadable) {
             state_->file.reset();
         } else if (!state_->file->isOpen()) {
             state_->commitsUntilRetry = commitsBetweenRetries;

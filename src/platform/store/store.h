@@ -22,6 +22,8 @@ public:
         restoredFromBackup, ///< The file was damaged and is set aside; the last good backup took its place.
         startedAfresh,      ///< The same, with no backup to use.
         cannotWrite,        ///< A full or read-only disk. Writing is tried again, and this passes once it works.
+        readOnly,           ///< The same, for a save that was read but cannot be written: play goes on from it.
+        unreadable,         ///< A save is there that this run could not read; it is left as it is and nothing is saved.
         newerVersion,       ///< Left untouched; this run saves nothing.
         inUse,              ///< Another copy of the game has the file; this run saves nothing.
     };

@@ -3,7 +3,6 @@
 #include <fribidi.h>
 
 #include <algorithm>
-#include <ranges>
 #include <vector>
 
 namespace chaman {
@@ -116,10 +115,10 @@ std::u32string shapeLine(std::u32string_view line) {
 
 namespace {
 
-/// Whether the first strong letter met going through the range reads left to right; none reads right to left.
-template <typename Letters> bool firstStrongIsLeftToRight(Letters letters) {
-    for (const char32_t letter : letters) {
-        const FriBidiCharType type = fribidi_get_bidi_type(static_cast<FriBidiChar>(letter));
+/// Whether the first strong letter met going from `first` to `last` reads left to right; none reads right to left.
+template <typename Letter> bool firstStrongIsLeftToRight(Letter first, Letter last) {
+    for (; first != last; ++first) {
+        const FriBidiCharType type = fribidi_get_bidi_type(static_cast<FriBidiChar>(*first));
         if (FRIBIDI_IS_STRONG(type)) {
             return FRIBIDI_IS_LETTER(type) && !FRIBIDI_IS_RTL(type);
         }
@@ -130,11 +129,11 @@ template <typename Letters> bool firstStrongIsLeftToRight(Letters letters) {
 } // namespace
 
 bool endsLeftToRight(std::u32string_view line) {
-    return firstStrongIsLeftToRight(std::ranges::reverse_view(line));
+    return firstStrongIsLeftToRight(line.rbegin(), line.rend());
 }
 
 bool beginsLeftToRight(std::u32string_view line) {
-    return firstStrongIsLeftToRight(line);
+    return firstStrongIsLeftToRight(line.begin(), line.end());
 }
 
 } // namespace chaman

@@ -119,7 +119,8 @@ void card(Object& panel, Vec3 at, Color shirt) {
 void buildBadge(SideBuild& build) {
     const float side = build.computer ? 1.0F : -1.0F;
     KitSet& set = build.kitSet();
-    Object& badge = build.scene.add(build.computer ? "CpuBadge" : "PlayerBadge");
+    // Beside the scoreboard, with the screen's furniture, whatever the camera does.
+    Object& badge = match_layout::screenLayer(build.scene).addChild(build.computer ? "CpuBadge" : "PlayerBadge");
     if (build.team()) {
         const Materials flags =
             build.only({.texture = emblemOf(*build.team(), build.home()), .lit = false, .blend = Blend::transparent});
@@ -140,12 +141,13 @@ void buildLineUp(SideBuild& build) {
     }
     const float side = build.computer ? 1.0F : -1.0F;
     // Picture units shrink with the depth, so that the column shows as drawn.
-    const float scale = (lineUpZ - match_layout::cameraAt.z) / -match_layout::cameraAt.z;
-    Object& parent = build.slot(scenery_slot::roster, build.scene.root(), build.computer ? "CpuLineUp" : "PlayerLineUp",
-                                onPicture(0, match_layout::cameraAt.y, lineUpZ));
+    const float scale = match_layout::pictureScale(lineUpZ);
+    Object& parent =
+        build.slot(scenery_slot::roster, match_layout::screenLayer(build.scene),
+                   build.computer ? "CpuLineUp" : "PlayerLineUp", onPicture(0, match_layout::pictureCamera.y, lineUpZ));
     parent.setLocalScale(Vec3{scale});
     Object& panel = parent.addChild("panel");
-    const auto at = [&](float y) { return Vec3{side * columnX, y - match_layout::cameraAt.y, 0}; };
+    const auto at = [&](float y) { return Vec3{side * columnX, y - match_layout::pictureCamera.y, 0}; };
     card(panel, at(columnMiddleY) + Vec3{0, 0, 0.05F}, build.home() ? build.home()->shirt : palette::lapis);
     panel.addChild("team", at(headerY) + Vec3{0, 0, -0.02F})
         .add<TextMesh>(build.team()->label, badgeText(0.46F), columnSize.x - 0.4F);

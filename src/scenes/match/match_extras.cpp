@@ -24,7 +24,11 @@ constexpr float figureHalfHeight = 1.2F;
 constexpr float mascotZ = 6.2F;
 /// A fan's cards stand 1.5 tall; a ball boy stands as tall as a figure.
 constexpr float ballBoyCard = 2 * figureHalfHeight / 1.5F;
-constexpr float mascotRange = 9;
+constexpr float mascotRange = 7.5F;
+/// Behind each goal, half in the picture.
+constexpr float ballBoyX = 11.5F;
+/// In front of each goal's mouth: the boy leaps when the ball comes this near.
+constexpr float ballBoyWatches = 6.2F;
 constexpr Vec3 restartSpots[] = {{-3, 4, 0}, {3, 4, 0}};
 
 Object& trigger(Scene& scene, std::string name, Vec3 centre, Vec3 size, Layers meets) {
@@ -43,7 +47,7 @@ Object* findGoalPart(Scene& scene, float side, std::string_view part) {
 /// flat figure like the fans, and both boys are drawn together.
 void ballBoy(Scene& scene, float side) {
     Object& boy = scene.add(side < 0 ? "BallBoyLeft" : "BallBoyRight",
-                            {side * 14.2F, art::pitchTop + figureHalfHeight * smallFigure, 2.6F});
+                            {side * ballBoyX, art::pitchTop + figureHalfHeight * smallFigure, 2.6F});
     boy.setLocalScale(Vec3{smallFigure});
     static const MeshPtr card = art::fanCards(true, false).mesh();
     Material shirt = *art::fanMaterial();
@@ -52,7 +56,7 @@ void ballBoy(Scene& scene, float side) {
     figure.setLocalScale(Vec3{ballBoyCard});
     figure.add<Renderer>(card, std::move(shirt));
     figure.add<art::CardHop>();
-    Object& spot = scene.add("BallBoySpot", {side * 9.5F, 1, 0});
+    Object& spot = scene.add("BallBoySpot", {side * ballBoyWatches, 1, 0});
     auto& watcher = boy.add<WallPlayer>();
     watcher.target = spot;
     watcher.child = figure;
@@ -109,7 +113,9 @@ void buildExtras(Scene& scene, Object& ball, const Sides& sides) {
     for (float side : {-1.0F, 1.0F}) {
         ballBoy(scene, side);
         // The net bulges when the ball goes in, and settles when the ball is put back for the restart.
-        auto& net = trigger(scene, "GoalMouth", {side * 11.6F, 1, 0}, {1.1F, 3.8F, 2}, layer::ball).add<Goal2>();
+        auto& net = trigger(scene, "GoalMouth", {side * (goalMouth + fieldFace) / 2, 1, 0},
+                            {fieldFace - goalMouth - 0.3F, 3.8F, 2}, layer::ball)
+                        .add<Goal2>();
         net.tr1 = findGoalPart(scene, side, "netCalm");
         net.tr2 = findGoalPart(scene, side, "netBulged");
     }
@@ -124,7 +130,8 @@ void buildExtras(Scene& scene, Object& ball, const Sides& sides) {
     }
     // Rings on the turf under the restart spots, until the ball first lands.
     Object& markers = dropMarkers(scene);
-    trigger(scene, "Turf", {0, art::pitchTop + 0.3F, 0}, {22, 0.6F, 2}, layer::ball).add<Goal>().tr1 = markers;
+    trigger(scene, "Turf", {0, art::pitchTop + 0.3F, 0}, {2 * goalMouth, 0.6F, 2}, layer::ball).add<Goal>().tr1 =
+        markers;
 
     auto& controller = ball.get<BallController>();
     controller.tr1 = markers;

@@ -1,7 +1,13 @@
 #pragma once
 
+#include "art/goal_frame.h"
 #include "platform/math.h"
 #include "platform/physics/collider.h"
+
+namespace chaman {
+class Object;
+class Scene;
+} // namespace chaman
 
 // Where things stand in the one-against-one match, and which physical layers meet.
 namespace chaman::match_layout {
@@ -15,16 +21,42 @@ inline constexpr Layers button = 1U << 4;
 inline constexpr Layers mascot = 1U << 5;
 inline constexpr Layers trigger = 1U << 6;
 inline constexpr Layers goal = 1U << 7;
+inline constexpr Layers boot = 1U << 8;     ///< The kicking boots, which strike only the ball.
+inline constexpr Layers goalLine = 1U << 9; ///< Keeps the players, and only them, out of the goals.
 } // namespace layer
 
-/// The camera sees the play plane z = 0 from y = -3.5 to 10.5.
-inline constexpr Vec3 cameraAt{0, 3.5F, -12.12F};
+/// The computer plays while the ball's middle is within seven of the pitch's, so a ball whose middle is past seven
+/// already touches the back of a net: no ball can lie in a goal's mouth out of the computer's reach.
+inline constexpr float goalMouth = art::goalMouthX;
+inline constexpr float fieldFace = art::goalBackX;
+inline constexpr float groundTop = -1;
+/// Low enough that the ball flies below the scoreboard all the way.
+inline constexpr float ceilingY = art::pitchCeilingY;
+
+/// The camera sees the play plane z = 0 from x = -10 to 10 and from y = -3 to 8.25: both goals whole, and the turf
+/// low enough to leave room for the controls.
+inline constexpr Vec3 cameraAt{0, 2.62F, -9.743F};
 inline constexpr float fieldOfView = 60;
 
-/// The point `z` deep that shows where the point (x, y) of the play plane shows.
+/// The screen's furniture is laid out in picture units: where it would stand for a camera at `pictureCamera`, which
+/// sees the plane z = 0 from -12.44 to 12.44 across and from -3.5 to 10.5 up. Built under `screenLayer`, it shows
+/// the same whatever the real camera does.
+inline constexpr Vec3 pictureCamera{0, 3.5F, -12.12F};
+/// The screen layer is the picture shrunk about the camera by this, so that it shows the same from nearer.
+inline constexpr float pictureShrink = cameraAt.z / pictureCamera.z;
+
+/// The point `z` deep, in picture units, that shows where the point (x, y) of the play plane shows in them.
 constexpr Vec3 onPicture(float x, float y, float z) {
-    const float f = (z - cameraAt.z) / -cameraAt.z;
-    return {x * f, cameraAt.y + (y - cameraAt.y) * f, z};
+    const float f = (z - pictureCamera.z) / -pictureCamera.z;
+    return {x * f, pictureCamera.y + (y - pictureCamera.y) * f, z};
 }
+
+/// Picture units for each of the play plane's, `z` deep in picture units.
+constexpr float pictureScale(float z) {
+    return (z - pictureCamera.z) / -pictureCamera.z;
+}
+
+/// The object under which the screen's furniture goes, made the first time it is asked for.
+Object& screenLayer(Scene& scene);
 
 } // namespace chaman::match_layout

@@ -5,6 +5,7 @@
 #include "platform/graphics/mesh_builder.h"
 #include "platform/graphics/renderer.h"
 #include "platform/graphics/text_mesh.h"
+#include "platform/physics/collider.h"
 #include "platform/scene/scene.h"
 #include "scenes/match/match_layout.h"
 #include "scenes/match/match_parts.h"
@@ -44,8 +45,8 @@ struct Scoreboard {
     Object& clock;
 };
 
-Scoreboard scoreboard(Scene& scene) {
-    Object& board = scene.add("Scoreboard", {0, boardY, boardZ});
+Scoreboard scoreboard(Object& screen) {
+    Object& board = screen.addChild("Scoreboard", {0, boardY, boardZ});
     board.add<Renderer>(MeshBuilder()
                             .color(palette::night.darker(0.3F))
                             .at({0, -0.08F, 0.06F})
@@ -102,11 +103,11 @@ void hint(Object& button, float radius, std::string_view key, std::string_view a
 }
 
 float worldRadius(float pictureRadius, float z) {
-    return pictureRadius * (z - cameraAt.z) / -cameraAt.z;
+    return pictureRadius * pictureScale(z);
 }
 
-Object& controls(Scene& scene) {
-    Object& block = scene.add("Controls");
+Object& controls(Object& screen) {
+    Object& block = screen.addChild("Controls");
     struct Control {
         const char* name;
         float x;
@@ -133,12 +134,14 @@ Object& controls(Scene& scene) {
     return block;
 }
 
-Object& pausePlane(Scene& scene) {
-    Object& plane = scene.add("PausePlane");
+Object& pausePlane(Object& screen) {
+    Object& plane = screen.addChild("PausePlane");
     const Vec3 middle = onPicture(0, 3.5F, pauseZ);
-    plane.addChild("veil", middle + Vec3{0, 0, 0.2F})
-        .add<Renderer>(MeshBuilder().color(palette::night.withAlpha(0.72F)).quad({30, 20}).mesh(),
+    Object& veil = plane.addChild("veil", middle + Vec3{0, 0, 0.2F});
+    veil.add<Renderer>(MeshBuilder().color(palette::night.withAlpha(0.72F)).quad({30, 20}).mesh(),
                        Material{.lit = false, .blend = Blend::transparent});
+    // It swallows presses, as a panel's shade does: the controls under it wait for the match to go on.
+    veil.add<Collider>({.shape = BoxShape{{30, 20, 0.02F}}, .layer = layer::button, .meets = 0});
     // A solid card under the title and the choices, so that no board of the stadium reads through them.
     const float depth = onPicture(1, 0, pauseZ + 0.45F).x;
     plane.addChild("card", onPicture(0, 4.2F, pauseZ + 0.45F))
@@ -176,8 +179,8 @@ Object& pausePlane(Scene& scene) {
     return plane;
 }
 
-Object& finishPlane(Scene& scene) {
-    Object& plane = scene.add("GameFinishPlane", onPicture(0, 6.9F, -3.5F));
+Object& finishPlane(Object& screen) {
+    Object& plane = screen.addChild("GameFinishPlane", onPicture(0, 6.9F, -3.5F));
     // A solid rim behind the see-through picture: the medal has an edge, and no board reads through it.
     plane.addChild("rim", {0, 0, 0.03F})
         .add<Renderer>(MeshBuilder().detail(48).color(palette::cream).disc(1.15F).mesh(), Material{.lit = false});
@@ -186,8 +189,8 @@ Object& finishPlane(Scene& scene) {
     return plane;
 }
 
-Object& shade(Scene& scene) {
-    Object& veil = scene.add("Shade", onPicture(0, 3.5F, -3));
+Object& shade(Object& screen) {
+    Object& veil = screen.addChild("Shade", onPicture(0, 3.5F, -3));
     veil.add<Renderer>(MeshBuilder().color(palette::night.withAlpha(0.55F)).quad({30, 20}).mesh(),
                        Material{.lit = false, .blend = Blend::transparent});
     veil.hide();
@@ -196,13 +199,31 @@ Object& shade(Scene& scene) {
 
 } // namespace
 
+} // namespace chaman::match_parts
+
+namespace chaman::match_layout {
+
+Object& screenLayer(Scene& scene) {
+    if (Object* made = scene.root().findDescendant("ScreenLayer")) {
+        return *made;
+    }
+    Object& screen = scene.add("ScreenLayer", cameraAt - pictureShrink * pictureCamera);
+    screen.setLocalScale(Vec3{pictureShrink});
+    return screen;
+}
+
+} // namespace chaman::match_layout
+
+namespace chaman::match_parts {
+
 Screen buildScreen(Scene& scene) {
-    const Scoreboard board = scoreboard(scene);
-    Object& block = controls(scene);
-    Object& pause = pausePlane(scene);
+    Object& screen = screenLayer(scene);
+    const Scoreboard board = scoreboard(screen);
+    Object& block = controls(screen);
+    Object& pause = pausePlane(screen);
     scene.add("PauseManager").add<PauseManager>().pausePlane = pause;
-    Object& veil = shade(scene);
-    Object& finish = finishPlane(scene);
+    Object& veil = shade(screen);
+    Object& finish = finishPlane(screen);
     return {block, veil, finish, *finish.findDescendant("image"), board.playerGoals, board.cpuGoals, board.clock};
 }
 

@@ -10,11 +10,16 @@
 #include "match/player_controller.h"
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/mesh_builder.h"
+#include "platform/graphics/renderer.h"
 #include "platform/physics/body.h"
 #include "platform/physics/physics.h"
+#include "platform/scene/clock.h"
 #include "platform/scene/scene.h"
+
 #include "scenes/match/match_layout.h"
 #include "scenes/match/match_parts.h"
+#include <cmath>
 
 namespace chaman::match_parts {
 
@@ -23,26 +28,44 @@ namespace {
 using namespace match_layout;
 
 constexpr float worldDepth = 10; ///< Along z, so that nothing slips past a wall in the locked plane.
-constexpr float groundTop = -1;
 constexpr float groundThickness = 4;
-constexpr float ceilingY = 10;
-constexpr float goalMouth = 11;
-constexpr float fieldFace = 12.2F;
 constexpr float fieldThickness = 4;
-constexpr float crossbar = groundTop + 4;
-constexpr float solidEnd = 16.2F;
+constexpr float crossbar = art::crossbarY;
+constexpr float solidEnd = fieldFace + fieldThickness;
+constexpr float lineThickness = 0.2F;
+/// Heavier than the feel of the world: a jump and a lob are over in under a second, as in an arcade duel.
+constexpr Vec3 gravity{0, -16, 0};
 
-constexpr float playerMass = 30;
-constexpr float playerRadius = 0.9F;
-constexpr float playerHeight = 2.4F;
-constexpr float playerDrag = 0.7F;
+/// A jump of 300 lifts him 7.5 a second: up about his own height and down again in under a second.
+constexpr float playerMass = 40;
+/// The turf's grip, below, slows his run; the air leaves a jump alone.
+constexpr float playerDrag = 0;
+/// The computer is set to its place along the pitch each step: what a bump leaves of its speed must die away, or it
+/// drifts against its own steps.
+constexpr float cpuDrag = 4;
+/// The grip: once he lets go, or pushes the other way, his run dies away within a third of a second; and he runs no
+/// faster than this.
+constexpr float brake = 12;
+constexpr float topRunSpeed = 6;
 constexpr float playerBounce = 0.6F;
+/// The big head is a ball of its own, over a slim body: a ball on the turf rolls to his boots, not to his cheek.
+constexpr float headRadius = 0.7F;
+constexpr float headY = 0.38F;
+constexpr float bodyRadius = 0.22F;
+constexpr float bodyHeight = 1.0F;
+constexpr float bodyY = -0.7F;
+/// The kicking boot's striking part, a little larger than it looks so that a ball at the feet is not missed.
+constexpr float bootRadius = 0.24F;
+/// It strikes from a little below the drawn shoe, under the ball's middle, so that a kick lifts the ball.
+constexpr float strikeBelow = -0.08F;
 
 constexpr float ballMass = 0.15F;
 constexpr float ballRadius = 0.5F;
 constexpr float ballDrag = 0.1F;
 constexpr float ballTopSpeed = 15;
 constexpr float ballFriction = 0.4F;
+
+constexpr float poleRadius = 0.3F;
 
 constexpr Vec3 inPlane{1, 1, 0};
 constexpr Vec3 spinInPlane{0, 0, 1};
@@ -59,17 +82,80 @@ Object& wall(Scene& scene, std::string name, Vec3 centre, Vec3 size, float resti
     return object;
 }
 
-Ref<Body> playerBody(Object& object) {
-    auto& body =
-        object.add<Body>({.mass = playerMass, .drag = playerDrag, .freeMovement = inPlane, .freeRotation = Vec3{0}});
-    object.add<Collider>({.shape = CapsuleShape{.radius = playerRadius, .height = playerHeight},
+Ref<Body> playerBody(Object& object, float drag) {
+    auto& body = object.add<Body>({.mass = playerMass, .drag = drag, .freeMovement = inPlane, .freeRotation = Vec3{0}});
+    object.add<Collider>({.shape = SphereShape{headRadius},
+                          .centre = {0, headY, 0},
                           .restitution = playerBounce,
                           .friction = 0,
                           .layer = layer::player,
-                          .meets = layer::world | layer::ball | layer::player | layer::goal,
+                          .meets = layer::world | layer::ball | layer::player | layer::goal | layer::goalLine,
                           .catchesRays = false,
                           .bouncesOff = layer::ball});
     return body;
+}
+
+/// Under the head, after the figure, which stays its first child.
+void addLegs(Object& object) {
+    object.addChild("legs").add<Collider>(
+        {.shape = CapsuleShape{.radius = bodyRadius, .height = bodyHeight},
+         .centre = {0, bodyY, 0},
+         .restitution = playerBounce,
+         .friction = 0,
+         .layer = layer::player,
+         .meets = layer::world | layer::ball | layer::player | layer::goal | layer::goalLine,
+         .catchesRays = false,
+         .bouncesOff = layer::ball});
+}
+
+/// Keeps a kinematic body on the play plane where the shoe is drawn, once the figure has been posed.
+class FollowShoe : public Component {
+public:
+    explicit FollowShoe(Ref<Object> shoe) : shoe_(std::move(shoe)) {}
+
+    void onStart() override { follow(); }
+    void onLateUpdate() override { follow(); }
+
+private:
+    void follow() {
+        if (Object* shoe = shoe_.get()) {
+            const Vec3 at = shoe->position();
+            object().setPosition({at.x, at.y + strikeBelow, 0});
+        }
+    }
+
+    Ref<Object> shoe_;
+};
+
+/// The turf holds the player's feet: his run stops as soon as he stops pushing, or turns, and has a top speed.
+class Grip : public Component {
+public:
+    void onStep() override {
+        Body& body = object().get<Body>();
+        if (body.kinematic()) {
+            return;
+        }
+        Vec3 velocity = body.velocity();
+        const float push = object().get<PlayerController>().moving();
+        if (push == 0 || push * velocity.x < 0) {
+            velocity.x *= std::exp(-brake * clock().step());
+        }
+        velocity.x = glm::clamp(velocity.x, -topRunSpeed, topRunSpeed);
+        body.setVelocity(velocity);
+    }
+};
+
+/// The part of the kicking boot that strikes: it follows the shoe as the kick swings it, and meets only the ball.
+void strikingBoot(Scene& scene, const art::Figure& figure, std::string name) {
+    Object& boot = scene.add(std::move(name), figure.shoe.position());
+    boot.add<Body>({.mass = 1, .gravity = false, .kinematic = true, .freeMovement = inPlane, .freeRotation = Vec3{0}});
+    boot.add<Collider>({.shape = SphereShape{bootRadius},
+                        .restitution = 1,
+                        .friction = 0.8F,
+                        .layer = layer::boot,
+                        .meets = layer::ball,
+                        .catchesRays = false});
+    boot.add<FollowShoe>(figure.shoe);
 }
 
 std::vector<StatusImage> statusImages(std::span<const art::FaceLook> faces) {
@@ -104,6 +190,7 @@ void buildScenery(Scene& scene, const Sides& sides) {
 }
 
 void buildPitch(Scene& scene) {
+    scene.physics().setGravity(gravity);
     wall(scene, "Ground", {0, groundTop - groundThickness / 2, 0}, {60, groundThickness, worldDepth}, 0.85F, 1)
         .setTag("jump");
     wall(scene, "Ceiling", {0, ceilingY + 1, 0}, {60, 2, worldDepth}, 0.7F);
@@ -117,10 +204,21 @@ void buildPitch(Scene& scene) {
              {side * (fieldFace + fieldThickness / 2), (groundTop + crossbar) / 2, 0},
              {fieldThickness, crossbar - groundTop, worldDepth}, 0, 0.6F, layer::goal)
             .setTag("Field");
+        // Nobody stands in a goal: a player there would shield its net from every ball.
+        Object& line = scene.add(side < 0 ? "GoalLineLeft" : "GoalLineRight",
+                                 {side * (goalMouth + lineThickness / 2), (groundTop + crossbar) / 2, 0});
+        line.add<Collider>({.shape = BoxShape{{lineThickness, crossbar - groundTop, worldDepth}},
+                            .friction = 0,
+                            .layer = layer::goalLine,
+                            .meets = layer::player,
+                            .catchesRays = false});
     }
-    Object& pole = scene.add("MiddlePole", {0, -0.8F, 0});
+    // A stud on the centre spot, painted so that a ball hopping over it hops for a reason.
+    Object& pole = scene.add("MiddlePole", {0, groundTop, 0});
     pole.setTag("MiddlePole");
-    pole.add<Collider>({.shape = SphereShape{0.25F}, .layer = layer::pole, .meets = layer::ball, .catchesRays = false});
+    pole.add<Collider>(
+        {.shape = SphereShape{poleRadius}, .layer = layer::pole, .meets = layer::ball, .catchesRays = false});
+    pole.add<Renderer>(MeshBuilder().color(art::palette::saffron).detail(20).sphere(poleRadius).mesh());
 }
 
 Object& buildBall(Scene& scene) {
@@ -132,12 +230,13 @@ Object& buildBall(Scene& scene) {
                     .freeMovement = inPlane,
                     .freeRotation = spinInPlane,
                     .maxSpeed = ballTopSpeed});
-    ball.add<Collider>({.shape = SphereShape{ballRadius},
-                        .restitution = 1,
-                        .friction = ballFriction,
-                        .layer = layer::ball,
-                        .meets = layer::world | layer::player | layer::pole | layer::goal | layer::trigger,
-                        .catchesRays = false});
+    ball.add<Collider>(
+        {.shape = SphereShape{ballRadius},
+         .restitution = 1,
+         .friction = ballFriction,
+         .layer = layer::ball,
+         .meets = layer::world | layer::player | layer::pole | layer::goal | layer::trigger | layer::boot,
+         .catchesRays = false});
     ball.add<AudioSource>();
     ball.addChild("look").add<Renderer>(art::ballMesh(), art::ballMaterial());
 
@@ -147,9 +246,11 @@ Object& buildBall(Scene& scene) {
     controller.ballHitHead = {Clip{"ball/head"}};
     controller.hitEffect = [](Object& parent) -> Object& { return art::makeHitEffect(parent); };
     controller.ballShadow = art::ballShadow(scene.root());
+    controller.ceilingY = ceilingY;
+    controller.outerX = fieldFace + ballRadius;
 
     ball.add<art::ContactSounds>(std::vector<art::ContactSounds::Rule>{
-        {.layers = layer::player, .clips = {Clip{"ball/kick"}, Clip{"ball/kick2"}, Clip{"ball/kick3"}}},
+        {.layers = layer::player | layer::boot, .clips = {Clip{"ball/kick"}, Clip{"ball/kick2"}, Clip{"ball/kick3"}}},
         {.layers = layer::goal, .clips = {Clip{"whistle/goal"}}, .quietestSpeed = 0},
         {.layers = layer::world, .clips = {Clip{"ball/bounce"}}, .quietestSpeed = 2.5F},
     });
@@ -159,19 +260,23 @@ Object& buildBall(Scene& scene) {
 Players buildPlayers(Scene& scene, const Sides& sides, const MatchSetup& setup) {
     Object& player = scene.add("Player", {-5, 0.5F, 0});
     player.setTag("PlayerHead");
-    const Ref<Body> playerRigid = playerBody(player);
+    const Ref<Body> playerRigid = playerBody(player, playerDrag);
     art::Figure human = art::buildFigure(player, sides.player, playerRigid);
+    addLegs(player);
     auto& controller = player.add<PlayerController>();
+    player.add<Grip>();
     controller.availableAvatars = statusImages(art::avatarFaces());
     controller.myHead = human.head;
     controller.myShoe = human.shoe;
     controller.child = human.root;
+    strikingBoot(scene, human, "PlayerBoot");
     shadowUnder(scene, player, 2.2F);
 
     Object& cpu = scene.add("Cpu", {5, 0.5F, 0});
     cpu.setTag("CpuHead");
-    const Ref<Body> cpuRigid = playerBody(cpu);
+    const Ref<Body> cpuRigid = playerBody(cpu, cpuDrag);
     art::Figure computer = art::buildFigure(cpu, sides.cpu, cpuRigid);
+    addLegs(cpu);
     auto& opponent = cpu.add<CpuController>();
     opponent.cpuLevel = setup.level;
     opponent.availableAvatars = statusImages(art::opponentFaces());
@@ -181,6 +286,10 @@ Players buildPlayers(Scene& scene, const Sides& sides, const MatchSetup& setup) 
     opponent.child = computer.root;
     opponent.target = computer.shoe;
     opponent.canTurnHead = true;
+    // Level, the two big heads meet first; one that is a head higher goes over the other.
+    opponent.keepApart = 2 * headRadius;
+    opponent.clearance = 2 * headRadius;
+    strikingBoot(scene, computer, "CpuBoot");
     shadowUnder(scene, cpu, 2.2F);
     return {player, cpu};
 }

@@ -4,6 +4,7 @@
 #include "art/flags.h"
 #include "art/theme.h"
 #include "kits/team_kits.h"
+#include "penalty/goal_keeper_horizontal_fly.h"
 #include "penalty/keeper_dressing.h"
 #include "penalty/shoot_dressing.h"
 #include "platform/graphics/mesh_builder.h"
@@ -16,6 +17,7 @@
 #include "scenes/penalty/trainer_figure.h"
 #include "shared/teams.h"
 
+#include <algorithm>
 #include <array>
 
 namespace chaman {
@@ -108,22 +110,38 @@ TeamCard teamCard(Object& screen, ui::Box box, const TeamList& list, int positio
     return out;
 }
 
-TrainerSide sideOf(Store& store, std::string_view key, int position) {
+TrainerSide sideOf(Store& store, std::string_view key, bool computer) {
     const auto& lists = ShootTraningItemChangeInGame::teamLists();
     const int chosen = store.getInt(key);
     const std::size_t list = chosen >= 1 && chosen <= static_cast<int>(lists.size()) ? chosen - 1 : 0;
+    const int position = computer ? computerPosition(*lists[list]) : 1;
     // The first two lists are clubs, the last two nations.
     return {.list = lists[list], .team = lists[list]->at(position), .nations = list >= 2};
 }
 
 } // namespace
 
+int computerPosition(const TeamList& list) {
+    const TeamList& home = TrainerClubNames;
+    if (&list == &home) {
+        return 2;
+    }
+    for (int position = 2; position <= list.size(); ++position) {
+        const bool fromHome = std::ranges::any_of(
+            home.teams, [&list, position](const Team& team) { return team.id == list.at(position)->id; });
+        if (!fromHome) {
+            return position;
+        }
+    }
+    return 2;
+}
+
 TrainerSide userSide(Store& store) {
-    return sideOf(store, "Objects", 1);
+    return sideOf(store, "Objects", false);
 }
 
 TrainerSide computerSide(Store& store) {
-    return sideOf(store, "CpuTraningObjects", 2);
+    return sideOf(store, "CpuTraningObjects", true);
 }
 
 art::Kit worn(const Kit& kit) {
@@ -144,8 +162,10 @@ void dressKeepingPractice(Scene& scene, const std::vector<Ref<Renderer>>& keeper
     const TrainerSide mine = userSide(store);
     const TrainerSide theirs = computerSide(store);
     TeamCard user = teamCard(screen, ui::bottom(170, 32, cardSize), *mine.list, 1, mine.nations, true);
-    TeamCard cpu = teamCard(screen, ui::bottom(-170, 32, cardSize), *theirs.list, 2, theirs.nations, false);
-    TeamCard asian = teamCard(screen, {}, AsianCupClubNames, 2, false, false, cpu.card.get());
+    TeamCard cpu = teamCard(screen, ui::bottom(-170, 32, cardSize), *theirs.list, computerPosition(*theirs.list),
+                            theirs.nations, false);
+    TeamCard asian =
+        teamCard(screen, {}, AsianCupClubNames, computerPosition(AsianCupClubNames), false, false, cpu.card.get());
     asian.flag->object().hide();
     asian.name->object().hide();
     const auto objectOf = [](auto& ref) { return Ref<Object>(ref->object()); };
@@ -167,6 +187,22 @@ void dressKeepingPractice(Scene& scene, const std::vector<Ref<Renderer>>& keeper
                                              .Tashvigh = cheer});
 }
 
+void dressMatchKeeper(Scene& scene, const MaterialPtr& cloth) {
+    Store& store = scene.game().store();
+    const auto kitOf = [](const TrainerSide& side) {
+        const Kit* kit = homeKitOf(side.team->id);
+        return kit ? art::shirtPicture(worn(keeperKit(*kit))) : Picture{};
+    };
+    const Picture user = kitOf(userSide(store));
+    const Picture computer = kitOf(computerSide(store));
+    GoalKeeperHorizontalFly::shared(scene.game())
+        .EventChangeIsAIControl.subscribe(scene.root(), [cloth, user, computer](bool computerKeeps) {
+            if (cloth) {
+                cloth->texture = computerKeeps ? computer : user;
+            }
+        });
+}
+
 void dressShootingPractice(Scene& scene, const std::vector<Ref<Renderer>>& wallShirts) {
     Object& screen = scene.screen();
     // In front of the lowest tiers behind the goal, where the shooter sees it over the bar.
@@ -178,7 +214,8 @@ void dressShootingPractice(Scene& scene, const std::vector<Ref<Renderer>>& wallS
         const TeamList& teams = *lists[list];
         // The user's card under the exit button, the computer's under it.
         TeamCard user = teamCard(screen, ui::topRight(24, 112, cardSize), teams, 1, nations, true);
-        TeamCard cpu = teamCard(screen, ui::topRight(24, 184, cardSize), teams, 2, nations, false);
+        TeamCard cpu =
+            teamCard(screen, ui::topRight(24, 184, cardSize), teams, computerPosition(teams), nations, false);
         auto& player = settings.player[list];
         player.textchange = user.name;
         player.flag = user.flag;
@@ -186,10 +223,9 @@ void dressShootingPractice(Scene& scene, const std::vector<Ref<Renderer>>& wallS
         player.teams = user.chips;
         // The card and its pieces are what the list shows.
         player.content = {user.card, Ref<Object>(user.flag->object()), Ref<Object>(user.name->object())};
-        // A row of dots along the card's top, one for each practice round of the list.
-        for (std::size_t dot = player.content.size(); dot < ShootTraningItemChangeInGame::userContent; ++dot) {
-            const float x = 60 + 16 * static_cast<float>(dot);
-            player.content.emplace_back(art::plate(*user.card, ui::topLeft(x, 4, Vec2{8}), palette::saffron, 4));
+        // The group's other places hold nothing that a player would have to make sense of.
+        for (std::size_t place = player.content.size(); place < ShootTraningItemChangeInGame::userContent; ++place) {
+            player.content.emplace_back(ui::addFrame(*user.card, ui::fill()));
         }
         auto& computer = settings.cpu[list];
         computer.textchange = cpu.name;
@@ -219,7 +255,8 @@ void dressWatching(Scene& scene) {
     Store& store = scene.game().store();
     // Under the heading, one card a side: the shooter's on the right, where the reading starts.
     side(ui::topRight(24, 144, cardSize), ui::topRight(40, 108, {136, 40}), userSide(store), 1, "شوت‌زن");
-    side(ui::topLeft(24, 144, cardSize), ui::topLeft(40, 108, {136, 40}), computerSide(store), 2,
+    const TrainerSide keeper = computerSide(store);
+    side(ui::topLeft(24, 144, cardSize), ui::topLeft(40, 108, {136, 40}), keeper, computerPosition(*keeper.list),
          "دروازه‌بان");
 }
 

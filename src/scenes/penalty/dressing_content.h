@@ -25,13 +25,21 @@ struct TrainerSide {
 };
 
 /// The user's side and the computer's, as the practices dress them when the store names no team: the first team of
-/// the user's list ("Objects") and the second of the computer's ("CpuTraningObjects").
+/// the user's list ("Objects") and the computer's own of its list ("CpuTraningObjects", `computerPosition`).
 TrainerSide userSide(Store& store);
 TrainerSide computerSide(Store& store);
+
+/// The computer's team in a list: the second, or in a list that opens with the home clubs, its first team from
+/// abroad, so that the Asian clubs' tab meets an Asian club.
+int computerPosition(const TeamList& list);
 
 /// The keeping practice's dressing: its cheers, the user's and the computer's team cards, built for the two sides,
 /// and the table that switches them from the store. The keeper's six kit pieces take the user's club's keeper kit.
 void dressKeepingPractice(Scene& scene, const std::vector<Ref<Renderer>>& keeperKit);
+
+/// In the match one keeper stands in both goals: he wears the user's side's keeper kit while the user keeps, and the
+/// computer's while it does.
+void dressMatchKeeper(Scene& scene, const MaterialPtr& cloth);
 
 /// The shooting practice's dressing: its cheers, a team card for each side and list, and the table. The wall's
 /// shirts take the computer's team's kit.

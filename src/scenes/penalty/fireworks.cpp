@@ -3,6 +3,7 @@
 #include "art/svg_paint.h"
 #include "penalty/animated_atlas.h"
 #include "penalty/goal_determine.h"
+#include "penalty/goal_keeper_horizontal_fly.h"
 #include "platform/graphics/mesh_builder.h"
 #include "platform/graphics/renderer.h"
 #include "platform/scene/scene.h"
@@ -81,7 +82,8 @@ void addFireworks(Scene& scene) {
     Object& owner = scene.add("Fireworks");
     auto goals = std::make_shared<int>(0);
     GoalDetermine::shared(scene.game()).EventFinishShoot.subscribe(owner, [&scene, goals](bool isGoal, Area) {
-        if (isGoal) {
+        // A goal against the user, who keeps, is nothing to celebrate.
+        if (isGoal && !userKeeps(scene.game())) {
             bursts(scene, ++*goals);
         }
     });

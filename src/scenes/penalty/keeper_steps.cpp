@@ -44,8 +44,7 @@ void KeeperSteps::stand() {
 
 void KeeperSteps::onUpdate() {
     const bool shown = s.leftButton && s.leftButton->active() && s.rightButton && s.rightButton->active();
-    // While the user keeps, the arrow keys are his; they move no focus between the buttons.
-    scene().canvas().setKeysNavigate(!shown);
+    scene().canvas().setKeysNavigate(s.menu && s.menu->active());
     if (!shown) {
         return;
     }

@@ -10,6 +10,7 @@ class KeeperSteps : public Component {
 public:
     struct Settings {
         Ref<Object> leftButton, rightButton;
+        Ref<Object> menu; ///< Where the keys move the focus while it shows.
     };
 
     explicit KeeperSteps(Settings settings) : s(std::move(settings)) {}
@@ -19,6 +20,8 @@ public:
     void step(int screenSide);
     /// He stops stepping, if he stands and the user keeps.
     void stand();
+
+    void setMenu(Object& menu) { s.menu = menu; }
 
     void onUpdate() override;
 

@@ -5,16 +5,27 @@
 #include "penalty/goal_keeper_horizontal_fly.h"
 #include "penalty/panels.h"
 #include "penalty/recording.h"
+#include "penalty/sound_manager.h"
+#include "platform/audio/audio.h"
+#include "platform/graphics/camera.h"
+#include "platform/scene/game.h"
 #include "platform/scene/scene.h"
+#include "platform/store/store.h"
+#include "platform/ui/choice.h"
 #include "platform/ui/control.h"
 #include "platform/ui/slide_panel.h"
 #include "platform/ui/slider.h"
 #include "scenes/break_advert.h"
+#include "scenes/penalty/dressing_content.h"
 #include "scenes/penalty/keeper_steps.h"
 #include "scenes/penalty/tuning_panel.h"
+#include "shared/click.h"
+#include "shared/teams.h"
 #include "shell/adverts.h"
 
 #include <fmt/format.h>
+
+#include <memory>
 
 namespace chaman::rig {
 
@@ -26,12 +37,12 @@ constexpr Vec2 tuningAt{24, 140};
 
 /// What the player does in this turn of the match: shoot when the computer keeps goal, keep it when it shoots.
 Object& matchHint(Scene& scene) {
-    Object& plate = art::plate(scene.screen(), ui::bottom(0, 136, {760, 56}), palette::night.withAlpha(0.72F), 28);
+    Object& plate = art::plate(scene.screen(), ui::bottom(0, 136, {880, 56}), palette::night.withAlpha(0.72F), 28);
     auto& hint = art::label(plate, ui::fill(), "", art::style::heading);
     const auto show = [&hint](bool userShoots) {
         hint.setText(
             userShoots
-                ? "نوبت توست: با انگشت یا موس توپ را رو به دروازه بکش"
+                ? "نوبت توست: با انگشت یا موس رو به دروازه بکش یا فاصله را بزن"
                 : "نوبت رایانه است: با دکمه‌ها یا کلیدهای چپ و راست جابه‌جا شو");
     };
     show(true);
@@ -40,15 +51,21 @@ Object& matchHint(Scene& scene) {
 }
 
 /// While the result is up, only its panel answers: the hint of the last turn goes, and so do the keeper's buttons,
-/// which take the arrow keys with them.
+/// which take the arrow keys with them. The final whistle blows, the crowd cheers a win and groans at the rest, and
+/// the result's buttons come once its card has slid into place.
 class MatchEnd : public Component {
 public:
     struct Settings {
         Ref<Object> hint;
         KeeperButtons keeper;
+        Ref<SimpleMatchLogic> logic;
+        Ref<Object> buttons;
     };
 
     explicit MatchEnd(Settings settings) : s(std::move(settings)) {}
+
+    /// A little longer than a card's slide.
+    static constexpr float buttonsAfter = 0.35F;
 
     void onRunningChanged() override {
         if (s.hint) {
@@ -59,11 +76,111 @@ public:
                 button->hide();
             }
         }
+        if (!running()) {
+            return;
+        }
+        if (s.buttons) {
+            s.buttons->hide();
+            after(buttonsAfter, [buttons = s.buttons] {
+                if (buttons) {
+                    buttons->show();
+                }
+            });
+        }
+        game().audio().playOnce(Clip{"whistle/end"});
+        SoundManager* sound = SoundManager::shared(game()).share.get();
+        if (sound && s.logic) {
+            const bool won = s.logic->CountGoalMe() > s.logic->CountGoalAi();
+            sound->playSoundSFX(won ? SOUND_NAME::Crowd_Goal : SOUND_NAME::Crowd_Out);
+        }
     }
 
 private:
     Settings s;
 };
+
+/// The replay's buttons offer what they can do now: the replay once a kick was recorded, its stop only while it
+/// runs; and while it runs a badge says so, since no swipe kicks the replayed ball.
+class ReplayControls : public Component {
+public:
+    struct Settings {
+        Ref<RecordDebug> record;
+        Ref<Object> replay, stop, badge;
+    };
+
+    explicit ReplayControls(Settings settings) : s(std::move(settings)) {}
+
+    void onUpdate() override {
+        if (!s.record) {
+            return;
+        }
+        const bool showing = s.record->showing();
+        const auto show = [](const Ref<Object>& object, bool shown) {
+            if (object && object->shown() != shown) {
+                object->setShown(shown);
+            }
+        };
+        show(s.replay, !showing && s.record->canReplay());
+        show(s.stop, showing);
+        show(s.badge, showing);
+    }
+
+private:
+    Settings s;
+};
+
+/// Open, the card would cover the goal's top corner in the keeper's view: it folds while the user keeps and comes back
+/// for his kick if it was open.
+void foldWhileUserKeeps(Scene& scene, Object& card) {
+    struct Fold {
+        bool folded = false;
+        bool wasOpen = false;
+    };
+    auto fold = std::make_shared<Fold>();
+    GoalKeeperHorizontalFly::shared(scene.game())
+        .EventChangeIsAIControl.subscribe(card, [&card, fold](bool userShoots) {
+            if (!userShoots) {
+                if (!fold->folded) {
+                    *fold = {.folded = true, .wasOpen = card.shown()};
+                }
+                card.hide();
+            } else if (fold->folded) {
+                card.setShown(fold->wasOpen);
+                fold->folded = false;
+            }
+        });
+}
+
+struct MatchScore {
+    Ref<Text> user, computer, round;
+};
+
+/// The match's goals of each side, named by who plays it and by its team, and the round.
+MatchScore matchScore(Scene& scene, int rounds) {
+    // The score and the round share one row above the bar, which the keeper's view brings near the screen's top.
+    Object& screen = scene.screen();
+    Object& scores = art::card(screen, ui::top(0, 10, {520, 76}));
+    scores.add<ui::Cover>();
+    auto& me = art::label(scores, ui::right(24, 0, {90, 72}), "0", art::style::title);
+    art::label(scores, ui::centre(0, 0, {40, 72}), "-", art::style::title);
+    auto& ai = art::label(scores, ui::left(24, 0, {90, 72}), "0", art::style::title);
+    // Each side by who plays it and by its team.
+    Store& store = scene.game().store();
+    const TextStyle who = art::sized(art::style::heading, 22);
+    const TextStyle team = art::sized(art::style::body, 18);
+    art::label(scores, ui::right(110, -14, {130, 34}), "شما", who);
+    art::label(scores, ui::right(110, 16, {130, 30}), userSide(store).team->label, team);
+    art::label(scores, ui::left(110, -14, {130, 34}), "رایانه", who);
+    art::label(scores, ui::left(110, 16, {130, 30}), computerSide(store).team->label, team);
+    // The round, beside the tuning's gear: "round 2 of 5".
+    Object& pill = art::plate(screen, ui::topLeft(136, 20, {216, 56}), palette::lapis, 28);
+    pill.add<ui::Cover>();
+    const TextStyle small = art::sized(art::style::heading, 24);
+    art::label(pill, ui::right(18, 0, {64, 56}), "دور", small);
+    auto& round = art::label(pill, ui::centre(0, 0, {44, 56}), "1", small);
+    art::label(pill, ui::left(18, 0, {64, 56}), fmt::format("از {}", rounds), small);
+    return {.user = me, .computer = ai, .round = round};
+}
 
 } // namespace
 
@@ -75,7 +192,7 @@ void heading(Object& screen, std::string_view text) {
 
 void buildShootingButtons(Scene& scene, DemoShoot& demo, RecordDebug& record, AutoResetAfterShootFinish& autoReset) {
     Object& screen = scene.screen();
-    heading(screen, "شوت بزن: انگشت یا موس را رو به دروازه بکش");
+    heading(screen, "با انگشت یا موس رو به دروازه بکش یا فاصله را بزن");
     // A pair in each bottom corner, so that the ball on the spot between them stays in sight and the tuning card
     // above the left pair folds out clear of it.
     constexpr Vec2 size{176, 80};
@@ -84,12 +201,22 @@ void buildShootingButtons(Scene& scene, DemoShoot& demo, RecordDebug& record, Au
     art::button(screen, "shoot.new", ui::bottomRight(24, bottom, size), {"جای تازه", "restart", art::Tone::main})
         .then([&demo] { demo.OnClick_NewTurnRandomPosition(); });
     art::button(screen, "shoot.same", ui::bottomRight(inner, bottom, size),
-                {"همین‌جا", "home", art::Tone::normal})
+                {"همین‌جا", "ball", art::Tone::normal})
         .then([&demo] { demo.OnClick_NewTurnSamePosition(); });
-    art::button(screen, "shoot.replay", ui::bottomLeft(inner, bottom, size), {"تکرار", "video", art::Tone::normal})
-        .then([&record] { record.Replay(); });
-    art::button(screen, "shoot.stop", ui::bottomLeft(24, bottom, size), {"توقف", "close", art::Tone::quiet})
-        .then([&record] { record.StopReplay(); });
+    Object& replay =
+        art::button(screen, "shoot.replay", ui::bottomLeft(24, bottom, size), {"تکرار", "video", art::Tone::normal})
+            .then([&record] { record.Replay(); })
+            .object();
+    Object& stop =
+        art::button(screen, "shoot.stop", ui::bottomLeft(24, bottom, size), {"توقف", "close", art::Tone::quiet})
+            .then([&record] { record.StopReplay(); })
+            .object();
+    Object& badge = art::plate(screen, ui::top(0, 92, {360, 56}), palette::pomegranate, 28);
+    art::label(badge, ui::fill(), "بازپخش شوت قبلی", art::style::heading);
+    replay.hide();
+    stop.hide();
+    badge.hide();
+    scene.add("ReplayControls").add<ReplayControls>({.record = record, .replay = replay, .stop = stop, .badge = badge});
     const TextStyle caption = art::sized(art::style::body, 22);
     // A touch that misses a toggle by a little lands on their plate, and must not kick the ball.
     art::plate(screen, ui::topLeft(12, 16, {264, 116}), palette::night.withAlpha(0.6F), 20).add<ui::Cover>();
@@ -131,13 +258,14 @@ void buildShootingTuning(Scene& scene) {
 }
 
 void buildComputerShotTuning(Scene& scene) {
-    TuningPanel panel(scene.screen(), "tuning", {24, 24}, 6);
+    TuningPanel panel(scene.screen(), "tuning", {24, 24}, 7);
     auto& direction = panel.choice("tuning.direction", "سمت شوت", {"چپ", "راست", "هر دو"}, 2);
     const auto curve = panel.slider("tuning.curve", "پیچ شوت", 0);
     const auto difficulty = panel.slider("tuning.difficulty", "سختی شوت", 0.5F);
     const auto middle = panel.slider("tuning.middle", "ارتفاع میانه", 0.5F);
     const auto end = panel.slider("tuning.end", "ارتفاع پایان", 0.5F);
     const auto range = panel.slider("tuning.range", "پیچ شوت آخر", 0.5F);
+    panel.note("تا این کارت باز است، رایانه شوت نمی‌زند");
     auto& ai = scene.add("ShootAIDebug")
                    .add<ShootAIDebug>(ShootAIDebug::Settings{._labelCurve = range.value,
                                                              ._labelYMiddle = middle.value,
@@ -145,7 +273,13 @@ void buildComputerShotTuning(Scene& scene) {
                                                              ._sliderCurveRange = range.slider,
                                                              ._sliderYMiddle = middle.slider,
                                                              ._sliderYEnd = end.slider});
-    direction.changed.subscribe(ai, [&ai](int val) { ai.onValueChanged_PopupShootDirection(val); });
+    // The words name the sides that the player sees. The goal's +x is the rules' right, and the keeper's view
+    // looks along the other way, where it stands on the screen's left.
+    direction.changed.subscribe(ai, [&ai, &scene](int val) {
+        const Camera* camera = Camera::main(scene);
+        const bool mirrored = camera && camera->object().right().x < 0;
+        ai.onValueChanged_PopupShootDirection(mirrored && val < 2 ? 1 - val : val);
+    });
     curve.slider.changed.subscribe(ai, [&ai](float val) { ai.onChange_CurveLevel(val); });
     difficulty.slider.changed.subscribe(ai, [&ai](float val) { ai.onChange_Difficulty(val); });
     // The bend and the difficulty are shares of their most; each row shows its figure from the start.
@@ -156,31 +290,23 @@ void buildComputerShotTuning(Scene& scene) {
     }
     middle.slider.changed.subscribe(ai, [&ai](float val) { ai.onChange_yMiddle(val); });
     end.slider.changed.subscribe(ai, [&ai](float val) { ai.onChange_yEnd(val); });
-    // It shows the bend of each shot; a finger on it changes nothing.
+    // It shows the bend of each shot as a figure alone: a finger has nothing to move.
     range.slider.setEnabled(false);
+    range.slider.object().hide();
 }
 
 void buildMatchPanel(Scene& scene, int rounds, const KeeperButtons& keeper, Object& exit) {
     Object& screen = scene.screen();
-    Object& scores = art::card(screen, ui::top(0, 16, {560, 104}));
-    scores.add<ui::Cover>();
-    auto& me = art::label(scores, ui::right(24, 0, {120, 80}), "0", art::style::title);
-    art::label(scores, ui::right(120, 0, {100, 56}), "شما", art::style::heading);
-    art::label(scores, ui::centre(0, 0, {40, 80}), "-", art::style::title);
-    auto& ai = art::label(scores, ui::left(24, 0, {120, 80}), "0", art::style::title);
-    art::label(scores, ui::left(120, 0, {100, 56}), "رایانه", art::style::heading);
-    // The round, under the score: "round 2 of 5".
-    Object& pill = art::plate(screen, ui::top(0, 124, {232, 52}), palette::lapis, 26);
-    pill.add<ui::Cover>();
-    const TextStyle small = art::sized(art::style::heading, 24);
-    art::label(pill, ui::right(20, 0, {72, 52}), "دور", small);
-    auto& round = art::label(pill, ui::centre(0, 0, {48, 52}), "1", small);
-    art::label(pill, ui::left(20, 0, {72, 52}), fmt::format("از {}", rounds), small);
+    const MatchScore score = matchScore(scene, rounds);
+    Text& me = *score.user;
+    Text& ai = *score.computer;
+    Text& round = *score.round;
     Object& hint = matchHint(scene);
     // The computer's strength, open from the start: it is the match's one setting. Narrow, beside the goal.
     TuningPanel strength(screen, "level", {24, 24}, 1, 424);
     const auto level = strength.slider("match.level", "سطح رایانه", 0.5F);
     strength.card().show();
+    foldWhileUserKeeps(scene, strength.card());
     Object& result = ui::addFrame(screen, ui::fill(), "Result");
     art::plate(result, ui::fill(), palette::night.withAlpha(0.6F), 0).add<ui::Cover>();
     // Each result says it in its own card; the loss and the draw open over the first, which opens every time.
@@ -211,11 +337,16 @@ void buildMatchPanel(Scene& scene, int rounds, const KeeperButtons& keeper, Obje
                                                      .child2 = lost,
                                                      .child3 = draw});
     level.slider.changed.subscribe(logic, [&logic](float val) { logic.OnChange_ShootAILevel(val); });
-    art::button(result, "match.restart", ui::centre(70, 80, {260, 88}), {"دوباره", "restart", art::Tone::main})
+    Object& buttons = ui::addFrame(result, ui::fill(), "ResultButtons");
+    art::button(buttons, "match.restart", ui::centre(70, 80, {260, 88}), {"دوباره", "restart", art::Tone::main})
         .then([&logic] { logic.OnClick_RestartGame(); })
         .prefer();
-    exitButton(result, ui::centre(-150, 80, {120, 88}), exit);
-    result.add<MatchEnd>({.hint = hint, .keeper = keeper});
+    // Not in the exit's red, which the loss's card is.
+    exitButton(buttons, ui::centre(-150, 80, {120, 88}), exit, art::Tone::normal);
+    result.add<MatchEnd>({.hint = hint, .keeper = keeper, .logic = logic, .buttons = buttons});
+    if (Object* panel = scene.root().findDescendant("KeeperPanel")) {
+        panel->get<KeeperSteps>().setMenu(result);
+    }
     result.hide();
 }
 
@@ -249,10 +380,22 @@ Object& buildExit(Scene& scene) {
     return exitObject;
 }
 
-void exitButton(Object& parent, ui::Box box, Object& exit) {
+void addClicks(Object& screen) {
+    if (auto* button = screen.find<ui::Button>()) {
+        button->then(click(screen.scene()));
+    }
+    if (auto* choice = screen.find<ui::Choice>()) {
+        choice->changed.subscribe(*choice, [&game = screen.scene().game()](int) { playClick(game); });
+    }
+    for (const auto& child : screen.children()) {
+        addClicks(*child);
+    }
+}
+
+void exitButton(Object& parent, ui::Box box, Object& exit, art::Tone tone) {
     auto& leave = exit.get<TamarkozInGame>();
     auto& breakAdvert = exit.get<BannerAni1>();
-    art::button(parent, "exit", box, {"", "exit", art::Tone::giveUp})
+    art::button(parent, "exit", box, {"", "exit", tone})
         .setShortcut(Key::escape)
         .then(breakAdvert, &BannerAni1::Show)
         .then([&leave] { leave.FinishGame(); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "art/theme.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/box.h"
 
@@ -14,6 +15,9 @@ class RecordDebug;
 class Scene;
 
 namespace rig {
+
+/// Every button, toggle and choice under it clicks when pressed, as the menu's do.
+void addClicks(Object& screen);
 
 /// The instruction at the top, on a dark plate so that it reads over the busy stands.
 void heading(Object& screen, std::string_view text);
@@ -42,7 +46,7 @@ void buildMatchPanel(Scene& scene, int rounds, const KeeperButtons& keeper, Obje
 Object& buildExit(Scene& scene);
 
 /// Another button that leaves as the exit does, through the object that `buildExit` returned.
-void exitButton(Object& parent, ui::Box box, Object& exit);
+void exitButton(Object& parent, ui::Box box, Object& exit, art::Tone tone = art::Tone::giveUp);
 
 } // namespace rig
 } // namespace chaman

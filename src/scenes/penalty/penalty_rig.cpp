@@ -23,11 +23,13 @@
 #include "platform/store/store.h"
 #include "scenes/penalty/dressing_content.h"
 #include "scenes/penalty/fireworks.h"
+#include "scenes/penalty/key_shot.h"
 #include "scenes/penalty/penalty_cameras.h"
 #include "scenes/penalty/penalty_goal.h"
 #include "scenes/penalty/penalty_keeper.h"
 #include "scenes/penalty/penalty_panels.h"
 #include "scenes/penalty/shirt_number.h"
+#include "scenes/penalty/shot_verdict.h"
 #include "shared/teams.h"
 
 #include <fmt/format.h>
@@ -258,7 +260,7 @@ void buildModeEnd(Scene& scene, PenaltyMode mode, const KeeperButtons& keeper, O
         auto& record = replay.add<RecordDebug>();
         buildShootingButtons(scene, demo, record, autoReset);
     } else if (mode == PenaltyMode::keeping) {
-        scene.add("DemoGoalKeeper").add<DemoGoalKeeper>();
+        scene.add("DemoGoalKeeper").add<DemoGoalKeeper>().holdWhileShown = scene.root().findDescendant("tuning");
         heading(
             screen,
             "دروازه را ببند: با دکمه‌ها یا کلیدهای چپ و راست جابه‌جا شو");
@@ -305,6 +307,8 @@ void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
         dressKeepingPractice(scene, {keeper.figure->kitParts.begin(), keeper.figure->kitParts.end()});
     } else if (mode == PenaltyMode::shooting) {
         dressShootingPractice(scene, wall.shirts);
+    } else if (mode == PenaltyMode::match) {
+        dressMatchKeeper(scene, keeper.figure->cloth);
     }
     Object& wallObject = scene.add("Wall");
     wallObject.add<Wall>({wall.men, goal.poleLeft, goal.poleRight, wall.looks, wardrobe(false)});
@@ -317,8 +321,13 @@ void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
                         ._effect = shot.trail,
                         ._enableTouch = mode == PenaltyMode::shooting || mode == PenaltyMode::match},
         ShootAI::AISettings{});
+    if (mode == PenaltyMode::shooting || mode == PenaltyMode::match) {
+        scene.add("KeyShot").add<KeyShot>();
+    }
     Object& exit = buildExit(scene);
     buildModeEnd(scene, mode, keeperButtons, exit);
+    addShotVerdict(scene);
+    addClicks(scene.screen());
 }
 
 } // namespace chaman

@@ -49,6 +49,12 @@ Object& TuningPanel::row(std::string_view caption) {
     return line;
 }
 
+void TuningPanel::note(std::string_view text) {
+    const float y = padding + rowHeight * static_cast<float>(next_++);
+    Object& line = ui::addFrame(*card_, ui::topStrip(y, rowHeight, padding));
+    art::label(line, ui::fill(), text, art::sized(art::style::body, 20));
+}
+
 TuningPanel::Row TuningPanel::slider(const std::string& name, std::string_view caption, float value) {
     Object& line = row(caption);
     const float trackWidth = width_ - 2 * padding - captionWidth_ - valueWidth - 24;

@@ -28,6 +28,9 @@ public:
     ui::Choice& choice(const std::string& name, std::string_view caption,
                        std::initializer_list<std::string_view> options, int chosen);
 
+    /// The next row: a line of its own across the card.
+    void note(std::string_view text);
+
     Object& card() { return *card_; }
 
 private:

@@ -1,7 +1,8 @@
-#include "store_folder.h"
+#include "support/store_folder.h"
 
 #include <cstdlib>
 #include <fstream>
+#include <grp.h>
 #include <iterator>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -29,6 +30,24 @@ std::string StoreFolder::bytes(const std::filesystem::path& file) {
 
 void StoreFolder::write(const std::filesystem::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+bool becomeOrdinaryUser(const std::filesystem::path& folder) {
+    if (::geteuid() != 0) {
+        return true;
+    }
+    // The user that nobody logs in as, on every system.
+    constexpr uid_t nobody = 65534;
+    if (::chown(folder.c_str(), nobody, nobody) != 0) {
+        return false;
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (::lchown(entry.path().c_str(), nobody, nobody) != 0) {
+            return false;
+        }
+    }
+    return ::setgroups(0, nullptr) == 0 && ::setresgid(nobody, nobody, nobody) == 0 &&
+           ::setresuid(nobody, nobody, nobody) == 0;
 }
 
 int inChild(const std::function<int()>& body) {

@@ -27,4 +27,8 @@ private:
 /// Runs a body in a child process and gives its exit code, or minus the signal that ended it.
 int inChild(const std::function<int()>& body);
 
+/// Makes this process an ordinary user who owns the folder and all in it, for whom, unlike for root, permissions hold.
+/// For a child process only: there is no way back. False if it could not be done.
+bool becomeOrdinaryUser(const std::filesystem::path& folder);
+
 } // namespace chaman

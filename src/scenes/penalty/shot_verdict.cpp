@@ -1,0 +1,99 @@
+#include "scenes/penalty/shot_verdict.h"
+
+#include "art/theme.h"
+#include "penalty/goal_determine.h"
+#include "penalty/goal_keeper.h"
+#include "penalty/goal_keeper_horizontal_fly.h"
+#include "penalty/run_after.h"
+#include "penalty/shoot.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/graphics.h"
+
+#include <memory>
+
+namespace chaman {
+
+namespace {
+namespace palette = art::palette;
+
+/// Long enough to read, and gone before the next turn's ball is set.
+constexpr float shownFor = 1.6F;
+
+constexpr std::string_view readyWord = "آماده باش!";
+
+/// What befell the shot in flight, for the verdict's word.
+struct Flight {
+    bool keeperTouched = false;
+    bool postHit = false;
+};
+
+std::string_view word(bool isGoal, Area area, const Flight& flight, bool keeping) {
+    if (isGoal) {
+        if (keeping) {
+            return "گل خوردی";
+        }
+        return isHighScore(area) ? "گل تماشایی!" : "گل!";
+    }
+    if (flight.keeperTouched) {
+        return keeping ? "مهار کردی!" : "دروازه‌بان گرفت";
+    }
+    return flight.postHit ? "به تیر خورد" : "بیرون رفت";
+}
+
+/// A goal for the user's side shows on saffron, anything else on the night's blue.
+Color plateColour(bool isGoal, bool keeping) {
+    return isGoal != keeping ? palette::saffron : palette::night.withAlpha(0.85F);
+}
+} // namespace
+
+void addShotVerdict(Scene& scene) {
+    // Over the stands above the goal in the shooter's view, clear of the hint below, of the tuning cards on the left
+    // and of the team cards on the right.
+    Object& plate = art::plate(scene.screen(), ui::centre(130, -150, {340, 72}), palette::night, 36);
+    plate.setName("Verdict");
+    auto& text = art::label(plate, ui::fill(), "", art::style::title);
+    plate.hide();
+    Game& game = scene.game();
+    auto flight = std::make_shared<Flight>();
+    Shoot::shared(game).EventShoot.subscribe(plate, [flight, &plate] {
+        *flight = {};
+        RunAfter::removeTasks(plate);
+        plate.hide();
+    });
+    Shoot::shared(game).EventOnCollisionEnter.subscribe(plate, [flight](const Contact& contact) {
+        flight->postHit = flight->postHit || contact.other.object().hasTag("Obstacle");
+    });
+    // Before each of the computer's kicks at the user, a word that it comes.
+    const auto ready = [&plate, &text](bool computerKeeps) {
+        if (computerKeeps) {
+            if (text.text() == readyWord) {
+                plate.hide();
+            }
+            return;
+        }
+        RunAfter::removeTasks(plate);
+        text.setText(readyWord);
+        plate.get<ui::Plate>().look.color = palette::azure;
+        plate.show();
+    };
+    GoalKeeperHorizontalFly::shared(game).EventChangeIsAIControl.subscribe(plate, ready);
+    Shoot::shared(game).EventDidPrepareNewTurn.subscribe(plate, [ready, &game] {
+        if (userKeeps(game)) {
+            ready(false);
+        }
+    });
+    GoalKeeper::shared(game).EventBallHitGK.subscribe(plate, [flight] { flight->keeperTouched = true; });
+    GoalDetermine::shared(game).EventFinishShoot.subscribe(
+        plate, [flight, &plate, &text, &game](bool isGoal, Area area) {
+            const bool keeping = userKeeps(game);
+            text.setText(word(isGoal, area, *flight, keeping));
+            plate.get<ui::Plate>().look.color = plateColour(isGoal, keeping);
+            plate.show();
+            RunAfter::removeTasks(plate);
+            RunAfter::runAfter(
+                plate, [&plate] { plate.hide(); }, shownFor);
+        });
+}
+
+} // namespace chaman

@@ -1,0 +1,114 @@
+// How the one-against-one match plays in the real scene: the kick, bodies that keep apart, and a decided result.
+#include "support/journey.h"
+
+#include "match/game_controller_state.h"
+#include "platform/graphics/camera.h"
+#include "platform/physics/body.h"
+
+#include <algorithm>
+
+namespace chaman {
+namespace {
+
+const GameControllerState& match(Journey& journey) {
+    return journey.game().state<GameControllerState>();
+}
+
+float screenX(Journey& journey, std::string_view name) {
+    return Camera::main(journey.scene())->toScreen(journey.find(name).position()).x;
+}
+
+/// After the kick-off, with the ball still on the turf this far in front of one player's middle.
+void ballAtFeet(Journey& journey, std::string_view who, float ahead) {
+    journey.load("Game");
+    journey.wait(3.5F);
+    const float x = journey.find(who).position().x;
+    journey.place("Ball", {x + ahead, -0.5F, 0});
+    journey.runFrames(2);
+}
+
+TEST(MatchPlay, DStrikesABallAtThePlayersFeetTowardsTheComputersGoal) {
+    for (const bool shoots : {false, true}) {
+        SCOPED_TRACE(shoots ? "with D" : "without D");
+        Journey journey({.seed = 2});
+        ballAtFeet(journey, "PlayerHead", 0.8F);
+        const float fromX = journey.find("Ball").position().x;
+        const float fromPixel = screenX(journey, "Ball");
+        if (shoots) {
+            journey.key(Key::d, true);
+            journey.runFrames(1);
+            journey.key(Key::d, false);
+        }
+        // Until the ball meets the computer, who runs to it.
+        float fastest = 0;
+        float farthest = fromX;
+        float farthestPixel = fromPixel;
+        for (int frame = 0; frame < 24; ++frame) {
+            journey.runFrames(1);
+            fastest = std::max(fastest, journey.find("Ball").get<Body>().velocity().x);
+            farthest = std::max(farthest, journey.find("Ball").position().x);
+            farthestPixel = std::max(farthestPixel, screenX(journey, "Ball"));
+        }
+        if (shoots) {
+            EXPECT_GT(fastest, 6) << "struck, not nudged";
+            EXPECT_GT(farthest, fromX + 1);
+            EXPECT_GT(farthestPixel, fromPixel + 40) << "to the right, where the computer's goal is";
+        } else {
+            EXPECT_LT(fastest, 1);
+            EXPECT_LT(farthest, fromX + 0.2F);
+        }
+    }
+}
+
+TEST(MatchPlay, TheComputersKickStrikesTheBallTowardsThePlayersGoal) {
+    Journey journey({.seed = 2});
+    ballAtFeet(journey, "CpuHead", -0.8F);
+    const float fromPixel = screenX(journey, "Ball");
+    float fastest = 0;
+    float farthestPixel = fromPixel;
+    for (int frame = 0; frame < 24; ++frame) {
+        journey.runFrames(1);
+        fastest = std::min(fastest, journey.find("Ball").get<Body>().velocity().x);
+        farthestPixel = std::min(farthestPixel, screenX(journey, "Ball"));
+    }
+    EXPECT_LT(fastest, -6) << "struck, not nudged";
+    EXPECT_LT(farthestPixel, fromPixel - 40) << "to the left, where the player's goal is";
+}
+
+TEST(MatchPlay, TheFastestComputerStopsAtThePlayerInsteadOfRunningThroughHim) {
+    Journey journey({.seed = 3});
+    journey.set("jayzebozorgingame", 9); // The big prize's last stage: the computer that closes in fastest.
+    journey.load("Game");
+    journey.wait(3.5F);
+    // The ball lies behind the player, so the computer's way to it goes through him.
+    journey.place("PlayerHead", {-1, 0.2F, 0});
+    journey.place("CpuHead", {4, 0.2F, 0});
+    journey.place("Ball", {-4, -0.5F, 0});
+    float closest = 10;
+    for (int frame = 0; frame < 120; ++frame) {
+        journey.runFrames(1);
+        closest = std::min(closest, journey.find("CpuHead").position().x - journey.find("PlayerHead").position().x);
+    }
+    EXPECT_GT(closest, 1.2F) << "the two heads touch at 1.4 and no nearer";
+}
+
+TEST(MatchPlay, OnceTheResultIsDecidedNeitherRNorThePauseReplaysTheMatch) {
+    Journey journey;
+    journey.load("Game");
+    journey.playMatch(0, 1);
+    ASSERT_TRUE(journey.shows("باختی"));
+    journey.key(Key::r, true);
+    journey.runFrames(2);
+    journey.key(Key::r, false);
+    journey.key(Key::p, true);
+    journey.runFrames(2);
+    journey.key(Key::p, false);
+    journey.runFrames(2);
+    EXPECT_TRUE(match(journey).gameIsFinished) << "a reloaded match would start again at 0:0";
+    EXPECT_EQ(match(journey).cpuGoals, 1);
+    EXPECT_EQ(journey.scene().clock().scale(), 1) << "no pause, and so no restart button";
+    EXPECT_TRUE(journey.shows("باختی"));
+}
+
+} // namespace
+} // namespace chaman
