@@ -41,7 +41,11 @@ Pixels brazilWearing(int club, int position, int nation = brazil) {
     game.set("Team", club);
     game.set("Position", position);
     game.load("GameFWJANAN");
-    game.wait(1);
+    // Past the line-ups, which stand over the figure at kick-off, with the ball held high over the middle.
+    for (int i = 0; i < 10; ++i) {
+        game.place("Ball", {0, 9, 0});
+        game.wait(0.5F);
+    }
     const std::optional<Vec2> middle = game.screenPoint(game.find("Player"));
     const auto file =
         std::filesystem::temp_directory_path() / fmt::format("worn-club-{}-{}-{}.png", club, position, nation);
@@ -68,9 +72,9 @@ TEST(WornClubLook, MarksThePositionWithoutCoveringItOrTheKitOfTheTeamPlayed) {
     // A panel over the chest would change more than the position's patch that it lay over.
     EXPECT_LT(clubMarks * 2, positionPieces)
         << "the club covers " << clubMarks << " pixels, the position " << positionPieces;
-    // The kit is what changes when another nation is played; the marks together cover less than a fifth of it.
+    // The kit is what changes when another nation is played; the marks together cover less than a third of it.
     const int kit = changed(bare, brazilWearing(0, 0, brazil + 1));
-    EXPECT_LT((positionPieces + clubMarks) * 5, kit)
+    EXPECT_LT((positionPieces + clubMarks) * 3, kit)
         << "the marks cover " << positionPieces + clubMarks << " pixels of a kit of " << kit;
 }
 

@@ -97,10 +97,15 @@ TEST(WornFaceItemsLook, AHeadItemKeepsItsSkinThroughAWinceAndAfterIt) {
         const std::string worn = faceKey(game);
         ASSERT_NE(skinIn(worn), own) << "the head item paints the face";
         // A ball dropped on the head makes the face wince, and the wince passes.
-        game.place("Ball", game.find("Player").position() + Vec3{0, 1.7F, 0});
-        game.wait(0.15F);
+        const Vec3 head = game.find("Player").findDescendant("head")->position();
+        game.place("Ball", head + Vec3{0, 1.5F, 0});
+        for (int frame = 0; frame < 60 && faceKey(game) == worn; ++frame) {
+            game.runFrames(1);
+        }
         ASSERT_NE(faceKey(game), worn) << "the face winces";
         EXPECT_EQ(skinIn(faceKey(game)), skinIn(worn));
+        // Away from the head, so that it strikes no more.
+        game.place("Ball", head + Vec3{6, 6, 0});
         game.wait(1);
         EXPECT_EQ(faceKey(game), worn) << "after the wince";
     }
