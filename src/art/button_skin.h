@@ -30,6 +30,8 @@ public:
         bool isTile = false;
         /// Shown, in place of the greyed look, while a tab that is off because it is chosen stands out.
         Ref<Object> chosenMark;
+        /// A ring round the button, shown while the keyboard's focus or the mouse is on it.
+        Ref<Object> focusRing;
     };
 
     explicit ButtonSkin(Settings settings) : settings_(std::move(settings)) {}

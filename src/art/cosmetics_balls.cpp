@@ -186,14 +186,11 @@ void panelTexture(Sketch& s, const BallDesign& d) {
 }
 
 void starTexture(Sketch& s, const BallDesign& d) {
-    const Color small = d.motif == BallMotif::star ? d.third : d.accent;
+    const Color small = d.third;
     for (int i = 0; i < 4; ++i) {
         s.star({64.0F + i * 128, 128}, 54, 22, 5, d.accent);
         s.star({128.0F + i * 128, 50}, 18, 7, 5, small);
         s.star({128.0F + i * 128, 206}, 18, 7, 5, small);
-    }
-    if (d.motif == BallMotif::goldStars) {
-        s.rect({0, 0}, {512, 14}, d.third).rect({0, 242}, {512, 14}, d.third);
     }
 }
 
@@ -212,6 +209,44 @@ void zigzagTexture(Sketch& s, const BallDesign& d) {
     }
     s.line(pathThrough(zig), d.accent, 30);
     s.rect({0, 0}, {512, 30}, d.third).rect({0, 226}, {512, 30}, d.third);
+}
+
+/// The middle of the sheet faces the player; its two ends meet on the far side of the ball.
+constexpr std::array<float, 3> frontAndBack{256, 0, 512};
+
+/// Two spiral galaxies, one on each side of the ball, three arms each, under a scatter of small stars.
+void galaxyTexture(Sketch& s, const BallDesign& d) {
+    for (const float cx : frontAndBack) {
+        for (int arm = 0; arm < 3; ++arm) {
+            std::vector<Vec2> spiral;
+            for (int i = 0; i <= 20; ++i) {
+                const float t = static_cast<float>(i) / 20;
+                const float a = static_cast<float>(arm) * 2.094F + t * 3.6F;
+                spiral.emplace_back(cx + std::cos(a) * t * 118, 128 + std::sin(a) * t * 96);
+            }
+            s.line(pathThrough(spiral), arm == 1 ? d.third : d.accent, 26 - 6 * static_cast<float>(arm % 2));
+        }
+        s.circle({cx, 128}, 18, d.third);
+    }
+    for (int i = 0; i < 14; ++i) {
+        const auto x = static_cast<float>((i * 149 + 40) % 512);
+        const auto y = static_cast<float>(20 + (i * 71) % 216);
+        s.star({x, y}, 7, 3, 4, d.third);
+    }
+}
+
+/// The champion's ball: on each side a ring of small stars round one great star, as its tile shows, banded in a
+/// darker gold at the poles.
+void goldTexture(Sketch& s, const BallDesign& d) {
+    for (const float cx : frontAndBack) {
+        s.ring({cx, 128}, 74, d.third, 12);
+        s.star({cx, 128}, 44, 18, 5, d.accent);
+        for (int i = 0; i < 6; ++i) {
+            const float a = static_cast<float>(i) * 1.0472F;
+            s.star({cx + std::sin(a) * 74, 128 - std::cos(a) * 74}, 15, 6, 5, d.accent);
+        }
+    }
+    s.rect({0, 0}, {512, 18}, d.third).rect({0, 238}, {512, 18}, d.third);
 }
 
 void flameTexture(Sketch& s, const BallDesign& d) {
@@ -264,8 +299,10 @@ std::string ballTexture(int item) {
         }
         break;
     case BallMotif::star:
-    case BallMotif::goldStars:
         starTexture(s, d);
+        break;
+    case BallMotif::goldStars:
+        goldTexture(s, d);
         break;
     case BallMotif::quarters:
         for (int i = 0; i < 8; ++i) {
@@ -282,11 +319,7 @@ std::string ballTexture(int item) {
         flameTexture(s, d);
         break;
     case BallMotif::swirl:
-        for (int i = -4; i < 12; ++i) {
-            const float x = static_cast<float>(i) * 64;
-            s.polygon(std::array<Vec2, 4>{{{x, 256}, {x + 28, 256}, {x + 28 + 160, 0}, {x + 160, 0}}},
-                      i % 2 == 0 ? d.accent : d.third);
-        }
+        galaxyTexture(s, d);
         break;
     case BallMotif::target:
         for (int i = 0; i < 4; ++i) {

@@ -1,6 +1,7 @@
 #include "art/cosmetics_looks.h"
 
 #include "art/cosmetics_art.h"
+#include "art/figure.h"
 #include "art/stadium.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/mesh_builder.h"
@@ -52,19 +53,6 @@ Vec3 onHead(float r, float round, float up) {
     return {std::sin(a) * std::cos(e) * r, std::sin(e) * r, std::cos(a) * std::cos(e) * r};
 }
 
-/// A flat top: the sides clipped short, the crown standing square above them.
-void flatTop(MeshBuilder& m, float r) {
-    cap(m, r);
-    const std::array<Vec2, 7> crown{{{0, r * 1.3F},
-                                     {r * 0.74F, r * 1.3F},
-                                     {r * 0.74F, r * 1.3F},
-                                     {r * 0.86F, r * 1.2F},
-                                     {r * 0.95F, r * 0.9F},
-                                     {r * 1.02F, r * 0.6F},
-                                     {r * 1.03F, r * 0.45F}}};
-    m.at({0, 0, r * 0.04F}, {14, 0, 0}).lathe(crown);
-}
-
 /// A fringe swept across the forehead in tufts that grow smaller towards one temple, above the brows.
 void sweptFringe(MeshBuilder& m, float r, Color colour) {
     for (int i = 0; i < 6; ++i) {
@@ -76,16 +64,60 @@ void sweptFringe(MeshBuilder& m, float r, Color colour) {
     }
 }
 
-/// Dreadlocks round the sides and the back, hanging to the shoulders and leaving the face open.
-void dreadlocks(MeshBuilder& m, float r, Color colour) {
-    for (int i = 0; i < 21; ++i) {
-        const float round = -110 + static_cast<float>(i) * 11;
-        const Vec3 top = onHead(r * 0.95F, round, 35);
-        const Vec3 bottom = onHead(r * 1.08F, round, -45) + Vec3{0, -r * 0.1F * static_cast<float>(i % 2), 0};
-        m.color(colour.lighter(0.1F * static_cast<float>(i % 3))).at(Vec3{0}).rod(top, bottom, r * 0.12F);
-        m.at(bottom).sphere(r * 0.12F);
+/// A braid from `top` to `bottom`: a chain of beads of hair, each a little apart, so that its plaits show.
+void braid(MeshBuilder& m, Vec3 top, Vec3 bottom, float radius, Color colour) {
+    constexpr int beads = 6;
+    for (int i = 0; i < beads; ++i) {
+        const float t = static_cast<float>(i) / (beads - 1);
+        m.color(colour.lighter(0.1F * static_cast<float>(i % 2))).at(top + (bottom - top) * t).sphere(radius);
+    }
+}
+
+/// Braids round the sides and the back, hanging to the shoulders, two of them falling in front past the cheeks, with
+/// the face open and a gold band over the brow.
+void braids(MeshBuilder& m, float r, Color colour) {
+    for (int i = 0; i < 19; ++i) {
+        const float round = -100 + static_cast<float>(i) * 11;
+        braid(m, onHead(r * 0.98F, round, 30), onHead(r * 1.08F, round, -50), r * 0.13F, colour);
+    }
+    for (float side : {-1.0F, 1.0F}) {
+        braid(m, onHead(r * 1.02F, 180 + side * 72, 20), onHead(r * 1.12F, 180 + side * 68, -62), r * 0.12F, colour);
+        m.color(Color::hex(0xFFB81C)).at(onHead(r * 1.12F, 180 + side * 68, -66)).sphere(r * 0.1F);
     }
     m.color(Color::hex(0xFFB81C)).at({0, r * 0.46F, r * 0.02F}, {14, 0, 0}).torus(r * 0.92F, r * 0.05F);
+}
+
+/// Tight curls all over the crown, down to the temples and the nape, none over the brow.
+void curls(MeshBuilder& m, float r, Color colour) {
+    cap(m.color(colour), r, 0.42F);
+    for (int ring = 0; ring < 4; ++ring) {
+        const float up = 78 - static_cast<float>(ring) * 18;
+        const int count = 5 + ring * 4;
+        for (int i = 0; i < count; ++i) {
+            const float round = 360.0F * (static_cast<float>(i) + 0.5F * static_cast<float>(ring % 2)) / count;
+            // The face, from the brows down, stays clear.
+            if (ring == 3 && std::abs(round - 180) < 60) {
+                continue;
+            }
+            m.color(colour.lighter(0.08F * static_cast<float>((i + ring) % 3)))
+                .at(onHead(r * 1.04F, round, up))
+                .sphere(r * 0.19F);
+        }
+    }
+}
+
+/// A neat cut parted on one side: the hair swept across from the parting in rolls that grow smaller towards the
+/// other temple, the hairline well above the brows.
+void partedCut(MeshBuilder& m, float r, Color colour) {
+    cap(m.color(colour), r, 0.45F);
+    for (int i = 0; i < 5; ++i) {
+        const float t = static_cast<float>(i) / 4;
+        m.color(colour.lighter(0.08F * static_cast<float>(i % 2)))
+            .at(onHead(r * 1.0F, 150 + t * 60, 58 - t * 8), {0, 0, 0}, {1.5F, 0.7F, 1.1F})
+            .sphere(r * (0.26F - t * 0.06F));
+    }
+    // The parting, a thin line of scalp.
+    m.color(colour.darker(0.35F)).at(Vec3{0}).rod(onHead(r * 1.03F, 148, 62), onHead(r * 1.03F, 100, 75), r * 0.02F);
 }
 
 } // namespace
@@ -121,7 +153,7 @@ MeshPtr hairMesh(int item, float r) {
     const Color dark = Color::hex(0x2B1B12);
     switch (item) {
     case 1:
-        flatTop(m.color(Color::hex(0x5A381E)), r);
+        partedCut(m, r, Color::hex(0x5A381E));
         break;
     case 2:
         m.color(Color::hex(0x111111));
@@ -143,8 +175,7 @@ MeshPtr hairMesh(int item, float r) {
         }
         break;
     case 4:
-        // Set back on the head, so that the hairline stays above the brows.
-        m.color(dark).at({0, r * 0.5F, r * 0.36F}).sphere(r * 1.15F);
+        curls(m, r, dark);
         break;
     case 5:
         cap(m.color(Color::hex(0xB5562A)), r);
@@ -157,7 +188,7 @@ MeshPtr hairMesh(int item, float r) {
         break;
     case 7:
         cap(m.color(dark), r);
-        dreadlocks(m, r, dark);
+        braids(m, r, dark);
         break;
     case 8:
         m.color(Color::hex(0x111111));
@@ -193,20 +224,53 @@ MeshPtr hairMesh(int item, float r) {
 
 namespace {
 
-/// A full beard from ear to ear under the mouth, `width` times as wide as it is deep.
-void jaw(MeshBuilder& m, float r, float width) {
-    m.at({0, -r * 0.7F, -r * 0.42F}, {0, 0, 0}, {width, 0.78F, 0.85F}).sphere(r * 0.68F);
+/// The shape of a beard that lies on the lower face: how far round from the chin it reaches, where its top and bottom
+/// edges stand (degrees above the ears, at the chin and at the ears), how far it stands off the skin at its fullest,
+/// and how many tufts scallop its lower edge.
+struct BeardShape {
+    float halfRound = 80;
+    float topAtChin = -38;
+    float topAtEars = 0;
+    float bottomAtChin = -78;
+    float bottomAtEars = -30;
+    float bulk = 0.12F;
+    int tufts = 0;
+};
+
+/// A sheet over the chin and the jaw that follows the head, so that it hides the chin and leaves the shirt below it.
+void chinSheet(MeshBuilder& m, float r, const BeardShape& shape) {
+    m.at(Vec3{0}).surface(16, 8, [r, shape](float u, float v) {
+        // The sheet's front faces out, and u runs to the right as one looks at the face.
+        const float across = 1 - 2 * u;
+        const float side = across * across;
+        const float top = shape.topAtChin + (shape.topAtEars - shape.topAtChin) * side;
+        float bottom = shape.bottomAtChin + (shape.bottomAtEars - shape.bottomAtChin) * side;
+        if (shape.tufts > 0) {
+            bottom -= 5 * std::abs(std::sin(u * pi * static_cast<float>(shape.tufts)));
+        }
+        const float up = top + (bottom - top) * v;
+        const float lift = 1.01F + shape.bulk * std::sin(pi * v) * (1 - 0.6F * side);
+        return onHead(r * lift, 180 + shape.halfRound * across, up);
+    });
 }
 
-/// A beard that hangs from the jaw to the middle of the chest, narrowing to a rounded point, with two locks
-/// parted down its front.
-void longBeard(MeshBuilder& m, float r, Color colour) {
-    jaw(m.color(colour), r, 1.2F);
-    m.at({0, -r * 1.08F, -r * 0.56F}, {0, 0, 0}, {0.8F, 1.45F, 0.5F}).sphere(r * 0.4F);
-    m.color(colour.darker(0.12F));
+/// A point that hangs from the chin over the top of the chest, `length` below the chin, with two locks parted down
+/// its front.
+void beardPoint(MeshBuilder& m, float r, Color colour, float length) {
+    const Vec3 chin = onHead(r * 1.08F, 180, -62);
+    const Vec3 tip = chin + Vec3{0, -length, -r * 0.04F};
+    m.color(colour).at(Vec3{0}).surface(8, 6, [&](float u, float v) {
+        const float across = 2 * u - 1;
+        const float width = r * 0.36F * (1 - 0.75F * v);
+        const Vec3 along = chin + (tip - chin) * v;
+        return along + Vec3{across * width, 0, -r * 0.1F * (1 - across * across) * (1 - v)};
+    });
+    m.color(colour.darker(0.14F));
     for (float side : {-1.0F, 1.0F}) {
-        m.at(Vec3{0}).rod({side * r * 0.1F, -r * 0.86F, -r * 0.78F}, {side * r * 0.04F, -r * 1.42F, -r * 0.66F},
-                          r * 0.035F);
+        // The locks end short of the tip, within the point.
+        const Vec3 end = chin + (tip - chin) * 0.7F;
+        m.at(Vec3{0}).rod(chin + Vec3{side * r * 0.1F, 0, -r * 0.1F}, end + Vec3{side * r * 0.05F, 0, -r * 0.06F},
+                          r * 0.03F);
     }
 }
 
@@ -216,26 +280,38 @@ MeshPtr beardMesh(int item, float r) {
     MeshBuilder m;
     const Color dark = Color::hex(0x2B1B12);
     const Color ginger = Color::hex(0xC2562A);
+    const Color grey = Color::hex(0xC4BCB0);
     switch (item) {
-    case 1:
-        jaw(m.color(dark), r, 1.25F);
+    case 1: // Bushy: thick from ear to ear, its lower edge in tufts.
+        chinSheet(m.color(dark), r, {.bulk = 0.18F, .tufts = 7});
         break;
-    case 2:
-        m.color(dark).at({0, -r * 0.92F, -r * 0.55F}, {180, 0, 0}).cone(r * 0.2F, r * 0.05F, r * 0.45F);
+    case 2: // A goatee: a small point on the chin, the cheeks bare.
+        chinSheet(m.color(dark), r,
+                  {.halfRound = 18,
+                   .topAtChin = -40,
+                   .topAtEars = -36,
+                   .bottomAtChin = -76,
+                   .bottomAtEars = -60,
+                   .bulk = 0.1F});
         break;
     case 3:
         // A strap along the jaw, from one ear round the chin to the other.
         m.color(dark).at({0, -r * 0.5F, -r * 0.05F}, {-22, 0, 0}).torus(r * 0.8F, r * 0.08F);
         break;
-    case 4:
-        longBeard(m, r, Color::hex(0xC4BCB0));
+    case 4: // Long: a full beard that ends in a short grey point over the top of the chest.
+        chinSheet(m.color(grey), r, {.bulk = 0.14F, .tufts = 5});
+        beardPoint(m, r, grey, r * 0.26F);
         break;
-    case 5:
-        jaw(m.color(ginger), r, 1.2F);
-        // Two braids down to the chest, each tied off in gold.
+    case 5: // Braided: a full ginger beard and two short braids, each tied off with a gold bead.
+        chinSheet(m.color(ginger), r, {.bulk = 0.14F});
         for (float side : {-1.0F, 1.0F}) {
-            m.color(ginger).at({side * r * 0.28F, -r * 1.16F, -r * 0.6F}).capsule(r * 0.11F, r * 0.56F);
-            m.color(gold).at({side * r * 0.28F, -r * 1.32F, -r * 0.6F}).torus(r * 0.11F, r * 0.045F);
+            const Vec3 from = onHead(r * 1.1F, 180 + side * 16, -60);
+            const Vec3 to = from + Vec3{0, -r * 0.22F, r * 0.06F};
+            m.color(ginger.darker(0.1F)).at(Vec3{0}).rod(from, to, r * 0.07F);
+            for (float t : {0.3F, 0.7F}) {
+                m.color(ginger.lighter(0.08F)).at(from + (to - from) * t).sphere(r * 0.08F);
+            }
+            m.color(gold).at(to).sphere(r * 0.075F);
         }
         break;
     default:
@@ -243,6 +319,34 @@ MeshPtr beardMesh(int item, float r) {
     }
     return m.mesh();
 }
+
+namespace {
+
+/// Where a moustache's hair lies: `across` from -1 at one corner of the mouth to 1 at the other, `drop` of the head's
+/// radius below the line over the lip, on the skin.
+Vec3 overLip(float r, float across, float drop = 0) {
+    return onHead(r * 1.02F, 180 + across * 22, -11 - drop * 57.3F);
+}
+
+/// Overlapping tufts along the lip, fullest in the middle.
+void tufts(MeshBuilder& m, float r, Color colour, int count, float size) {
+    for (int i = 0; i < count; ++i) {
+        const float across = 2 * static_cast<float>(i) / static_cast<float>(count - 1) - 1;
+        m.color(colour.lighter(0.07F * static_cast<float>(i % 2)))
+            .at(overLip(r, across * 0.9F, 0.02F * across * across), {0, 0, 0}, {1.2F, 0.9F, 0.8F})
+            .sphere(r * size * (1 - 0.35F * across * across));
+    }
+}
+
+/// A line of hair along `points`, each joint rounded.
+void strand(MeshBuilder& m, std::span<const Vec3> points, float radius) {
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        m.at(Vec3{0}).rod(points[i], points[i + 1], radius);
+        m.at(points[i + 1]).sphere(radius);
+    }
+}
+
+} // namespace
 
 MeshPtr moustacheMesh(int item, float r) {
     MeshBuilder m;
@@ -261,26 +365,32 @@ MeshPtr moustacheMesh(int item, float r) {
                 .sphere(r * 0.09F);
         }
         break;
-    case 3:
-        m.color(Color::hex(0x2B1B12)).at({0, y, z}, {0, 0, 90}).capsule(r * 0.06F, r * 0.7F);
+    case 3: // The handlebar: thick over the lip, each end swept out and curled up.
+        m.color(Color::hex(0x2B1B12));
         for (float side : {-1.0F, 1.0F}) {
-            m.at({side * r * 0.4F, y + r * 0.08F, z + r * 0.05F}, {0, 90, 0}).torus(r * 0.08F, r * 0.035F);
+            const std::array<Vec3, 6> curl{overLip(r, 0),
+                                           overLip(r, side * 0.5F, 0.02F),
+                                           overLip(r, side * 0.95F),
+                                           overLip(r, side * 1.12F, -0.03F),
+                                           overLip(r, side * 1.16F, -0.08F),
+                                           overLip(r, side * 1.06F, -0.1F)};
+            strand(m, curl, r * 0.055F);
         }
         break;
-    case 4:
-        m.color(Color::hex(0xA0703F))
-            .at({0, y - r * 0.06F, z + r * 0.04F}, {0, 0, 0}, {2.2F, 1, 0.7F})
-            .sphere(r * 0.2F);
+    case 4: // Bushy: a thick brush of tufts over the whole lip.
+        tufts(m, r, Color::hex(0xA0703F), 7, 0.13F);
         break;
-    case 5:
-        m.color(silver.darker(0.2F)).at({0, y, z}, {0, 0, 90}).capsule(r * 0.06F, r * 0.62F);
+    case 5: // The horseshoe: over the lip and down both sides of the mouth to the jaw, in the hair's own dark brown.
+    {
+        const Color hair = Color::hex(0x3A2414);
+        tufts(m, r, hair, 5, 0.09F);
         for (float side : {-1.0F, 1.0F}) {
-            // Down past the corners of the mouth, close along the cheeks.
-            const Vec3 bottom{side * r * 0.3F, y - r * 0.52F, -r * 0.76F};
-            m.color(silver.darker(0.2F)).at(Vec3{0}).rod({side * r * 0.31F, y, z + r * 0.04F}, bottom, r * 0.06F);
-            m.color(gold).at(bottom).sphere(r * 0.08F);
+            const std::array<Vec3, 3> leg{overLip(r, side * 0.95F), overLip(r, side * 1.05F, 0.2F),
+                                          overLip(r, side * 1.05F, 0.36F)};
+            strand(m.color(hair), leg, r * 0.06F);
         }
         break;
+    }
     default:
         break;
     }
@@ -297,6 +407,35 @@ using namespace cosmetic_art::colors;
 
 constexpr float weatherTop = 14;
 constexpr float weatherBottom = -1;
+constexpr float weatherHalfWidth = 22;
+
+} // namespace
+
+namespace {
+
+/// Freckles scattered over the nose and both cheeks, just proud of the skin.
+void freckles(MeshBuilder& m, float r) {
+    constexpr std::array<Vec2, 7> spots{{{20, -6}, {26, -10}, {32, -5}, {24, -2}, {36, -9}, {30, -13}, {16, -10}}};
+    m.color(Color::hex(0xB8744A));
+    for (float side : {-1.0F, 1.0F}) {
+        for (const Vec2& spot : spots) {
+            m.at(onHead(r * 1.0F, 180 + side * spot.x, spot.y), {0, 0, 0}, {1, 1, 0.4F}).sphere(r * 0.028F);
+        }
+    }
+}
+
+/// A crown of leaves round the brow, their tips up, with a gold stone at the front.
+void leafCrown(MeshBuilder& m, float r) {
+    constexpr int leaves = 18;
+    for (int i = 0; i < leaves; ++i) {
+        const float round = 360.0F * static_cast<float>(i) / leaves;
+        const Vec3 at = onHead(r * 1.02F, round, 42);
+        m.color(i % 2 == 0 ? green : green.lighter(0.12F))
+            .at(at, {-24, round, 0}, {0.55F, 1.25F, 0.3F})
+            .sphere(r * 0.16F);
+    }
+    m.color(gold).at(onHead(r * 1.06F, 180, 40)).sphere(r * 0.1F);
+}
 
 } // namespace
 
@@ -307,14 +446,14 @@ MeshPtr headExtrasMesh(int item, float r) {
         for (float side : {-1.0F, 1.0F}) {
             m.color(Color::hex(0xF0C2A0)).at({side * r * 1.0F, 0, 0}, {0, 0, 0}, {0.45F, 1, 0.8F}).sphere(r * 0.38F);
         }
+        freckles(m, r);
         break;
     case 2:
         m.color(turquoise).at({0, r * 0.5F, 0}, {0, 0, 0}, {1, 0.3F, 1}).cylinder(r * 0.9F, r * 0.6F);
         m.color(white).at({0, r * 0.5F, 0}, {0, 0, 0}, {1, 0.08F, 1}).cylinder(r * 0.92F, r * 0.6F);
         break;
     case 3:
-        m.color(green).at({0, r * 0.62F, 0}, {8, 0, 0}).torus(r * 0.82F, r * 0.1F);
-        m.color(gold).at({0, r * 1.15F, -r * 0.2F}).sphere(r * 0.18F);
+        leafCrown(m, r);
         break;
     default:
         break;
@@ -525,20 +664,39 @@ std::string patchPicture(int position) {
 
 } // namespace
 
-MeshPtr chestPatchMesh(float torsoRadius, float spread, float lift) {
-    // A capsule whose straight middle is short: round it over the chest, following the curve above and below.
-    const float halfStraight = torsoRadius * 0.23F;
-    const float halfAngle = 0.9F * spread;
-    const float halfHeight = torsoRadius * 0.62F * spread;
+MeshPtr sleevePatchMesh(float sleeveRadius, float top, float bottom, float facing) {
+    // Wrapped round the sleeve, a little proud of it, centred on `facing` degrees round from the front.
+    constexpr float halfRound = 75;
+    const float r = sleeveRadius * 1.05F;
     return MeshBuilder()
-        .surface(8, 6,
+        .surface(8, 2,
                  [=](float u, float v) {
-                     const float a = halfAngle * (1 - 2 * u);
-                     const float y = halfHeight * (1 - 2 * v);
-                     const float over = std::max(0.0F, std::abs(y) - halfStraight);
-                     const float r = std::sqrt(std::max(0.0F, torsoRadius * torsoRadius - over * over)) + lift;
-                     return Vec3{r * std::sin(a), y, r * std::cos(a)};
+                     const float a = (facing + halfRound * (2 * u - 1)) * pi / 180;
+                     return Vec3{r * std::sin(a), top + (bottom - top) * v, r * std::cos(a)};
                  })
+        .mesh();
+}
+
+Sleeve bigHeadedSleeve() {
+    const Proportions& body = proportionsOf(Build::bigHeaded);
+    return {.radius = body.limbRadius * 1.35F, .hem = -body.armLength * 0.4F};
+}
+
+MeshPtr positionSleeveMesh() {
+    constexpr float facing = 55;
+    const Sleeve sleeve = bigHeadedSleeve();
+    return sleevePatchMesh(sleeve.radius, sleeve.hem * 0.1F, sleeve.hem * 0.75F, facing);
+}
+
+MeshPtr clubCuffMesh(float sleeveRadius, float y, Color main, Color second) {
+    // Two rings round the sleeve's hem, in the club's two colours, main above.
+    return MeshBuilder()
+        .color(main)
+        .at({0, y, 0}, {90, 0, 0})
+        .torus(sleeveRadius, sleeveRadius * 0.14F)
+        .color(second)
+        .at({0, y - sleeveRadius * 0.26F, 0}, {90, 0, 0})
+        .torus(sleeveRadius * 0.98F, sleeveRadius * 0.1F)
         .mesh();
 }
 
@@ -618,10 +776,10 @@ MeshPtr positionBootMesh(int position) {
     const Color c = cosmetic_art::positionColour(position);
     MeshBuilder m;
     // Drawn hanging down -y, the heel at -z and the toe at +z, then stood up the leg.
-    m.color(c).at({0, bootAnkle, -0.02F}).torus(0.115F, position == 1 ? 0.06F : 0.035F);
+    m.color(c).at({0, bootAnkle, -0.02F}).torus(0.1F, 0.018F);
     switch (position) {
-    case 1: // The keeper's padded toe.
-        m.at({0, -0.02F, 0.26F}, {0, 0, 0}, {1.15F, 0.8F, 0.7F}).sphere(0.11F);
+    case 1: // The keeper's padded toe cap.
+        m.at({0, -0.05F, 0.27F}, {0, 0, 0}, {1.1F, 0.5F, 0.6F}).sphere(0.07F);
         break;
     case 2: // A wing on the heel.
         heelWings(m);
@@ -639,7 +797,7 @@ MeshPtr positionBootMesh(int position) {
         heelFlames(m, c);
         break;
     case 7: // A pompom on the laces.
-        m.at({0, -0.1F, 0.14F}).sphere(0.075F);
+        m.at({0, -0.1F, 0.14F}).sphere(0.045F);
         break;
     case 8: // Two fins behind the heel.
         for (float x : {-0.05F, 0.05F}) {
@@ -678,6 +836,7 @@ void addWeather(Object& parent, int item) {
         return;
     }
     const bool snow = item == 2;
+    const bool storm = item == 3;
     const MeshPtr drop = snow ? MeshBuilder().color(white).tint(0).sphere(0.07F).mesh()
                               : MeshBuilder().color(Color::hex(0xBFE3FF)).tint(0).box({0.02F, 0.5F, 0.02F}).mesh();
     Object& fall = parent.addChild(snow ? "snow" : "rain");
@@ -690,23 +849,52 @@ void addWeather(Object& parent, int item) {
         seed = seed * 1664525U + 1013904223U;
         return static_cast<float>(seed >> 8) / static_cast<float>(1U << 24);
     };
-    const int count = item == 3 ? 900 : 600;
+    const float speed = snow ? 1.5F : storm ? 17.0F : 11.0F;
+    // The storm's wind drives its rain in slanting streaks; the others fall nearly straight.
+    const float drift = snow ? 0.4F : storm ? 7.0F : 0.5F;
+    const float lean = snow ? 0 : std::atan2(drift, speed) * 180 / pi;
+    const int count = storm ? 1100 : 600;
     for (int i = 0; i < count; ++i) {
-        const Vec3 at{-22 + 44 * next(), weatherBottom + (weatherTop - weatherBottom) * next(), -4 + 14 * next()};
-        Mat4 place{1};
-        place[3] = glm::vec4(at, 1);
-        drops.push_back({.place = place});
+        const Vec3 at{-weatherHalfWidth + 2 * weatherHalfWidth * next(),
+                      weatherBottom + (weatherTop - weatherBottom) * next(), -4 + 14 * next()};
+        drops.push_back({.place = glm::translate(Mat4{1}, at) * glm::rotate(Mat4{1}, -lean * pi / 180, Vec3{0, 0, 1})});
     }
-    fall.add<Falling>(snow ? 1.5F : item == 3 ? 16.0F : 11.0F, snow ? 0.4F : item == 3 ? 2.5F : 0.5F);
+    fall.add<Falling>(speed, drift);
     // Clouds take some of the floodlights' glare; a storm takes more.
-    fall.add<Overcast>(snow ? 0.92F : item == 3 ? 0.7F : 0.85F);
-    if (item == 3) {
-        // The storm's sky: a dark veil high over the ground.
+    fall.add<Overcast>(snow ? 0.92F : storm ? 0.7F : 0.85F);
+    if (storm) {
+        // The storm's sky: a dark veil high over the ground, and its lightning.
         parent.addChild("storm").add<Renderer>(MeshBuilder().at({0, 30, 40}).quad({200, 60}).mesh(),
                                                Material{.color = Color::hex(0x1A2233).withAlpha(0.6F),
                                                         .lit = false,
                                                         .blend = Blend::transparent,
                                                         .twoSided = true});
+        fall.add<Lightning>();
+    }
+}
+
+void Lightning::onUpdate() {
+    frame_ = (frame_ + 1) % everyFrames;
+    const bool lit = frame_ < firstFlash || (frame_ >= firstFlash + gap && frame_ < firstFlash + gap + secondFlash);
+    light(lit);
+}
+
+void Lightning::onRunningChanged() {
+    if (!running()) {
+        light(false);
+    }
+}
+
+void Lightning::light(bool lit) {
+    if (lit == lit_) {
+        return;
+    }
+    lit_ = lit;
+    constexpr float flash = 2.2F;
+    Lighting& lighting = scene().state<Lighting>();
+    const float scale = lit ? flash : 1 / flash;
+    for (Color* light : {&lighting.sun, &lighting.ambient}) {
+        *light = {light->r * scale, light->g * scale, light->b * scale, light->a};
     }
 }
 
@@ -735,13 +923,16 @@ void Falling::onUpdate() {
         if (at.y < weatherBottom) {
             at.y += weatherTop - weatherBottom;
         }
+        // What the wind blows off one end of the ground comes back in at the other.
+        if (at.x < -weatherHalfWidth) {
+            at.x += 2 * weatherHalfWidth;
+        }
         drop.place[3] = glm::vec4(at, 1);
     }
 }
 
 } // namespace chaman::art::cosmetic
 
-#include "art/figure.h"
 #include "shared/cosmetic_catalogue.h"
 
 namespace chaman::art::cosmetic {
@@ -766,15 +957,92 @@ Objects hang(Object& parent, std::string name, int first, int last, MeshPtr (*ma
 constexpr std::array<std::optional<Color>, 4> headSkins{
     {std::nullopt, Color::hex(0xF6D2B3), Color::hex(0xB7774B), Color::hex(0xFFC83D)}};
 
-void SkinTone::onRunningChanged() {
-    if (Renderer* face = face_.get()) {
-        FaceLook look = look_;
-        if (running()) {
-            look.skin = skin_;
-        }
-        face->ownMaterial().texture = facePicture(look, FaceState::normal);
+SkinTone::SkinTone(Ref<Renderer> face, FaceLook look, Color skin, Objects hands)
+    : face_(std::move(face)), hands_(std::move(hands)) {
+    FaceLook dressed = look;
+    dressed.skin = skin;
+    for (const FaceState state : {FaceState::normal, FaceState::wince}) {
+        const auto i = static_cast<std::size_t>(state == FaceState::wince);
+        own_.at(i) = facePicture(look, state);
+        skinned_.at(i) = facePicture(dressed, state);
     }
 }
+
+void SkinTone::onRunningChanged() {
+    if (Renderer* face = face_.get()) {
+        face->ownMaterial().texture = running() ? skinned_[0] : own_[0];
+    }
+    for (const Ref<Object>& hand : hands_) {
+        if (Object* one = hand.get()) {
+            one->setShown(running());
+        }
+    }
+}
+
+void SkinTone::onLateUpdate() {
+    // The match shows the figure's own wince and its own face after it; put this skin back on either.
+    Renderer* face = face_.get();
+    if (!face || !face->material()) {
+        return;
+    }
+    for (std::size_t i = 0; i < own_.size(); ++i) {
+        if (face->material()->texture == own_.at(i)) {
+            face->ownMaterial().texture = skinned_.at(i);
+        }
+    }
+}
+
+namespace {
+
+/// A cover over each forearm and hand in the skin of a head item, hidden until that item is worn.
+Objects handCovers(Object& figure, Color skin, int item) {
+    const Proportions& p = proportionsOf(Build::bigHeaded);
+    const MeshPtr cover = MeshBuilder()
+                              .color(skin)
+                              .at({0, -p.armLength * 0.6F, 0})
+                              .capsule(p.limbRadius * 1.06F, p.armLength * 0.8F)
+                              .at({0, -p.armLength, 0})
+                              .sphere(p.limbRadius * 1.46F)
+                              .mesh();
+    Objects covers;
+    for (const std::string_view arm : {"armLeft", "armRight"}) {
+        if (Object* joint = figure.findDescendant(arm)) {
+            Object& one = joint->addChild(fmt::format("hands{}", item));
+            one.add<Renderer>(cover);
+            one.hide();
+            covers.emplace_back(one);
+        }
+    }
+    return covers;
+}
+
+} // namespace
+
+namespace {
+
+/// The bought boots' picture shows on the whole upper, which is white under it, and the sole stays plain beneath:
+/// the figure's own boots are dark, which would black out any picture laid over them.
+void wearBootsOf(const std::array<Ref<Object>, 2>& boots) {
+    const Vec3 size = proportionsOf(Build::bigHeaded).bootSize;
+    // Modelled upside down, as the figure's own boot is.
+    const MeshPtr upper =
+        MeshBuilder().detail(16).color(white).at({0, 0, size.z * 0.2F}).roundedBox(size, size.y * 0.45F).mesh();
+    const MeshPtr sole = MeshBuilder()
+                             .color(Color::hex(0xF2F2F2))
+                             .at({0, size.y * 0.42F, size.z * 0.2F})
+                             .box({size.x * 0.9F, size.y * 0.18F, size.z * 0.92F})
+                             .mesh();
+    for (const Ref<Object>& boot : boots) {
+        if (Object* mesh = boot.get()) {
+            if (auto* renderer = mesh->find<Renderer>()) {
+                renderer->setMesh(upper);
+            }
+            mesh->addChild("sole").add<Renderer>(sole);
+        }
+    }
+}
+
+} // namespace
 
 WornParts wearOn(Object& figure, const FaceLook& face) {
     const float r = proportionsOf(Build::bigHeaded).headRadius;
@@ -791,13 +1059,15 @@ WornParts wearOn(Object& figure, const FaceLook& face) {
     parts.heads = hang(worn, "heads", 0, rowOf(Category::head).size(), headExtrasMesh, r);
     for (std::size_t item = 0; item < parts.heads.size(); ++item) {
         if (const auto skin = headSkins.at(item)) {
-            parts.heads[item]->add<SkinTone>(head->find<Renderer>(), face, *skin);
+            parts.heads[item]->add<SkinTone>(head->find<Renderer>(), face, *skin,
+                                             handCovers(figure, *skin, static_cast<int>(item)));
         }
     }
     parts.hares = hang(worn, "hares", 1, rowOf(Category::hare).size(), hairMesh, r * 1.02F);
     parts.beards = hang(worn, "beards", 1, rowOf(Category::beard).size(), beardMesh, r);
     parts.moustaches = hang(worn, "moustaches", 1, rowOf(Category::mustache).size(), moustacheMesh, r);
     parts.boots = {near->findDescendant("mesh"), far->findDescendant("mesh")};
+    wearBootsOf(parts.boots);
     return parts;
 }
 

@@ -33,15 +33,25 @@ struct GroundMeshes {
 };
 GroundMeshes groundMeshes(int item);
 
-/// What a field position puts on the user's figure, positions counting from 1: a patch on the chest with the
-/// position's shirt number, wrapped round a torso of radius `torsoRadius` at `lift` above it, `spread` times the
-/// usual size, and a piece round the ankle of each boot,
-/// in the boot's own frame (its toe along +z, the ankle towards +y).
-MeshPtr chestPatchMesh(float torsoRadius, float spread, float lift);
+/// What a field position puts on the user's figure, positions counting from 1: a patch with the position's shirt
+/// number wrapped round the sleeve, of radius `sleeveRadius`, from `top` to `bottom` in the arm's frame and centred on
+/// `facing` degrees round from the front, and a piece round the ankle of each boot, in the boot's own frame (its toe
+/// along +z, the ankle towards +y). Neither covers the shirt's front or the boot that was bought.
+MeshPtr sleevePatchMesh(float sleeveRadius, float top, float bottom, float facing);
+/// The big-headed figure's sleeve, which hangs from the shoulder as a rounded tube over the top 0.4 of the arm.
+struct Sleeve {
+    float radius;
+    float hem;
+};
+Sleeve bigHeadedSleeve();
+/// The position's patch on that sleeve, turned from the front towards the outside of the right arm, the one nearer the
+/// camera, so that it reads from the front and the side.
+MeshPtr positionSleeveMesh();
 Material positionPatchMaterial(int position);
 MeshPtr positionBootMesh(int position);
-/// The worn club marks the position's pieces without hiding them or the kit: a stripe in its colours along each side
-/// of the boot. Its crest is a small badge made with chestPatchMesh.
+/// The worn club marks the position's pieces without hiding them or sitting on the kit as its crest: two rings in
+/// its colours round the sleeve's hem at `y`, and a stripe in its colours along each side of the boot.
+MeshPtr clubCuffMesh(float sleeveRadius, float y, Color main, Color second);
 MeshPtr clubBootMesh(Color main, Color second);
 
 /// Rain, snow or a storm's rain over the pitch, one instance a drop; none for 0. Falling makes it fall.
@@ -56,6 +66,25 @@ public:
 private:
     float speed_;
     float drift_;
+};
+
+/// A storm's lightning: now and then the whole ground flashes white, twice.
+class Lightning : public Component {
+public:
+    void onUpdate() override;
+    void onRunningChanged() override;
+
+    /// Frames from one strike to the next, and those of its two flashes.
+    static constexpr int everyFrames = 260;
+    static constexpr int firstFlash = 5;
+    static constexpr int gap = 4;
+    static constexpr int secondFlash = 7;
+
+private:
+    void light(bool lit);
+
+    int frame_ = 0;
+    bool lit_ = false;
 };
 
 /// Dims the scene's light while it runs, as a cloudy sky would, and gives it back once it stops.
@@ -76,16 +105,20 @@ private:
 
 namespace chaman::art::cosmetic {
 
-/// Gives a figure's face the skin of a head item while it runs, and its own skin back once it stops.
+/// Gives a figure's face and hands the skin of a head item while it runs, and their own skin back once it stops.
+/// The face keeps that skin when it winces and when it comes back from a wince.
 class SkinTone : public Component {
 public:
-    SkinTone(Ref<Renderer> face, FaceLook look, Color skin) : face_(std::move(face)), look_(look), skin_(skin) {}
+    SkinTone(Ref<Renderer> face, FaceLook look, Color skin, Objects hands);
     void onRunningChanged() override;
+    void onLateUpdate() override;
 
 private:
     Ref<Renderer> face_;
-    FaceLook look_;
-    Color skin_;
+    /// The figure's own pictures, normal and wincing, and the same in the item's skin.
+    std::array<Picture, 2> own_;
+    std::array<Picture, 2> skinned_;
+    Objects hands_;
 };
 
 /// What a jointed figure can wear, each group hidden until a rule shows one: head extras from the free default,

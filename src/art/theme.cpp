@@ -68,9 +68,9 @@ ui::Label& amount(Object& parent, ui::Box box, std::string_view iconName, std::s
                          .radius = height / 2,
                          .border = rimWidth,
                          .borderColor = white.withAlpha(0.12F)});
-    // The icon stands a little proud of the pill's right end.
-    const float iconSize = height + 8;
-    image(pill, ui::right(-8, 0, {iconSize, iconSize}), icon(iconName));
+    // The icon fills the pill's right end and stays within it, clear of the next pill.
+    const float iconSize = height;
+    image(pill, ui::right(0, 0, {iconSize, iconSize}), icon(iconName));
     return label(pill, ui::inset(0, iconSize - 4, 0, 12), text,
                  sized(style::heading, std::clamp(height * 0.55F, 20.0F, 32.0F)));
 }

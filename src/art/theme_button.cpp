@@ -16,6 +16,9 @@ constexpr float backHeight = 72;
 constexpr float screenMargin = 16;
 constexpr float restingRim = 2;
 constexpr float hoveredRim = 3;
+/// The focus ring stands this far out from the button, this thick.
+constexpr float ringGap = 5;
+constexpr float ringWidth = 4;
 
 struct Built {
     ui::Button& button;
@@ -27,6 +30,14 @@ Built build(Object& parent, std::string name, ui::Box box, ButtonSkin::Settings 
     Object& object = ui::addFrame(parent, box, std::move(name));
     const Vec2 size = ui::sizeOf(object);
     const float radius = std::min(cornerRadius, (size.y - lipHeight) / 2);
+    const float out = ringGap + ringWidth;
+    Object& ring = ui::addFrame(object, ui::inset(-out, -out, -out, -out), "focus");
+    ring.add<ui::Plate>({.color = palette::cream.withAlpha(0),
+                         .radius = radius + out,
+                         .border = ringWidth,
+                         .borderColor = palette::cream});
+    ring.hide();
+    skin.focusRing = ring;
     ui::addFrame(object, {{0, 0}, {4, 6}, {-8, 0}, {1, 1}}, "shade")
         .add<ui::Plate>({.color = black.withAlpha(0.28F), .radius = radius});
     skin.lip = ui::addFrame(object, ui::fill(), "lip").add<ui::Plate>({.radius = radius});
@@ -105,6 +116,9 @@ void ButtonSkin::apply(ui::Button::State state) {
                   palette::cream.withAlpha(0.6F), faded(colors.outline)};
     }
     const float light = state == State::hovered ? 0.3F : 0.18F;
+    if (Object* ring = settings_.focusRing.get()) {
+        ring->setShown(state == State::hovered);
+    }
     if (ui::Plate* plate = settings_.facePlate.get()) {
         plate->look.color = colors.face.lighter(light);
         plate->look.bottomColor = state == State::down ? colors.face.darker(0.08F) : colors.face;

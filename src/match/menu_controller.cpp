@@ -10,6 +10,9 @@
 #include "platform/store/store.h"
 #include "shared/scene_names.h"
 
+#include <array>
+#include <string_view>
+
 namespace chaman {
 
 void MenuController::onCreate() {
@@ -34,6 +37,20 @@ void MenuController::onUpdate() {
 }
 
 void MenuController::checkTap() {
+    // The arrows turn the carousel as its buttons do, the right arrow by the button on the right, and Enter or
+    // Space starts.
+    static constexpr std::array<std::pair<Key, std::string_view>, 4> keys{{{Key::right, "Button-Prev"},
+                                                                           {Key::left, "Button-Next"},
+                                                                           {Key::enter, "Button-Start"},
+                                                                           {Key::space, "Button-Start"}}};
+    for (const auto& [key, name] : keys) {
+        if (input().pressed(key)) {
+            if (Object* button = scene().root().findDescendant(name)) {
+                actOn(*button);
+                return;
+            }
+        }
+    }
     std::optional<Vec2> tappedAt;
     const auto touches = input().touches();
     if (!touches.empty()) {

@@ -1,3 +1,4 @@
+#include "art/cosmetics_art.h"
 #include "art/cosmetics_pictures.h"
 #include "art/theme.h"
 #include "platform/graphics/offscreen_painter.h"
@@ -72,6 +73,43 @@ TEST(CosmeticPictures, TheDearestOfEachCategoryLooksIt) {
         EXPECT_EQ(prestigeOf(row.category, dearest), 3) << row.key;
     }
     EXPECT_EQ(prestigeOf(Category::ball, 1), 1) << "7,000 is the cheapest ball";
+}
+
+/// Which pixels stand out brighter than the picture's own mean: its pattern whatever its colours.
+std::vector<bool> brightShape(const Pixels& drawn) {
+    const std::size_t count = drawn.rgba.size() / 4;
+    std::vector<float> light(count);
+    float mean = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        light[i] = drawn.rgba[4 * i] * 0.3F + drawn.rgba[4 * i + 1] * 0.59F + drawn.rgba[4 * i + 2] * 0.11F;
+        mean += light[i] / static_cast<float>(count);
+    }
+    std::vector<bool> shape(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        shape[i] = light[i] > mean;
+    }
+    return shape;
+}
+
+TEST(CosmeticPictures, NoTwoWornBallsOrBootsShareAPatternInOtherColours) {
+    constexpr glm::ivec2 small{128, 64};
+    for (const auto& [category, texture] : {std::pair{Category::ball, &cosmetic_art::ballTexture},
+                                            std::pair{Category::shoe, &cosmetic_art::bootTexture}}) {
+        std::vector<std::vector<bool>> shapes;
+        for (int item = 0; item <= rowOf(category).size(); ++item) {
+            shapes.push_back(brightShape(rasterise(texture(item), small)));
+        }
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            for (std::size_t j = i + 1; j < shapes.size(); ++j) {
+                int differing = 0;
+                for (std::size_t p = 0; p < shapes[i].size(); ++p) {
+                    differing += shapes[i][p] != shapes[j][p];
+                }
+                EXPECT_GT(static_cast<float>(differing) / static_cast<float>(shapes[i].size()), 0.15F)
+                    << rowOf(category).key << " " << i << " and " << j << " differ only in colour";
+            }
+        }
+    }
 }
 
 /// Every tile on one sheet, a row a category, into build/screenshots for a person to look at.

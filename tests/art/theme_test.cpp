@@ -103,6 +103,39 @@ TEST_F(Theme, APressedButtonSinksOntoItsLipAndADisabledOneLosesItsColourUnlessIt
     EXPECT_GT(faceColor(page.play).r, faceColor(page.play).g * 2);
 }
 
+TEST_F(Theme, TheKeyboardsFocusWearsARingThatMovesWithIt) {
+    const auto ringed = [this] {
+        std::vector<std::string> names;
+        for (const ui::Placed& each : canvas().layout()) {
+            if (each.object->name() == "focus") {
+                names.push_back(each.object->parent()->name());
+            }
+        }
+        return names;
+    };
+    EXPECT_THAT(ringed(), IsEmpty());
+    tapKey(Key::right);
+    const std::vector<std::string> first = ringed();
+    ASSERT_EQ(first.size(), 1U);
+    tapKey(Key::down);
+    const std::vector<std::string> second = ringed();
+    ASSERT_EQ(second.size(), 1U);
+    EXPECT_NE(second, first);
+}
+
+TEST_F(Theme, TheTopBarsIconsStayWithinTheirPills) {
+    for (const ui::Label* amount : {&page.top.coins, &page.top.gems, &page.top.name}) {
+        const Object& pill = *amount->object().parent();
+        const ui::Rect outside = placed(pill).rect;
+        for (const ui::Placed& each : canvas().layout()) {
+            if (each.object->parent() == &pill && each.object->find<ui::Image>()) {
+                EXPECT_GE(each.rect.topLeft.x, outside.topLeft.x) << pill.name();
+                EXPECT_LE(each.rect.topLeft.x + each.rect.size.x, outside.topLeft.x + outside.size.x) << pill.name();
+            }
+        }
+    }
+}
+
 TEST_F(Theme, EscapePressesTheBackButtonAndThenTheConfirmationsNo) {
     int backs = 0;
     page.back.then([&] { ++backs; });

@@ -293,6 +293,29 @@ TEST(DressingJourney, TheQuickMatchAndTheBigPrizeBuildNoDressingButTheBigPrizeNa
     }
 }
 
+TEST(DressingJourney, TheQuickMatchIsPlayedInTheWornClubsKitAndTheComputerChangesOutOfIt) {
+    const auto shirtOf = [](Journey& journey, std::string_view body) {
+        return journey.find(body).findDescendant("torso")->get<Renderer>().material()->texture;
+    };
+    Journey bare;
+    bare.load("Game");
+    const Picture fixedCpu = shirtOf(bare, "Cpu");
+    // The computer's fixed kit is yellow, as Sepahan's is; Persepolis plays in red.
+    const std::pair<std::string_view, bool> clubs[] = {{"Persepolis", false}, {"Sepahan", true}};
+    for (const auto& [club, cpuChanges] : clubs) {
+        SCOPED_TRACE(club);
+        int item = 1;
+        while (DomesticClubNames.at(item)->id != club) {
+            ++item;
+        }
+        Journey journey;
+        journey.set("Team", item);
+        journey.load("Game");
+        EXPECT_TRUE(shirtOf(journey, "Player") == art::shirtPicture(dressing::figureKit(*homeKitOf(club))));
+        EXPECT_EQ(!(shirtOf(journey, "Cpu") == fixedCpu), cpuChanges);
+    }
+}
+
 TEST(DressingJourney, TheTrophyShowsTheChampionsSquadAndTheBigPrizeShowsItAlone) {
     struct Won {
         int objects;

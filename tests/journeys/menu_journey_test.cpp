@@ -57,6 +57,22 @@ TEST(MenuJourney, AFirstRunTakesEveryWelcomeGiftBuysAndKeepsItAllAfterARestart) 
     EXPECT_THAT(buttons, Contains("menu.video"));
 }
 
+TEST(MenuJourney, EnterOrSpaceTakesTheWelcomeGiftWhoseButtonIsThePanelsOnly) {
+    for (const Key key : {Key::enter, Key::space}) {
+        Journey game;
+        game.load("Menu");
+        game.type("سارا");
+        game.press("name.ok");
+        ASSERT_EQ(game.buttons(), std::vector<std::string>{"welcome.collect"});
+        game.key(key, true);
+        game.wait(0.1F);
+        game.key(key, false);
+        game.wait(0.5F);
+        EXPECT_EQ(game.get("MoneyAmount"), grants::Adddmoneyandtoken.coins) << static_cast<int>(key);
+        EXPECT_THAT(game.buttons(), Not(Contains("welcome.collect")));
+    }
+}
+
 TEST(MenuJourney, WithNothingInTheWalletTheVideoTheBigPrizeAndTrainingStayOpen) {
     Journey game;
     game.returning();

@@ -71,7 +71,9 @@ TEST(ShopJourney, BuysAndWearsOneOfEachKindAndFindsThemAfterARestartInThePreview
         EXPECT_THAT(game.buttons(), Not(Contains(fmt::format("shop.wear.{}.{}", key, c.item)))) << "not owned yet";
         game.press(fmt::format("shop.buy.{}.{}", key, c.item));
         EXPECT_THAT(game.buttons(), Not(Contains(fmt::format("shop.buy.{}.{}", key, c.item)))) << "paid twice";
-        game.press(fmt::format("shop.wear.{}.{}", key, c.item));
+        // Bought, it is worn at once, with no second press.
+        EXPECT_EQ(game.get(key), c.item) << key;
+        EXPECT_THAT(game.buttons(), Not(Contains(fmt::format("shop.wear.{}.{}", key, c.item)))) << "worn already";
     }
     game.press("shop.tab.Position");
     game.press(fmt::format("shop.wear.Position.{}", position));

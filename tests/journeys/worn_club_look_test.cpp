@@ -11,23 +11,49 @@
 namespace chaman {
 namespace {
 
-/// The user's figure as Brazil in the nations cup, with the club item and field position given, as drawn.
-Pixels brazilWearing(int club, int position) {
+constexpr int brazil = 4;
+
+/// The part of a drawing that the user's figure stands in, about its middle, so that the stands do not count.
+Pixels around(const Pixels& whole, Vec2 middle) {
+    constexpr glm::ivec2 size{160, 170};
+    const glm::ivec2 corner{static_cast<int>(middle.x) - size.x / 2, whole.size.y - static_cast<int>(middle.y) - 90};
+    Pixels part{.size = size, .rgba = std::vector<std::uint8_t>(static_cast<std::size_t>(size.x * size.y * 4))};
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const glm::ivec2 from = glm::clamp(corner + glm::ivec2{x, y}, glm::ivec2{0}, whole.size - 1);
+            for (int channel = 0; channel < 4; ++channel) {
+                part.rgba[static_cast<std::size_t>(((y * size.x) + x) * 4 + channel)] =
+                    whole.rgba[static_cast<std::size_t>(((from.y * whole.size.x) + from.x) * 4 + channel)];
+            }
+        }
+    }
+    return part;
+}
+
+/// The user's figure as a nation of the nations cup, Brazil unless another is given, with the club item and field
+/// position given, as drawn.
+Pixels brazilWearing(int club, int position, int nation = brazil) {
     Journey game;
     game.returning();
     game.set("Objects", 12);
-    game.set("Nationaldress", 4);
+    game.set("Nationaldress", nation);
     game.set("CpuNationaldress", 2);
     game.set("Team", club);
     game.set("Position", position);
     game.load("GameFWJANAN");
-    game.wait(1);
-    const auto file = std::filesystem::temp_directory_path() / fmt::format("worn-club-{}-{}.png", club, position);
+    // Past the line-ups, which stand over the figure at kick-off, with the ball held high over the middle.
+    for (int i = 0; i < 10; ++i) {
+        game.place("Ball", {0, 9, 0});
+        game.wait(0.5F);
+    }
+    const std::optional<Vec2> middle = game.screenPoint(game.find("Player"));
+    const auto file =
+        std::filesystem::temp_directory_path() / fmt::format("worn-club-{}-{}-{}.png", club, position, nation);
     game.shot(file);
     std::ifstream in(file, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
     std::filesystem::remove(file);
-    return rasterise(bytes);
+    return around(rasterise(bytes), middle.value_or(Vec2{0}));
 }
 
 /// The pixels that plainly differ between two drawings of one moment.
@@ -46,6 +72,10 @@ TEST(WornClubLook, MarksThePositionWithoutCoveringItOrTheKitOfTheTeamPlayed) {
     // A panel over the chest would change more than the position's patch that it lay over.
     EXPECT_LT(clubMarks * 2, positionPieces)
         << "the club covers " << clubMarks << " pixels, the position " << positionPieces;
+    // The kit is what changes when another nation is played; the marks together cover less than a third of it.
+    const int kit = changed(bare, brazilWearing(0, 0, brazil + 1));
+    EXPECT_LT((positionPieces + clubMarks) * 3, kit)
+        << "the marks cover " << positionPieces + clubMarks << " pixels of a kit of " << kit;
 }
 
 } // namespace

@@ -57,8 +57,8 @@ TEST_F(KitApplier, DressesTheKeeperTenPlayersFlagAndNameOfTheChosenTeam) {
     };
     const Case cases[] = {
         {"Winnerdress", 3, "تراکتور"},
-        {"PlayerAfcFriendlydress", 17, "چيانگ ری"},
-        {"PlayerAsiaNationalFriendlydress", 24, "يمن"},
+        {"PlayerAfcFriendlydress", 17, "چیانگ ری"},
+        {"PlayerAsiaNationalFriendlydress", 24, "یمن"},
         {"CpuAfcdress", 3, "الاهلی"},
         {"CpuAsiaNationaldress", 16, "ازبکستان"},
     };

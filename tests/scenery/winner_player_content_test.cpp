@@ -52,10 +52,10 @@ TEST_F(Champion, DressesEachSquadAsTheTeamItsCompetitionNames) {
         std::string_view label;
     };
     // The nations cups name their champions from their own lists.
-    const Case cases[] = {{"Winnerdress", 16, "پيکان"},
+    const Case cases[] = {{"Winnerdress", 16, "پیکان"},
                           {"Afcdress", 5, "ذوب آهن"},
-                          {"Nationaldress", 3, "بلژيک"},
-                          {"AsiaNationaldress", 3, "چين"}};
+                          {"Nationaldress", 3, "بلژیک"},
+                          {"AsiaNationaldress", 3, "چین"}};
     for (const Case& each : cases) {
         SCOPED_TRACE(each.key);
         game_.store().setInt(each.key, each.value);

@@ -9,7 +9,7 @@
 namespace chaman {
 namespace {
 
-TEST(TeamLists, HaveTheirSizesAndNoTeamTwice) {
+TEST(TeamLists, HaveTheirSizesNoTeamTwiceAndPersianLetters) {
     const std::tuple<const TeamList&, int> lists[] = {
         {DomesticClubNames, 16},   {TrainerClubNames, 16}, {AsianFriendlyClubNames, 32},   {AsianCupClubNames, 16},
         {FriendlyNationNames, 32}, {NationsCupNames, 16},  {AsianFriendlyNationNames, 24}, {AsianCupNationNames, 16},
@@ -20,6 +20,9 @@ TEST(TeamLists, HaveTheirSizesAndNoTeamTwice) {
         for (const Team& team : list.teams) {
             ids.insert(team.id);
             labels.insert(team.label);
+            // Persian spells yeh and kaf with its own letters, which join and dot differently from the Arabic ones.
+            EXPECT_EQ(team.label.find("\u064A"), std::string_view::npos) << team.id;
+            EXPECT_EQ(team.label.find("\u0643"), std::string_view::npos) << team.id;
         }
         EXPECT_EQ(static_cast<int>(ids.size()), size);
         EXPECT_EQ(static_cast<int>(labels.size()), size);
@@ -34,25 +37,25 @@ TEST(TeamLists, NameTheTeamOfAKeyByItsPosition) {
         std::string_view label;
     };
     const Case cases[] = {
-        {"PlayerAfcFriendlydress", 17, "Chiang Rai", "چيانگ ری"},
-        {"PlayerNationalFriendlydress", 17, "Mexico", "مکزيک"},
+        {"PlayerAfcFriendlydress", 17, "Chiang Rai", "چیانگ ری"},
+        {"PlayerNationalFriendlydress", 17, "Mexico", "مکزیک"},
         {"PlayerAsiaNationalFriendlydress", 17, "South Korea", "کره جنوبی"},
         {"Winnerdress", 17, "", ""},
         {"Afcdress", 3, "Tractor", "تراکتور"},
         {"CpuAfcdress", 3, "Al Ahli", "الاهلی"},
-        {"PlayerFriendlydress", 6, "Aluminium Arak", "آلومينيوم اراک"},
-        {"PlayerTraningdress", 6, "Machine Sazi", "ماشين سازی"},
-        {"PlayerTraningdress", 13, "Shahin Bushehr", "شاهين بوشهر"},
+        {"PlayerFriendlydress", 6, "Aluminium Arak", "آلومینیوم اراک"},
+        {"PlayerTraningdress", 6, "Machine Sazi", "ماشین سازی"},
+        {"PlayerTraningdress", 13, "Shahin Bushehr", "شاهین بوشهر"},
         {"PlayerNationalFriendlydress", 14, "Morocco", "مراکش"},
-        {"Nationaldress", 3, "Belgium", "بلژيک"},
-        {"PlayerNationalFriendlydress", 3, "Australia", "استراليا"},
+        {"Nationaldress", 3, "Belgium", "بلژیک"},
+        {"PlayerNationalFriendlydress", 3, "Australia", "استرالیا"},
         {"CpuNationalFriendlydress", 30, "Switzerland", "سوئیس"},
-        {"CpuNationaldress", 15, "Switzerland", "سوئيس"},
+        {"CpuNationaldress", 15, "Switzerland", "سوئیس"},
         {"AsiaNationaldress", 16, "Uzbekistan", "ازبکستان"},
-        {"CpuAsiaNationalFriendlydress", 24, "Yemen", "يمن"},
-        {"PlayerAfcFriendlydress", 32, "Yokohama", "يوکوهاما"},
-        {"CpuWinnerdress", 1, "Persepolis", "پرسپوليس"},
-        {"CpuJamhazfidress", 16, "Paykan", "پيکان"},
+        {"CpuAsiaNationalFriendlydress", 24, "Yemen", "یمن"},
+        {"PlayerAfcFriendlydress", 32, "Yokohama", "یوکوهاما"},
+        {"CpuWinnerdress", 1, "Persepolis", "پرسپولیس"},
+        {"CpuJamhazfidress", 16, "Paykan", "پیکان"},
         {"Jamhazfidress", 0, "", ""},
         {"PlayerAfcFriendlydress", 33, "", ""},
         {"CpuAfcFriendlydress", -1, "", ""},

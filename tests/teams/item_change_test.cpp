@@ -127,7 +127,7 @@ TEST_F(ItemChangeTest, TheScreenShowsTheStoredChoices) {
     store.setInt("Winnerdress", 2);
     store.setInt("Nationaldress", 10);
     game.runFrames(1);
-    EXPECT_EQ(shownBy.friendlyKits[1].name->text(), "چيانگ ری");
+    EXPECT_EQ(shownBy.friendlyKits[1].name->text(), "چیانگ ری");
     EXPECT_EQ(shownBy.friendlyKits[1].kit->color, shownBy.friendlyKits[1].kits[16].color);
     EXPECT_EQ(shownBy.winner.name->text(), "استقلال");
     EXPECT_EQ(shown(shownBy.cupMarkers[2]), (std::vector<bool>{false, true, true, false, true, false, true, false}));

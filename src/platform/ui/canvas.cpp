@@ -406,18 +406,24 @@ void Canvas::handleKeys() {
             return;
         }
     }
-    if (input().pressed(Key::enter)) {
+    // Space, when no button takes it, presses as Enter does.
+    if (input().pressed(Key::enter) || input().pressed(Key::space)) {
         Button* focused = focus_.get();
         if (focused && std::ranges::find(buttons, focused) != buttons.end()) {
             focused->press();
             return;
         }
-        // With nothing chosen yet, Enter does what the screen offers first: its preferred button, topmost first.
+        // With nothing chosen yet, Enter does what the screen offers first: its preferred button, topmost first,
+        // or the only button that a panel has.
         for (auto each = buttons.rbegin(); each != buttons.rend(); ++each) {
             if ((*each)->preferred()) {
                 (*each)->press();
                 return;
             }
+        }
+        if (buttons.size() == 1) {
+            buttons.front()->press();
+            return;
         }
         moveFocus(Vec2{0});
     }

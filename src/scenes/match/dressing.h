@@ -26,9 +26,12 @@ struct Side {
 struct Visit {
     std::optional<Side> user;
     std::optional<Side> computer;
+    /// The club item worn, which dresses the user's side of a match that names no team of its own.
+    const Team* wornClub = nullptr;
 };
 
-/// What the store says that this visit plays. Empty for the quick match and the big prize.
+/// What the store says that this visit plays. Without sides for the quick match and the big prize, which the worn club
+/// dresses.
 Visit readVisit(const Store& store);
 
 /// The teams' kits, as the figures wear them.

@@ -28,14 +28,16 @@ constexpr float playerSpacing = 1.15F;
 constexpr float turnToCamera = 70;
 constexpr int standingPlayers = 9;
 
-/// On the chest, facing out of it; the torso's radius is 0.3.
-constexpr Vec3 numberAt{0, 0.06F, 0.315F};
-constexpr float numberSize = 0.3F;
+/// On the chest, facing out of it; the torso's radius is 0.3. The big head hides the chest's top, so the number sits
+/// low on what shows of the shirt, small enough to stay clear of the chin.
+constexpr Vec3 numberAt{0, -0.1F, 0.315F};
+constexpr float numberSize = 0.2F;
 /// Seen from the camera a standing player is a few dozen pixels tall and his chest hides behind his head: his
 /// number floats over the head, large enough to read, in the holder's units.
 constexpr Vec3 numberOverHeadAt{0, 1.4F, 0};
 constexpr float numberOverHeadSize = 0.95F;
 constexpr float numberOutline = 0.12F;
+constexpr float chestNumberOutline = 0.015F;
 
 const RosterRow* rosterOfSide(const SideBuild& build) {
     return build.team() ? rosterOf(build.team()->id) : nullptr;
@@ -58,7 +60,10 @@ std::string_view shirtAt(const SideBuild& build, int slot) {
 Object& chestNumber(SideBuild& build, Object& torso, int slot) {
     Object& number = build.slot(scenery_slot::numbers + slot, torso, "number", numberAt);
     number.setLocalEuler({0, 180, 0});
-    number.add<TextMesh>(shirtAt(build, slot), numberStyle(build, numberSize));
+    TextStyle style = numberStyle(build, numberSize);
+    // Small on the chest, a thick edge would read as a dark plate behind the number.
+    style.outline = chestNumberOutline;
+    number.add<TextMesh>(shirtAt(build, slot), style);
     return number;
 }
 

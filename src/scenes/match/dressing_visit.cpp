@@ -6,6 +6,8 @@
 #include "scenery/scenery_groups.h"
 #include "scenes/match/dressing.h"
 #include "scenes/match/dressing_parts.h"
+#include "shared/cosmetic_catalogue.h"
+#include "shared/teams.h"
 
 namespace chaman::dressing {
 
@@ -30,6 +32,7 @@ const Kit* homeOf(const std::optional<Side>& side) {
 Visit readVisit(const Store& store) {
     const SceneryVisit shown = sceneryVisit(store);
     Visit visit;
+    visit.wornClub = DomesticClubNames.at(store.getInt(rowOf(Category::team).key));
     if (!shown.user) {
         return visit;
     }
@@ -62,7 +65,37 @@ std::optional<Kits> kitsOf(const Visit& visit, bool computer) {
     return Kits{.home = figureKit(worn), .keeper = figureKit(keeperKit(*home))};
 }
 
+namespace {
+
+Kit kitOf(const art::Kit& kit) {
+    return {.shirt = kit.shirt,
+            .second = kit.second,
+            .shorts = kit.shorts,
+            .socks = kit.socks,
+            .pattern = static_cast<KitPattern>(kit.pattern)};
+}
+
+/// A match that names no team, such as the quick match, is played in the worn club's kit before its fans; the
+/// computer changes its kit if the two would look alike.
+void dressForWornClub(const Team& club, match_parts::Sides& sides) {
+    const Kit* home = homeKitOf(club.id);
+    if (!home) {
+        return;
+    }
+    sides.player.kit = figureKit(*home);
+    sides.cpu.kit = figureKit(kitAgainst(kitOf(sides.cpu.kit), *home));
+    sides.stadium.homeFans = {home->shirt, home->second, home->shirt};
+}
+
+} // namespace
+
 void dressSides(const Visit& visit, match_parts::Sides& sides) {
+    if (!visit.user) {
+        if (visit.wornClub) {
+            dressForWornClub(*visit.wornClub, sides);
+        }
+        return;
+    }
     if (const std::optional<Kits> user = kitsOf(visit, false)) {
         sides.player.kit = user->home;
         sides.stadium.homeFans.clear();

@@ -13,6 +13,7 @@
 #include "platform/graphics/text_mesh.h"
 #include "platform/scene/game.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/canvas.h"
 #include "scenes/match/match_layout.h"
 #include "scenes/match/match_scene.h"
 #include "shared/click.h"
@@ -98,6 +99,8 @@ void buildStartMenu(Scene& scene) {
         screen, ui::bottomRight(36, 32, {376, 72}),
         "با پیکان‌ها چهره را عوض کن و دکمهٔ زرد را بزن تا بازی شروع شود.",
         art::aligned(art::colored(art::style::caption, palette::cream), Align::right));
+    // The arrows and Enter belong to the carousel and its start button, not to the screen's back button.
+    scene.canvas().setKeysNavigate(false);
     art::backButton(screen).then([&game = scene.game()] {
         game.requestScene(scene_name::menu);
         playClick(game);

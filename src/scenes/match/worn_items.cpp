@@ -2,8 +2,6 @@
 // the user's own face and boots, the field position's number and boot pieces with the worn club's marks, and the
 // commentator with the zones that start the lines.
 #include "art/cosmetics_looks.h"
-#include "art/cosmetics_pictures.h"
-#include "art/crests.h"
 #include "art/figure.h"
 #include "art/stadium.h"
 #include "kits/team_kits.h"
@@ -99,55 +97,42 @@ void dressGround(Object& ground, int item, Object& stadium) {
     ground.addChild("lights").add<Renderer>(meshes.lights, Material{.lit = false});
 }
 
-/// The worn club's crest and colours, for its marks beside the position's pieces; a plain one while none is worn.
-struct ClubCover {
-    Picture crest;
+/// The worn club's colours, for its marks beside the position's pieces; plain ones while none is worn.
+struct ClubColours {
     Color main = Color::hex(0x14213D);
     Color second = Color::hex(0xFFF7E6);
 };
 
-ClubCover clubCover(const Store& store) {
+ClubColours clubColours(const Store& store) {
     const Team* team = DomesticClubNames.at(store.getInt(rowOf(Category::team).key));
-    if (!team) {
-        return {.crest = art::itemPicture(Category::team, 0)};
+    const Kit* kit = team ? homeKitOf(team->id) : nullptr;
+    if (!kit) {
+        return {};
     }
-    ClubCover cover;
-    if (const Kit* kit = homeKitOf(team->id)) {
-        cover.main = kit->shirt;
-        cover.second = kit->second;
-    }
-    cover.crest = art::crestPicture(team->id, cover.main, cover.second);
-    return cover;
+    return {.main = kit->shirt, .second = kit->second};
 }
 
-/// Each field position shows its shirt number on the chest and its piece on both boots. With every piece goes the
-/// worn club's mark, which the club rule switches on for all alike: the club's crest as a small badge on the heart's
-/// side of the chest and a stripe in its colours along each boot. Neither hides the position or the kit of the team
-/// being played.
-/// The position's patch fills the front of the chest; the club's badge sits beside it, towards the player's left.
-constexpr float patchSpread = 0.85F;
-constexpr float badgeSpread = 0.56F;
-constexpr float badgeTurn = 62;
-
-void dressPosition(ShopItemInGame::Settings& items, Object& player, const ClubCover& club) {
-    Object* torso = player.findDescendant("torso");
+/// Each field position shows its shirt number on a patch round the sleeve and its piece on both boots. With every
+/// piece goes the worn club's mark, which the club rule switches on for all alike: rings in the club's colours round
+/// the sleeve's hem and a stripe in them along each boot. None of it lies on the shirt's front, where the crest of the
+/// team being played belongs, or over the bought boots.
+void dressPosition(ShopItemInGame::Settings& items, Object& player, ClubColours club) {
+    Object* arm = player.findDescendant("armRight");
     const std::array<Object*, 2> boots{items.bodies[0].shoes[0].get(), items.bodies[0].shoes[1].get()};
-    if (!torso || !boots[0] || !boots[1]) {
+    if (!arm || !boots[0] || !boots[1]) {
         throw std::logic_error("the player is not a jointed figure");
     }
-    const float r = art::proportionsOf(art::Build::bigHeaded).torsoRadius;
-    const MeshPtr patch = art::cosmetic::chestPatchMesh(r, patchSpread, r * 0.04F);
-    const MeshPtr badge = art::cosmetic::chestPatchMesh(r, badgeSpread, r * 0.08F);
-    const MaterialPtr crestLook = makeMaterial({.texture = club.crest, .blend = Blend::cutout, .twoSided = true});
+    const art::cosmetic::Sleeve sleeve = art::cosmetic::bigHeadedSleeve();
+    const MeshPtr patch = art::cosmetic::positionSleeveMesh();
+    const MeshPtr cuff = art::cosmetic::clubCuffMesh(sleeve.radius, sleeve.hem * 0.82F, club.main, club.second);
     const MeshPtr clubBoot = art::cosmetic::clubBootMesh(club.main, club.second);
     for (int position = 1; position <= positionCount; ++position) {
-        Object& item = torso->addChild(fmt::format("position{}", position));
+        Object& item = arm->addChild(fmt::format("position{}", position));
         item.add<Renderer>(patch, makeMaterial(art::cosmetic::positionPatchMaterial(position)));
         item.hide();
         items.positionItems.emplace_back(item);
         Object& block = item.addChild("club");
-        block.setLocalEuler({0, badgeTurn, 0});
-        block.add<Renderer>(badge, crestLook);
+        block.add<Renderer>(cuff);
         block.hide();
         items.positionItemsBlock.emplace_back(block);
         const MeshPtr piece = art::cosmetic::positionBootMesh(position);
@@ -238,7 +223,7 @@ void dressWornItems(Scene& scene, Object& ball, Object& player, const art::FaceL
     items.ballMaterials = each<MaterialPtr>(rowOf(Category::ball).size() + 1,
                                             [](int i) { return makeMaterial(art::cosmetic::ballMaterial(i)); });
     items.bodies[0] = dressFigure(player, face);
-    dressPosition(items, player, clubCover(scene.game().store()));
+    dressPosition(items, player, clubColours(scene.game().store()));
     items.shoeMaterials = each<MaterialPtr>(rowOf(Category::shoe).size() + 1,
                                             [](int i) { return makeMaterial(art::cosmetic::bootMaterial(i)); });
     Object& stadium = *named(scene.root(), "Stadium");

@@ -107,7 +107,9 @@ void addSale(Shelf& shelf, const TileParts& tile, const TabRow& row, int item) {
     auto& purchase = art::button(buy, fmt::format("shop.buy.{}.{}", row.key, item), ui::bottom(0, 8, wearSize),
                                  {.text = price, .icon = "coin", .tone = Tone::main})
                          .then(*parts.coinShop, &ShopMoneyControlScript::Buy, category, item)
-                         .then(*parts.coins, &GameMoneyControlScript::Reload);
+                         .then(*parts.coins, &GameMoneyControlScript::Reload)
+                         // What is bought is worn at once, as its wear button would.
+                         .then(*parts.selector, &ShopItemInMenu::Select, category, item);
     purchase.object().hide();
     // Too dear for now: the same price under a lock, which says why and what earns the coins.
     auto& short_ = art::button(buy, fmt::format("shop.nocoins.{}.{}", row.key, item), ui::bottom(0, 8, wearSize),
@@ -160,7 +162,7 @@ void addPositionGrid(Shelf& shelf, Object& grid) {
                                positionNames[static_cast<std::size_t>(position - 1)], false)
                            .tile;
         art::button(tile, fmt::format("shop.wear.Position.{}", position), ui::bottom(0, 8, wearSize),
-                    {.text = "بازی کن", .icon = "play", .tone = Tone::normal})
+                    {.text = "انتخاب", .icon = "tick", .tone = Tone::normal})
             .then(*parts.selector, &ShopItemInMenu::Position, position);
         Object& tick = art::plate(tile, ui::topRight(8, 8, {44, 44}), turf, 22);
         art::image(tick, ui::fill(6), art::icon("tick"), cream);

@@ -83,6 +83,45 @@ private:
     int worn_ = 0;
 };
 
+/// The chosen field position's number on the sleeve, as the match shows it; none before a position is chosen.
+class PositionOnTheSleeve : public Component {
+public:
+    explicit PositionOnTheSleeve(Object& figure) {
+        Object* arm = figure.findDescendant("armRight");
+        if (!arm) {
+            throw std::logic_error("the preview's figure has no right arm");
+        }
+        Object& patch = arm->addChild("position");
+        patch_ = patch.add<Renderer>(art::cosmetic::positionSleeveMesh());
+        patch.hide();
+        for (int position = 1; position <= positionCount; ++position) {
+            looks_.push_back(makeMaterial(art::cosmetic::positionPatchMaterial(position)));
+        }
+    }
+
+    void onUpdate() override {
+        const int position = store().getInt("Position");
+        if (position == shown_) {
+            return;
+        }
+        shown_ = position;
+        Renderer* patch = patch_.get();
+        if (!patch) {
+            return;
+        }
+        const bool chosen = position >= 1 && position <= positionCount;
+        patch->object().setShown(chosen);
+        if (chosen) {
+            patch->setMaterial(looks_[static_cast<std::size_t>(position - 1)]);
+        }
+    }
+
+private:
+    Ref<Renderer> patch_;
+    std::vector<MaterialPtr> looks_;
+    int shown_ = 0;
+};
+
 struct Model {
     PlayerFaceChange::Settings looks;
     Ref<Object> shirt;
@@ -96,6 +135,7 @@ Model buildModel(Object& stage) {
     const art::FigureLook look{.kit = clubKit(0), .face = face, .facing = 1, .turnToCamera = 70};
     const art::Figure figure = art::buildFigure(holder, look);
     holder.add<ClubLimbs>(holder, look);
+    holder.add<PositionOnTheSleeve>(holder);
     art::cosmetic::WornParts worn = art::cosmetic::wearOn(holder, face);
     Model model;
     model.shirt = figure.shirt.object();
