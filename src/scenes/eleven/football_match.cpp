@@ -304,6 +304,7 @@ void buildFootballMatch(Scene& scene) {
     wireTriggers(match);
     wire(match, hud);
     addLandingMark(match);
+    addSounds(scene, ball);
     Object& focus = scene.add("camera focus", {-CameraFocus::lead, 0, 0});
     focus.add<CameraFocus>().ball = ball;
     auto& follow = camera.add<Camera_Script>();
