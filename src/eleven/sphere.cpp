@@ -66,6 +66,16 @@ void Sphere::onStart() {
 }
 
 void Sphere::gatherInput() {
+    if (clock().scale() == 0) {
+        // The match stands still under a question or at full time: it hears nothing, and a pass key held through
+        // it is spent.
+        fVertical = fHorizontal = 0;
+        bPassButton = bShootButton = bShootButtonFinished = false;
+        pressTouchPassButton = pressTouchShootButtonEnded = false;
+        passKeyUsed_ = input().held(passKey);
+        timeShootButtonPressed = 0;
+        return;
+    }
     fVertical = input().axis("Vertical");
     fHorizontal = input().axis("Horizontal");
     if (joystick) {

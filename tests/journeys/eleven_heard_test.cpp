@@ -25,14 +25,19 @@ std::vector<std::string> heard(Journey& journey) {
     return journey.game().audio().takeStarted();
 }
 
-InGameState_Script& kickOff(Journey& journey) {
+InGameState_Script& startMatch(Journey& journey) {
     journey.load("TeamPicker");
     journey.press("eleven.play");
     auto* referee = refereeOf(journey.scene());
     EXPECT_NE(referee, nullptr);
+    return *referee;
+}
+
+InGameState_Script& kickOff(Journey& journey) {
+    InGameState_Script& referee = startMatch(journey);
     tap(journey, Key::z);
     journey.wait(1);
-    return *referee;
+    return referee;
 }
 
 void playOn(Journey& journey, InGameState_Script& referee) {
@@ -83,7 +88,18 @@ TEST(ElevenHeard, EveryMomentOfTheMatchIsHeardAndAGoalIsShown) {
 TEST(ElevenHeard, LeavingAsksFirstAndFullTimeLeavesByKey) {
     for (const Key way : {Key::escape, Key::enter}) {
         Journey journey;
-        InGameState_Script& referee = kickOff(journey);
+        InGameState_Script& referee = startMatch(journey);
+        tap(journey, Key::escape);
+        journey.wait(0.5F);
+        tap(journey, Key::z);
+        journey.wait(1);
+        EXPECT_EQ(referee.state, InGameState::PREPARE_TO_KICK_OFF) << "Z under the question kicks nothing off";
+        tap(journey, Key::escape);
+        journey.wait(0.5F);
+        EXPECT_EQ(referee.state, InGameState::PREPARE_TO_KICK_OFF) << "nor after it";
+        tap(journey, Key::z);
+        journey.wait(1);
+        ASSERT_EQ(referee.state, InGameState::PLAYING);
         for (const auto leave : {+[](Journey& j) { tap(j, Key::escape); }, +[](Journey& j) { j.press("exit"); }}) {
             leave(journey);
             journey.wait(0.5F);
