@@ -47,13 +47,28 @@ void playOn(Journey& journey, InGameState_Script& referee) {
     ASSERT_EQ(referee.state, InGameState::PLAYING);
 }
 
-// From the kick-off to full time the match is heard: the crowd, the whistle at each kick-off, at the goal, at half-time
+// From the kick-off to full time the match is heard: the crowd, the whistle at each kick-off, for a ball out, at the
+// goal, at half-time
 // and at full time, the boots on the ball, the net and the cheers; and all through the goal's pause the screen says
 // whose goal it was.
 TEST(ElevenHeard, EveryMomentOfTheMatchIsHeardAndAGoalIsShown) {
     Journey journey;
     InGameState_Script& referee = kickOff(journey);
     EXPECT_THAT(heard(journey), IsSupersetOf({"crowd/bed", "whistle/start", "ball/kick"})) << "the kick-off pass";
+
+    referee.lastTouched = journey.find("OponentTeam");
+    journey.place("Ball", {-35.5F, 0.2F, 5});
+    journey.wait(0.2F);
+    ASSERT_EQ(referee.state, InGameState::THROW_IN);
+    EXPECT_THAT(heard(journey), Contains("whistle/start")) << "out over the sideline";
+    for (int second = 0; second < 12 && referee.state != InGameState::PLAYING; ++second) {
+        if (referee.waitsForUser()) {
+            tap(journey, Key::z);
+        }
+        journey.wait(1);
+    }
+    ASSERT_EQ(referee.state, InGameState::PLAYING);
+    EXPECT_THAT(heard(journey), Contains(testing::StartsWith("ball/kick"))) << "the throw";
 
     journey.place("Ball", {0, 0.3F, 53.2F});
     journey.wait(0.5F);

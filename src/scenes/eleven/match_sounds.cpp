@@ -15,8 +15,8 @@ namespace {
 constexpr float kickChange = 5;
 constexpr std::array kicks{"ball/kick", "ball/kick2", "ball/kick3"};
 
-/// The match as it is heard: the crowd all along, the referee's whistle at each kick-off, at half-time, at each goal
-/// and at full time, the ball off a boot, and the net and the cheers when it goes in.
+/// The match as it is heard: the crowd all along, the referee's whistle at each kick-off, when the ball goes out, at
+/// half-time, at each goal and at full time, the ball off a boot, and the net and the cheers when it goes in.
 class MatchSounds : public Component {
 public:
     Ref<AudioSource> whistle;
@@ -64,6 +64,10 @@ private:
             const bool home = referee_->score_local > homeGoals_;
             sound(*crowd, home ? "crowd/cheer" : "crowd/groan");
             homeGoals_ = referee_->score_local;
+        }
+        const bool out = now == InGameState::THROW_IN || now == InGameState::CORNER || now == InGameState::GOAL_KICK;
+        if (out && before == InGameState::PLAYING) {
+            sound(*whistle, "whistle/start"); // the ball is out of play
         }
         if (now == InGameState::PLAYING && before == InGameState::PREPARE_TO_KICK_OFF) {
             sound(*whistle, "whistle/start");
