@@ -48,9 +48,8 @@ void playOn(Journey& journey, InGameState_Script& referee) {
 }
 
 // From the kick-off to full time the match is heard: the crowd, the whistle at each kick-off, for a ball out, at the
-// goal, at half-time
-// and at full time, the boots on the ball, the net and the cheers; and all through the goal's pause the screen says
-// whose goal it was.
+// goal, at half-time and at full time, the boots on the ball, the net and the cheers; and all through the goal's pause
+// the screen says whose goal it was.
 TEST(ElevenHeard, EveryMomentOfTheMatchIsHeardAndAGoalIsShown) {
     Journey journey;
     InGameState_Script& referee = kickOff(journey);
