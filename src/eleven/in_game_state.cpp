@@ -165,8 +165,14 @@ void InGameState_Script::prepareKickOff() {
     body.setAngularVelocity(Vec3{0});
     Object& ball = sphere->object();
     ball.setPosition(center->position() + Vec3{0, Sphere::radius, 0});
+    // Both sides line up in their places again, the side not kicking off outside the circle. It waits here for
+    // the taker, and lines them up only once.
+    const bool lineUp = scoredbylocal || scoredbyvisiting;
     for (const auto* side : {&players, &oponents}) {
         for (const Ref<Object>& player : *side) {
+            if (lineUp) {
+                player->setPosition(player->get<Player_Script>().resetPosition);
+            }
             steering::faceFlat(*player, ball.position());
         }
     }

@@ -17,6 +17,8 @@ namespace {
 
 constexpr float firstStepSpeed = 1;
 constexpr float stickSpeed = 5;
+constexpr float meetReach = 15; // a pass he runs onto, with the stick let go
+constexpr float meetSlowest = 3;
 constexpr float turnPush = 1500;
 constexpr float userKickUnselectable = 2;
 constexpr float awayKickUnselectable = 1;
@@ -53,18 +55,36 @@ void Player_Script::Case_Controlling() {
         return;
     }
     const bool hasBall = sphere->owner == &object();
-    if (sphere->fVertical == 0 && sphere->fHorizontal == 0) {
-        clips().play(clip::rest);
-    } else {
+    if (sphere->fVertical != 0 || sphere->fHorizontal != 0) {
         moveWithStick(hasBall);
+    } else if (ballComing()) {
+        runTo(sphere->object().position(), false);
+    } else {
+        clips().play(clip::rest);
     }
     buttons();
 }
 
+bool Player_Script::ballComing() const {
+    if (sphere->owner || !inGame->ballInPlay()) {
+        return false;
+    }
+    Vec3 toHim = object().position() - sphere->object().position();
+    Vec3 velocity = sphere->body().velocity();
+    toHim.y = 0;
+    velocity.y = 0;
+    // A pass on its way to him, or a ball that has all but stopped near him: he goes to meet it.
+    const bool towards = glm::dot(velocity, toHim) > 0;
+    return glm::length(toHim) < meetReach && (towards || glm::length(velocity) < meetSlowest);
+}
+
 void Player_Script::moveWithStick(bool hasBall) {
-    oldVelocityPlayer = actualVelocityPlayer;
     const Object& pitch = inGame->object();
-    Vec3 target = object().position() + pitch.right() * sphere->fHorizontal + pitch.forward() * sphere->fVertical;
+    runTo(object().position() + pitch.right() * sphere->fHorizontal + pitch.forward() * sphere->fVertical, hasBall);
+}
+
+void Player_Script::runTo(Vec3 target, bool hasBall) {
+    oldVelocityPlayer = actualVelocityPlayer;
     target.y = object().position().y;
     const std::string_view starting = hasBall ? clip::startingBall : clip::starting;
     const std::string_view running = hasBall ? clip::runningBall : clip::running;

@@ -33,6 +33,7 @@ constexpr float standStill = 1;
 constexpr float tooNear = 2;
 constexpr float watchFrom = 5;
 constexpr float lowTouch = 0.35F;
+constexpr float chestTouch = 1.4F; // the player's own man brings a pass down off his chest
 constexpr float barAboveHead = 0.8F;
 constexpr float staminaAboveHead = 1;
 constexpr float barLeft = 30;
@@ -253,7 +254,8 @@ void Player_Script::ballContact(const Contact& contact) {
     if (state == Player_State::TACKLE) {
         steering::move(ball, object().forward());
     }
-    if (steering::local(object(), ball.position()).y < lowTouch) {
+    const bool controlled = isHome() && sphere->inputPlayer == &object();
+    if (steering::local(object(), ball.position()).y < (controlled ? chestTouch : lowTouch)) {
         ball.setRotation(noRotation);
         sphere->owner = object();
         if (!isHome()) {

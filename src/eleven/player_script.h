@@ -106,6 +106,10 @@ private:
     // The ball-playing states.
     void Case_Controlling();
     void moveWithStick(bool hasBall);
+    /// Runs one frame towards it; with the ball a turn back sends it on and turns him.
+    void runTo(Vec3 target, bool hasBall);
+    /// A loose ball is on its way to him, or lies still close by, while the stick is let go.
+    bool ballComing() const;
     void buttons();
     void changeDirection();
     void tackle();

@@ -17,7 +17,6 @@ namespace {
 
 constexpr Key passKey = Key::z;
 constexpr Key shootKey = Key::x;
-constexpr float aheadShare = 1.5F;
 constexpr float aboveShare = 5;
 constexpr float spinPerUnit = 10;
 constexpr float markerLift = 0.1F;
@@ -67,6 +66,16 @@ void Sphere::onStart() {
 }
 
 void Sphere::gatherInput() {
+    if (clock().scale() == 0) {
+        // The match stands still under a question or at full time: it hears nothing, and a pass key held through
+        // it is spent.
+        fVertical = fHorizontal = 0;
+        bPassButton = bShootButton = bShootButtonFinished = false;
+        pressTouchPassButton = pressTouchShootButtonEnded = false;
+        passKeyUsed_ = input().held(passKey);
+        timeShootButtonPressed = 0;
+        return;
+    }
     fVertical = input().axis("Vertical");
     fHorizontal = input().axis("Horizontal");
     if (joystick) {
@@ -108,8 +117,11 @@ void Sphere::dribble() {
         return;
     }
     Object& ball = object();
-    ball.setPosition(holder->position() + holder->forward() / aheadShare + holder->up() / aboveShare);
     const auto* script = holder->find<Player_Script>();
+    if (script && script->state == Player_State::KICK_OFFER) {
+        return; // the kick-off's ball stays on the spot, where the referee puts it, until he passes
+    }
+    ball.setPosition(holder->position() + holder->forward() * ahead + holder->up() / aboveShare);
     float speed = script ? glm::length(script->actualVelocityPlayer) : 0;
     if (fVertical == 0 && fHorizontal == 0 && holder->hasTag(eleven_tag::homePlayer)) {
         body().setAngularVelocity(Vec3{0});

@@ -24,6 +24,7 @@ public:
     static constexpr float awaySearch = 100000;
     static constexpr float shadowHeight = 0.35F;
     static constexpr float radius = 0.2F;
+    static constexpr float ahead = 1 / 1.5F; ///< How far in front of his feet the ball runs at a holder's.
 
     Ref<Object> owner;
     Ref<Object> inputPlayer;

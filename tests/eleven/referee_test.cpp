@@ -24,7 +24,7 @@ TEST_F(RefereeTest, TheKickOffGoesToTheSideThatConcededAndOnlyTheHomeTakerWaits)
         EXPECT_NEAR(taker.object().position().z, side, 1e-4F);
         EXPECT_NEAR(mate.object().position().z, -4 * side, 1e-4F) << "5 in front of him, 4 beyond the ball";
         EXPECT_EQ(sphere->owner, &taker.object());
-        game.runFrames(30);
+        game.runFrames(c.homeTakes ? 30 : 1);
         if (c.homeTakes) {
             EXPECT_EQ(taker.state, Player_State::KICK_OFFER) << "the home taker waits for the pass button";
             EXPECT_EQ(clock->timeMatch, 0) << "the clock stands until the kick-off";
@@ -32,6 +32,7 @@ TEST_F(RefereeTest, TheKickOffGoesToTheSideThatConcededAndOnlyTheHomeTakerWaits)
         }
         EXPECT_EQ(taker.state, Player_State::PASSING);
         EXPECT_EQ(referee->state, InGameState::PLAYING);
+        // As the pass starts: his mate, running onto it, is the next to touch it.
         EXPECT_EQ(referee->lastTouched, &taker.object()) << "the taker counts as touching the ball";
     }
 }

@@ -8,6 +8,7 @@
 #include "platform/text/text_layout.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphics.h"
+#include "scenes/eleven/eleven_teams.h"
 #include "support/journey.h"
 
 #include <filesystem>
@@ -129,6 +130,33 @@ TEST(ElevenLook, TwoSidesInOneKitAreRefusedUntilTheVisitorsChangeIt) {
     EXPECT_FALSE(journey.shows("هم‌رنگ"));
     journey.press("eleven.play");
     EXPECT_EQ(journey.scene().name(), "Football_match");
+}
+
+// Kits that a player would take for one another are refused as one kit is, and the pairs that looked alike before
+// (a white side mostly in navy, a black side striped in yellow) now play.
+TEST(ElevenLook, KitsMuchAlikeAreRefusedAndTheRestPlay) {
+    struct Pair {
+        std::string_view home;
+        std::string_view away;
+        bool plays;
+    };
+    for (const Pair& pair :
+         {Pair{"White", "Blue", true}, Pair{"Black", "Yellow", true}, Pair{"Yellow", "Orange", false},
+          Pair{"Red", "Orange", false}, Pair{"Blue", "Purple", false}, Pair{"Green", "White", true},
+          Pair{"Purple", "Black", true}}) {
+        Journey journey;
+        journey.load("TeamPicker");
+        journey.press(fmt::format("eleven.home.{}", pair.home));
+        journey.press(fmt::format("eleven.away.{}", pair.away));
+        EXPECT_EQ(journey.canPress("eleven.play"), pair.plays) << pair.home << " against " << pair.away;
+        EXPECT_EQ(journey.shows("هم‌رنگ"), !pair.plays) << pair.home << " against " << pair.away;
+    }
+    // A team called white looks white: its shirt, its shorts and its socks, with only a collar in another colour.
+    const art::Kit white = elevenKit(*elevenTeam("White"));
+    for (const Color part : {white.shirt, white.shorts, white.socks}) {
+        EXPECT_GT(std::min({part.r, part.g, part.b}), 0.9F);
+    }
+    EXPECT_EQ(white.pattern, art::KitPattern::plain);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "eleven/player_script.h"
 #include "eleven/score_hud.h"
 #include "eleven/sphere.h"
+#include "eleven/tags.h"
 #include "platform/graphics/camera.h"
 #include "platform/physics/body.h"
 #include "platform/ui/screen_picture.h"
@@ -205,6 +206,44 @@ TEST(ElevenRestarts, HalfTimeShowsBrieflyAndTheMarkerPointsWhereThePlayerSteers)
     play.journey.wait(InGameState_Script::halfTimeBreak);
     EXPECT_FALSE(play.journey.shows("پایان نیمهٔ اول"));
     EXPECT_EQ(play.referee->state, InGameState::PLAYING) << "the away side has kicked off the second half";
+}
+
+// At each kick-off the ball lies on the spot and the side not kicking off stands outside the circle; the home side's
+// kick-off pass is met by its receiver, with the stick let go, before the other side can walk in and take it.
+TEST(ElevenRestarts, KickOffsStandClearOfTheCircleAndTheReceiverRunsOntoThePass) {
+    static constexpr float circle = 9.15F;
+    ElevenPlay play;
+    const auto standClear = [&play](std::string_view side, std::string_view when) {
+        for (Object* player : play.journey.scene().findAllByTag(side)) {
+            const Vec3 at = player->position();
+            EXPECT_GT(glm::length(Vec2{at.x, at.z}), circle) << player->name() << ", " << when;
+        }
+    };
+    play.journey.wait(0.5F);
+    const Vec3 ball = play.sphere->object().position();
+    EXPECT_LT(glm::length(Vec2{ball.x, ball.z}), 0.05F) << "the ball on the spot";
+    standClear(eleven_tag::awayPlayer, "the home kick-off");
+    play.tap(Key::z);
+    bool met = false;
+    for (int frame = 0; frame < 120 && !met; ++frame) {
+        play.journey.runFrames(1);
+        met = isHomeSide(play.sphere->owner.get()) && play.sphere->owner.get() != &play.referee->passer->object();
+        ASSERT_FALSE(isAwaySide(play.sphere->owner.get())) << "taken by the other side at frame " << frame;
+    }
+    EXPECT_TRUE(met) << "the receiver has the ball within two seconds";
+
+    // After a home goal, wherever the players stood, the away side kicks off with the home side out of the circle.
+    for (Object* player : play.journey.scene().findAllByTag(eleven_tag::homePlayer)) {
+        play.journey.place(player->name(), {player->position().x * 0.1F, 0, 2});
+    }
+    play.ballAt({0, 0.3F, 53.2F});
+    play.journey.runFrames(10);
+    ASSERT_EQ(play.referee->state, InGameState::GOAL);
+    for (int frame = 0; frame < 600 && play.referee->state != InGameState::PLAYING; ++frame) {
+        play.journey.runFrames(1);
+    }
+    ASSERT_EQ(play.referee->state, InGameState::PLAYING) << "the away side has kicked off";
+    standClear(eleven_tag::homePlayer, "the away kick-off");
 }
 
 } // namespace

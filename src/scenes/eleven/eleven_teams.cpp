@@ -15,8 +15,8 @@ constexpr std::array teams{
     ElevenTeam{"Green",  "سبز",    Color::hex(0x1F9E4A), Color::hex(0xFFFFFF), Color::hex(0x0F4D25), art::KitPattern::stripes},
     ElevenTeam{"Red",    "قرمز",   Color::hex(0xD7263D), Color::hex(0xFFFFFF), Color::hex(0xFFFFFF), art::KitPattern::sash},
     ElevenTeam{"Yellow", "زرد",    Color::hex(0xFFC21C), Color::hex(0x1A1A1A), Color::hex(0x1A1A1A), art::KitPattern::plain},
-    ElevenTeam{"White",  "سفید",   Color::hex(0xF4F4F0), Color::hex(0x14407A), Color::hex(0x14407A), art::KitPattern::halves},
-    ElevenTeam{"Black",  "مشکی",   Color::hex(0x22242A), Color::hex(0xFFB81C), Color::hex(0x22242A), art::KitPattern::stripes},
+    ElevenTeam{"White",  "سفید",   Color::hex(0xF4F4F0), Color::hex(0x14407A), Color::hex(0xF4F4F0), art::KitPattern::plain},
+    ElevenTeam{"Black",  "مشکی",   Color::hex(0x22242A), Color::hex(0x9AA3AE), Color::hex(0x22242A), art::KitPattern::plain},
     ElevenTeam{"Orange", "نارنجی", Color::hex(0xF77F1E), Color::hex(0x0B1F3A), Color::hex(0xFFFFFF), art::KitPattern::hoops},
     ElevenTeam{"Purple", "بنفش",   Color::hex(0x6B3FA0), Color::hex(0xFFB81C), Color::hex(0x3A1F5C), art::KitPattern::plain},
 };
@@ -79,6 +79,19 @@ std::string shirtSvg(const ElevenTeam& team) {
 art::Kit elevenKit(const ElevenTeam& team) {
     return {
         .shirt = team.shirt, .second = team.trim, .shorts = team.shorts, .socks = team.shirt, .pattern = team.pattern};
+}
+
+bool kitsLookAlike(const ElevenTeam& one, const ElevenTeam& other) {
+    // The shirt is most of a small figure seen from the stands: shirts nearer than this read as one side. The
+    // distance weighs red, green and blue by how the eye tells them apart, from 0 for one colour to about 1.
+    constexpr float apart = 0.27F;
+    const Color a = one.shirt;
+    const Color b = other.shirt;
+    const float red = (a.r + b.r) / 2;
+    const float distance = std::sqrt((2 + red) * (a.r - b.r) * (a.r - b.r) + 4 * (a.g - b.g) * (a.g - b.g) +
+                                     (3 - red) * (a.b - b.b) * (a.b - b.b)) /
+                           3;
+    return distance < apart;
 }
 
 std::span<const ElevenTeam> elevenTeams() {

@@ -22,6 +22,9 @@ struct ElevenTeam {
 /// What the team's players wear: the shirt in its pattern, the trim as the pattern's colour.
 art::Kit elevenKit(const ElevenTeam& team);
 
+/// Whether the two sides' players would be hard to tell apart on the pitch; a team always looks like itself.
+bool kitsLookAlike(const ElevenTeam& one, const ElevenTeam& other);
+
 std::span<const ElevenTeam> elevenTeams();
 /// Null for a name that is no team's.
 const ElevenTeam* elevenTeam(std::string_view name);

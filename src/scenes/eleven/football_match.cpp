@@ -41,16 +41,18 @@ constexpr float keeperAhead = 50.5F;
 constexpr float keeperAside = 0.1F;  // with his spot exactly behind him he would never turn to it
 constexpr Vec3 ballMass{6, 0.3F, 0}; // mass, drag
 
+// The forwards wait outside the centre circle, so that the side not kicking off stands clear of it.
 struct Slot {
     Vec2 place; ///< x, z for the home side; the away side is mirrored.
     TypePlayer type;
 };
 
 constexpr std::array formation{
-    Slot{{-20, -40}, TypePlayer::DEFENDER}, Slot{{-7, -40}, TypePlayer::DEFENDER}, Slot{{7, -40}, TypePlayer::DEFENDER},
-    Slot{{20, -40}, TypePlayer::DEFENDER},  Slot{{-20, -22}, TypePlayer::MIDDLER}, Slot{{-7, -22}, TypePlayer::MIDDLER},
-    Slot{{7, -22}, TypePlayer::MIDDLER},    Slot{{20, -22}, TypePlayer::MIDDLER},  Slot{{-8, -4}, TypePlayer::ATTACKER},
-    Slot{{8, -4}, TypePlayer::ATTACKER},
+    Slot{{-20, -40}, TypePlayer::DEFENDER}, Slot{{-7, -40}, TypePlayer::DEFENDER},
+    Slot{{7, -40}, TypePlayer::DEFENDER},   Slot{{20, -40}, TypePlayer::DEFENDER},
+    Slot{{-20, -22}, TypePlayer::MIDDLER},  Slot{{-7, -22}, TypePlayer::MIDDLER},
+    Slot{{7, -22}, TypePlayer::MIDDLER},    Slot{{20, -22}, TypePlayer::MIDDLER},
+    Slot{{-8, -10}, TypePlayer::ATTACKER},  Slot{{8, -10}, TypePlayer::ATTACKER},
 };
 
 struct Dive {
@@ -304,6 +306,7 @@ void buildFootballMatch(Scene& scene) {
     wireTriggers(match);
     wire(match, hud);
     addLandingMark(match);
+    addSounds(scene, ball);
     Object& focus = scene.add("camera focus", {-CameraFocus::lead, 0, 0});
     focus.add<CameraFocus>().ball = ball;
     auto& follow = camera.add<Camera_Script>();

@@ -41,6 +41,7 @@ constexpr Vec2 clockTabSize{156, 50};
 constexpr float cardLipSize = 8; // the darker edge under a card's face
 constexpr Vec2 promptSize{560, 72};
 constexpr Vec2 halfTimeSize{420, 96};
+constexpr Vec2 goalSize{380, 160};
 constexpr Vec2 arrowSize{30, 30};
 constexpr float arrowStep = 36;
 
@@ -73,11 +74,19 @@ public:
     Ref<ui::SlidePanel> panel;
     Ref<ui::Label> result;
     Ref<Object> cornerExit;
+    Ref<ui::Button> menu;
 
     void onStart() override { referee = refereeOf(scene()); }
 
     void onUpdate() override {
-        if (!referee || !referee->finished() || panel->isOpen()) {
+        if (!referee || !referee->finished()) {
+            return;
+        }
+        if (panel->isOpen()) {
+            // Return presses the way out as its shortcut; Escape, with nothing else to go back to, does too.
+            if (input().pressed(Key::escape)) {
+                menu->press();
+            }
             return;
         }
         result->setText(fmt::format("{} - {}", referee->score_local, referee->score_visiting));
@@ -93,6 +102,8 @@ public:
     Ref<Object> prompt;
     Ref<ui::Label> promptText;
     Ref<Object> halfTime;
+    Ref<Object> goal;
+    Ref<ui::Label> scorer;
 
     void onStart() override { referee = refereeOf(scene()); }
 
@@ -101,6 +112,12 @@ public:
             return;
         }
         halfTime->setShown(referee->atHalfTime());
+        const bool scored = referee->state == InGameState::GOAL;
+        if (scored && !goal->shown()) {
+            const ElevenTeam* team = elevenTeam(store().getString(referee->scoredbylocal ? "Local" : "Visit"));
+            scorer->setText(team ? team->label : "");
+        }
+        goal->setShown(scored);
         const std::string_view text = said(*referee);
         prompt->setShown(!text.empty());
         if (!text.empty()) {
@@ -132,12 +149,19 @@ void addPrompts(Object& screen) {
     Object& halfTime = card(screen, ui::centre(0, -60, halfTimeSize), palette::night);
     label(halfTime, ui::inset(16, 8, 16, cardLipSize + 8), "پایان نیمهٔ اول",
           colored(sized(style::title, 44), palette::saffron));
+    // A goal stops play for some seconds: the screen says whose it is all the while.
+    Object& goal = card(screen, ui::centre(0, -40, goalSize), palette::night);
+    label(goal, ui::top(0, 10, {goalSize.x - 32, 84}), "گل!", colored(sized(style::title, 72), palette::saffron));
+    auto& scorer = label(goal, ui::bottom(0, cardLipSize + 10, {goalSize.x - 32, 40}), "", sized(style::heading, 30));
     prompt.hide();
     halfTime.hide();
+    goal.hide();
     auto& shown = screen.add<RestartPrompt>();
     shown.prompt = prompt;
     shown.promptText = text;
     shown.halfTime = halfTime;
+    shown.goal = goal;
+    shown.scorer = scorer;
 }
 
 void addScoreBoard(Object& screen, Hud& hud) {
@@ -208,6 +232,22 @@ void addControls(Scene& scene, Object& screen, Hud& hud) {
     hud.shoot = shoot.object();
 }
 
+/// The corner arrow and Escape give up the match, so they ask first; the match stands still while they do.
+ui::Button& addLeaving(Scene& scene, Object& screen, main& leave) {
+    ui::Button& exit = backButton(screen, "exit");
+    Confirmation asked = confirmation(screen, "ترک بازی", "بازی را نیمه‌کاره رها می‌کنی؟");
+    ui::SlidePanel& panel = asked.dialog.panel;
+    Clock& clock = scene.clock();
+    asked.yes.then(leave, &main::BackMenu).then(click(scene));
+    asked.no.then([&clock] { clock.setScale(1); }).then(click(scene));
+    return exit
+        .then([&clock, &panel] {
+            clock.setScale(0);
+            panel.open();
+        })
+        .then(click(scene));
+}
+
 void addFullTime(Object& screen, ui::Button& cornerExit, main& leave) {
     Dialog ending = dialog(screen, "پایان بازی", {560, 340}, palette::saffron);
     auto& result = label(ending.body, ui::top(0, 84, {260, 96}), "0 - 0", sized(style::title, 72));
@@ -222,11 +262,13 @@ void addFullTime(Object& screen, ui::Button& cornerExit, main& leave) {
         label(ending.body, home ? ui::topRight(20, 186, {128, 34}) : ui::topLeft(20, 186, {128, 34}),
               team ? team->label : "", sized(style::heading, 24));
     }
-    button(ending.body, "exit", ui::bottom(0, 32, {300, 88}), {"بازگشت به منو", "home", Tone::main})
-        .then(leave, &main::BackMenu)
-        .then(click(screen.scene()))
-        .prefer();
+    ui::Button& menu = button(ending.body, "exit", ui::bottom(0, 32, {300, 88}), {"بازگشت به منو", "home", Tone::main})
+                           .then(leave, &main::BackMenu)
+                           .then(click(screen.scene()))
+                           .setShortcut(Key::enter)
+                           .prefer();
     auto& fullTime = screen.add<FullTime>();
+    fullTime.menu = menu;
     fullTime.panel = ending.panel;
     fullTime.result = result;
     fullTime.cornerExit = cornerExit.object();
@@ -245,7 +287,7 @@ Hud buildHud(Scene& scene) {
     addControls(scene, screen, hud);
     addPrompts(screen);
     auto& leave = screen.add<main>();
-    ui::Button& cornerExit = backButton(screen, "exit").then(leave, &main::BackMenu).then(click(scene));
+    ui::Button& cornerExit = addLeaving(scene, screen, leave);
     addFullTime(screen, cornerExit, leave);
     return hud;
 }

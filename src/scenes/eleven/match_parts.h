@@ -62,6 +62,9 @@ struct Hud {
 };
 Hud buildHud(Scene& scene);
 
+/// The crowd, the referee's whistle and the ball as the match is heard.
+void addSounds(Scene& scene, Object& ball);
+
 } // namespace chaman::eleven_match
 
 namespace chaman::eleven_match {

@@ -73,7 +73,8 @@ public:
     }
 };
 
-/// Two sides in one kit cannot be told apart: the match waits until the visitors wear another, and says so.
+/// Two sides in one kit, or in kits much alike, cannot be told apart: the match waits until the visitors wear another,
+/// and says so.
 class DifferentKits : public Component {
 public:
     std::vector<Ref<ChooseTeam>> choosers;
@@ -81,10 +82,16 @@ public:
     Ref<Object> note;
 
     void onUpdate() override {
-        const bool alike =
-            choosers.size() == 2 && choosers[0] && choosers[1] && choosers[0]->Selected == choosers[1]->Selected;
+        const bool alike = choosers.size() == 2 && choosers[0] && choosers[1] && lookAlike();
         play->setInteractable(!alike);
         note->setShown(alike);
+    }
+
+private:
+    bool lookAlike() const {
+        const ElevenTeam* home = elevenTeam(choosers[0]->Selected);
+        const ElevenTeam* away = elevenTeam(choosers[1]->Selected);
+        return home && away ? kitsLookAlike(*home, *away) : choosers[0]->Selected == choosers[1]->Selected;
     }
 };
 

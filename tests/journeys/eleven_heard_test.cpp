@@ -1,0 +1,145 @@
+#include "eleven/in_game_state.h"
+#include "eleven/pitch_triggers.h"
+#include "eleven/score_hud.h"
+#include "platform/audio/audio.h"
+#include "platform/input/input.h"
+#include "support/journey.h"
+
+#include <algorithm>
+
+namespace chaman {
+namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
+
+void tap(Journey& journey, Key key) {
+    journey.key(key, true);
+    journey.runFrames(2);
+    journey.key(key, false);
+    journey.runFrames(1);
+}
+
+std::vector<std::string> heard(Journey& journey) {
+    return journey.game().audio().takeStarted();
+}
+
+InGameState_Script& startMatch(Journey& journey) {
+    journey.load("TeamPicker");
+    journey.press("eleven.play");
+    auto* referee = refereeOf(journey.scene());
+    EXPECT_NE(referee, nullptr);
+    return *referee;
+}
+
+InGameState_Script& kickOff(Journey& journey) {
+    InGameState_Script& referee = startMatch(journey);
+    tap(journey, Key::z);
+    journey.wait(1);
+    return referee;
+}
+
+void playOn(Journey& journey, InGameState_Script& referee) {
+    for (int second = 0; second < 15 && referee.state != InGameState::PLAYING; ++second) {
+        journey.wait(1);
+    }
+    ASSERT_EQ(referee.state, InGameState::PLAYING);
+}
+
+// From the kick-off to full time the match is heard: the crowd, the whistle at each kick-off, for a ball out, at the
+// goal, at half-time and at full time, the boots on the ball, the net and the cheers; and all through the goal's pause
+// the screen says whose goal it was.
+TEST(ElevenHeard, EveryMomentOfTheMatchIsHeardAndAGoalIsShown) {
+    Journey journey;
+    InGameState_Script& referee = kickOff(journey);
+    EXPECT_THAT(heard(journey), IsSupersetOf({"crowd/bed", "whistle/start", "ball/kick"})) << "the kick-off pass";
+
+    referee.lastTouched = journey.find("OponentTeam");
+    journey.place("Ball", {-35.5F, 0.2F, 5});
+    journey.wait(0.2F);
+    ASSERT_EQ(referee.state, InGameState::THROW_IN);
+    EXPECT_THAT(heard(journey), Contains("whistle/start")) << "out over the sideline";
+    for (int second = 0; second < 12 && referee.state != InGameState::PLAYING; ++second) {
+        if (referee.waitsForUser()) {
+            tap(journey, Key::z);
+        }
+        journey.wait(1);
+    }
+    ASSERT_EQ(referee.state, InGameState::PLAYING);
+    EXPECT_THAT(heard(journey), Contains(testing::StartsWith("ball/kick"))) << "the throw";
+
+    journey.place("Ball", {0, 0.3F, 53.2F});
+    journey.wait(0.5F);
+    ASSERT_EQ(referee.state, InGameState::GOAL);
+    EXPECT_THAT(heard(journey), IsSupersetOf({"whistle/goal", "ball/net", "crowd/cheer"}));
+    for (int second = 0; second < 3; ++second) {
+        EXPECT_TRUE(journey.shows("گل!")) << "after " << second << " s of the pause";
+        EXPECT_TRUE(journey.shows("آبی")) << "whose goal";
+        journey.wait(1);
+    }
+    playOn(journey, referee);
+    EXPECT_FALSE(journey.shows("گل!")) << "gone with the pause";
+    EXPECT_THAT(heard(journey), Contains("whistle/start")) << "the other side's kick-off";
+
+    referee.scorerTime->timeMatch = InGameState_Script::halfTime * 60 - 1;
+    journey.wait(1);
+    ASSERT_TRUE(referee.atHalfTime());
+    EXPECT_THAT(heard(journey), Contains("whistle/end"));
+    journey.wait(InGameState_Script::halfTimeBreak + 0.5F);
+    tap(journey, Key::z);
+    journey.wait(1);
+    EXPECT_THAT(heard(journey), Contains("whistle/start")) << "the second half";
+
+    referee.scorerTime->timeMatch = InGameState_Script::fullTime * 60 - 1;
+    journey.wait(1);
+    ASSERT_TRUE(referee.finished());
+    EXPECT_THAT(heard(journey), Contains("whistle/end"));
+}
+
+// The arrow and Escape ask before giving up a match, and the match stands still while they ask; at full time the
+// way out has a name of its own, and Return or Escape take it.
+TEST(ElevenHeard, LeavingAsksFirstAndFullTimeLeavesByKey) {
+    for (const Key way : {Key::escape, Key::enter}) {
+        Journey journey;
+        InGameState_Script& referee = startMatch(journey);
+        tap(journey, Key::escape);
+        journey.wait(0.5F);
+        tap(journey, Key::z);
+        journey.wait(1);
+        EXPECT_EQ(referee.state, InGameState::PREPARE_TO_KICK_OFF) << "Z under the question kicks nothing off";
+        tap(journey, Key::escape);
+        journey.wait(0.5F);
+        EXPECT_EQ(referee.state, InGameState::PREPARE_TO_KICK_OFF) << "nor after it";
+        tap(journey, Key::z);
+        journey.wait(1);
+        ASSERT_EQ(referee.state, InGameState::PLAYING);
+        for (const auto leave : {+[](Journey& j) { tap(j, Key::escape); }, +[](Journey& j) { j.press("exit"); }}) {
+            leave(journey);
+            journey.wait(0.5F);
+            EXPECT_EQ(journey.scene().name(), "Football_match") << "it asks first";
+            EXPECT_TRUE(journey.shows("بازی را نیمه‌کاره رها می‌کنی؟"));
+            EXPECT_THAT(journey.buttons(), Not(Contains("exit"))) << "under the question";
+            const float clock = referee.scorerTime->timeMatch;
+            journey.wait(2);
+            EXPECT_EQ(referee.scorerTime->timeMatch, clock) << "the match waits for the answer";
+            tap(journey, Key::escape);
+            journey.wait(0.5F);
+            EXPECT_FALSE(journey.shows("بازی را نیمه‌کاره رها می‌کنی؟")) << "Escape says no";
+            journey.wait(1);
+            EXPECT_GT(referee.scorerTime->timeMatch, clock) << "and play goes on";
+        }
+
+        referee.scorerTime->timeMatch = InGameState_Script::fullTime * 60 - 1;
+        referee.bFirstHalf = 2;
+        journey.wait(2);
+        ASSERT_TRUE(referee.finished());
+        EXPECT_THAT(journey.buttons(), testing::ElementsAre("exit"));
+        tap(journey, way);
+        journey.wait(1);
+        EXPECT_EQ(journey.scene().name(), "Menu") << (way == Key::escape ? "Escape" : "Return");
+    }
+}
+
+} // namespace
+} // namespace chaman
