@@ -60,6 +60,25 @@ TEST(MatchPlay, DStrikesABallAtThePlayersFeetTowardsTheComputersGoal) {
     }
 }
 
+TEST(MatchPlay, DLeavesABallJustBehindThePlayerInsteadOfFiringItAtHisOwnNet) {
+    Journey journey({.seed = 5});
+    ballAtFeet(journey, "PlayerHead", -0.8F);
+    const float fromPixel = screenX(journey, "Ball");
+    journey.key(Key::d, true);
+    journey.runFrames(3);
+    journey.key(Key::d, false);
+    float fastestBack = 0;
+    float nearestPixel = fromPixel;
+    for (int frame = 0; frame < 30; ++frame) {
+        journey.runFrames(1);
+        fastestBack = std::min(fastestBack, journey.find("Ball").get<Body>().velocity().x);
+        nearestPixel = std::min(nearestPixel, screenX(journey, "Ball"));
+    }
+    EXPECT_GT(fastestBack, -2) << "the backswing struck it";
+    EXPECT_GT(nearestPixel, fromPixel - 20) << "it went left, towards the player's own goal";
+    EXPECT_EQ(match(journey).cpuGoals, 0);
+}
+
 TEST(MatchPlay, TheComputersKickStrikesTheBallTowardsThePlayersGoal) {
     Journey journey({.seed = 2});
     ballAtFeet(journey, "CpuHead", -0.8F);

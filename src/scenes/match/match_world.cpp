@@ -108,13 +108,24 @@ void addLegs(Object& object) {
          .bouncesOff = layer::ball});
 }
 
-/// Keeps a kinematic body on the play plane where the shoe is drawn, once the figure has been posed.
+/// Keeps a kinematic body on the play plane where the shoe is drawn, once the figure has been posed. A kick strikes
+/// only forwards: while the ball lies behind its player's middle the boot lets it be, so that a backswing never
+/// fires the ball at his own net, and a ball it does strike leaves towards the other goal.
 class FollowShoe : public Component {
 public:
-    explicit FollowShoe(Ref<Object> shoe) : shoe_(std::move(shoe)) {}
+    FollowShoe(Ref<Object> shoe, Ref<Object> owner, float forward)
+        : shoe_(std::move(shoe)), owner_(std::move(owner)), forward_(forward) {}
 
-    void onStart() override { follow(); }
+    void onStart() override {
+        if (Object* ball = scene().findByTag("Ball")) {
+            ball_ = *ball;
+        }
+        follow();
+    }
     void onLateUpdate() override { follow(); }
+
+    void onContact(const Contact& contact) override { sendForward(contact); }
+    void onContactStay(const Contact& contact) override { sendForward(contact); }
 
 private:
     void follow() {
@@ -122,9 +133,31 @@ private:
             const Vec3 at = shoe->position();
             object().setPosition({at.x, at.y + strikeBelow, 0});
         }
+        object().get<Collider>().setEnabled(ballAhead());
+    }
+
+    bool ballAhead() const {
+        const Object* ball = ball_.get();
+        const Object* owner = owner_.get();
+        return ball == nullptr || owner == nullptr || (ball->position().x - owner->position().x) * forward_ > 0;
+    }
+
+    void sendForward(const Contact& contact) const {
+        Body* body = contact.other.body();
+        if (body == nullptr || body->kinematic()) {
+            return;
+        }
+        Vec3 velocity = body->velocity();
+        if (velocity.x * forward_ < 0) {
+            velocity.x = -velocity.x;
+            body->setVelocity(velocity);
+        }
     }
 
     Ref<Object> shoe_;
+    Ref<Object> owner_;
+    Ref<Object> ball_;
+    float forward_;
 };
 
 /// The turf holds the player's feet: his run stops as soon as he stops pushing, or turns, and has a top speed.
@@ -146,7 +179,7 @@ public:
 };
 
 /// The part of the kicking boot that strikes: it follows the shoe as the kick swings it, and meets only the ball.
-void strikingBoot(Scene& scene, const art::Figure& figure, std::string name) {
+void strikingBoot(Scene& scene, Object& owner, const art::Figure& figure, std::string name, float forward) {
     Object& boot = scene.add(std::move(name), figure.shoe.position());
     boot.add<Body>({.mass = 1, .gravity = false, .kinematic = true, .freeMovement = inPlane, .freeRotation = Vec3{0}});
     boot.add<Collider>({.shape = SphereShape{bootRadius},
@@ -155,7 +188,7 @@ void strikingBoot(Scene& scene, const art::Figure& figure, std::string name) {
                         .layer = layer::boot,
                         .meets = layer::ball,
                         .catchesRays = false});
-    boot.add<FollowShoe>(figure.shoe);
+    boot.add<FollowShoe>(figure.shoe, Ref<Object>(owner), forward);
 }
 
 std::vector<StatusImage> statusImages(std::span<const art::FaceLook> faces) {
@@ -269,7 +302,7 @@ Players buildPlayers(Scene& scene, const Sides& sides, const MatchSetup& setup) 
     controller.myHead = human.head;
     controller.myShoe = human.shoe;
     controller.child = human.root;
-    strikingBoot(scene, human, "PlayerBoot");
+    strikingBoot(scene, player, human, "PlayerBoot", 1);
     shadowUnder(scene, player, 2.2F);
 
     Object& cpu = scene.add("Cpu", {5, 0.5F, 0});
@@ -289,7 +322,7 @@ Players buildPlayers(Scene& scene, const Sides& sides, const MatchSetup& setup) 
     // Level, the two big heads meet first; one that is a head higher goes over the other.
     opponent.keepApart = 2 * headRadius;
     opponent.clearance = 2 * headRadius;
-    strikingBoot(scene, computer, "CpuBoot");
+    strikingBoot(scene, cpu, computer, "CpuBoot", -1);
     shadowUnder(scene, cpu, 2.2F);
     return {player, cpu};
 }
