@@ -2,6 +2,7 @@
 #include "support/journey.h"
 
 #include "match/game_controller_state.h"
+#include "platform/audio/audio.h"
 #include "platform/graphics/camera.h"
 #include "platform/physics/body.h"
 
@@ -127,6 +128,26 @@ TEST(MatchPlay, OnceTheResultIsDecidedNeitherRNorThePauseReplaysTheMatch) {
     EXPECT_EQ(match(journey).cpuGoals, 1);
     EXPECT_EQ(journey.scene().clock().scale(), 1) << "no pause, and so no restart button";
     EXPECT_TRUE(journey.shows("باختی"));
+}
+
+TEST(MatchPlay, AfterTheFinalWhistleTheBallIsOutOfPlay) {
+    Journey journey({.seed = 4});
+    journey.load("Game");
+    journey.playMatch(2, 1);
+    journey.game().audio().takeStarted();
+    journey.wait(3);
+    // Left where it was, it would fall among the players; placed in a net, it would play a goal.
+    journey.place("Ball", {-7, 1, 0});
+    journey.wait(1);
+    journey.place("Ball", {7, 1, 0});
+    journey.wait(1);
+    const std::vector<std::string> started = journey.game().audio().takeStarted();
+    for (const std::string_view clip : {"ball/head", "ball/kick", "ball/net", "whistle/goal"}) {
+        EXPECT_EQ(std::ranges::count(started, clip), 0) << clip;
+    }
+    EXPECT_EQ(match(journey).playerGoals, 2);
+    EXPECT_EQ(match(journey).cpuGoals, 1);
+    EXPECT_TRUE(journey.shows("بردی"));
 }
 
 } // namespace
