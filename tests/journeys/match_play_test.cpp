@@ -7,6 +7,7 @@
 #include "platform/physics/body.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace chaman {
 namespace {
@@ -128,6 +129,26 @@ TEST(MatchPlay, OnceTheResultIsDecidedNeitherRNorThePauseReplaysTheMatch) {
     EXPECT_EQ(match(journey).cpuGoals, 1);
     EXPECT_EQ(journey.scene().clock().scale(), 1) << "no pause, and so no restart button";
     EXPECT_TRUE(journey.shows("باختی"));
+}
+
+TEST(MatchPlay, ABallPinnedBetweenTheTwoPlayersComesFree) {
+    Journey journey({.seed = 1});
+    journey.load("Game");
+    // The player stands still; the computer shoves the ball into him, and it used to stay there for minutes.
+    float from = 0;
+    int longest = 0;
+    int stay = 0;
+    for (int frame = 0; frame < 90 * 60; ++frame) {
+        journey.runFrames(1);
+        const Object& ball = journey.find("Ball");
+        const float x = ball.position().x;
+        if (ball.get<Body>().kinematic() || std::abs(x - from) > 0.25F) {
+            from = x;
+            stay = 0;
+        }
+        longest = std::max(longest, ++stay);
+    }
+    EXPECT_LT(longest, 3 * 60) << "frames in one place";
 }
 
 TEST(MatchPlay, AfterTheFinalWhistleTheBallIsOutOfPlay) {

@@ -7,6 +7,7 @@
 #include "art/stadium.h"
 #include "match/ball_controller.h"
 #include "match/cpu_controller.h"
+#include "match/game_controller_state.h"
 #include "match/player_controller.h"
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/camera.h"
@@ -15,10 +16,12 @@
 #include "platform/physics/body.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/clock.h"
+#include "platform/scene/game.h"
 #include "platform/scene/scene.h"
 
 #include "scenes/match/match_layout.h"
 #include "scenes/match/match_parts.h"
+#include <algorithm>
 #include <cmath>
 
 namespace chaman::match_parts {
@@ -131,6 +134,7 @@ private:
     void follow() {
         if (Object* shoe = shoe_.get()) {
             const Vec3 at = shoe->position();
+            swinging_ = (at.x - object().position().x) * forward_ > 0;
             object().setPosition({at.x, at.y + strikeBelow, 0});
         }
         object().get<Collider>().setEnabled(ballAhead());
@@ -144,7 +148,7 @@ private:
 
     void sendForward(const Contact& contact) const {
         Body* body = contact.other.body();
-        if (body == nullptr || body->kinematic()) {
+        if (!swinging_ || body == nullptr || body->kinematic()) {
             return;
         }
         Vec3 velocity = body->velocity();
@@ -158,6 +162,7 @@ private:
     Ref<Object> owner_;
     Ref<Object> ball_;
     float forward_;
+    bool swinging_ = false; ///< The shoe moved forwards in the last frame.
 };
 
 /// The turf holds the player's feet: his run stops as soon as he stops pushing, or turns, and has a top speed.
@@ -176,6 +181,49 @@ public:
         velocity.x = glm::clamp(velocity.x, -topRunSpeed, topRunSpeed);
         body.setVelocity(velocity);
     }
+};
+
+/// A ball pinned between the two bodies jitters in one place however they push. Once it has stayed within a small
+/// span for a moment it is lifted clear over the heads and dropped on the side of the nearer goal, where the attack was
+/// going, so that play goes on.
+class Unpin : public Component {
+public:
+    static constexpr float span = 0.5F;
+    static constexpr float patience = 1.5F;
+    static constexpr float overHeads = 2 * headRadius + ballRadius + 0.2F;
+    static constexpr float outwards = 1.5F;
+
+    void onStep() override {
+        Body& body = object().get<Body>();
+        const Vec3 at = object().position();
+        if (body.kinematic() || !game().state<GameControllerState>().inPlay()) {
+            held_ = 0;
+            return;
+        }
+        if (held_ == 0 || std::abs(at.x - from_) > span / 2) {
+            from_ = at.x;
+            held_ = 0;
+        }
+        held_ += clock().step();
+        if (held_ < patience) {
+            return;
+        }
+        held_ = 0;
+        const Object* player = scene().findByTag("PlayerHead");
+        const Object* cpu = scene().findByTag("CpuHead");
+        if (player == nullptr || cpu == nullptr || !between(at.x, player->position().x, cpu->position().x)) {
+            return;
+        }
+        const float top = std::max({at.y, player->position().y + headY, cpu->position().y + headY});
+        object().setPosition({at.x, std::min(top + overHeads, ceilingY - ballRadius), 0});
+        body.setVelocity({at.x < 0 ? -outwards : outwards, 0, 0});
+    }
+
+private:
+    static bool between(float x, float a, float b) { return std::min(a, b) < x && x < std::max(a, b); }
+
+    float from_ = 0;
+    float held_ = 0;
 };
 
 /// The part of the kicking boot that strikes: it follows the shoe as the kick swings it, and meets only the ball.
@@ -271,6 +319,7 @@ Object& buildBall(Scene& scene) {
          .meets = layer::world | layer::player | layer::pole | layer::goal | layer::trigger | layer::boot,
          .catchesRays = false});
     ball.add<AudioSource>();
+    ball.add<Unpin>();
     ball.addChild("look").add<Renderer>(art::ballMesh(), art::ballMaterial());
 
     auto& controller = ball.add<BallController>();
