@@ -35,7 +35,8 @@ constexpr float outOfReach = 2.5F;
 constexpr float stuckSpan = 0.5F;
 constexpr std::size_t stuckFrames = 2 * Clock::framesPerSecond;
 
-/// Counts the frames in which the ball lay stranded: still out of both players' reach, or stuck in one place.
+/// Counts the frames in which the ball lay stranded, still out of both players' reach, and those in which it stayed
+/// stuck in one place, within reach or not.
 class StrandedCount {
 public:
     void look(const Vec3& ball, bool inPlay, bool stillAndAlone) {
@@ -43,22 +44,23 @@ public:
             recent_.clear();
             return;
         }
+        stranded_ += stillAndAlone ? 1 : 0;
         recent_.push_back({ball.x, false});
         if (recent_.size() > stuckFrames) {
             recent_.pop_front();
         }
-        if (stillAndAlone) {
-            mark(recent_.back());
-        }
         const auto [low, high] = std::ranges::minmax(recent_, {}, &Seen::x);
         if (recent_.size() == stuckFrames && high.x - low.x < stuckSpan) {
             for (Seen& seen : recent_) {
-                mark(seen);
+                stuck_ += seen.counted ? 0 : 1;
+                seen.counted = true;
             }
         }
     }
 
-    double seconds() const { return static_cast<double>(frames_) / Clock::framesPerSecond; }
+    static double seconds(int frames) { return static_cast<double>(frames) / Clock::framesPerSecond; }
+    double stranded() const { return seconds(stranded_); }
+    double stuck() const { return seconds(stuck_); }
 
 private:
     struct Seen {
@@ -66,13 +68,9 @@ private:
         bool counted = false;
     };
 
-    void mark(Seen& seen) {
-        frames_ += seen.counted ? 0 : 1;
-        seen.counted = true;
-    }
-
     std::deque<Seen> recent_;
-    int frames_ = 0;
+    int stranded_ = 0;
+    int stuck_ = 0;
 };
 
 /// Within these of a player's middle or boot the ball counts as touched by him.
@@ -165,7 +163,8 @@ void playOut(Driver& driver, KeyBot* bot, MatchTally& tally) {
     tally.losses += match.playerGoals < match.cpuGoals ? 1 : 0;
     tally.goalsFor += match.playerGoals;
     tally.goalsAgainst += match.cpuGoals;
-    tally.strandedSeconds += stranded.seconds();
+    tally.strandedSeconds += stranded.stranded();
+    tally.stuckSeconds += stranded.stuck();
 }
 
 } // namespace chaman

@@ -183,13 +183,14 @@ public:
     }
 };
 
-/// A ball pinned between the two bodies jitters in one place however they push. Once it has stayed within a small
-/// span for a moment it is lifted clear over the heads and dropped on the side of the nearer goal, where the attack was
-/// going, so that play goes on.
+/// A ball pinned between the two bodies, or against one, jitters in one place however they push. Once it has stayed
+/// within a small span for a moment it is lifted clear over the heads and dropped on the side of the nearer goal, where
+/// the attack was going, so that play goes on.
 class Unpin : public Component {
 public:
     static constexpr float span = 0.5F;
     static constexpr float patience = 1.5F;
+    static constexpr float reach = 2.5F;
     static constexpr float overHeads = 2 * headRadius + ballRadius + 0.2F;
     static constexpr float outwards = 1.5F;
 
@@ -211,7 +212,7 @@ public:
         held_ = 0;
         const Object* player = scene().findByTag("PlayerHead");
         const Object* cpu = scene().findByTag("CpuHead");
-        if (player == nullptr || cpu == nullptr || !between(at.x, player->position().x, cpu->position().x)) {
+        if (player == nullptr || cpu == nullptr || !pinned(at, player->position(), cpu->position())) {
             return;
         }
         const float top = std::max({at.y, player->position().y + headY, cpu->position().y + headY});
@@ -220,7 +221,11 @@ public:
     }
 
 private:
-    static bool between(float x, float a, float b) { return std::min(a, b) < x && x < std::max(a, b); }
+    /// Between the two, or against either, a body pins it.
+    static bool pinned(const Vec3& ball, const Vec3& a, const Vec3& b) {
+        const bool between = std::min(a.x, b.x) < ball.x && ball.x < std::max(a.x, b.x);
+        return between || glm::distance(ball, a) < reach || glm::distance(ball, b) < reach;
+    }
 
     float from_ = 0;
     float held_ = 0;
