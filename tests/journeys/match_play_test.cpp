@@ -171,5 +171,27 @@ TEST(MatchPlay, AfterTheFinalWhistleTheBallIsOutOfPlay) {
     EXPECT_TRUE(journey.shows("بردی"));
 }
 
+TEST(MatchPlay, OnlyAQuickMatchCanBeStartedAgainForFree) {
+    for (const bool competition : {false, true}) {
+        SCOPED_TRACE(competition ? "a competition's match" : "a quick match");
+        Journey journey({.seed = 2});
+        if (competition) {
+            journey.set("Objects", 5);
+        }
+        journey.load("Game");
+        journey.wait(4);
+        journey.key(Key::r, true);
+        journey.runFrames(2);
+        journey.key(Key::r, false);
+        EXPECT_EQ(journey.scene().clock().sinceLoad() > 3, competition) << "R started it again";
+        journey.key(Key::p, true);
+        journey.runFrames(2);
+        journey.key(Key::p, false);
+        const std::vector<std::string> offered = journey.buttons();
+        EXPECT_EQ(std::ranges::count(offered, "Btn-Restart"), competition ? 0 : 1);
+        EXPECT_EQ(journey.shows("از نو"), !competition);
+    }
+}
+
 } // namespace
 } // namespace chaman
