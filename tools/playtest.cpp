@@ -274,6 +274,7 @@ private:
                 {"goals_for", static_cast<double>(tally.goalsFor) / matches},
                 {"goals_against", static_cast<double>(tally.goalsAgainst) / matches},
                 {"stranded_seconds", tally.strandedSeconds / matches},
+                {"stuck_seconds", tally.stuckSeconds / matches},
                 {"own_goals", tally.ownGoals},
                 {"kicked_goals", tally.kickedGoals}};
     }

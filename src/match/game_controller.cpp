@@ -4,6 +4,7 @@
 #include "platform/audio/audio.h"
 #include "platform/graphics/renderer.h"
 #include "platform/physics/body.h"
+#include "platform/physics/collider.h"
 #include "platform/scene/game.h"
 #include "platform/scene/log.h"
 #include "platform/scene/scene.h"
@@ -99,6 +100,18 @@ void GameController::onUpdate() {
     }
 }
 
+/// The whistle ends play: the ball stays where it was, meets nobody and goes in no net behind the result panel.
+void GameController::stopBall() {
+    if (!ball) {
+        return;
+    }
+    ballBody().sleep();
+    ballBody().setKinematic(true);
+    if (auto* collider = ball->findBelow<Collider>()) {
+        collider->setEnabled(false);
+    }
+}
+
 void GameController::showScore() {
     writeNumber(hudCpuGoals, state().cpuGoals);
     writeNumber(hudPlayerGoals, state().playerGoals);
@@ -107,6 +120,7 @@ void GameController::showScore() {
 void GameController::finish() {
     gameFinishFlag_ = true;
     playSfx(object(), endWistle);
+    stopBall();
     // A goal in the very last step would otherwise decide the match unseen.
     showScore();
 

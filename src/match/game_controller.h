@@ -55,6 +55,7 @@ private:
     Body& ballBody() const;
     Sequence kickOff();
     void showScore();
+    void stopBall();
     void finish();
 
     int remainingTime_ = 0;

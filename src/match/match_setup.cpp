@@ -57,15 +57,14 @@ MatchSetup readMatchSetup(const Store& store) {
 }
 
 cpuLevels levelFor(MatchKind competition, int stage) {
-    // Measured, `easy` is the weakest and `normal` by far the strongest, with `hard` between: each competition
-    // starts easy, hardens in its second half and meets the strongest at its last match.
+    // Each competition starts with the weakest, hardens in its second half and meets the strongest at its last match.
     const auto growing = [stage](int last) {
-        return stage >= last ? cpuLevels::normal : stage <= last / 2 ? cpuLevels::easy : cpuLevels::hard;
+        return stage >= last ? levelsByStrength[2] : stage <= last / 2 ? levelsByStrength[0] : levelsByStrength[1];
     };
     switch (competition) {
     case MatchKind::quickMatch:
     case MatchKind::friendly:
-        return cpuLevels::easy;
+        return levelsByStrength[0];
     case MatchKind::league:
         return growing(leagueRounds);
     case MatchKind::bigPrize:

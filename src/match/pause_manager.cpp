@@ -44,7 +44,7 @@ void PauseManager::onUpdate() {
     if (input().pressed(Key::p) || input().released(Key::escape)) {
         togglePause();
     }
-    if (input().pressed(Key::r)) {
+    if (canRestart && input().pressed(Key::r)) {
         game().requestScene(scene().name());
     }
 }
@@ -52,7 +52,7 @@ void PauseManager::onUpdate() {
 void PauseManager::actOn(std::string_view name) {
     if (name == "Button-Pause" || name == "Btn-Resume") {
         togglePause();
-    } else if (name == "Btn-Restart") {
+    } else if (name == "Btn-Restart" && canRestart) {
         resume();
         game().requestScene(scene().name());
     } else if (name == "Btn-Menu") {

@@ -10,6 +10,7 @@ public:
     enum class Status { PLAY = 0, PAUSE = 1 };
 
     Ref<Object> pausePlane; ///< Shown while paused.
+    bool canRestart = true; ///< False in a competition's match, whose retries are paid: R and restart do nothing.
 
     bool isPaused() const { return isPaused_; }
     Status currentStatus() const { return currentStatus_; }

@@ -2,10 +2,12 @@
 #include "support/journey.h"
 
 #include "match/game_controller_state.h"
+#include "platform/audio/audio.h"
 #include "platform/graphics/camera.h"
 #include "platform/physics/body.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace chaman {
 namespace {
@@ -60,6 +62,25 @@ TEST(MatchPlay, DStrikesABallAtThePlayersFeetTowardsTheComputersGoal) {
     }
 }
 
+TEST(MatchPlay, DLeavesABallJustBehindThePlayerInsteadOfFiringItAtHisOwnNet) {
+    Journey journey({.seed = 5});
+    ballAtFeet(journey, "PlayerHead", -0.8F);
+    const float fromPixel = screenX(journey, "Ball");
+    journey.key(Key::d, true);
+    journey.runFrames(3);
+    journey.key(Key::d, false);
+    float fastestBack = 0;
+    float nearestPixel = fromPixel;
+    for (int frame = 0; frame < 30; ++frame) {
+        journey.runFrames(1);
+        fastestBack = std::min(fastestBack, journey.find("Ball").get<Body>().velocity().x);
+        nearestPixel = std::min(nearestPixel, screenX(journey, "Ball"));
+    }
+    EXPECT_GT(fastestBack, -2) << "the backswing struck it";
+    EXPECT_GT(nearestPixel, fromPixel - 20) << "it went left, towards the player's own goal";
+    EXPECT_EQ(match(journey).cpuGoals, 0);
+}
+
 TEST(MatchPlay, TheComputersKickStrikesTheBallTowardsThePlayersGoal) {
     Journey journey({.seed = 2});
     ballAtFeet(journey, "CpuHead", -0.8F);
@@ -108,6 +129,68 @@ TEST(MatchPlay, OnceTheResultIsDecidedNeitherRNorThePauseReplaysTheMatch) {
     EXPECT_EQ(match(journey).cpuGoals, 1);
     EXPECT_EQ(journey.scene().clock().scale(), 1) << "no pause, and so no restart button";
     EXPECT_TRUE(journey.shows("باختی"));
+}
+
+TEST(MatchPlay, ABallPinnedBetweenTheTwoPlayersComesFree) {
+    Journey journey({.seed = 1});
+    journey.load("Game");
+    // The player stands still; the computer shoves the ball into him, and it used to stay there for minutes.
+    float from = 0;
+    int longest = 0;
+    int stay = 0;
+    for (int frame = 0; frame < 90 * 60; ++frame) {
+        journey.runFrames(1);
+        const Object& ball = journey.find("Ball");
+        const float x = ball.position().x;
+        if (ball.get<Body>().kinematic() || std::abs(x - from) > 0.25F) {
+            from = x;
+            stay = 0;
+        }
+        longest = std::max(longest, ++stay);
+    }
+    EXPECT_LT(longest, 3 * 60) << "frames in one place";
+}
+
+TEST(MatchPlay, AfterTheFinalWhistleTheBallIsOutOfPlay) {
+    Journey journey({.seed = 4});
+    journey.load("Game");
+    journey.playMatch(2, 1);
+    journey.game().audio().takeStarted();
+    journey.wait(3);
+    // Left where it was, it would fall among the players; placed in a net, it would play a goal.
+    journey.place("Ball", {-7, 1, 0});
+    journey.wait(1);
+    journey.place("Ball", {7, 1, 0});
+    journey.wait(1);
+    const std::vector<std::string> started = journey.game().audio().takeStarted();
+    for (const std::string_view clip : {"ball/head", "ball/kick", "ball/net", "whistle/goal"}) {
+        EXPECT_EQ(std::ranges::count(started, clip), 0) << clip;
+    }
+    EXPECT_EQ(match(journey).playerGoals, 2);
+    EXPECT_EQ(match(journey).cpuGoals, 1);
+    EXPECT_TRUE(journey.shows("بردی"));
+}
+
+TEST(MatchPlay, OnlyAQuickMatchCanBeStartedAgainForFree) {
+    for (const bool competition : {false, true}) {
+        SCOPED_TRACE(competition ? "a competition's match" : "a quick match");
+        Journey journey({.seed = 2});
+        if (competition) {
+            journey.set("Objects", 5);
+        }
+        journey.load("Game");
+        journey.wait(4);
+        journey.key(Key::r, true);
+        journey.runFrames(2);
+        journey.key(Key::r, false);
+        EXPECT_EQ(journey.scene().clock().sinceLoad() > 3, competition) << "R started it again";
+        journey.key(Key::p, true);
+        journey.runFrames(2);
+        journey.key(Key::p, false);
+        const std::vector<std::string> offered = journey.buttons();
+        EXPECT_EQ(std::ranges::count(offered, "Btn-Restart"), competition ? 0 : 1);
+        EXPECT_EQ(journey.shows("از نو"), !competition);
+    }
 }
 
 } // namespace

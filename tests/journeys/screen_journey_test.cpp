@@ -42,8 +42,9 @@ TEST(ScreenJourney, TheMatchReadsBothTeamsAndTheClockAndThePauseHidesWhatItCover
 
     journey.press("Button-Pause");
     const std::vector<std::string> paused = journey.labels();
-    EXPECT_THAT(paused, IsSupersetOf({"بازی متوقف شد", "ادامه", "از نو", "منو"}));
-    EXPECT_THAT(journey.buttons(), testing::UnorderedElementsAre("Btn-Resume", "Btn-Restart", "Btn-Menu"))
+    // A cup's match is not started again for free, so its pause offers no restart.
+    EXPECT_THAT(paused, IsSupersetOf({"بازی متوقف شد", "ادامه", "منو"}));
+    EXPECT_THAT(journey.buttons(), testing::UnorderedElementsAre("Btn-Resume", "Btn-Menu"))
         << "the pause's veil swallows presses on the controls beneath it";
     const Object* banner = journey.scene().root().findDescendant("banner");
     ASSERT_NE(banner, nullptr);

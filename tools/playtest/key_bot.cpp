@@ -4,7 +4,9 @@
 #include "platform/physics/body.h"
 #include "platform/scene/clock.h"
 
+#include <algorithm>
 #include <cmath>
+#include <deque>
 #include <tuple>
 
 namespace chaman {
@@ -28,6 +30,49 @@ constexpr float waist = 0.3F;
 /// A ball this slow and this far from both players lies stranded.
 constexpr float stillSpeed = 0.3F;
 constexpr float outOfReach = 2.5F;
+/// A ball that has stayed within this span along the pitch for this long is stuck, within reach or not: wedged
+/// between the two heads, say, however it jitters.
+constexpr float stuckSpan = 0.5F;
+constexpr std::size_t stuckFrames = 2 * Clock::framesPerSecond;
+
+/// Counts the frames in which the ball lay stranded, still out of both players' reach, and those in which it stayed
+/// stuck in one place, within reach or not.
+class StrandedCount {
+public:
+    void look(const Vec3& ball, bool inPlay, bool stillAndAlone) {
+        if (!inPlay) {
+            recent_.clear();
+            return;
+        }
+        stranded_ += stillAndAlone ? 1 : 0;
+        recent_.push_back({ball.x, false});
+        if (recent_.size() > stuckFrames) {
+            recent_.pop_front();
+        }
+        const auto [low, high] = std::ranges::minmax(recent_, {}, &Seen::x);
+        if (recent_.size() == stuckFrames && high.x - low.x < stuckSpan) {
+            for (Seen& seen : recent_) {
+                stuck_ += seen.counted ? 0 : 1;
+                seen.counted = true;
+            }
+        }
+    }
+
+    static double seconds(int frames) { return static_cast<double>(frames) / Clock::framesPerSecond; }
+    double stranded() const { return seconds(stranded_); }
+    double stuck() const { return seconds(stuck_); }
+
+private:
+    struct Seen {
+        float x = 0;
+        bool counted = false;
+    };
+
+    std::deque<Seen> recent_;
+    int stranded_ = 0;
+    int stuck_ = 0;
+};
+
 /// Within these of a player's middle or boot the ball counts as touched by him.
 constexpr float bodyTouch = 1.45F;
 constexpr float bootTouch = 0.85F;
@@ -84,7 +129,7 @@ void KeyBot::hold(Key key, bool down) {
 
 void playOut(Driver& driver, KeyBot* bot, MatchTally& tally) {
     const auto& match = driver.game().state<GameControllerState>();
-    int stranded = 0;
+    StrandedCount stranded;
     LastTouch touch;
     for (int frame = 0; frame < matchFrames + overtime && !match.gameIsFinished; ++frame) {
         if (bot != nullptr) {
@@ -102,12 +147,11 @@ void playOut(Driver& driver, KeyBot* bot, MatchTally& tally) {
         const Object& ball = driver.find("Ball");
         const Body* body = ball.find<Body>();
         const Vec3 at = ball.position();
-        const bool still = body != nullptr && !body->kinematic() && glm::length(body->velocity()) < stillSpeed;
+        const bool inPlay = body != nullptr && !body->kinematic() && match.inPlay();
+        const bool still = inPlay && glm::length(body->velocity()) < stillSpeed;
         const bool alone = glm::distance(at, driver.find("PlayerHead").position()) > outOfReach &&
                            glm::distance(at, driver.find("CpuHead").position()) > outOfReach;
-        if (still && alone) {
-            ++stranded;
-        }
+        stranded.look(at, inPlay, still && alone);
         touch.look(driver, at);
     }
     if (bot != nullptr) {
@@ -119,7 +163,8 @@ void playOut(Driver& driver, KeyBot* bot, MatchTally& tally) {
     tally.losses += match.playerGoals < match.cpuGoals ? 1 : 0;
     tally.goalsFor += match.playerGoals;
     tally.goalsAgainst += match.cpuGoals;
-    tally.strandedSeconds += static_cast<double>(stranded) / Clock::framesPerSecond;
+    tally.strandedSeconds += stranded.stranded();
+    tally.stuckSeconds += stranded.stuck();
 }
 
 } // namespace chaman

@@ -46,6 +46,8 @@ struct MatchTally {
     int goalsAgainst = 0;
     /// Seconds in which the ball lay still out of both players' reach.
     double strandedSeconds = 0;
+    /// In which the ball stayed within half a unit along the pitch for two seconds or more, wedged or not.
+    double stuckSeconds = 0;
     /// Of all goals: those that the side who conceded touched last, and those struck last by a boot.
     int ownGoals = 0;
     int kickedGoals = 0;

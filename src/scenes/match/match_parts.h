@@ -48,7 +48,8 @@ struct Screen {
 };
 
 /// The scoreboard, the clock, the four control buttons, pause and its panel.
-Screen buildScreen(Scene& scene);
+/// Without `canRestart` the pause offers no restart and R does nothing.
+Screen buildScreen(Scene& scene, bool canRestart);
 
 ResultPanels buildResults(Scene& scene, const MatchSetup& setup);
 /// The quick match's one way on: back to the menu.

@@ -129,7 +129,7 @@ void buildMatch(Scene& scene) {
                           players.cpu.findBelow<art::FigureAnimator>());
     buildExtras(scene, ball, sides);
     dressWornItems(scene, ball, players.player, sides.player.face);
-    const Screen screen = buildScreen(scene);
+    const Screen screen = buildScreen(scene, setup.kind == MatchKind::quickMatch);
     const ResultPanels results = buildResults(scene, setup);
     if (!wireResults(scene, results)) {
         addReturnToMenu(scene, results);

@@ -134,7 +134,7 @@ Object& controls(Object& screen) {
     return block;
 }
 
-Object& pausePlane(Object& screen) {
+Object& pausePlane(Object& screen, bool canRestart) {
     Object& plane = screen.addChild("PausePlane");
     const Vec3 middle = onPicture(0, 3.5F, pauseZ);
     Object& veil = plane.addChild("veil", middle + Vec3{0, 0, 0.2F});
@@ -171,6 +171,10 @@ Object& pausePlane(Object& screen) {
         {"Btn-Menu", -3.2F, "home", palette::pomegranate, "منو"},
     };
     for (const Choice& each : choices) {
+        // A competition's match is not started again for free: its retries are paid on the result panel.
+        if (!canRestart && std::string_view(each.name) == "Btn-Restart") {
+            continue;
+        }
         const Vec3 at = onPicture(each.x, 3.6F, pauseZ);
         art::roundButton(plane, each.name, at, {.color = each.colour, .icon = art::icon(each.icon), .radius = 0.62F},
                          layer::button);
@@ -216,12 +220,14 @@ Object& screenLayer(Scene& scene) {
 
 namespace chaman::match_parts {
 
-Screen buildScreen(Scene& scene) {
+Screen buildScreen(Scene& scene, bool canRestart) {
     Object& screen = screenLayer(scene);
     const Scoreboard board = scoreboard(screen);
     Object& block = controls(screen);
-    Object& pause = pausePlane(screen);
-    scene.add("PauseManager").add<PauseManager>().pausePlane = pause;
+    Object& pause = pausePlane(screen, canRestart);
+    auto& pauses = scene.add("PauseManager").add<PauseManager>();
+    pauses.pausePlane = pause;
+    pauses.canRestart = canRestart;
     Object& veil = shade(screen);
     Object& finish = finishPlane(screen);
     return {block, veil, finish, *finish.findDescendant("image"), board.playerGoals, board.cpuGoals, board.clock};

@@ -7,6 +7,7 @@
 #include "art/stadium.h"
 #include "match/ball_controller.h"
 #include "match/cpu_controller.h"
+#include "match/game_controller_state.h"
 #include "match/player_controller.h"
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/camera.h"
@@ -15,10 +16,12 @@
 #include "platform/physics/body.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/clock.h"
+#include "platform/scene/game.h"
 #include "platform/scene/scene.h"
 
 #include "scenes/match/match_layout.h"
 #include "scenes/match/match_parts.h"
+#include <algorithm>
 #include <cmath>
 
 namespace chaman::match_parts {
@@ -108,23 +111,58 @@ void addLegs(Object& object) {
          .bouncesOff = layer::ball});
 }
 
-/// Keeps a kinematic body on the play plane where the shoe is drawn, once the figure has been posed.
+/// Keeps a kinematic body on the play plane where the shoe is drawn, once the figure has been posed. A kick strikes
+/// only forwards: while the ball lies behind its player's middle the boot lets it be, so that a backswing never
+/// fires the ball at his own net, and a ball it does strike leaves towards the other goal.
 class FollowShoe : public Component {
 public:
-    explicit FollowShoe(Ref<Object> shoe) : shoe_(std::move(shoe)) {}
+    FollowShoe(Ref<Object> shoe, Ref<Object> owner, float forward)
+        : shoe_(std::move(shoe)), owner_(std::move(owner)), forward_(forward) {}
 
-    void onStart() override { follow(); }
+    void onStart() override {
+        if (Object* ball = scene().findByTag("Ball")) {
+            ball_ = *ball;
+        }
+        follow();
+    }
     void onLateUpdate() override { follow(); }
+
+    void onContact(const Contact& contact) override { sendForward(contact); }
+    void onContactStay(const Contact& contact) override { sendForward(contact); }
 
 private:
     void follow() {
         if (Object* shoe = shoe_.get()) {
             const Vec3 at = shoe->position();
+            swinging_ = (at.x - object().position().x) * forward_ > 0;
             object().setPosition({at.x, at.y + strikeBelow, 0});
+        }
+        object().get<Collider>().setEnabled(ballAhead());
+    }
+
+    bool ballAhead() const {
+        const Object* ball = ball_.get();
+        const Object* owner = owner_.get();
+        return ball == nullptr || owner == nullptr || (ball->position().x - owner->position().x) * forward_ > 0;
+    }
+
+    void sendForward(const Contact& contact) const {
+        Body* body = contact.other.body();
+        if (!swinging_ || body == nullptr || body->kinematic()) {
+            return;
+        }
+        Vec3 velocity = body->velocity();
+        if (velocity.x * forward_ < 0) {
+            velocity.x = -velocity.x;
+            body->setVelocity(velocity);
         }
     }
 
     Ref<Object> shoe_;
+    Ref<Object> owner_;
+    Ref<Object> ball_;
+    float forward_;
+    bool swinging_ = false; ///< The shoe moved forwards in the last frame.
 };
 
 /// The turf holds the player's feet: his run stops as soon as he stops pushing, or turns, and has a top speed.
@@ -145,8 +183,56 @@ public:
     }
 };
 
+/// A ball pinned between the two bodies, or against one, jitters in one place however they push. Once it has stayed
+/// within a small span for a moment it is lifted clear over the heads and dropped on the side of the nearer goal, where
+/// the attack was going, so that play goes on.
+class Unpin : public Component {
+public:
+    static constexpr float span = 0.5F;
+    static constexpr float patience = 1.5F;
+    static constexpr float reach = 2.5F;
+    static constexpr float overHeads = 2 * headRadius + ballRadius + 0.2F;
+    static constexpr float outwards = 1.5F;
+
+    void onStep() override {
+        Body& body = object().get<Body>();
+        const Vec3 at = object().position();
+        if (body.kinematic() || !game().state<GameControllerState>().inPlay()) {
+            held_ = 0;
+            return;
+        }
+        if (held_ == 0 || std::abs(at.x - from_) > span / 2) {
+            from_ = at.x;
+            held_ = 0;
+        }
+        held_ += clock().step();
+        if (held_ < patience) {
+            return;
+        }
+        held_ = 0;
+        const Object* player = scene().findByTag("PlayerHead");
+        const Object* cpu = scene().findByTag("CpuHead");
+        if (player == nullptr || cpu == nullptr || !pinned(at, player->position(), cpu->position())) {
+            return;
+        }
+        const float top = std::max({at.y, player->position().y + headY, cpu->position().y + headY});
+        object().setPosition({at.x, std::min(top + overHeads, ceilingY - ballRadius), 0});
+        body.setVelocity({at.x < 0 ? -outwards : outwards, 0, 0});
+    }
+
+private:
+    /// Between the two, or against either, a body pins it.
+    static bool pinned(const Vec3& ball, const Vec3& a, const Vec3& b) {
+        const bool between = std::min(a.x, b.x) < ball.x && ball.x < std::max(a.x, b.x);
+        return between || glm::distance(ball, a) < reach || glm::distance(ball, b) < reach;
+    }
+
+    float from_ = 0;
+    float held_ = 0;
+};
+
 /// The part of the kicking boot that strikes: it follows the shoe as the kick swings it, and meets only the ball.
-void strikingBoot(Scene& scene, const art::Figure& figure, std::string name) {
+void strikingBoot(Scene& scene, Object& owner, const art::Figure& figure, std::string name, float forward) {
     Object& boot = scene.add(std::move(name), figure.shoe.position());
     boot.add<Body>({.mass = 1, .gravity = false, .kinematic = true, .freeMovement = inPlane, .freeRotation = Vec3{0}});
     boot.add<Collider>({.shape = SphereShape{bootRadius},
@@ -155,7 +241,7 @@ void strikingBoot(Scene& scene, const art::Figure& figure, std::string name) {
                         .layer = layer::boot,
                         .meets = layer::ball,
                         .catchesRays = false});
-    boot.add<FollowShoe>(figure.shoe);
+    boot.add<FollowShoe>(figure.shoe, Ref<Object>(owner), forward);
 }
 
 std::vector<StatusImage> statusImages(std::span<const art::FaceLook> faces) {
@@ -238,6 +324,7 @@ Object& buildBall(Scene& scene) {
          .meets = layer::world | layer::player | layer::pole | layer::goal | layer::trigger | layer::boot,
          .catchesRays = false});
     ball.add<AudioSource>();
+    ball.add<Unpin>();
     ball.addChild("look").add<Renderer>(art::ballMesh(), art::ballMaterial());
 
     auto& controller = ball.add<BallController>();
@@ -269,7 +356,7 @@ Players buildPlayers(Scene& scene, const Sides& sides, const MatchSetup& setup) 
     controller.myHead = human.head;
     controller.myShoe = human.shoe;
     controller.child = human.root;
-    strikingBoot(scene, human, "PlayerBoot");
+    strikingBoot(scene, player, human, "PlayerBoot", 1);
     shadowUnder(scene, player, 2.2F);
 
     Object& cpu = scene.add("Cpu", {5, 0.5F, 0});
@@ -289,7 +376,7 @@ Players buildPlayers(Scene& scene, const Sides& sides, const MatchSetup& setup) 
     // Level, the two big heads meet first; one that is a head higher goes over the other.
     opponent.keepApart = 2 * headRadius;
     opponent.clearance = 2 * headRadius;
-    strikingBoot(scene, computer, "CpuBoot");
+    strikingBoot(scene, cpu, computer, "CpuBoot", -1);
     shadowUnder(scene, cpu, 2.2F);
     return {player, cpu};
 }
