@@ -26,6 +26,13 @@ std::string describe(const Explorer& explorer) {
     return explorer.summary();
 }
 
+// The sanitizers make the walk many times slower; the release tests walk the whole depth.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int newPlayerDepth = 4;
+#else
+constexpr int newPlayerDepth = 6;
+#endif
+
 class ExplorerFrom : public testing::TestWithParam<Walk> {};
 
 TEST_P(ExplorerFrom, WalksEveryWayOnWithoutAFinding) {
@@ -36,7 +43,7 @@ TEST_P(ExplorerFrom, WalksEveryWayOnWithoutAFinding) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ExplorerFrom,
-                         testing::Values(Walk{"new player", 6}, Walk{"league match to lose", 2},
+                         testing::Values(Walk{"new player", newPlayerDepth}, Walk{"league match to lose", 2},
                                          Walk{"big prize last stage", 2}, Walk{"afc stage 4", 2},
                                          Walk{"just after a title", 2}),
                          [](const testing::TestParamInfo<Walk>& info) {
