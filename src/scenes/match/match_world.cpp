@@ -85,30 +85,29 @@ Object& wall(Scene& scene, std::string name, Vec3 centre, Vec3 size, float resti
     return object;
 }
 
+/// A part of a player's body: it meets the pitch, the ball, the other player and the goals, and the ball bounces off
+/// it.
+Collider::Settings playerPart(const Shape& shape, Vec3 centre) {
+    return {.shape = shape,
+            .centre = centre,
+            .restitution = playerBounce,
+            .friction = 0,
+            .layer = layer::player,
+            .meets = layer::world | layer::ball | layer::player | layer::goal | layer::goalLine,
+            .catchesRays = false,
+            .bouncesOff = layer::ball};
+}
+
 Ref<Body> playerBody(Object& object, float drag) {
     auto& body = object.add<Body>({.mass = playerMass, .drag = drag, .freeMovement = inPlane, .freeRotation = Vec3{0}});
-    object.add<Collider>({.shape = SphereShape{headRadius},
-                          .centre = {0, headY, 0},
-                          .restitution = playerBounce,
-                          .friction = 0,
-                          .layer = layer::player,
-                          .meets = layer::world | layer::ball | layer::player | layer::goal | layer::goalLine,
-                          .catchesRays = false,
-                          .bouncesOff = layer::ball});
+    object.add<Collider>(playerPart(SphereShape{headRadius}, {0, headY, 0}));
     return body;
 }
 
 /// Under the head, after the figure, which stays its first child.
 void addLegs(Object& object) {
     object.addChild("legs").add<Collider>(
-        {.shape = CapsuleShape{.radius = bodyRadius, .height = bodyHeight},
-         .centre = {0, bodyY, 0},
-         .restitution = playerBounce,
-         .friction = 0,
-         .layer = layer::player,
-         .meets = layer::world | layer::ball | layer::player | layer::goal | layer::goalLine,
-         .catchesRays = false,
-         .bouncesOff = layer::ball});
+        playerPart(CapsuleShape{.radius = bodyRadius, .height = bodyHeight}, {0, bodyY, 0}));
 }
 
 /// Keeps a kinematic body on the play plane where the shoe is drawn, once the figure has been posed. A kick strikes

@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+
 namespace chaman::menu {
 
 namespace {
@@ -121,6 +123,18 @@ Object& addOverlay(MenuContext& context, Object& tile, int club, const LockNotic
     return overlay;
 }
 
+/// The shop's club page, as the menu's own way in opens it: the coins that the wallet holds reach the store before
+/// the shop reads them, and the wallet's save gives the click.
+std::function<void()> goToClubs(MenuParts& parts, MenuPages& pages) {
+    return [&parts, &pages] {
+        parts.coins->gotoShop();
+        setShown(pages.shop, true);
+        if (pages.openClubs) {
+            pages.openClubs();
+        }
+    };
+}
+
 /// "Buy a club first", over the clubs only: the back button and the list's own tabs stay free.
 Object& addNotice(MenuContext& context, Object& pane) {
     MenuPages& pages = context.pages;
@@ -136,15 +150,7 @@ Object& addNotice(MenuContext& context, Object& pane) {
                art::style::body);
     art::button(card, "clubs.shop", ui::bottom(0, 20, {300, 72}),
                 {.text = "باشگاه‌های فروشگاه", .icon = "shop", .tone = Tone::main})
-        // Like the menu's own way in: the coins that the wallet holds reach the store before the shop reads them.
-        // The wallet's save gives the click.
-        .then(*parts.coins, &GameMoneyControlScript::gotoShop)
-        .then([&pages] {
-            setShown(pages.shop, true);
-            if (pages.openClubs) {
-                pages.openClubs();
-            }
-        });
+        .then(goToClubs(parts, pages));
     return notice;
 }
 
@@ -157,13 +163,7 @@ Object& addTicketNotice(MenuContext& context, Object& buyGroup, std::string_view
     notice.add<ui::Cover>();
     art::button(notice, fmt::format("{}.noclub", prefix), ui::bottomRight(20, 24, {344, 72}),
                 {.text = "اول یک باشگاه بخر", .icon = "shirt", .tone = Tone::normal})
-        .then(*parts.coins, &GameMoneyControlScript::gotoShop)
-        .then([&pages] {
-            setShown(pages.shop, true);
-            if (pages.openClubs) {
-                pages.openClubs();
-            }
-        });
+        .then(goToClubs(parts, pages));
     return notice;
 }
 
