@@ -8,6 +8,7 @@
 #include "platform/scene/clock.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/graphics.h"
 
 #include <fmt/format.h>
 
@@ -649,6 +650,24 @@ GroundMeshes groundMeshes(int item) {
     return {shell.mesh(), lights.mesh()};
 }
 
+void dressGround(Object& ground, int item, Object& stadium) {
+    if (item == 0) {
+        for (const std::string_view part : {"floodlights", "glow"}) {
+            Object* own = stadium.findDescendant(part);
+            const Renderer* lights = own ? own->find<Renderer>() : nullptr;
+            if (!lights) {
+                throw std::logic_error("the stadium has no " + std::string(part));
+            }
+            ground.addChild(std::string(part)).add<Renderer>(lights->mesh(), lights->material());
+            own->hide();
+        }
+        return;
+    }
+    const GroundMeshes meshes = groundMeshes(item);
+    ground.addChild("shell").add<Renderer>(meshes.shell);
+    ground.addChild("lights").add<Renderer>(meshes.lights, Material{.lit = false});
+}
+
 namespace {
 
 MeshPtr upTheLeg(const Geometry& piece) {
@@ -885,13 +904,25 @@ void Lightning::onRunningChanged() {
     }
 }
 
+namespace {
+
+Lighting& lightingOf(Component& weather) {
+    // A weather shown in a little world of its own, as the shop's preview is, lights that world alone.
+    if (auto* stage = weather.object().findAbove<ui::Stage>()) {
+        return stage->view.lighting;
+    }
+    return weather.scene().state<Lighting>();
+}
+
+} // namespace
+
 void Lightning::light(bool lit) {
     if (lit == lit_) {
         return;
     }
     lit_ = lit;
     constexpr float flash = 2.2F;
-    Lighting& lighting = scene().state<Lighting>();
+    Lighting& lighting = lightingOf(*this);
     const float scale = lit ? flash : 1 / flash;
     for (Color* light : {&lighting.sun, &lighting.ambient}) {
         *light = {light->r * scale, light->g * scale, light->b * scale, light->a};
@@ -902,7 +933,7 @@ void Overcast::onRunningChanged() {
     if (running() == dimmed_) {
         return;
     }
-    Lighting& lighting = scene().state<Lighting>();
+    Lighting& lighting = lightingOf(*this);
     const float scale = running() ? light_ : 1 / light_;
     for (Color* light : {&lighting.sun, &lighting.ambient}) {
         *light = {light->r * scale, light->g * scale, light->b * scale, light->a};

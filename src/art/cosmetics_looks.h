@@ -32,6 +32,9 @@ struct GroundMeshes {
     MeshPtr lights;
 };
 GroundMeshes groundMeshes(int item);
+/// Builds ground `item` into `ground` over `stadium`, built by buildStadium. The free default takes over the stadium's
+/// own floodlights, which every other ground puts out for lights of its own, so that hiding it puts them out too.
+void dressGround(Object& ground, int item, Object& stadium);
 
 /// What a field position puts on the user's figure, positions counting from 1: a patch with the position's shirt
 /// number wrapped round the sleeve, of radius `sleeveRadius`, from `top` to `bottom` in the arm's frame and centred on

@@ -77,26 +77,6 @@ ShopItemInGame::Body dressFigure(Object& player, const art::FaceLook& face) {
             .shoes = worn.boots};
 }
 
-/// The free default ground keeps the stadium's own floodlights, which the other grounds put out for lights of their
-/// own; each of those repaints the stands and builds its roof over them.
-void dressGround(Object& ground, int item, Object& stadium) {
-    if (item == 0) {
-        for (const std::string_view part : {"floodlights", "glow"}) {
-            Object* own = named(stadium, part);
-            const Renderer* lights = own ? own->find<Renderer>() : nullptr;
-            if (!lights) {
-                throw std::logic_error("the stadium has no " + std::string(part));
-            }
-            ground.addChild(std::string(part)).add<Renderer>(lights->mesh(), lights->material());
-            own->hide();
-        }
-        return;
-    }
-    const art::cosmetic::GroundMeshes meshes = art::cosmetic::groundMeshes(item);
-    ground.addChild("shell").add<Renderer>(meshes.shell);
-    ground.addChild("lights").add<Renderer>(meshes.lights, Material{.lit = false});
-}
-
 /// The worn club's colours, for its marks beside the position's pieces; plain ones while none is worn.
 struct ClubColours {
     Color main = Color::hex(0x14213D);
@@ -244,7 +224,7 @@ void dressWornItems(Scene& scene, Object& ball, Object& player, const art::FaceL
     }
     Object& dressings = stadium.addChild("Stadiums");
     items.stadiums = itemObjects(dressings, rowOf(Category::stadium).size(),
-                                 [&stadium](Object& one, int item) { dressGround(one, item, stadium); });
+                                 [&stadium](Object& one, int item) { art::cosmetic::dressGround(one, item, stadium); });
     // Until a rule picks a ground, and under a stored value that names none, the default keeps its floodlights.
     items.stadiums.front()->show();
     Object& weathers = scene.add("Weathers");

@@ -1,5 +1,7 @@
 // The coin shop: a tab for each kind of item, a tile for each item, and the player in what they wear.
 #include "art/cosmetics_pictures.h"
+#include "platform/audio/audio.h"
+#include "platform/scene/game.h"
 #include "platform/scene/scene.h"
 #include "scenes/menu/competition_pages.h"
 #include "scenes/menu/item_names.h"
@@ -8,6 +10,8 @@
 #include "shared/click.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace chaman::menu {
 
@@ -54,6 +58,7 @@ constexpr Vec2 pictureSize{120, 120};
 
 struct Shelf {
     MenuContext& context;
+    WorldPreview& world;
     ShopItemInMenu::Settings& sel;
     ShopMoneyControlScript::Settings& shop;
     NotMoney::Settings& notMoney;
@@ -80,17 +85,36 @@ void addWear(Shelf& shelf, Object& parent, const TabRow& row, int item) {
 struct TileParts {
     Object& tile;
     Object* forSale = nullptr;
+    Object* ring = nullptr;
 };
 
-TileParts addTile(Object& parent, ui::Box box, const Picture& picture, std::string_view name, bool forSale) {
+/// A ringed tile has a saffron frame round its picture, hidden until it marks the item that the preview shows.
+TileParts addTile(Object& parent, ui::Box box, const Picture& picture, std::string_view name, bool forSale,
+                  bool ringed = false) {
     Object& tile = art::card(parent, box, azure);
     TileParts parts{tile};
     if (forSale) {
         parts.forSale = &ui::addFrame(tile, ui::fill(), "for sale");
     }
+    if (ringed) {
+        parts.ring = &art::plate(tile, ui::top(0, 2, pictureSize + 12.0F), saffron, 26);
+        parts.ring->hide();
+    }
     art::image(tile, ui::top(0, 8, pictureSize), picture);
     art::label(tile, ui::topStrip(130, 32, 6), name, art::sized(art::style::heading, 22));
     return parts;
+}
+
+bool showsOnTheGround(Category category) {
+    return std::ranges::find(WorldPreview::shown, category) != WorldPreview::shown.end();
+}
+
+/// A world item's picture can be pressed, bought or not, to see the item on the ground in the preview, where its
+/// ring marks it.
+void addLook(Shelf& shelf, const TileParts& tile, Category category, std::string_view key, int item) {
+    shelf.world.settings().rings[static_cast<std::size_t>(category)].emplace_back(*tile.ring);
+    Object& look = ui::addFrame(tile.tile, ui::top(0, 8, pictureSize), fmt::format("shop.look.{}.{}", key, item));
+    look.add<ui::Button>().then(shelf.world, &WorldPreview::look, category, item).then(shelf.context.click());
 }
 
 /// Shop.XBuy[i-1], holding the not-owned look, the buy button with the price and the no-money overlay; and
@@ -127,6 +151,16 @@ void addSale(Shelf& shelf, const TileParts& tile, const TabRow& row, int item) {
     shelf.notMoney.overlays[static_cast<std::size_t>(category)][i] = short_.object();
 }
 
+/// A commentator is heard before he is bought: his picture, under a speaker, says one of his lines.
+void addListen(Shelf& shelf, const TileParts& tile, std::string_view key, int item) {
+    Object& listen = ui::addFrame(tile.tile, ui::top(0, 8, pictureSize), fmt::format("shop.listen.{}.{}", key, item));
+    Object& speaker = art::plate(listen, ui::topLeft(4, 4, {40, 40}), night.withAlpha(0.7F), 20);
+    art::image(speaker, ui::fill(6), art::icon("sound_on"), cream);
+    listen.add<ui::Button>().then([&game = shelf.context.scene.game(), item] {
+        game.audio().playOnce(Clip{fmt::format("commentary/{}/what_a_goal", item)});
+    });
+}
+
 void addItemGrid(Shelf& shelf, Object& grid, const TabRow& row) {
     const Category category = *row.category;
     const int items = rowOf(category).size() + 1;
@@ -144,7 +178,14 @@ void addItemGrid(Shelf& shelf, Object& grid, const TabRow& row) {
         // A club item wears the crest that the team lists show.
         const Picture look = category == Category::team && item > 0 ? teamBadge(DomesticClubNames, item)
                                                                     : art::itemPicture(category, item);
-        const TileParts tile = addTile(list.content(), layout.at(item), look, itemName(category, item), item > 0);
+        const bool ground = showsOnTheGround(category);
+        const TileParts tile =
+            addTile(list.content(), layout.at(item), look, itemName(category, item), item > 0, ground);
+        if (ground) {
+            addLook(shelf, tile, category, row.key, item);
+        } else if (category == Category::reporter && item > 0) {
+            addListen(shelf, tile, row.key, item);
+        }
         if (item == 0) {
             addWear(shelf, tile.tile, row, item);
         } else {
@@ -228,8 +269,21 @@ Action openTab(MenuContext& context, const std::vector<ui::Button*>& tabs, const
     };
 }
 
+/// The world items' tabs show the ground in place of the player, on what is worn; the others show the player.
+Action showGround(const ShopPreview& preview, const TabRow& row) {
+    const std::optional<Category> category =
+        row.category && showsOnTheGround(*row.category) ? row.category : std::nullopt;
+    return [world = preview.world, shown = preview.worldPreview, category] {
+        setShown(world, category.has_value());
+        if (WorldPreview* ground = shown.get(); ground && category) {
+            ground->open(*category);
+        }
+    };
+}
+
 /// The eight tabs that the selector knows call it; the other five, which it does not, do the same by hand.
-void wireTabs(MenuContext& context, const std::vector<ui::Button*>& tabs, const Objects& grids, const Objects& ticks) {
+void wireTabs(MenuContext& context, const std::vector<ui::Button*>& tabs, const Objects& grids, const Objects& ticks,
+              const ShopPreview& preview) {
     ShopItemInMenu& selector = *context.parts.selector;
     Objects unknown;
     Objects unknownTicks;
@@ -242,6 +296,7 @@ void wireTabs(MenuContext& context, const std::vector<ui::Button*>& tabs, const 
     for (std::size_t i = 0; i < tabRows.size(); ++i) {
         const TabRow& row = tabRows[i];
         ui::Button& tab = *tabs[i];
+        tab.then(showGround(preview, row));
         if (row.handler) {
             tab.then([unknown, unknownTicks] {
                 setShown(unknown, false);
@@ -285,8 +340,9 @@ void addShopPage(MenuContext& context) {
     // The coins spent here reach the wallet through each purchase's Reload, so leaving needs nothing more.
     page.back->then(MenuContext::show(page.root, false)).then(context.click());
 
-    Shelf shelf{context, parts.selector->settings(), parts.coinShop->settings(), parts.notMoney->settings()};
-    addShopPreview(context, page.content);
+    const ShopPreview preview = addShopPreview(context, page.content);
+    Shelf shelf{context, *preview.worldPreview, parts.selector->settings(), parts.coinShop->settings(),
+                parts.notMoney->settings()};
 
     Object& side = ui::addFrame(page.content, ui::inset(8, 32, 16, 376), "shelves");
     Object& coinPage = ui::addFrame(side, ui::inset(72, 0, 0, 0), "coin page");
@@ -330,7 +386,7 @@ void addShopPage(MenuContext& context) {
             clubTab = i;
         }
     }
-    wireTabs(context, tabButtons, allGrids, allTicks);
+    wireTabs(context, tabButtons, allGrids, allTicks, preview);
     context.pages.openClubs = openTab(context, tabButtons, allGrids, allTicks, clubTab);
     addCoinWarning(context);
 }

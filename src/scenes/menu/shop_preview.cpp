@@ -5,10 +5,16 @@
 #include "art/ball_look.h"
 #include "art/cosmetics_looks.h"
 #include "art/figure.h"
+#include "art/goal_frame.h"
+#include "art/stadium.h"
 #include "kits/team_kits.h"
+#include "platform/graphics/camera.h"
 #include "platform/store/store.h"
 #include "scenes/menu/item_names.h"
 #include "shared/teams.h"
+#include "shared/worn.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -23,6 +29,17 @@ constexpr float ballScale = 0.6F;
 /// The close-up's caption: room for two lines of names over the portrait.
 constexpr float captionTop = 8;
 constexpr float captionHeight = 64;
+/// The world view looks at the left goal from a little behind the match's camera and higher, as a portrait: the
+/// turf and the net below, the stands and the ground's roof and lamps above, and its sky over them.
+constexpr Vec3 worldEye{-1.5F, 2, -13};
+constexpr Vec3 worldTarget{-5.5F, 6, 0};
+constexpr float worldFieldOfView = 66;
+/// The match's floodlit night, for the ground, the turf and the weather's dimming to start from.
+constexpr Lighting matchLight{.sunDirection = {0.25F, -0.8F, 0.55F},
+                              .sun = {0.5F, 0.48F, 0.42F},
+                              .ambient = {0.62F, 0.65F, 0.74F},
+                              .rim = {0.3F, 0.34F, 0.42F}};
+constexpr float worldCaptionHeight = 88;
 
 std::vector<MaterialPtr> materials(int count, Material (*make)(int)) {
     std::vector<MaterialPtr> made;
@@ -176,9 +193,107 @@ private:
     Ref<ui::Label> label_;
 };
 
+/// The corner of the stadium, in a stage of its own, with each ground and weather built and hidden.
+Object& buildWorld(Object& card, WorldPreview::Settings& parts) {
+    Object& world = ui::addFrame(card, ui::inset(20, 20, 20, 20), "ground view");
+    art::plate(world, ui::fill(), art::StadiumLook{}.skyTop, 16);
+    Object& stage = ui::addFrame(world, ui::fill(), "ground stage");
+    stage.add<ui::Stage>(
+        {.eye = worldEye, .target = worldTarget, .lens = {.fieldOfView = worldFieldOfView}, .lighting = matchLight});
+    const art::Stadium stadium = art::buildStadium(stage);
+    parts.pitch = stadium.pitch.object();
+    art::layTurf(stadium.pitch.object());
+    parts.pitchLooks = materials(rowOf(Category::grass).size() + 1, art::cosmetic::grassMaterial);
+    const art::GoalFrame goal = art::buildGoal(stage, -1);
+    parts.net = {goal.netCalm, goal.netBulged, goal.netSides.object(), goal.root.findDescendant("netRoof")};
+    for (std::size_t set = 0; set < parts.netLooks.size(); ++set) {
+        for (int item = 0; item <= rowOf(Category::net).size(); ++item) {
+            parts.netLooks[set].push_back(makeMaterial(art::cosmetic::netMaterial(item, set == 1)));
+        }
+    }
+    Object& grounds = stadium.root.addChild("Stadiums");
+    for (int item = 0; item <= rowOf(Category::stadium).size(); ++item) {
+        Object& ground = grounds.addChild(fmt::format("Stadiums{}", item));
+        art::cosmetic::dressGround(ground, item, stadium.root);
+        ground.hide();
+        parts.grounds.emplace_back(ground);
+    }
+    Object& weathers = stage.addChild("Weathers");
+    for (int item = 0; item <= rowOf(Category::weather).size(); ++item) {
+        Object& weather = weathers.addChild(fmt::format("Weathers{}", item));
+        art::cosmetic::addWeather(weather, item);
+        weather.hide();
+        parts.weathers.emplace_back(weather);
+    }
+    // Over the sky, the name of what it shows, and how to see another.
+    Object& strip = ui::addFrame(world, ui::topStrip(0, worldCaptionHeight, 0), "caption");
+    art::plate(strip, ui::fill(), night.withAlpha(0.78F), 16);
+    parts.caption =
+        art::label(strip, ui::inset(6, 10, 6, 10), "", art::aligned(art::sized(art::style::body, 22), Align::centre));
+    return world;
+}
+
 } // namespace
 
-void addShopPreview(MenuContext& context, Object& content) {
+void WorldPreview::open(Category category) {
+    open_ = category;
+    looked_.reset();
+}
+
+void WorldPreview::look(Category category, int item) {
+    open_ = category;
+    looked_ = item;
+}
+
+int WorldPreview::itemOf(Category category) const {
+    if (looked_ && category == open_) {
+        return *looked_;
+    }
+    return store().getInt(rowOf(category).key);
+}
+
+void WorldPreview::dress(Category category, int item) {
+    switch (category) {
+    case Category::grass:
+        setWornMaterial(settings_.pitch, settings_.pitchLooks, category, item);
+        break;
+    case Category::net:
+        for (std::size_t panel = 0; panel < settings_.net.size(); ++panel) {
+            setWornMaterial(settings_.net[panel], settings_.netLooks[panel / 2], category, item);
+        }
+        break;
+    case Category::stadium:
+        showWorn(settings_.grounds, category, item);
+        break;
+    default:
+        showWorn(settings_.weathers, category, item);
+        break;
+    }
+}
+
+void WorldPreview::onUpdate() {
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const Category category = shown[i];
+        const int item = itemOf(category);
+        if (item != dressed_[i] && wearable(category, item)) {
+            dressed_[i] = item;
+            dress(category, item);
+        }
+    }
+    const int item = dressed_[static_cast<std::size_t>(std::ranges::find(shown, open_) - shown.begin())];
+    for (std::size_t i = 0; i < settings_.rings[static_cast<std::size_t>(open_)].size(); ++i) {
+        setShown(settings_.rings[static_cast<std::size_t>(open_)][i], static_cast<int>(i) == item);
+    }
+    const bool worn = item == store().getInt(rowOf(open_).key);
+    std::string caption = itemName(open_, item) + (worn ? "، پوشیده" : "") +
+                          "\nروی هر کالا بزن تا اینجا ببینی‌اش";
+    if (ui::Label* label = settings_.caption.get(); label && caption != caption_) {
+        caption_ = std::move(caption);
+        label->setText(caption_);
+    }
+}
+
+ShopPreview addShopPreview(MenuContext& context, Object& content) {
     MenuParts& parts = context.parts;
     Object& card = art::card(content, ui::topLeft(32, 8, {328, 592}), lapis);
     art::well(card, ui::inset(16, 16, 16, 16));
@@ -213,6 +328,12 @@ void addShopPreview(MenuContext& context, Object& content) {
     closeUp.add<WornOnTheFace>(worn);
     closeUp.hide();
     sel.faceCloseUp = closeUp;
+
+    WorldPreview::Settings world;
+    Object& view = buildWorld(card, world);
+    view.hide();
+    auto& preview = view.add<WorldPreview>(std::move(world));
+    return {view, preview};
 }
 
 } // namespace chaman::menu
