@@ -316,6 +316,35 @@ TEST(DressingJourney, TheQuickMatchIsPlayedInTheWornClubsKitAndTheComputerChange
     }
 }
 
+TEST(DressingJourney, TheWornClubsFansWaveItsCrestOverTheirStandsInTheQuickMatchAndTheBigPrize) {
+    for (const int stage : {0, 4}) {
+        SCOPED_TRACE(stage);
+        Journey bare;
+        bare.set("jayzebozorgingame", stage);
+        bare.load("Game");
+        EXPECT_EQ(bare.scene().root().findDescendant("UserFlags"), nullptr) << "no club, no crest to wave";
+
+        Journey journey;
+        journey.set("jayzebozorgingame", stage);
+        journey.set("Team", 1);
+        journey.load("Game");
+        const Team& club = *DomesticClubNames.at(1);
+        const Kit& home = *homeKitOf(club.id);
+        const Object& flags = journey.find("UserFlags");
+        int inThePicture = 0;
+        for (const auto& flag : flags.children()) {
+            const Object& emblem = *flag->findDescendant("emblem");
+            EXPECT_EQ(emblem.get<Renderer>().material()->texture, art::crestPicture(club.id, home.shirt, home.second));
+            // Over the user's half of the stands, which runs on past the picture's edge.
+            const std::optional<Vec2> seen = journey.screenPoint(emblem);
+            ASSERT_TRUE(seen);
+            EXPECT_LT(seen->x, 640);
+            inThePicture += seen->x > 0 && seen->y > 0 && seen->y < 720;
+        }
+        EXPECT_GE(inThePicture, 4);
+    }
+}
+
 TEST(DressingJourney, TheTrophyShowsTheChampionsSquadAndTheBigPrizeShowsItAlone) {
     struct Won {
         int objects;

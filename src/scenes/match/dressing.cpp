@@ -86,10 +86,13 @@ void buildSide(Scene& scene, Displays& displays, const Side& side, bool computer
 
 void buildDressing(Scene& scene, const Visit& visit, const match_parts::Sides& sides) {
     if (!visit.user) {
-        // The quick match and the big prize play in their fixed kits before a bare stadium; the big prize's banner
-        // names the stage.
+        // The quick match and the big prize play in their fixed kits, or the worn club's, before a bare stadium or
+        // the worn club's fans; the big prize's banner names the stage.
         if (const PlayedMatch played = playedMatch(scene.game().store()); played.competition == PlayedFor::bigPrize) {
             buildStageBanner(scene, played.stage, bigPrizeStages);
+        }
+        if (visit.wornClub) {
+            buildWornClubFlags(scene, *visit.wornClub);
         }
         return;
     }

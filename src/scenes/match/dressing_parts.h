@@ -97,6 +97,9 @@ void buildBadge(SideBuild& build);
 void buildLineUp(SideBuild& build);
 /// The six stand groups of the user's fans, rising at the user's goals.
 void buildStands(SideBuild& build);
+/// A match that names no team is watched by the worn club's fans, who wave its crest over their stands as a
+/// competition's fans do.
+void buildWornClubFlags(Scene& scene, const Team& club);
 /// The chant of the user's team in this match, which "Tashvigh" is set to name: a team button of another
 /// competition may have written it last.
 void buildChant(Scene& scene, const Side& user, ItemChangeInGame& kits);

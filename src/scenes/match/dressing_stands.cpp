@@ -3,6 +3,7 @@
 #include "art/stadium.h"
 #include "crowd/crowd_tables.h"
 #include "kits/kit_sets.h"
+#include "kits/team_kits.h"
 #include "match/game_controller_state.h"
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/mesh_builder.h"
@@ -113,6 +114,35 @@ private:
     bool up_ = false;
 };
 
+/// A fans' flag on its pole: a cloth in the team's shirt colour with a band of its second, and its crest or flag.
+struct FanFlag {
+    MeshPtr cloth;
+    MeshPtr badge;
+    MaterialPtr emblem;
+};
+
+FanFlag fanFlag(const Team& team, const Kit& home) {
+    return {.cloth = MeshBuilder()
+                         .color(home.shirt)
+                         .quad(flagSize)
+                         .color(home.second)
+                         .at({0, -flagSize.y / 2 + 0.2F, -0.01F})
+                         .quad({flagSize.x, 0.3F})
+                         .color(Color::hex(0x5A6478))
+                         .rod({-flagSize.x / 2, -flagSize.y / 2 - 2, 0}, {-flagSize.x / 2, flagSize.y / 2, 0}, 0.07F)
+                         .mesh(),
+            .badge = MeshBuilder().quad({1.5F, 1.2F}).mesh(),
+            .emblem = makeMaterial(
+                {.texture = emblemOf(team, &home), .lit = false, .blend = Blend::transparent, .twoSided = true})};
+}
+
+/// Over the middle of a stand's fans.
+void raiseFlag(Object& parent, Vec3 fansMiddle, const FanFlag& look) {
+    Object& flag = parent.addChild("flag", fansMiddle + Vec3{0, flagAboveFans, -0.6F});
+    flag.add<Renderer>(look.cloth, Material{});
+    flag.addChild("emblem", {0, 0.1F, -0.02F}).add<Renderer>(look.badge, look.emblem);
+}
+
 CrowdTable* tableOf(SideBuild& build) {
     const std::string_view key = kitSetKeys[static_cast<std::size_t>(build.side.kitSet)].key;
     const auto found = std::ranges::find(crowdTableKeys, key, &CrowdTableKey::key);
@@ -132,21 +162,7 @@ void buildStands(SideBuild& build) {
     }
     const std::array colours{home->shirt, home->second};
     const MeshPtr fan = scarfFan(home->shirt, home->second);
-    const Material look{};
-    const MeshPtr cloth =
-        MeshBuilder()
-            .color(home->shirt)
-            .quad(flagSize)
-            .color(home->second)
-            .at({0, -flagSize.y / 2 + 0.2F, -0.01F})
-            .quad({flagSize.x, 0.3F})
-            .color(Color::hex(0x5A6478))
-            .rod({-flagSize.x / 2, -flagSize.y / 2 - 2, 0}, {-flagSize.x / 2, flagSize.y / 2, 0}, 0.07F)
-            .mesh();
-    const MeshPtr badge = MeshBuilder().quad({1.5F, 1.2F}).mesh();
-    const MaterialPtr emblem = makeMaterial(
-        {.texture = emblemOf(*build.team(), home), .lit = false, .blend = Blend::transparent, .twoSided = true});
-
+    const FanFlag flag = fanFlag(*build.team(), *home);
     Object& stands = build.scene.add("UserStands");
     std::vector<Ref<Renderer>> risers;
     const auto position = static_cast<std::size_t>(build.side.value - 1);
@@ -159,15 +175,25 @@ void buildStands(SideBuild& build) {
         fans.bounce = seated;
         risers.emplace_back(fans);
         const Vec3 middle = middleOf(*fans.instances());
-        Object& flag = crowd.addChild("flag", middle + Vec3{0, flagAboveFans, -0.6F});
-        flag.add<Renderer>(cloth, look);
-        flag.addChild("emblem", {0, 0.1F, -0.02F}).add<Renderer>(badge, emblem);
+        raiseFlag(crowd, middle, flag);
 
         Objects& members = table->stands[i];
         members.resize(static_cast<std::size_t>(build.list().size()));
         members[position] = crowd;
     }
     stands.add<StandsRise>(std::move(risers));
+}
+
+void buildWornClubFlags(Scene& scene, const Team& club) {
+    const Kit* home = homeKitOf(club.id);
+    if (!home) {
+        return;
+    }
+    const FanFlag flag = fanFlag(club, *home);
+    Object& flags = scene.add("UserFlags");
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        raiseFlag(flags, middleOf(art::fanSeats(sections[i], firstSeed + static_cast<unsigned>(i))), flag);
+    }
 }
 
 void buildChant(Scene& scene, const Side& user, ItemChangeInGame& kits) {
