@@ -34,8 +34,9 @@ std::string clubTile(int item, int prestige);
 std::string positionTile(int position);
 /// The colour of field position `position`, 1 to 10, on its tile and on the player's chest and boots.
 Color positionColour(int position);
-/// The position's patch, `size` square from `topLeft`: its colour and the shirt number of its place.
-void positionPatch(Sketch& sketch, Vec2 topLeft, float size, int position);
+/// The position's patch, `size` square from `topLeft`: its colour and the shirt number of its place, or without
+/// `plate` the number alone. A patch seen small takes bigger and bolder digits, by `digitScale`.
+void positionPatch(Sketch& sketch, Vec2 topLeft, float size, int position, float digitScale = 1, bool plate = true);
 
 /// A head seen from the front, with eyes and a smile: what the face items are drawn on.
 void drawFace(Sketch& sketch, Vec2 centre, float radius, Color skin);

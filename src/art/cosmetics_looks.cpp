@@ -675,48 +675,64 @@ MeshPtr upTheLeg(const Geometry& piece) {
     return MeshBuilder().at(Vec3{0}, Vec3{0}, {1.4F, -1.4F, 1.4F}).add(piece).mesh();
 }
 
+/// Round a sleeve the patch is seen small: its colour to the edges and its number as large as it goes.
+constexpr float sleeveDigits = 1.45F;
+
 std::string patchPicture(int position) {
     Sketch s(128, 128);
-    cosmetic_art::positionPatch(s, {4, 4}, 120, position);
+    cosmetic_art::positionPatch(s, {0, 0}, 128, position, sleeveDigits);
     return s.done();
 }
 
 } // namespace
-
-MeshPtr sleevePatchMesh(float sleeveRadius, float top, float bottom, float facing) {
-    // Wrapped round the sleeve, a little proud of it, centred on `facing` degrees round from the front.
-    constexpr float halfRound = 75;
-    const float r = sleeveRadius * 1.05F;
-    return MeshBuilder()
-        .surface(8, 2,
-                 [=](float u, float v) {
-                     const float a = (facing + halfRound * (2 * u - 1)) * pi / 180;
-                     return Vec3{r * std::sin(a), top + (bottom - top) * v, r * std::cos(a)};
-                 })
-        .mesh();
-}
 
 Sleeve bigHeadedSleeve() {
     const Proportions& body = proportionsOf(Build::bigHeaded);
     return {.radius = body.limbRadius * 1.35F, .hem = -body.armLength * 0.4F};
 }
 
-MeshPtr positionSleeveMesh() {
-    constexpr float facing = 55;
+namespace {
+
+/// The badge on the outside of the sleeve, turned from the front towards the outside of the right arm, the one
+/// nearer the camera, and standing flat there, so that it reads whole from the match's view.
+constexpr float badgeFacing = 55;
+/// Below the sleeve's middle, since the big head hangs over the shoulder.
+constexpr float badgeMiddle = 0.62F;
+
+MeshPtr sleeveBadge(float size, float proud) {
     const Sleeve sleeve = bigHeadedSleeve();
-    return sleevePatchMesh(sleeve.radius, sleeve.hem * 0.1F, sleeve.hem * 0.75F, facing);
+    const float a = badgeFacing * pi / 180;
+    const float out = sleeve.radius * proud;
+    // A quad faces -z: half a turn and the facing bring its face to the outside.
+    return MeshBuilder()
+        .at({out * std::sin(a), sleeve.hem * badgeMiddle, out * std::cos(a)}, {0, 180 + badgeFacing, 0})
+        .quad(Vec2{size})
+        .mesh();
 }
 
-MeshPtr clubCuffMesh(float sleeveRadius, float y, Color main, Color second) {
-    // Two rings round the sleeve's hem, in the club's two colours, main above.
-    return MeshBuilder()
-        .color(main)
-        .at({0, y, 0}, {90, 0, 0})
-        .torus(sleeveRadius, sleeveRadius * 0.14F)
-        .color(second)
-        .at({0, y - sleeveRadius * 0.26F, 0}, {90, 0, 0})
-        .torus(sleeveRadius * 0.98F, sleeveRadius * 0.1F)
-        .mesh();
+} // namespace
+
+MeshPtr positionSleeveMesh() {
+    return sleeveBadge(-bigHeadedSleeve().hem * 1.1F, 1.05F);
+}
+
+MeshPtr clubSleeveBadgeMesh() {
+    return sleeveBadge(-bigHeadedSleeve().hem * 1.4F, 1.12F);
+}
+
+MeshPtr clubSleeveNumberMesh() {
+    return sleeveBadge(-bigHeadedSleeve().hem * 0.95F, 1.16F);
+}
+
+Material positionNumberMaterial(int position) {
+    return {.texture = Picture::svg(fmt::format("position-number-{}", position),
+                                    [position] {
+                                        Sketch s(128, 128);
+                                        cosmetic_art::positionPatch(s, {0, 0}, 128, position, sleeveDigits, false);
+                                        return s.done();
+                                    }),
+            .blend = Blend::transparent,
+            .twoSided = true};
 }
 
 Material positionPatchMaterial(int position) {

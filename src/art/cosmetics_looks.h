@@ -36,25 +36,28 @@ GroundMeshes groundMeshes(int item);
 /// own floodlights, which every other ground puts out for lights of its own, so that hiding it puts them out too.
 void dressGround(Object& ground, int item, Object& stadium);
 
-/// What a field position puts on the user's figure, positions counting from 1: a patch with the position's shirt
-/// number wrapped round the sleeve, of radius `sleeveRadius`, from `top` to `bottom` in the arm's frame and centred on
-/// `facing` degrees round from the front, and a piece round the ankle of each boot, in the boot's own frame (its toe
+/// What a field position puts on the user's figure, positions counting from 1: a badge with the position's shirt
+/// number on the sleeve, in the arm's frame, and a piece round the ankle of each boot, in the boot's own frame (its toe
 /// along +z, the ankle towards +y). Neither covers the shirt's front or the boot that was bought.
-MeshPtr sleevePatchMesh(float sleeveRadius, float top, float bottom, float facing);
+///
 /// The big-headed figure's sleeve, which hangs from the shoulder as a rounded tube over the top 0.4 of the arm.
 struct Sleeve {
     float radius;
     float hem;
 };
 Sleeve bigHeadedSleeve();
-/// The position's patch on that sleeve, turned from the front towards the outside of the right arm, the one nearer the
-/// camera, so that it reads from the front and the side.
+/// The position's badge on that sleeve: a flat square as tall as the sleeve, standing on the outside of the right
+/// arm, the one nearer the camera, and turned to the front, so that its number reads whole in the match's view.
 MeshPtr positionSleeveMesh();
 Material positionPatchMaterial(int position);
+/// The position's number alone, for the club's badge to carry.
+Material positionNumberMaterial(int position);
 MeshPtr positionBootMesh(int position);
-/// The worn club marks the position's pieces without hiding them or sitting on the kit as its crest: two rings in
-/// its colours round the sleeve's hem at `y`, and a stripe in its colours along each side of the boot.
-MeshPtr clubCuffMesh(float sleeveRadius, float y, Color main, Color second);
+/// The worn club marks the position's pieces without sitting on the shirt's front, where the crest of the team being
+/// played belongs: its crest a little larger than the position's badge and in front of it, with the position's number
+/// on the crest, and a stripe in its colours along each side of the boot.
+MeshPtr clubSleeveBadgeMesh();
+MeshPtr clubSleeveNumberMesh();
 MeshPtr clubBootMesh(Color main, Color second);
 
 /// Rain, snow or a storm's rain over the pitch, one instance a drop; none for 0. Falling makes it fall.

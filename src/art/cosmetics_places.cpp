@@ -271,15 +271,17 @@ Color positionColour(int position) {
     return positionColours.at(static_cast<std::size_t>(position - 1));
 }
 
-void positionPatch(Sketch& s, Vec2 topLeft, float size, int position) {
+void positionPatch(Sketch& s, Vec2 topLeft, float size, int position, float digitScale, bool plate) {
     const Color colour = positionColour(position);
     const float k = size / 120;
-    s.rect(topLeft, {size, size}, colour, 26 * k).rect(topLeft, {size, size}, colour.darker(0.25F), 26 * k, 0.35F);
-    s.rect(topLeft + 10 * k, {100 * k, 100 * k}, colour, 18 * k);
+    if (plate) {
+        s.rect(topLeft, {size, size}, colour, 26 * k).rect(topLeft, {size, size}, colour.darker(0.25F), 26 * k, 0.35F);
+        s.rect(topLeft + 10 * k, {100 * k, 100 * k}, colour, 18 * k);
+    }
     const std::string digits = std::to_string(shirtNumbers.at(static_cast<std::size_t>(position - 1)));
     // Two digits stand closer and smaller, so that both stay on the front of a chest.
-    const float digit = (digits.size() == 1 ? 30 : 19) * k;
-    const float gap = (digits.size() == 1 ? 0 : 9) * k;
+    const float digit = (digits.size() == 1 ? 30 : 19) * k * digitScale;
+    const float gap = (digits.size() == 1 ? 0 : 9) * k * std::min(digitScale, 1.0F);
     const float width = static_cast<float>(digits.size()) * digit + static_cast<float>(digits.size() - 1) * gap;
     const Vec2 centre = topLeft + size / 2;
     std::string strokes;
@@ -287,7 +289,7 @@ void positionPatch(Sketch& s, Vec2 topLeft, float size, int position) {
         strokes += digitStrokes(
             digits[i] - '0', {centre.x - width / 2 + static_cast<float>(i) * (digit + gap), centre.y - digit}, digit);
     }
-    s.line(strokes, ink, 22 * k).line(strokes, white, 13 * k);
+    s.line(strokes, ink, 22 * k * digitScale).line(strokes, white, 13 * k * digitScale);
 }
 
 std::string positionTile(int position) {

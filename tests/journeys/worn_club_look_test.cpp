@@ -68,10 +68,13 @@ TEST(WornClubLook, MarksThePositionWithoutCoveringItOrTheKitOfTheTeamPlayed) {
     const int positionPieces = changed(bare, position);
     const int clubMarks = changed(position, club);
     ASSERT_GT(positionPieces, 0) << "the position's patch and boot pieces are drawn";
-    EXPECT_GT(clubMarks, 0) << "the worn club shows";
-    // A panel over the chest would change more than the position's patch that it lay over.
-    EXPECT_LT(clubMarks * 2, positionPieces)
+    // The club reads as its crest over the badge, more than a thin ring in its colours would.
+    EXPECT_GT(clubMarks * 2, positionPieces)
         << "the club covers " << clubMarks << " pixels, the position " << positionPieces;
+    // The club's crest lies over the position's badge and its stripe along the boots' pieces; a panel over the chest
+    // would change more than all of the position's pieces.
+    EXPECT_LT(clubMarks, positionPieces) << "the club covers " << clubMarks << " pixels, the position "
+                                         << positionPieces;
     // The kit is what changes when another nation is played; the marks together cover less than a third of it.
     const int kit = changed(bare, brazilWearing(0, 0, brazil + 1));
     EXPECT_LT((positionPieces + clubMarks) * 3, kit)

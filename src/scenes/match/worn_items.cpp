@@ -2,6 +2,7 @@
 // the user's own face and boots, the field position's number and boot pieces with the worn club's marks, and the
 // commentator with the zones that start the lines.
 #include "art/cosmetics_looks.h"
+#include "art/crests.h"
 #include "art/figure.h"
 #include "art/stadium.h"
 #include "kits/team_kits.h"
@@ -77,34 +78,36 @@ ShopItemInGame::Body dressFigure(Object& player, const art::FaceLook& face) {
             .shoes = worn.boots};
 }
 
-/// The worn club's colours, for its marks beside the position's pieces; plain ones while none is worn.
-struct ClubColours {
+/// The worn club, for its marks beside the position's pieces; plain colours and no crest while none is worn.
+struct ClubLook {
     Color main = Color::hex(0x14213D);
     Color second = Color::hex(0xFFF7E6);
+    Picture crest;
 };
 
-ClubColours clubColours(const Store& store) {
+ClubLook clubLook(const Store& store) {
     const Team* team = DomesticClubNames.at(store.getInt(rowOf(Category::team).key));
     const Kit* kit = team ? homeKitOf(team->id) : nullptr;
     if (!kit) {
         return {};
     }
-    return {.main = kit->shirt, .second = kit->second};
+    return {.main = kit->shirt, .second = kit->second, .crest = art::crestPicture(team->id, kit->shirt, kit->second)};
 }
 
-/// Each field position shows its shirt number on a patch round the sleeve and its piece on both boots. With every
-/// piece goes the worn club's mark, which the club rule switches on for all alike: rings in the club's colours round
-/// the sleeve's hem and a stripe in them along each boot. None of it lies on the shirt's front, where the crest of the
-/// team being played belongs, or over the bought boots.
-void dressPosition(ShopItemInGame::Settings& items, Object& player, ClubColours club) {
+/// Each field position shows its shirt number on a badge on the sleeve and its piece on both boots. With every piece
+/// goes the worn club's mark, which the club rule switches on for all alike: the club's crest over the badge, carrying
+/// the same number, and a stripe in its colours along each boot. None of it lies on the shirt's front, where the crest
+/// of the team being played belongs, or over the bought boots.
+void dressPosition(ShopItemInGame::Settings& items, Object& player, const ClubLook& club) {
     Object* arm = player.findDescendant("armRight");
     const std::array<Object*, 2> boots{items.bodies[0].shoes[0].get(), items.bodies[0].shoes[1].get()};
     if (!arm || !boots[0] || !boots[1]) {
         throw std::logic_error("the player is not a jointed figure");
     }
-    const art::cosmetic::Sleeve sleeve = art::cosmetic::bigHeadedSleeve();
     const MeshPtr patch = art::cosmetic::positionSleeveMesh();
-    const MeshPtr cuff = art::cosmetic::clubCuffMesh(sleeve.radius, sleeve.hem * 0.82F, club.main, club.second);
+    const MeshPtr badge = art::cosmetic::clubSleeveBadgeMesh();
+    const MeshPtr badgeNumber = art::cosmetic::clubSleeveNumberMesh();
+    const MaterialPtr crest = makeMaterial({.texture = club.crest, .blend = Blend::transparent, .twoSided = true});
     const MeshPtr clubBoot = art::cosmetic::clubBootMesh(club.main, club.second);
     for (int position = 1; position <= positionCount; ++position) {
         Object& item = arm->addChild(fmt::format("position{}", position));
@@ -112,7 +115,12 @@ void dressPosition(ShopItemInGame::Settings& items, Object& player, ClubColours 
         item.hide();
         items.positionItems.emplace_back(item);
         Object& block = item.addChild("club");
-        block.add<Renderer>(cuff);
+        // With no club worn the blocks stay hidden, and there is no crest to carry.
+        if (club.crest) {
+            block.add<Renderer>(badge, crest);
+            block.addChild("number").add<Renderer>(badgeNumber,
+                                                   makeMaterial(art::cosmetic::positionNumberMaterial(position)));
+        }
         block.hide();
         items.positionItemsBlock.emplace_back(block);
         const MeshPtr piece = art::cosmetic::positionBootMesh(position);
@@ -203,7 +211,7 @@ void dressWornItems(Scene& scene, Object& ball, Object& player, const art::FaceL
     items.ballMaterials = each<MaterialPtr>(rowOf(Category::ball).size() + 1,
                                             [](int i) { return makeMaterial(art::cosmetic::ballMaterial(i)); });
     items.bodies[0] = dressFigure(player, face);
-    dressPosition(items, player, clubColours(scene.game().store()));
+    dressPosition(items, player, clubLook(scene.game().store()));
     items.shoeMaterials = each<MaterialPtr>(rowOf(Category::shoe).size() + 1,
                                             [](int i) { return makeMaterial(art::cosmetic::bootMaterial(i)); });
     Object& stadium = *named(scene.root(), "Stadium");
