@@ -275,6 +275,28 @@ void beardPoint(MeshBuilder& m, float r, Color colour, float length) {
     }
 }
 
+/// Darker strands combed down a chin sheet, each following the sheet's bulge, so that it reads as hair and not cloth.
+void beardStrands(MeshBuilder& m, float r, const BeardShape& shape, Color colour, int strands) {
+    m.color(colour);
+    for (int i = 0; i < strands; ++i) {
+        const float across = -0.8F + 1.6F * static_cast<float>(i) / static_cast<float>(strands - 1);
+        const float side = across * across;
+        const float top = shape.topAtChin + (shape.topAtEars - shape.topAtChin) * side;
+        const float bottom = shape.bottomAtChin + (shape.bottomAtEars - shape.bottomAtChin) * side;
+        Vec3 from{0};
+        constexpr int pieces = 4;
+        for (int k = 0; k <= pieces; ++k) {
+            const float v = 0.12F + 0.8F * static_cast<float>(k) / pieces;
+            const float lift = 1.025F + shape.bulk * std::sin(pi * v) * (1 - 0.6F * side);
+            const Vec3 at = onHead(r * lift, 180 + shape.halfRound * across, top + (bottom - top) * v);
+            if (k > 0) {
+                m.at(Vec3{0}).rod(from, at, r * 0.022F);
+            }
+            from = at;
+        }
+    }
+}
+
 } // namespace
 
 MeshPtr beardMesh(int item, float r) {
@@ -299,10 +321,13 @@ MeshPtr beardMesh(int item, float r) {
         // A strap along the jaw, from one ear round the chin to the other.
         m.color(dark).at({0, -r * 0.5F, -r * 0.05F}, {-22, 0, 0}).torus(r * 0.8F, r * 0.08F);
         break;
-    case 4: // Long: a full beard that ends in a short grey point over the top of the chest.
-        chinSheet(m.color(grey), r, {.bulk = 0.14F, .tufts = 5});
-        beardPoint(m, r, grey, r * 0.26F);
+    case 4: { // Long: a full silver beard combed into strands, ending in a point over the top of the chest.
+        const BeardShape full{.bulk = 0.14F, .tufts = 9};
+        chinSheet(m.color(grey), r, full);
+        beardStrands(m, r, full, grey.darker(0.3F), 9);
+        beardPoint(m, r, grey, r * 0.3F);
         break;
+    }
     case 5: // Braided: a full ginger beard and two short braids, each tied off with a gold bead.
         chinSheet(m.color(ginger), r, {.bulk = 0.14F});
         for (float side : {-1.0F, 1.0F}) {
