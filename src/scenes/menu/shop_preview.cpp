@@ -30,10 +30,11 @@ constexpr float ballScale = 0.6F;
 constexpr float captionTop = 8;
 constexpr float captionHeight = 64;
 /// The world view looks at the left goal from a little behind the match's camera and higher, as a portrait: the
-/// turf and the net below, the stands and the ground's roof and lamps above, and its sky over them.
-constexpr Vec3 worldEye{-1.5F, 2, -13};
-constexpr Vec3 worldTarget{-5.5F, 6, 0};
-constexpr float worldFieldOfView = 66;
+/// turf and the net below, the stands and the ground's roof and lamps above, and its sky over them. The pitches are
+/// seen from above, across the goal's area, and the nets from close by.
+constexpr WorldPreview::View groundView{.eye = {-1.5F, 2, -13}, .target = {-5.5F, 6, 0}, .fieldOfView = 66};
+constexpr WorldPreview::View pitchView{.eye = {-2, 5.5F, -6}, .target = {-6, -1, 6}, .fieldOfView = 60};
+constexpr WorldPreview::View netView{.eye = {-2, 1.6F, -7.5F}, .target = {-6.8F, 1.4F, 0}, .fieldOfView = 58};
 /// The match's floodlit night, for the ground, the turf and the weather's dimming to start from.
 constexpr Lighting matchLight{.sunDirection = {0.25F, -0.8F, 0.55F},
                               .sun = {0.5F, 0.48F, 0.42F},
@@ -198,8 +199,12 @@ Object& buildWorld(Object& card, WorldPreview::Settings& parts) {
     Object& world = ui::addFrame(card, ui::inset(20, 20, 20, 20), "ground view");
     art::plate(world, ui::fill(), art::StadiumLook{}.skyTop, 16);
     Object& stage = ui::addFrame(world, ui::fill(), "ground stage");
-    stage.add<ui::Stage>(
-        {.eye = worldEye, .target = worldTarget, .lens = {.fieldOfView = worldFieldOfView}, .lighting = matchLight});
+    parts.stage = stage.add<ui::Stage>({.eye = groundView.eye,
+                                        .target = groundView.target,
+                                        .lens = {.fieldOfView = groundView.fieldOfView},
+                                        .lighting = matchLight});
+    // In the order of WorldPreview::shown: pitch, net, stadium, weather.
+    parts.views = {pitchView, netView, groundView, groundView};
     const art::Stadium stadium = art::buildStadium(stage);
     parts.pitch = stadium.pitch.object();
     art::layTurf(stadium.pitch.object());
@@ -238,11 +243,25 @@ Object& buildWorld(Object& card, WorldPreview::Settings& parts) {
 void WorldPreview::open(Category category) {
     open_ = category;
     looked_.reset();
+    aim(category);
 }
 
 void WorldPreview::look(Category category, int item) {
     open_ = category;
     looked_ = item;
+    aim(category);
+}
+
+void WorldPreview::aim(Category category) {
+    const auto found = std::ranges::find(shown, category);
+    ui::Stage* stage = settings_.stage.get();
+    if (found == shown.end() || !stage) {
+        return;
+    }
+    const View& view = settings_.views[static_cast<std::size_t>(found - shown.begin())];
+    stage->view.eye = view.eye;
+    stage->view.target = view.target;
+    stage->view.lens.fieldOfView = view.fieldOfView;
 }
 
 int WorldPreview::itemOf(Category category) const {

@@ -10,7 +10,17 @@ namespace chaman::menu {
 /// stadium with one goal, wearing the worn items, save for the one item of the open tab whose tile was pressed last.
 class WorldPreview : public Component {
 public:
+    /// Where the view stands for a category: nearer the turf for the pitches, nearer the goal for the nets.
+    struct View {
+        Vec3 eye;
+        Vec3 target;
+        float fieldOfView;
+    };
+
     struct Settings {
+        Ref<ui::Stage> stage;
+        /// In the order of `shown`.
+        std::array<View, 4> views;
         Ref<Object> pitch;
         std::vector<MaterialPtr> pitchLooks;
         /// The goal's four panels, the calm and bulged nets first, then its sides and roof.
@@ -39,6 +49,7 @@ public:
 private:
     int itemOf(Category category) const;
     void dress(Category category, int item);
+    void aim(Category category);
 
     Settings settings_;
     Category open_ = Category::grass;
