@@ -4,6 +4,7 @@
 
 #include "art/ball_look.h"
 #include "art/cosmetics_looks.h"
+#include "art/crests.h"
 #include "art/figure.h"
 #include "art/goal_frame.h"
 #include "art/stadium.h"
@@ -101,7 +102,8 @@ private:
     int worn_ = 0;
 };
 
-/// The chosen field position's number on the sleeve, as the match shows it; none before a position is chosen.
+/// The chosen field position's number on the sleeve, as the match shows it, and over it the worn club's crest
+/// carrying the same number; none before a position is chosen.
 class PositionOnTheSleeve : public Component {
 public:
     explicit PositionOnTheSleeve(Object& figure) {
@@ -111,33 +113,59 @@ public:
         }
         Object& patch = arm->addChild("position");
         patch_ = patch.add<Renderer>(art::cosmetic::positionSleeveMesh());
+        Object& crest = patch.addChild("club");
+        crest_ = crest.add<Renderer>(art::cosmetic::clubSleeveBadgeMesh());
+        number_ = crest.addChild("number").add<Renderer>(art::cosmetic::clubSleeveNumberMesh());
         patch.hide();
         for (int position = 1; position <= positionCount; ++position) {
             looks_.push_back(makeMaterial(art::cosmetic::positionPatchMaterial(position)));
+            numbers_.push_back(makeMaterial(art::cosmetic::positionNumberMaterial(position)));
+        }
+        for (int club = 1; club <= rowOf(Category::team).size(); ++club) {
+            const Team* team = DomesticClubNames.at(club);
+            const Kit* kit = team ? homeKitOf(team->id) : nullptr;
+            crests_.push_back(kit ? makeMaterial({.texture = art::crestPicture(team->id, kit->shirt, kit->second),
+                                                  .blend = Blend::transparent,
+                                                  .twoSided = true})
+                                  : nullptr);
         }
     }
 
     void onUpdate() override {
-        const int position = store().getInt("Position");
-        if (position == shown_) {
-            return;
-        }
-        shown_ = position;
+        const std::array<int, 2> worn{store().getInt("Position"), store().getInt(rowOf(Category::team).key)};
         Renderer* patch = patch_.get();
-        if (!patch) {
+        if (worn == shown_ || !patch) {
             return;
         }
+        shown_ = worn;
+        const auto [position, club] = worn;
         const bool chosen = position >= 1 && position <= positionCount;
         patch->object().setShown(chosen);
-        if (chosen) {
-            patch->setMaterial(looks_[static_cast<std::size_t>(position - 1)]);
+        if (!chosen) {
+            return;
+        }
+        patch->setMaterial(looks_[static_cast<std::size_t>(position - 1)]);
+        const bool clubbed =
+            club >= 1 && club <= static_cast<int>(crests_.size()) && crests_[static_cast<std::size_t>(club - 1)];
+        if (Renderer* crest = crest_.get()) {
+            crest->object().setShown(clubbed);
+            if (clubbed) {
+                crest->setMaterial(crests_[static_cast<std::size_t>(club - 1)]);
+            }
+        }
+        if (Renderer* number = number_.get()) {
+            number->setMaterial(numbers_[static_cast<std::size_t>(position - 1)]);
         }
     }
 
 private:
     Ref<Renderer> patch_;
+    Ref<Renderer> crest_;
+    Ref<Renderer> number_;
     std::vector<MaterialPtr> looks_;
-    int shown_ = 0;
+    std::vector<MaterialPtr> numbers_;
+    std::vector<MaterialPtr> crests_;
+    std::array<int, 2> shown_{0, 0};
 };
 
 struct Model {
