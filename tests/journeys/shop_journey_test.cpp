@@ -1,3 +1,5 @@
+#include "art/crests.h"
+#include "kits/team_kits.h"
 #include "platform/audio/audio.h"
 #include "platform/graphics/renderer.h"
 #include "platform/scene/scene.h"
@@ -92,7 +94,16 @@ TEST(ShopJourney, BuysAndWearsOneOfEachKindAndFindsThemAfterARestartInThePreview
     EXPECT_EQ(shownIndex(preview.heads), 2);
     EXPECT_EQ(preview.ball->get<Renderer>().material(), preview.ballMaterials[9]);
     EXPECT_EQ(preview.shoes[1]->get<Renderer>().material(), preview.shoeMaterials[10]);
+    // The sleeve's badge carries the worn club's crest, as in the match below.
+    const Team& club = *DomesticClubNames.at(14);
+    const Picture crest = art::crestPicture(club.id, homeKitOf(club.id)->shirt, homeKitOf(club.id)->second);
     game.press("menu.shop");
+    const Object* sleeve = game.find("preview").findDescendant("position");
+    ASSERT_NE(sleeve, nullptr);
+    const Object* sleeveCrest = sleeve->findDescendant("club");
+    ASSERT_NE(sleeveCrest, nullptr);
+    EXPECT_TRUE(sleeveCrest->active());
+    EXPECT_EQ(sleeveCrest->get<Renderer>().material()->texture, crest);
     for (const Choice& c : choices) {
         const std::string key(rowOf(c.category).key);
         game.press("shop.tab." + key);
@@ -137,6 +148,7 @@ TEST(ShopJourney, BuysAndWearsOneOfEachKindAndFindsThemAfterARestartInThePreview
         const bool chosen = p == position;
         EXPECT_EQ(settings.positionItems[i]->active(), chosen) << "position " << p;
         EXPECT_EQ(settings.positionItemsBlock[i]->active(), chosen) << "the club's mark of position " << p;
+        EXPECT_EQ(settings.positionItemsBlock[i]->get<Renderer>().material()->texture, crest);
         for (const std::size_t boot : {2 * i, 2 * i + 1}) {
             EXPECT_EQ(settings.shoesPositionItems[boot]->active(), chosen) << "position " << p;
             EXPECT_EQ(settings.shoesPositionItemsBlock[boot]->active(), chosen) << "position " << p;
