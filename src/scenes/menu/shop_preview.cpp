@@ -35,6 +35,7 @@ constexpr float captionHeight = 64;
 /// seen from above, across the goal's area, and the nets from close by.
 constexpr WorldPreview::View groundView{.eye = {-1.5F, 2, -13}, .target = {-5.5F, 6, 0}, .fieldOfView = 66};
 constexpr WorldPreview::View pitchView{.eye = {-2, 5.5F, -6}, .target = {-6, -1, 6}, .fieldOfView = 60};
+constexpr WorldPreview::View stadiumView{.eye = {-1, 2.5F, -13}, .target = {-16, 9, 27}, .fieldOfView = 66};
 constexpr WorldPreview::View netView{.eye = {-2, 1.6F, -7.5F}, .target = {-6.8F, 1.4F, 0}, .fieldOfView = 58};
 /// The match's floodlit night, for the ground, the turf and the weather's dimming to start from.
 constexpr Lighting matchLight{.sunDirection = {0.25F, -0.8F, 0.55F},
@@ -232,7 +233,7 @@ Object& buildWorld(Object& card, WorldPreview::Settings& parts) {
                                         .lens = {.fieldOfView = groundView.fieldOfView},
                                         .lighting = matchLight});
     // In the order of WorldPreview::shown: pitch, net, stadium, weather.
-    parts.views = {pitchView, netView, groundView, groundView};
+    parts.views = {pitchView, netView, stadiumView, groundView};
     const art::Stadium stadium = art::buildStadium(stage);
     parts.pitch = stadium.pitch.object();
     art::layTurf(stadium.pitch.object());
