@@ -285,8 +285,16 @@ void Driver::type(std::string_view text) {
     if (scene().canvas().fieldWithKeyboard() == nullptr) {
         throw PlaytestError("no input field has the keyboard");
     }
+    // A keyboard sends the space bar's press along with the space it types.
+    const bool spaced = text.find(' ') != std::string_view::npos;
+    if (spaced) {
+        game_->input().reportKey(Key::space, true);
+    }
     game_->input().reportText(text);
     runFrames(1);
+    if (spaced) {
+        game_->input().reportKey(Key::space, false);
+    }
 }
 
 void Driver::startAsNewPlayer(std::string_view name) {

@@ -382,6 +382,8 @@ void Canvas::handleKeys() {
     if (!pressedKey) {
         return;
     }
+    // A space typed into a field is a letter of it, not a press.
+    const bool spacePresses = input().pressed(Key::space) && fieldWithKeyboard() == nullptr;
     std::vector<Button*> buttons = reachableButtons();
     // The topmost first, so that a panel's back button wins over the page's beneath it.
     for (auto each = buttons.rbegin(); each != buttons.rend(); ++each) {
@@ -407,21 +409,21 @@ void Canvas::handleKeys() {
         }
     }
     // Space, when no button takes it, presses as Enter does.
-    if (input().pressed(Key::enter) || input().pressed(Key::space)) {
+    if (input().pressed(Key::enter) || spacePresses) {
         Button* focused = focus_.get();
         if (focused && std::ranges::find(buttons, focused) != buttons.end()) {
             focused->press();
             return;
         }
         // With nothing chosen yet, Enter does what the screen offers first: its preferred button, topmost first,
-        // or the only button that a panel has.
+        // or the only button that can be reached, unless that one leaves (Escape is the key for leaving).
         for (auto each = buttons.rbegin(); each != buttons.rend(); ++each) {
             if ((*each)->preferred()) {
                 (*each)->press();
                 return;
             }
         }
-        if (buttons.size() == 1) {
+        if (buttons.size() == 1 && buttons.front()->shortcut() != Key::escape) {
             buttons.front()->press();
             return;
         }
