@@ -21,11 +21,7 @@ const Entries played{{"MoneyAmount", 4321}, {"user_name", std::string("رضا")}
 void writePlayed(const fs::path& save) {
     Store store(save);
     for (const auto& [key, value] : played) {
-        if (const int* number = std::get_if<int>(&value)) {
-            store.setInt(key, *number);
-        } else {
-            store.setString(key, std::get<std::string>(value));
-        }
+        store.set(key, value);
     }
     store.commit();
 }

@@ -89,11 +89,7 @@ void Driver::restart() {
     game_.reset();
     start();
     for (const auto& [key, value] : kept) {
-        if (const int* number = std::get_if<int>(&value)) {
-            game_->store().setInt(key, *number);
-        } else {
-            game_->store().setString(key, std::get<std::string>(value));
-        }
+        game_->store().set(key, value);
     }
 }
 

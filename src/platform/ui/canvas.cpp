@@ -22,10 +22,6 @@ constexpr int probesAcross = 5;
 
 constexpr Rect wholeScreen{{0, 0}, screenSize};
 
-Rect visiblePart(const Placed& placed) {
-    return placed.rect.intersection(placed.clip);
-}
-
 Control* runningControl(const Object& object) {
     for (const auto& component : object.components()) {
         auto* control = dynamic_cast<Control*>(component.get());
@@ -133,7 +129,7 @@ Vec2 Canvas::toPixels(Vec2 point) const {
 
 Control* Canvas::controlAt(const std::vector<Placed>& placed, Vec2 point) const {
     for (auto each = placed.rbegin(); each != placed.rend(); ++each) {
-        if (each->pressable && visiblePart(*each).contains(point)) {
+        if (each->pressable && each->visible().contains(point)) {
             if (Control* control = runningControl(*each->object)) {
                 return control;
             }
@@ -151,7 +147,7 @@ std::optional<Vec2> Canvas::pointOn(const Control& control, const std::vector<Pl
     if (!own || !own->pressable) {
         return std::nullopt;
     }
-    const Rect visible = visiblePart(*own);
+    const Rect visible = own->visible();
     if (visible.empty()) {
         return std::nullopt;
     }
@@ -227,7 +223,7 @@ std::optional<Vec2> Canvas::bringWithinReach(Control& control) {
 Rect Canvas::visibleRect(const Control& control) const {
     const std::vector<Placed> placed = layout();
     const Placed* own = placedOf(control.object(), placed);
-    return own ? visiblePart(*own) : Rect{};
+    return own ? own->visible() : Rect{};
 }
 
 InputField* Canvas::fieldWithKeyboard() const {
@@ -255,7 +251,7 @@ bool Canvas::claimPress() {
 Control::Pointer Canvas::pointerFor(const Control& control, Vec2 point) const {
     const std::vector<Placed> placed = layout();
     const Placed* own = placedOf(control.object(), placed);
-    return {point, own ? visiblePart(*own) : Rect{}};
+    return {point, own ? own->visible() : Rect{}};
 }
 
 void Canvas::handleInput() {
