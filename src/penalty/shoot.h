@@ -44,7 +44,6 @@ public:
         Ref<Body> _ball;
         Ref<Object> _ballShadow;
         Ref<Trail> _effect;
-        std::optional<int> _swipeId; ///< The finger or the mouse that swipes this turn.
         bool _enableTouch = false;
         bool _isInTutorial = false;
         float factorLeftRightMultiply = 0.8F;

@@ -23,8 +23,6 @@ constexpr std::string_view levelUpdatesKey = "LevupUpdateAmount";
 constexpr int mostLevelPoints = 10 * LevUpControlScript::pointsPerLevel;
 /// A match lasts minutes: no one plays ten million of them, nor scores or collects that many of anything.
 constexpr int mostOfACount = 10'000'000;
-/// Prizes come in thousands, so a wallet can grow large, but not to a billion.
-constexpr int mostInAWallet = 1'000'000'000;
 
 /// A count outside what play can gather, or text where a number belongs, starts from none.
 void mend(Store& store, std::string_view key, int most) {

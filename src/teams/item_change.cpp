@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::array<std::string_view, 2> tickKeys{"FriendlyTeamsTickP", "FriendlyTeamsTickC"};
 constexpr std::array<std::string_view, 2> selectKeys{"Select1", "Select2"};
+constexpr std::string_view objectsKey = "Objects";
+constexpr std::string_view trainingListKey = "CpuTraningObjects";
 constexpr int computerHasNoList = 5;
 constexpr int trainingLists = 4;
 constexpr int bigClubs = 4;
@@ -99,15 +101,28 @@ void ItemChange::FriendlyTick(Side side, int list) {
 }
 
 void ItemChange::Next(NextMatch match) {
-    writeAndClick("Objects", static_cast<int>(match));
+    writeAndClick(objectsKey, static_cast<int>(match));
+}
+
+bool ItemChange::isTrainingList(int list) {
+    if (list < 1 || list > trainingLists) {
+        log().fault("there is no training list " + std::to_string(list));
+        return false;
+    }
+    return true;
 }
 
 void ItemChange::CpuTraning(int list) {
-    if (list < 1 || list > trainingLists) {
-        log().fault("there is no training list " + std::to_string(list));
-        return;
+    if (isTrainingList(list)) {
+        writeAndClick(trainingListKey, list);
     }
-    writeAndClick("CpuTraningObjects", list);
+}
+
+void ItemChange::showTrainingList(NextMatch match, int list) {
+    if (isTrainingList(list)) {
+        store().setInt(objectsKey, static_cast<int>(match));
+        store().setInt(trainingListKey, list);
+    }
 }
 
 void ItemChange::CpuFriendlyList(int list) {

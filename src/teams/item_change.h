@@ -88,6 +88,9 @@ public:
     void Traning() { Next(NextMatch::traning); }
     /// "CpuTraningObjects", 1 to 4.
     void CpuTraning(int list);
+    /// Both keys of the trainer's list, as its tab writes them with the two above, but without a click: for a page
+    /// that shows a tab chosen.
+    void showTrainingList(NextMatch match, int list);
     /// "CpuFriendlyObjects", 1 to 4.
     void CpuFriendlyList(int list);
     /// "CpuFriendlyObjects" = 5: the computer's side has no friendly list.
@@ -103,6 +106,7 @@ protected:
 
 private:
     void writeAndClick(std::string_view key, int value);
+    bool isTrainingList(int list);
     void signalPanel(TeamPanel panel);
     void showTeam(const KitPreview& preview, std::string_view key, const TeamList& list);
     void showFriendlies();

@@ -73,6 +73,35 @@ TEST(MenuJourney, EnterOrSpaceTakesTheWelcomeGiftWhoseButtonIsThePanelsOnly) {
     }
 }
 
+TEST(MenuJourney, ASpaceInTheNameIsALetterAndEnterThenTakesTheName) {
+    Journey game;
+    game.load("Menu");
+    for (const std::string_view typed : {"علی", " ", "رضا"}) {
+        game.type(typed);
+    }
+    ASSERT_TRUE(game.canPress("name.ok")) << "the space confirmed the half-typed name";
+    EXPECT_TRUE(game.shows("علی رضا"));
+    game.key(Key::enter, true);
+    game.wait(0.1F);
+    game.key(Key::enter, false);
+    game.wait(0.3F);
+    EXPECT_EQ(game.store().getString("user_name"), "علی رضا");
+}
+
+TEST(MenuJourney, EnterDoesNotLeaveAScreenWhoseOnlyButtonGoesBack) {
+    Journey game;
+    game.returning();
+    game.load("Menu");
+    game.press("menu.cards");
+    const std::vector<std::string> offered = game.buttons();
+    ASSERT_EQ(offered, std::vector<std::string>{"back"});
+    game.key(Key::enter, true);
+    game.wait(0.1F);
+    game.key(Key::enter, false);
+    game.wait(0.3F);
+    EXPECT_EQ(game.buttons(), offered);
+}
+
 TEST(MenuJourney, WithNothingInTheWalletTheVideoTheBigPrizeAndTrainingStayOpen) {
     Journey game;
     game.returning();

@@ -75,6 +75,7 @@ TEST(Explorer, WalksIntoTheLeagueAfterAChangeOfTeamAndTellsWhenNoRoundIsLeftToPl
     const bool told = std::any_of(findings.begin(), findings.end(), [&](const Explorer::Finding& finding) {
         return finding.kind == "no way on" && begun(finding.moves);
     });
+    EXPECT_TRUE(roundOffered) << "no round to play after beginning again\n" << describe(explorer);
     EXPECT_NE(roundOffered, told) << describe(explorer);
 }
 

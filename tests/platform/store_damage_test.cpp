@@ -23,11 +23,7 @@ Entries manyEntries() {
 
 void writeAll(Store& store, const Entries& entries) {
     for (const auto& [key, value] : entries) {
-        if (const int* number = std::get_if<int>(&value)) {
-            store.setInt(key, *number);
-        } else {
-            store.setString(key, std::get<std::string>(value));
-        }
+        store.set(key, value);
     }
     store.commit();
 }

@@ -5,6 +5,7 @@
 #include "support/store_folder.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdlib>
 #include <set>
@@ -20,11 +21,7 @@ const Entries played{{"MoneyAmount", 4321}, {"user_name", std::string("رضا")}
 void writePlayed(const fs::path& save) {
     Store store(save);
     for (const auto& [key, value] : played) {
-        if (const int* number = std::get_if<int>(&value)) {
-            store.setInt(key, *number);
-        } else {
-            store.setString(key, std::get<std::string>(value));
-        }
+        store.set(key, value);
     }
     store.commit();
 }
@@ -37,12 +34,33 @@ std::set<std::string> namesIn(const fs::path& folder) {
     return names;
 }
 
-enum class Lock { readOnlyFile, readOnlyFolder, readOnlyFileWithLog };
+/// A run killed half-way through a change that had already reached the save's pages, in the rollback journal's
+/// mode: the journal beside the save holds what the pages were.
+void dieHalfWayThroughAChange(const fs::path& save) {
+    sqlite3* database = nullptr;
+    sqlite3_open(save.c_str(), &database);
+    sqlite3_exec(
+        database,
+        // Rows of bytes, which the game never writes and never reads, fill pages for the change to spill over.
+        "PRAGMA journal_mode=DELETE; PRAGMA cache_size=1;"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300)"
+        " INSERT INTO entries (key, value) SELECT 'old' || i, randomblob(900) FROM n;"
+        "BEGIN; UPDATE entries SET value = 1 WHERE key = 'MoneyAmount'; DELETE FROM entries WHERE key LIKE 'old%';"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300)"
+        " INSERT INTO entries (key, value) SELECT 'new' || i, randomblob(900) FROM n;",
+        nullptr, nullptr, nullptr);
+    std::_Exit(0);
+}
+
+enum class Lock { readOnlyFile, readOnlyFolder, readOnlyFileWithLog, readOnlyFileWithHalfAChange };
 
 void lock(const fs::path& save, Lock how, bool locked) {
     const fs::perms file = locked ? fs::perms::owner_read : fs::perms::owner_read | fs::perms::owner_write;
     if (how == Lock::readOnlyFileWithLog) {
         fs::permissions(save.string() + "-wal", file);
+    }
+    if (how == Lock::readOnlyFileWithHalfAChange) {
+        fs::permissions(save.string() + "-journal", file);
     }
     if (how != Lock::readOnlyFolder) {
         fs::permissions(save, file);
@@ -102,6 +120,14 @@ TEST_P(LockedSave, IsReadAndPlayedOnAndGetsThisRunsChangesOnceItCanBeWritten) {
     } else {
         writePlayed(folder.save());
     }
+    if (GetParam() == Lock::readOnlyFileWithHalfAChange) {
+        ASSERT_EQ(inChild([&] {
+                      dieHalfWayThroughAChange(folder.save());
+                      return 1;
+                  }),
+                  0);
+        ASSERT_TRUE(fs::exists(folder.save().string() + "-journal"));
+    }
     EXPECT_EQ(inChild([&] { return playOnALockedSave(folder.save(), GetParam()); }), fine);
     Entries expected = played;
     expected["GemAmount"] = 7;
@@ -109,7 +135,8 @@ TEST_P(LockedSave, IsReadAndPlayedOnAndGetsThisRunsChangesOnceItCanBeWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Locks, LockedSave,
-                         testing::Values(Lock::readOnlyFile, Lock::readOnlyFolder, Lock::readOnlyFileWithLog));
+                         testing::Values(Lock::readOnlyFile, Lock::readOnlyFolder, Lock::readOnlyFileWithLog,
+                                         Lock::readOnlyFileWithHalfAChange));
 
 enum class Hidden { unreadableFile, unreachableFolder };
 

@@ -29,11 +29,7 @@ TEST(Store, KeepsIntegersAndStringsWithTheirTypesAcrossAReopen) {
         EXPECT_EQ(store.trouble(), Store::Trouble::none);
         store.setInt("turned", 5);
         for (const auto& [key, value] : written) {
-            if (const int* number = std::get_if<int>(&value)) {
-                store.setInt(key, *number);
-            } else {
-                store.setString(key, std::get<std::string>(value));
-            }
+            store.set(key, value);
         }
         store.commit();
     }

@@ -89,11 +89,7 @@ void Driver::restart() {
     game_.reset();
     start();
     for (const auto& [key, value] : kept) {
-        if (const int* number = std::get_if<int>(&value)) {
-            game_->store().setInt(key, *number);
-        } else {
-            game_->store().setString(key, std::get<std::string>(value));
-        }
+        game_->store().set(key, value);
     }
 }
 
@@ -285,8 +281,16 @@ void Driver::type(std::string_view text) {
     if (scene().canvas().fieldWithKeyboard() == nullptr) {
         throw PlaytestError("no input field has the keyboard");
     }
+    // A keyboard sends the space bar's press along with the space it types.
+    const bool spaced = text.find(' ') != std::string_view::npos;
+    if (spaced) {
+        game_->input().reportKey(Key::space, true);
+    }
     game_->input().reportText(text);
     runFrames(1);
+    if (spaced) {
+        game_->input().reportKey(Key::space, false);
+    }
 }
 
 void Driver::startAsNewPlayer(std::string_view name) {

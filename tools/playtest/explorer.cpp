@@ -6,6 +6,7 @@
 #include "platform/store/store.h"
 #include "platform/ui/canvas.h"
 #include "playtest/monkey.h"
+#include "scenes/mend_save.h"
 #include "shared/cosmetic_catalogue.h"
 
 #include <algorithm>
@@ -25,8 +26,8 @@ constexpr float lookAgain = 0.5F;
 constexpr std::string_view typedName = "سارا";
 /// The match moves, each played on from the score as it stands.
 constexpr std::array<std::string_view, 3> results{"win", "draw", "loss"};
-/// No count that a screen shows comes near this in play; junk does.
-constexpr long long mostBelievable = 999'999'999;
+/// No figure that a screen shows goes beyond the fullest wallet in play; junk does.
+constexpr long long mostBelievable = mostInAWallet;
 constexpr std::string_view pressWord = "press ";
 
 bool endsWith(std::string_view text, std::string_view end) {
@@ -219,11 +220,7 @@ struct Explorer::Walk {
     void start() {
         driver = std::make_unique<Driver>(Driver::Settings{.seed = owner.settings_.seed});
         for (const auto& [key, value] : entries) {
-            if (const int* number = std::get_if<int>(&value)) {
-                driver->store().setInt(key, *number);
-            } else {
-                driver->store().setString(key, std::get<std::string>(value));
-            }
+            driver->store().set(key, value);
         }
         driver->load(startScene);
         for (const std::string& button : opening) {

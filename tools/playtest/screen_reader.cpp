@@ -63,10 +63,6 @@ float seenThrough(const ui::Placed& placed) {
     return through;
 }
 
-ui::Rect visiblePart(const ui::Placed& placed) {
-    return placed.rect.intersection(placed.clip);
-}
-
 bool isAncestor(const Object& maybe, const Object& of) {
     for (const Object* each = of.parent(); each; each = each->parent()) {
         if (each == &maybe) {
@@ -231,7 +227,7 @@ struct ScreenReader::Impl {
     /// text of that strength says there.
     bool coveredAt(Vec2 units, std::size_t first, float strength = 1) const {
         for (std::size_t i = first; i < placed.size() && strength >= faintest; ++i) {
-            if (visiblePart(placed[i]).contains(units)) {
+            if (placed[i].visible().contains(units)) {
                 strength *= seenThrough(placed[i]);
             }
         }
@@ -252,7 +248,7 @@ void ScreenReader::Impl::screenLabels(std::vector<ShownText>& into) const {
     for (std::size_t i = 0; i < placed.size(); ++i) {
         const ui::Placed& frame = placed[i];
         const ui::Label* label = running<ui::Label>(*frame.object);
-        const ui::Rect visible = visiblePart(frame);
+        const ui::Rect visible = frame.visible();
         if (!label || label->text().empty() || visible.empty() || frame.opacity * label->style.color.a < faintest) {
             continue;
         }
@@ -352,7 +348,7 @@ void ScreenReader::Impl::stageTexts(std::vector<ShownText>& into) const {
     for (std::size_t i = 0; i < placed.size(); ++i) {
         const ui::Stage* stage = running<ui::Stage>(*placed[i].object);
         const ui::Rect box = placed[i].rect;
-        if (!stage || visiblePart(placed[i]).empty()) {
+        if (!stage || placed[i].visible().empty()) {
             continue;
         }
         const View view = View::looking(stage->view.eye, stage->view.target, stage->view.lens, box.size.x / box.size.y);
@@ -375,7 +371,7 @@ void ScreenReader::Impl::stageTexts(std::vector<ShownText>& into) const {
                 }
                 const std::optional<ScreenRect> rect = projectedText(object, *words, project);
                 if (rect && rect->height / perUnit() >= smallestLetters &&
-                    visiblePart(placed[i]).contains(canvas().toUnits(rect->centre())) &&
+                    placed[i].visible().contains(canvas().toUnits(rect->centre())) &&
                     !coveredAt(canvas().toUnits(rect->centre()), i + 1)) {
                     into.push_back({words->text(), *rect, &object, true});
                 }
@@ -470,9 +466,9 @@ std::vector<ScreenReader::Usable> ScreenReader::usables() {
             found.push_back({each.object->name(), {rect.corner.x, rect.corner.y, rect.size.x, rect.size.y}, nullptr});
         }
         // A joystick under a panel's shade takes no finger.
-        if (running<ui::Joystick>(*each.object) && !each.object->name().empty() && !visiblePart(each).empty() &&
-            !s.canvas().blocks(s.canvas().toPixels(visiblePart(each).centre()))) {
-            found.push_back({each.object->name(), s.toScreen(visiblePart(each)), nullptr});
+        if (running<ui::Joystick>(*each.object) && !each.object->name().empty() && !each.visible().empty() &&
+            !s.canvas().blocks(s.canvas().toPixels(each.visible().centre()))) {
+            found.push_back({each.object->name(), s.toScreen(each.visible()), nullptr});
         }
     }
     return found;

@@ -15,6 +15,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 
 namespace chaman {
@@ -85,6 +86,8 @@ struct Window::State {
     Vec2 points{0};
     bool typing = false;
     bool fullScreen = false;
+    /// The keys whose press switched the full screen: the game never saw them go down, so it is not told they rose.
+    std::set<SDL_Keycode> switching;
 
     /// A position in the window's points, from the top left, as pixels from the bottom left.
     Vec2 fromTop(float x, float y) const {
@@ -130,9 +133,10 @@ void Window::State::pass(const SDL_Event& event, Game& game) {
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        if (switchesFullScreen(event.key)) {
+        if (event.type == SDL_KEYDOWN ? switchesFullScreen(event.key) : switching.erase(event.key.keysym.sym) > 0) {
             // The game never sees these keys, so Alt+Enter presses nothing.
             if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
+                switching.insert(event.key.keysym.sym);
                 setFullScreen(!fullScreen, game.store());
             }
         } else if (event.key.repeat == 0) {

@@ -28,7 +28,7 @@ bool syncToDisk(const std::filesystem::path& path) {
 /// is in that mode too until it is switched back.
 void removeWithJournals(const std::filesystem::path& file) {
     std::error_code error;
-    for (const std::filesystem::path& each : {file, logOf(file), journalOf(file), withSuffix(file, "-shm")}) {
+    for (const std::filesystem::path& each : {file, logOf(file), journalOf(file), sharedIndexOf(file)}) {
         std::filesystem::remove(each, error);
     }
 }

@@ -19,6 +19,10 @@ inline std::filesystem::path logOf(const std::filesystem::path& file) {
 inline std::filesystem::path journalOf(const std::filesystem::path& file) {
     return withSuffix(file, "-journal");
 }
+/// The shared memory index of the log.
+inline std::filesystem::path sharedIndexOf(const std::filesystem::path& file) {
+    return withSuffix(file, "-shm");
+}
 
 inline bool isThere(const std::filesystem::path& file) {
     std::error_code error;

@@ -63,16 +63,30 @@ private:
     std::filesystem::path path_;
 };
 
-std::optional<SaveFile::Entries> readCopyWithLog(const std::filesystem::path& file) {
+/// Reads a save whose log or rollback journal is left beside it, from a copy of the three, so that the log's
+/// last changes are read or the journal's half-made change is undone there and not in the save.
+std::optional<SaveFile::Entries> readCopyWithJournals(const std::filesystem::path& file) {
     const TemporaryFolder folder;
     if (folder.path().empty()) {
         return std::nullopt;
     }
     const std::filesystem::path copy = folder.path() / file.filename();
     std::error_code error;
-    std::filesystem::copy_file(file, copy, error);
-    if (!error) {
-        std::filesystem::copy_file(logOf(file), logOf(copy), error);
+    // The copies take the save's permissions, and a journal is undone only in a file that may be written.
+    const auto copyWritable = [&error](const std::filesystem::path& from, const std::filesystem::path& to) {
+        if (!error) {
+            std::filesystem::copy_file(from, to, error);
+        }
+        if (!error) {
+            std::filesystem::permissions(to, std::filesystem::perms::owner_write, std::filesystem::perm_options::add,
+                                         error);
+        }
+    };
+    copyWritable(file, copy);
+    for (const auto& beside : {logOf, journalOf}) {
+        if (isThere(beside(file))) {
+            copyWritable(beside(file), beside(copy));
+        }
     }
     if (error) {
         return std::nullopt;
@@ -104,8 +118,8 @@ bool readRows(SqliteDatabase& database, SaveFile::Entries& entries) {
 }
 
 std::optional<SaveFile::Entries> readWithoutWriting(const std::filesystem::path& file) {
-    if (isThere(logOf(file))) {
-        return readCopyWithLog(file);
+    if (isThere(logOf(file)) || isThere(journalOf(file))) {
+        return readCopyWithJournals(file);
     }
     SqliteDatabase database(file, SqliteDatabase::Access::frozen);
     return database.ok() ? readWhole(database) : std::nullopt;

@@ -34,7 +34,7 @@ bool setAside(const std::filesystem::path& file) {
     }
     // The shared index of the log is rebuilt from the log itself, so it holds nothing to keep.
     std::error_code error;
-    std::filesystem::remove(withSuffix(file, "-shm"), error);
+    std::filesystem::remove(sharedIndexOf(file), error);
     return true;
 }
 

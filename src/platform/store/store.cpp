@@ -173,6 +173,10 @@ void Store::setString(std::string_view key, std::string_view value) {
     state_->set(key, std::string(value));
 }
 
+void Store::set(std::string_view key, const Value& value) {
+    state_->set(key, value);
+}
+
 void Store::deleteAll() {
     // With nothing in memory there is nothing on the disk either, once the pending changes are written.
     if (state_->values.empty()) {

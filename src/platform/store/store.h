@@ -44,6 +44,8 @@ public:
     /// Writing what the key already holds is free.
     void setInt(std::string_view key, int value);
     void setString(std::string_view key, std::string_view value);
+    /// Either of the two above, as the value holds.
+    void set(std::string_view key, const Value& value);
     void deleteAll();
 
     /// Asks that this frame's commit reach the disk itself, even while a failed write is waiting for its next try.

@@ -22,10 +22,6 @@ constexpr int probesAcross = 5;
 
 constexpr Rect wholeScreen{{0, 0}, screenSize};
 
-Rect visiblePart(const Placed& placed) {
-    return placed.rect.intersection(placed.clip);
-}
-
 Control* runningControl(const Object& object) {
     for (const auto& component : object.components()) {
         auto* control = dynamic_cast<Control*>(component.get());
@@ -133,7 +129,7 @@ Vec2 Canvas::toPixels(Vec2 point) const {
 
 Control* Canvas::controlAt(const std::vector<Placed>& placed, Vec2 point) const {
     for (auto each = placed.rbegin(); each != placed.rend(); ++each) {
-        if (each->pressable && visiblePart(*each).contains(point)) {
+        if (each->pressable && each->visible().contains(point)) {
             if (Control* control = runningControl(*each->object)) {
                 return control;
             }
@@ -151,7 +147,7 @@ std::optional<Vec2> Canvas::pointOn(const Control& control, const std::vector<Pl
     if (!own || !own->pressable) {
         return std::nullopt;
     }
-    const Rect visible = visiblePart(*own);
+    const Rect visible = own->visible();
     if (visible.empty()) {
         return std::nullopt;
     }
@@ -227,7 +223,7 @@ std::optional<Vec2> Canvas::bringWithinReach(Control& control) {
 Rect Canvas::visibleRect(const Control& control) const {
     const std::vector<Placed> placed = layout();
     const Placed* own = placedOf(control.object(), placed);
-    return own ? visiblePart(*own) : Rect{};
+    return own ? own->visible() : Rect{};
 }
 
 InputField* Canvas::fieldWithKeyboard() const {
@@ -255,7 +251,7 @@ bool Canvas::claimPress() {
 Control::Pointer Canvas::pointerFor(const Control& control, Vec2 point) const {
     const std::vector<Placed> placed = layout();
     const Placed* own = placedOf(control.object(), placed);
-    return {point, own ? visiblePart(*own) : Rect{}};
+    return {point, own ? own->visible() : Rect{}};
 }
 
 void Canvas::handleInput() {
@@ -382,6 +378,8 @@ void Canvas::handleKeys() {
     if (!pressedKey) {
         return;
     }
+    // A space typed into a field is a letter of it, not a press.
+    const bool spacePresses = input().pressed(Key::space) && fieldWithKeyboard() == nullptr;
     std::vector<Button*> buttons = reachableButtons();
     // The topmost first, so that a panel's back button wins over the page's beneath it.
     for (auto each = buttons.rbegin(); each != buttons.rend(); ++each) {
@@ -407,21 +405,21 @@ void Canvas::handleKeys() {
         }
     }
     // Space, when no button takes it, presses as Enter does.
-    if (input().pressed(Key::enter) || input().pressed(Key::space)) {
+    if (input().pressed(Key::enter) || spacePresses) {
         Button* focused = focus_.get();
         if (focused && std::ranges::find(buttons, focused) != buttons.end()) {
             focused->press();
             return;
         }
         // With nothing chosen yet, Enter does what the screen offers first: its preferred button, topmost first,
-        // or the only button that a panel has.
+        // or the only button that can be reached, unless that one leaves (Escape is the key for leaving).
         for (auto each = buttons.rbegin(); each != buttons.rend(); ++each) {
             if ((*each)->preferred()) {
                 (*each)->press();
                 return;
             }
         }
-        if (buttons.size() == 1) {
+        if (buttons.size() == 1 && buttons.front()->shortcut() != Key::escape) {
             buttons.front()->press();
             return;
         }

@@ -18,6 +18,9 @@ struct Placed {
     float scale = 1;
     float opacity = 1;
     bool pressable = true;
+
+    /// What its clip leaves of it.
+    Rect visible() const { return rect.intersection(clip); }
 };
 
 /// A scene's user interface: it lays the frames out, and hands pointers and keys to the controls.

@@ -60,6 +60,22 @@ Object* above(Object* object, std::string_view name) {
     return object;
 }
 
+bool isOwned(const Store& store, int club) {
+    return store.getInt(rowOf(Category::team).ownershipKey(club)) == chaman::owned;
+}
+
+/// The shop's club page, as the menu's own way in opens it: the coins that the wallet holds reach the store before
+/// the shop reads them, and the wallet's save gives the click.
+std::function<void()> goToClubs(MenuParts& parts, MenuPages& pages) {
+    return [&parts, &pages] {
+        parts.coins->gotoShop();
+        setShown(pages.shop, true);
+        if (pages.openClubs) {
+            pages.openClubs();
+        }
+    };
+}
+
 /// Says, on a locked club's tile, whether the club waits to be bought or only to be worn.
 class LockReason : public Component {
 public:
@@ -67,7 +83,7 @@ public:
         : club_(club), unbought_(std::move(unbought)), unworn_(std::move(unworn)) {}
 
     void onUpdate() override {
-        const bool owned = store().getInt(rowOf(Category::team).ownershipKey(club_)) == chaman::owned;
+        const bool owned = isOwned(store(), club_);
         setShown(unbought_, !owned);
         setShown(unworn_, owned);
     }
@@ -90,12 +106,7 @@ LockNotice addLockNotice(MenuContext& context) {
     art::Confirmation asked = art::confirmation(context.dialogLayer, "این باشگاه قفل است", "",
                                                 {.text = "فروشگاه", .icon = "shop", .tone = Tone::main},
                                                 {.text = "باشه", .icon = "tick", .tone = Tone::quiet});
-    asked.yes.then(*parts.coins, &GameMoneyControlScript::gotoShop).then([&pages] {
-        setShown(pages.shop, true);
-        if (pages.openClubs) {
-            pages.openClubs();
-        }
-    });
+    asked.yes.then(goToClubs(parts, pages));
     return {asked.dialog.panel, asked.question};
 }
 
@@ -108,31 +119,18 @@ Object& addOverlay(MenuContext& context, Object& tile, int club, const LockNotic
     art::plate(unworn, ui::fill(), turquoise.darker(0.3F), 18);
     art::label(unworn, ui::fill(2), "بپوش", art::sized(art::style::heading, 20));
     overlay.add<LockReason>(club, unbought, unworn);
-    const std::string bought =
+    const std::string boughtText =
         "این باشگاه را خریده‌ای ولی نپوشیده‌ای. در فروشگاه بپوشش تا با آن بازی کنی.";
     const std::string unboughtText =
         "با باشگاهی بازی می‌کنی که خریده‌ای و پوشیده‌ای. این باشگاه را در فروشگاه بخر و بپوش.";
     overlay.add<ui::Button>().then([&panel = notice.panel, &reason = notice.reason,
-                                    &store = context.scene.game().store(), club, bought, unboughtText,
+                                    &store = context.scene.game().store(), club, boughtText, unboughtText,
                                     &game = context.scene.game()] {
-        const bool owned = store.getInt(rowOf(Category::team).ownershipKey(club)) == chaman::owned;
-        reason.setText(owned ? bought : unboughtText);
+        reason.setText(isOwned(store, club) ? boughtText : unboughtText);
         panel.open();
         playClick(game);
     });
     return overlay;
-}
-
-/// The shop's club page, as the menu's own way in opens it: the coins that the wallet holds reach the store before
-/// the shop reads them, and the wallet's save gives the click.
-std::function<void()> goToClubs(MenuParts& parts, MenuPages& pages) {
-    return [&parts, &pages] {
-        parts.coins->gotoShop();
-        setShown(pages.shop, true);
-        if (pages.openClubs) {
-            pages.openClubs();
-        }
-    };
 }
 
 /// "Buy a club first", over the clubs only: the back button and the list's own tabs stay free.

@@ -4,6 +4,9 @@
 #include "platform/store/store.h"
 #include "scenes/menu/competition_pages.h"
 
+#include <optional>
+#include <string_view>
+
 namespace chaman::menu {
 
 namespace {
@@ -82,23 +85,24 @@ private:
     Objects ticks_;
 };
 
-/// The team chosen on the side's ticked list, if any.
-const Team* sideTeam(const Store& store, Side side) {
+/// The key of the team chosen on the side's ticked list, if a list is ticked.
+std::optional<std::string_view> sideTeamKey(const Store& store, Side side) {
     const int list = store.getInt(tickKeys[static_cast<std::size_t>(side)]);
     if (!friendlyList(list)) {
-        return nullptr;
+        return std::nullopt;
     }
-    const std::string_view key = teamFamily(familyOf(side, list)).key;
-    return teamOn(key, store.getInt(key));
+    return teamFamily(familyOf(side, list)).key;
+}
+
+/// The team chosen on the side's ticked list, if any.
+const Team* sideTeam(const Store& store, Side side) {
+    const std::optional<std::string_view> key = sideTeamKey(store, side);
+    return key ? teamOn(*key, store.getInt(*key)) : nullptr;
 }
 
 bool sideHasTeam(const Store& store, Side side) {
-    const int list = store.getInt(tickKeys[static_cast<std::size_t>(side)]);
-    if (!friendlyList(list)) {
-        return false;
-    }
-    const std::string_view key = teamFamily(familyOf(side, list)).key;
-    return side == Side::user ? mayPlayWith(store, key) : hasTeam(store, key);
+    const std::optional<std::string_view> key = sideTeamKey(store, side);
+    return key && (side == Side::user ? mayPlayWith(store, *key) : hasTeam(store, *key));
 }
 
 void addSide(MenuContext& context, Object& room, Side side) {

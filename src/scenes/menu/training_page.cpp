@@ -54,20 +54,21 @@ constexpr std::array ways{
 /// its keys, as pressing it would, but without the click.
 class ShownListKeys : public Component {
 public:
-    explicit ShownListKeys(art::TabStrip& strip) : strip_(strip) {}
+    ShownListKeys(art::TabStrip& strip, ItemChange& lists) : strip_(strip), lists_(lists) {}
 
     void onRunningChanged() override {
         const art::TabStrip* strip = strip_.get();
-        if (!running() || !strip || strip->chosen() < 0) {
+        ItemChange* lists = lists_.get();
+        if (!running() || !strip || !lists || strip->chosen() < 0) {
             return;
         }
         const auto chosen = static_cast<std::size_t>(strip->chosen());
-        store().setInt("Objects", static_cast<int>(tabs[chosen].match));
-        store().setInt("CpuTraningObjects", static_cast<int>(chosen) + 1);
+        lists->showTrainingList(tabs[chosen].match, static_cast<int>(chosen) + 1);
     }
 
 private:
     Ref<art::TabStrip> strip_;
+    Ref<ItemChange> lists_;
 };
 
 /// A big card: the picture, the way's name and how it is played.
@@ -101,7 +102,7 @@ void addTrainingList(MenuContext& context, Object& well) {
     }
     const int chosen = context.scene.game().store().getInt("CpuTraningObjects", 1);
     strip.choose(chosen >= 1 && chosen <= static_cast<int>(tabs.size()) ? chosen - 1 : 0);
-    well.add<ShownListKeys>(strip);
+    well.add<ShownListKeys>(strip, lists);
 
     const ui::Grid big{.columns = static_cast<int>(ways.size()), .cell = {264, 312}, .gap = {16, 16}, .top = 216};
     for (std::size_t i = 0; i < ways.size(); ++i) {
