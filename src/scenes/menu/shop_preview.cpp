@@ -31,13 +31,15 @@ constexpr float ballScale = 0.6F;
 constexpr float captionTop = 8;
 constexpr float captionHeight = 64;
 /// The world view looks at the left goal from a little behind the match's camera and higher, as a portrait: the
-/// turf and the net below, the stands and the ground's roof and lamps above, and its sky over them. The pitches are
-/// seen from above, across the goal's area, and the nets from close by.
+/// turf and the net below, the stands and the ground's roof and lamps above, and its sky over them. The stadiums are
+/// seen turned towards the ground's corner, where more of what they build stands, the pitches from above across the
+/// goal's area, and the nets from close by.
 constexpr WorldPreview::View groundView{.eye = {-1.5F, 2, -13}, .target = {-5.5F, 6, 0}, .fieldOfView = 66};
 constexpr WorldPreview::View pitchView{.eye = {-2, 5.5F, -6}, .target = {-6, -1, 6}, .fieldOfView = 60};
 constexpr WorldPreview::View stadiumView{.eye = {-1, 2.5F, -13}, .target = {-16, 9, 27}, .fieldOfView = 66};
 constexpr WorldPreview::View netView{.eye = {-2, 1.6F, -7.5F}, .target = {-6.8F, 1.4F, 0}, .fieldOfView = 58};
-/// The match's floodlit night, for the ground, the turf and the weather's dimming to start from.
+/// The match's floodlit night, as the match lights its scene, for the ground, the turf and the weather's dimming to
+/// start from.
 constexpr Lighting matchLight{.sunDirection = {0.25F, -0.8F, 0.55F},
                               .sun = {0.5F, 0.48F, 0.42F},
                               .ambient = {0.62F, 0.65F, 0.74F},
