@@ -9,6 +9,8 @@
 #include "platform/ui/screen_picture.h"
 #include "support/journey.h"
 
+#include <map>
+
 namespace chaman {
 namespace {
 
@@ -244,6 +246,38 @@ TEST(ElevenRestarts, KickOffsStandClearOfTheCircleAndTheReceiverRunsOntoThePass)
     }
     ASSERT_EQ(play.referee->state, InGameState::PLAYING) << "the away side has kicked off";
     standClear(eleven_tag::homePlayer, "the away kick-off");
+}
+
+// Once play runs, the team-mates the player does not steer follow it up the pitch instead of standing where the
+// kick-off or a throw-in left them.
+TEST(ElevenRestarts, ThePlayersTeamMatesFollowPlayAfterAKickOffAndAThrowIn) {
+    ElevenPlay play;
+    const auto followed = [&play](std::string_view when) {
+        std::map<std::string, Vec3> stood;
+        for (Object* player : play.journey.scene().findAllByTag(eleven_tag::homePlayer)) {
+            stood[std::string(player->name())] = player->position();
+        }
+        play.ballAt({10, 0.2F, 30});
+        play.journey.wait(4);
+        int moved = 0;
+        for (Object* player : play.journey.scene().findAllByTag(eleven_tag::homePlayer)) {
+            const Vec3 was = stood[std::string(player->name())];
+            moved += player->position().z > was.z + 3 ? 1 : 0;
+            const Player_State state = player->get<Player_Script>().state;
+            EXPECT_NE(state, Player_State::RESTING) << player->name() << " " << when;
+            EXPECT_NE(state, Player_State::PREPARE_TO_KICK_OFF) << player->name() << " " << when;
+        }
+        EXPECT_GE(moved, 6) << "team-mates who came up the pitch " << when;
+    };
+    play.kickOff();
+    followed("after the kick-off");
+    play.ballAt({-35.5F, 0.2F, -30});
+    play.journey.wait(3);
+    ASSERT_EQ(play.referee->state, InGameState::THROW_IN_CHASING);
+    play.tap(Key::z);
+    play.journey.wait(1.5F);
+    ASSERT_EQ(play.referee->state, InGameState::PLAYING);
+    followed("after a throw-in");
 }
 
 } // namespace
