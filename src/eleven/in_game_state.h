@@ -107,6 +107,7 @@ public:
     /// The selectable player of the list nearest the ball, or none.
     Ref<Object> SearchPlayerNearBall(const std::vector<Ref<Object>>& arrayPlayers) const;
     void PutPlayersInCornerArea(const std::vector<Ref<Object>>& arrayPlayers, TypePlayer type);
+    void goUpForCorner(const std::vector<Ref<Object>>& side);
 
     void onCreate() override;
     void onStart() override;

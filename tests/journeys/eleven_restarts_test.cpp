@@ -280,5 +280,33 @@ TEST(ElevenRestarts, ThePlayersTeamMatesFollowPlayAfterAKickOffAndAThrowIn) {
     followed("after a throw-in");
 }
 
+// At a corner the side taking it has men in the box before the goal to aim at, and the side defending it has its
+// defenders there, whichever end it is.
+TEST(ElevenRestarts, PlayersGoUpIntoTheBoxForCorners) {
+    for (const bool home : {true, false}) {
+        ElevenPlay play;
+        play.kickOff();
+        const float end = home ? 1.0F : -1.0F;
+        play.ballAt({12, 0.2F, end * 53});
+        play.referee->lastTouched = play.journey.find(home ? "OponentTeam" : "PlayerTeam1");
+        play.journey.wait(2.5F);
+        ASSERT_EQ(play.referee->state, InGameState::CORNER_CHASING) << home;
+        const auto inTheBox = [&](std::string_view side) {
+            int count = 0;
+            for (Object* player : play.journey.scene().findAllByTag(side)) {
+                const Vec3 at = player->position();
+                const float fromLine = 52 - end * at.z;
+                const bool before = std::abs(at.x) < 13 && fromLine > 2 && fromLine < 14;
+                count += before && player != play.referee->candidateToThrowIn.get() ? 1 : 0;
+            }
+            return count;
+        };
+        const std::string_view taking = home ? eleven_tag::homePlayer : eleven_tag::awayPlayer;
+        const std::string_view defending = home ? eleven_tag::awayPlayer : eleven_tag::homePlayer;
+        EXPECT_GE(inTheBox(taking), 4) << (home ? "home" : "away") << " corner: men to aim at";
+        EXPECT_GE(inTheBox(defending), 2) << (home ? "home" : "away") << " corner: men marking them";
+    }
+}
+
 } // namespace
 } // namespace chaman
