@@ -57,6 +57,7 @@ struct Hud {
     Ref<Object> score;
     Ref<Object> clock;
     Ref<Object> joystick;
+    Ref<Object> joystickBase;
     Ref<Object> pass;
     Ref<Object> shoot;
 };
