@@ -345,5 +345,33 @@ TEST(ElevenRestarts, TheBallAndTheGoalsNeverShowUnderTheControls) {
     }
 }
 
+// A ball out of play runs on to the advertising boards and stops at them, low or in the air, along a side and behind
+// a goal; it never passes through them.
+TEST(ElevenRestarts, TheBoardsStopABallThatHasGoneOut) {
+    // The middles of the boards, which are 0.3 thick.
+    constexpr float boardsX = 39;
+    constexpr float boardsZ = 58;
+    struct Case {
+        Vec3 from;
+        Vec3 velocity;
+    };
+    for (const Case& c : {Case{{30, 0.2F, 0}, {25, 0, 3}}, Case{{-30, 0.2F, 20}, {-20, 8, 0}},
+                          Case{{15, 0.2F, 48}, {2, 0, 26}}, Case{{-20, 0.2F, -48}, {0, 9, -22}}}) {
+        ElevenPlay play;
+        play.kickOff();
+        play.ballAt(c.from, c.velocity);
+        float farthestX = 0;
+        float farthestZ = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            play.journey.runFrames(1);
+            const Vec3 at = play.sphere->object().position();
+            farthestX = std::max(farthestX, std::abs(at.x) + Sphere::radius);
+            farthestZ = std::max(farthestZ, std::abs(at.z) + Sphere::radius);
+        }
+        EXPECT_LT(farthestX, boardsX) << "from " << c.from.x << ", " << c.from.z;
+        EXPECT_LT(farthestZ, boardsZ) << "from " << c.from.x << ", " << c.from.z;
+    }
+}
+
 } // namespace
 } // namespace chaman
