@@ -202,9 +202,10 @@ TEST(ElevenRestarts, HalfTimeShowsBrieflyAndTheMarkerPointsWhereThePlayerSteers)
     play.journey.key(Key::right, false);
     EXPECT_GT(to.x - from.x, 2 * std::abs(to.y - from.y)) << "the arrow points right on the screen";
 
-    play.referee->scorerTime->timeMatch = 46 * 60 - 1;
+    play.referee->scorerTime->timeMatch = InGameState_Script::halfTime * 60 - 1;
     play.journey.wait(1);
     EXPECT_TRUE(play.journey.shows("پایان نیمهٔ اول"));
+    EXPECT_TRUE(play.journey.shows("45:00")) << "the clock stops on the whistle";
     play.journey.wait(InGameState_Script::halfTimeBreak);
     EXPECT_FALSE(play.journey.shows("پایان نیمهٔ اول"));
     EXPECT_EQ(play.referee->state, InGameState::PLAYING) << "the away side has kicked off the second half";
