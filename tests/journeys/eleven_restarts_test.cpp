@@ -21,7 +21,7 @@ constexpr std::string_view cornerPrompt = "کرنر: با چپ و راست نش�
 /// The real match, past the home side's kick-off.
 class ElevenPlay {
 public:
-    ElevenPlay() {
+    explicit ElevenPlay(Driver::Settings settings = {}) : journey(settings) {
         journey.load("TeamPicker");
         journey.press("eleven.play");
         referee = refereeOf(journey.scene());
@@ -316,32 +316,34 @@ TEST(ElevenRestarts, TheBallAndTheGoalsNeverShowUnderTheControls) {
         Vec3 from;
         Vec3 velocity;
     };
-    for (const Case& c :
-         {Case{{0, 0.2F, -5}, {0, 1, -28}}, Case{{20, 0.2F, -44}, Vec3{0}}, Case{{-25, 0.2F, -47}, Vec3{0}},
-          Case{{0, 0.2F, 5}, {6, 1, 28}}, Case{{22, 0.2F, 42}, Vec3{0}}, Case{{0, 0.3F, 34}, {2.7F, 6, 30}}}) {
-        ElevenPlay play;
-        play.kickOff();
-        play.ballAt(c.from, c.velocity);
-        std::vector<Vec3> points;
-        for (const float z : {-52.0F, 52.0F}) {
-            for (const float x : {-3.66F, 0.0F, 3.66F}) {
-                points.push_back({x, 0, z});
-                points.push_back({x, 2.44F, z});
-            }
-        }
-        for (int frame = 0; frame < 150 && play.referee->state == InGameState::PLAYING; ++frame) {
-            play.journey.runFrames(1);
-            points.push_back(play.sphere->object().position());
-            for (const std::string_view control : {"joystick base", "pass", "shoot"}) {
-                const ui::PixelRect rect = play.journey.find(control).get<ui::ScreenPicture>().rect;
-                for (const Vec3& point : points) {
-                    const Vec3 seen = play.onScreen(point);
-                    ASSERT_FALSE(seen.z > 0 && rect.contains({seen.x, seen.y}))
-                        << "frame " << frame << ": " << point.x << ", " << point.y << ", " << point.z << " under "
-                        << control << ", the ball from " << c.from.z;
+    const Case cases[] = {{{0, 0.2F, -5}, {0, 1, -28}}, {{20, 0.2F, -44}, Vec3{0}}, {{-25, 0.2F, -47}, Vec3{0}},
+                          {{0, 0.2F, 5}, {6, 1, 28}},   {{22, 0.2F, 42}, Vec3{0}},  {{0, 0.3F, 34}, {2.7F, 6, 30}}};
+    for (const int width : {1280, 1920}) {
+        for (const Case& c : cases) {
+            ElevenPlay play(Driver::Settings{.width = width, .height = width * 9 / 16});
+            play.kickOff();
+            play.ballAt(c.from, c.velocity);
+            std::vector<Vec3> points;
+            for (const float z : {-52.0F, 52.0F}) {
+                for (const float x : {-3.66F, 0.0F, 3.66F}) {
+                    points.push_back({x, 0, z});
+                    points.push_back({x, 2.44F, z});
                 }
             }
-            points.pop_back();
+            for (int frame = 0; frame < 150 && play.referee->state == InGameState::PLAYING; ++frame) {
+                play.journey.runFrames(1);
+                points.push_back(play.sphere->object().position());
+                for (const std::string_view control : {"joystick base", "pass", "shoot"}) {
+                    const ui::PixelRect rect = play.journey.find(control).get<ui::ScreenPicture>().rect;
+                    for (const Vec3& point : points) {
+                        const Vec3 seen = play.onScreen(point);
+                        ASSERT_FALSE(seen.z > 0 && rect.contains({seen.x, seen.y}))
+                            << "frame " << frame << ": " << point.x << ", " << point.y << ", " << point.z << " under "
+                            << control << ", the ball from " << c.from.z << ", " << width << " wide";
+                    }
+                }
+                points.pop_back();
+            }
         }
     }
 }
