@@ -69,7 +69,7 @@ private:
     void passHand();
     void dive(float speed, float side);
     void readShot();
-    void glide(float speed, float side, float t);
+    void glide(float speed, float leap, float t);
     void steerAndRun(Vec3 target);
     void ballToHand() const;
     void catchBall(const Contact& contact);

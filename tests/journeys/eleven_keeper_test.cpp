@@ -13,8 +13,6 @@ namespace chaman {
 namespace {
 
 constexpr float goalLine = 52;
-constexpr float postX = 3.66F;
-constexpr float barY = 2.44F;
 
 struct Shot {
     float fromX;
@@ -53,6 +51,31 @@ bool scores(Journey& journey, const Shot& shot) {
     return referee->score_local > scored;
 }
 
+/// Saves of shots aimed near him, within his reach and in the corners, and the table they came from.
+struct Tally {
+    int nearShots = 0;
+    int nearSaves = 0;
+    int reachShots = 0;
+    int reachSaves = 0;
+    int cornerGoals = 0;
+    std::string table;
+
+    void add(const Shot& shot, bool saved) {
+        table += fmt::format("x {:4.1f} y {:3.1f} v {:2.0f}: {}\n", shot.targetX, shot.targetY, shot.speed,
+                             saved ? "saved" : "goal");
+        const float across = std::abs(shot.targetX);
+        if (across < 1.5F) {
+            nearShots += 1;
+            nearSaves += saved ? 1 : 0;
+        } else if (across < 2.5F) {
+            reachShots += 1;
+            reachSaves += saved ? 1 : 0;
+        } else {
+            cornerGoals += saved ? 0 : 1;
+        }
+    }
+};
+
 // The keeper reaches for what he can get to: a table of shots at head height, under the bar and along the ground, to
 // either side and at him, at two speeds. He saves nearly every shot aimed within a stride of him and at least half of
 // those he must dive for, and a shot in the corner can beat him.
@@ -64,32 +87,18 @@ TEST(ElevenKeeper, TheKeeperSavesTheShotsWithinHisReach) {
     journey.runFrames(2);
     journey.key(Key::z, false);
     journey.wait(1);
-    int nearShots = 0;
-    int nearSaves = 0;
-    int reachShots = 0;
-    int reachSaves = 0;
-    int cornerGoals = 0;
-    std::string table;
+    Tally tally;
     for (const float speed : {22.0F, 30.0F}) {
         for (const float y : {0.3F, 1.2F, 1.8F, 2.2F}) {
             for (const float x : {-3.1F, -2.2F, -1.2F, 0.0F, 1.2F, 2.2F, 3.1F}) {
-                const bool saved = !scores(journey, {x * 0.5F, x, y, speed});
-                table += fmt::format("x {:4.1f} y {:3.1f} v {:2.0f}: {}\n", x, y, speed, saved ? "saved" : "goal");
-                if (std::abs(x) < 1.5F) {
-                    nearShots += 1;
-                    nearSaves += saved ? 1 : 0;
-                } else if (std::abs(x) < 2.5F) {
-                    reachShots += 1;
-                    reachSaves += saved ? 1 : 0;
-                } else {
-                    cornerGoals += saved ? 0 : 1;
-                }
+                const Shot shot{x * 0.5F, x, y, speed};
+                tally.add(shot, !scores(journey, shot));
             }
         }
     }
-    EXPECT_GE(nearSaves * 10, nearShots * 9) << table;
-    EXPECT_GE(reachSaves * 2, reachShots) << table;
-    EXPECT_GT(cornerGoals, 0) << "a shot in the corner beats him\n" << table;
+    EXPECT_GE(tally.nearSaves * 10, tally.nearShots * 9) << tally.table;
+    EXPECT_GE(tally.reachSaves * 2, tally.reachShots) << tally.table;
+    EXPECT_GT(tally.cornerGoals, 0) << "a shot in the corner beats him\n" << tally.table;
 }
 
 } // namespace

@@ -21,7 +21,7 @@ constexpr std::string_view cornerPrompt = "کرنر: با چپ و راست نش�
 /// The real match, past the home side's kick-off.
 class ElevenPlay {
 public:
-    explicit ElevenPlay(Driver::Settings settings = {}) : journey(settings) {
+    explicit ElevenPlay(Driver::Settings settings = {}) : journey(std::move(settings)) {
         journey.load("TeamPicker");
         journey.press("eleven.play");
         referee = refereeOf(journey.scene());
@@ -309,6 +309,18 @@ TEST(ElevenRestarts, PlayersGoUpIntoTheBoxForCorners) {
     }
 }
 
+/// The posts' feet and tops and the middles of both goal lines.
+std::vector<Vec3> goalmouths() {
+    std::vector<Vec3> points;
+    for (const float z : {-52.0F, 52.0F}) {
+        for (const float x : {-3.66F, 0.0F, 3.66F}) {
+            points.emplace_back(x, 0, z);
+            points.emplace_back(x, 2.44F, z);
+        }
+    }
+    return points;
+}
+
 // The stick and the buttons lie over the bottom corners of the picture: the ball and both goalmouths never show under
 // them, neither for a ball lying near a goal on either side of the pitch nor for one struck fast towards a goal.
 TEST(ElevenRestarts, TheBallAndTheGoalsNeverShowUnderTheControls) {
@@ -323,13 +335,7 @@ TEST(ElevenRestarts, TheBallAndTheGoalsNeverShowUnderTheControls) {
             ElevenPlay play(Driver::Settings{.width = width, .height = width * 9 / 16});
             play.kickOff();
             play.ballAt(c.from, c.velocity);
-            std::vector<Vec3> points;
-            for (const float z : {-52.0F, 52.0F}) {
-                for (const float x : {-3.66F, 0.0F, 3.66F}) {
-                    points.push_back({x, 0, z});
-                    points.push_back({x, 2.44F, z});
-                }
-            }
+            std::vector<Vec3> points = goalmouths();
             for (int frame = 0; frame < 150 && play.referee->state == InGameState::PLAYING; ++frame) {
                 play.journey.runFrames(1);
                 points.push_back(play.sphere->object().position());
