@@ -1,6 +1,9 @@
 #include "eleven/camera_script.h"
 
 #include "eleven/in_game_state.h"
+#include "platform/graphics/camera.h"
+#include "platform/input/input.h"
+#include "platform/ui/screen_picture.h"
 
 #include <cmath>
 
@@ -16,9 +19,10 @@ void Camera_Script::onLateUpdate() {
     if (state == InGameState::PLAYING || state == InGameState::PREPARE_TO_KICK_OFF || state == InGameState::THROW_IN ||
         state == InGameState::GOAL_KICK_RUNNING || state == InGameState::GOAL_KICK_KICKING) {
         oldPos = object().position();
-        const Vec3 wanted = target->position() + targetOffsetPos;
+        const Vec3 wanted = target->position() + targetOffsetPos + clear_;
         object().setPosition(oldPos + (wanted - oldPos) * closing);
-        object().lookAt(target->position());
+        object().lookAt(target->position() + clear_);
+        keepClearOfControls();
     }
     const bool throwIn = state == InGameState::THROW_IN_CHASING || state == InGameState::THROW_IN_DOING;
     if (throwIn && referee->candidateToThrowIn) {
@@ -38,6 +42,63 @@ void Camera_Script::onLateUpdate() {
         // While the player aims, the view looks where the ball will come down; else at the play.
         const std::optional<Vec3> landing = referee->restartLanding();
         object().lookAt(landing ? *landing : target->position());
+    }
+}
+
+Vec3 Camera_Script::slideFor(Vec3 point, float margin) const {
+    const Camera* lens = object().find<Camera>();
+    const Vec3 seen = lens->toScreen(point);
+    if (seen.z <= 0) {
+        return Vec3{0};
+    }
+    const Vec2 pixel{seen.x, seen.y};
+    const float middle = input().screenSize().x / 2;
+    for (const Ref<ui::ScreenPicture>& control : controls) {
+        if (!control || !control->object().shown()) {
+            continue;
+        }
+        const ui::PixelRect around{control->rect.corner - Vec2{margin}, control->rect.size + Vec2{2 * margin}};
+        if (!around.contains(pixel)) {
+            continue;
+        }
+        // Out past the control's edge towards the middle of the screen, or over its top, whichever is nearer.
+        const float sideways =
+            (around.centre().x < middle ? around.corner.x + around.size.x : around.corner.x) - seen.x;
+        const float upwards = around.corner.y + around.size.y - seen.y;
+        // How many pixels the point moves for a unit that the view slides along its right or its up.
+        const Vec3 right = object().right();
+        const Vec3 up = object().up();
+        const float perRight = seen.x - lens->toScreen(point - right).x;
+        const float perUp = seen.y - lens->toScreen(point - up).y;
+        if (std::abs(sideways) * std::abs(perUp) <= std::abs(upwards) * std::abs(perRight)) {
+            return std::abs(perRight) > 1e-3F ? right * (-sideways / perRight) : Vec3{0};
+        }
+        return std::abs(perUp) > 1e-3F ? up * (-upwards / perUp) : Vec3{0};
+    }
+    return Vec3{0};
+}
+
+void Camera_Script::keepClearOfControls() {
+    // The on-screen stick and buttons lie over the bottom corners: a ball or a goal under them is play the player
+    // cannot see, so the whole view slides sideways until they are clear, and drifts back once it may.
+    if (!object().find<Camera>() || controls.empty()) {
+        return;
+    }
+    std::vector<Vec3> points = goalPoints;
+    if (ball) {
+        points.push_back(ball->position());
+    }
+    bool near = false;
+    for (const Vec3& point : points) {
+        const Vec3 slide = slideFor(point, clearMargin);
+        if (slide != Vec3{0}) {
+            object().setPosition(object().position() + slide);
+            clear_ += slide;
+        }
+        near = near || slide != Vec3{0} || slideFor(point, 3 * clearMargin) != Vec3{0};
+    }
+    if (!near) {
+        clear_ *= 1 - clearRelax;
     }
 }
 

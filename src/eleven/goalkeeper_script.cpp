@@ -9,6 +9,7 @@
 #include "platform/animation/clip_player.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/log.h"
 #include "platform/scene/random.h"
 #include "platform/scene/scene.h"
@@ -32,9 +33,30 @@ constexpr float degreesPerRadianHere = 57; // not quite 180/pi: the angle test b
 constexpr float diveAngleLeast = 90;
 constexpr float diveAngleMost = 270;
 constexpr float diveSpeed = 5;
+// He reads a shot that will reach him within this time: sooner than a ball crossing the box, so that a keeper can
+// get across to one struck from the edge of it.
+constexpr float readAhead = 0.45F;
+constexpr float shotSpeed = 8;
+constexpr float bodyHalf = 0.45F; // a ball this near his middle meets him where he stands
+constexpr float standingReach = 1.6F;
+constexpr float lowDiveUnder = 0.8F;
+constexpr float highReach = 2.7F;   // his hands at the top of a leap
+constexpr float sideReach = 3.4F;   // he tries for a ball as far across as this
+constexpr float glideMost = 0.9F;   // how far across he flies; his body and arms reach the rest
+constexpr float lyingCentre = 0.9F; // of his capsule laid along his arms
+constexpr float lowCentre = 0.45F;
+constexpr float leapMost = 1.3F;
+constexpr float misjudged = 0.4F;
+constexpr float leapRise = 0.3F; // of the dive's clip: he is up by then, and stays up until the fall
+constexpr float leapFall = 0.55F;
+constexpr float leapDown = 0.85F;
 
 constexpr std::array clipsAtSpeedOne{clip::running, clip::diveRightHigh, clip::diveLeftHigh, clip::diveRightLow,
                                      clip::diveLeftLow};
+
+float smooth(float t) {
+    return t * t * (3 - 2 * t);
+}
 
 bool holding(GoalKeeper_State state) {
     return state == GoalKeeper_State::GET_BALL_DOWN || state == GoalKeeper_State::UP_WITH_BALL ||
@@ -67,10 +89,67 @@ void GoalKeeper_Script::setCapsuleAxis(int axis) {
     if (axis == capsuleAxis_ || !capsuleCollider) {
         return;
     }
+    if (capsuleAxis_ == 1) {
+        standingCentre_ = capsuleCollider->settings().centre;
+    }
     capsuleAxis_ = axis;
     auto shape = std::get<CapsuleShape>(capsuleCollider->settings().shape);
     shape.along = axis == 0 ? CapsuleShape::Axis::x : CapsuleShape::Axis::y;
     capsuleCollider->setShape(shape);
+    if (axis == 1) {
+        capsuleCollider->setCentre(standingCentre_);
+    }
+}
+
+std::optional<Vec3> GoalKeeper_Script::shotAtHim() const {
+    if (!sphere || sphere->owner) {
+        return std::nullopt;
+    }
+    const Body& ball = sphere->body();
+    const Vec3 v = ball.velocity();
+    const Vec3 at = sphere->object().position();
+    const Vec3 me = object().position();
+    const bool towardsHisGoal = v.z * initial_Position.z > 0;
+    if (ball.kinematic() || glm::length(v) < shotSpeed || !towardsHisGoal) {
+        return std::nullopt;
+    }
+    const float t = (me.z - at.z) / v.z;
+    if (t <= 0 || t > readAhead) {
+        return std::nullopt;
+    }
+    const float fall = scene().physics().gravity().y;
+    const Vec3 passes = at + v * t + Vec3{0, 0.5F * fall * t * t, 0};
+    // Across him as he faces the shot.
+    const Vec3 facing = normalized(Vec3{-v.x, 0, -v.z});
+    const Vec3 right = glm::cross(axis::up, facing);
+    return Vec3{glm::dot(passes - me, right), passes.y - me.y, 0};
+}
+
+void GoalKeeper_Script::readShot() {
+    InGameState_Script* ref = referee();
+    if (!ref || ref->state != InGameState::PLAYING) {
+        return;
+    }
+    const std::optional<Vec3> passes = shotAtHim();
+    if (!passes) {
+        return;
+    }
+    const Vec3 p = *passes;
+    const bool inTheWay = std::abs(p.x) < bodyHalf && p.y < standingReach;
+    if (inTheWay || std::abs(p.x) > sideReach || p.y > highReach) {
+        return;
+    }
+    const Vec3 v = sphere->body().velocity();
+    steering::faceFlat(object(), object().position() - Vec3{v.x, 0, v.z});
+    const bool low = p.y < lowDiveUnder;
+    const bool left = p.x < 0;
+    state = left ? (low ? GoalKeeper_State::JUMP_LEFT_DOWN : GoalKeeper_State::JUMP_LEFT)
+                 : (low ? GoalKeeper_State::JUMP_RIGHT_DOWN : GoalKeeper_State::JUMP_RIGHT);
+    clips().play(left ? (low ? clip::diveLeftLow : clip::diveLeftHigh)
+                      : (low ? clip::diveRightLow : clip::diveRightHigh));
+    // He reads the flight well, not perfectly: the farther across, the more the guess can cost him.
+    diveTo_ = Vec3{p.x + random().real(-misjudged, misjudged) * std::abs(p.x), p.y, 0};
+    diveFrom_ = object().position();
 }
 
 void GoalKeeper_Script::onCreate() {
@@ -99,6 +178,10 @@ void GoalKeeper_Script::letGoIfHoldEnded() {
 
 void GoalKeeper_Script::onUpdate() {
     letGoIfHoldEnded();
+    if (state == GoalKeeper_State::RESTING || state == GoalKeeper_State::GO_ORIGIN ||
+        state == GoalKeeper_State::STOLE_BALL) {
+        readShot();
+    }
     switch (state) {
     case GoalKeeper_State::RESTING:
         return resting();
@@ -204,18 +287,44 @@ void GoalKeeper_Script::passHand() {
 }
 
 void GoalKeeper_Script::dive(float speed, float side) {
-    setCapsuleAxis(0);
+    const bool low = state == GoalKeeper_State::JUMP_LEFT_DOWN || state == GoalKeeper_State::JUMP_RIGHT_DOWN;
+    if (capsuleAxis_ != 0) {
+        setCapsuleAxis(0);
+        capsuleCollider->setCentre({standingCentre_.x, low ? lowCentre : lyingCentre, standingCentre_.z});
+    }
+    if (!diveTo_) {
+        // Thrown by a zone beside him: he flies as far as he can, at the height the zone watches.
+        diveTo_ = shotAtHim().value_or(Vec3{side * sideReach, low ? lowCentre : lyingCentre, 0});
+        diveFrom_ = object().position();
+    }
     const std::string_view clip = state == GoalKeeper_State::JUMP_LEFT        ? clip::diveLeftHigh
                                   : state == GoalKeeper_State::JUMP_RIGHT     ? clip::diveRightHigh
                                   : state == GoalKeeper_State::JUMP_LEFT_DOWN ? clip::diveLeftLow
                                                                               : clip::diveRightLow;
-    if (clips().normalizedTime(clip) < diveGlide) {
-        steering::move(object(), object().right() * (side * speed * clock().delta()));
-    }
+    const float t = clips().normalizedTime(clip);
+    glide(speed, low ? 0 : std::clamp(diveTo_->y - lyingCentre, 0.0F, leapMost), t);
     if (!clips().isPlaying(clip)) {
         state = GoalKeeper_State::STOLE_BALL;
+        diveTo_.reset();
         setCapsuleAxis(1);
+        object().setPosition({object().position().x, diveFrom_.y, object().position().z});
     }
+}
+
+void GoalKeeper_Script::glide(float speed, float leap, float t) {
+    // Across towards where the ball will pass, as far as his flight takes him and no farther than the ball.
+    const float across = glm::dot(object().position() - diveFrom_, object().right());
+    const float wanted = std::clamp(diveTo_->x, -glideMost, glideMost);
+    const float step = std::min(std::abs(wanted - across), speed * clock().delta());
+    if (t < diveGlide && step > 0) {
+        steering::move(object(), object().right() * (wanted > across ? step : -step));
+    }
+    const float up = t < leapRise   ? leap * smooth(t / leapRise)
+                     : t < leapFall ? leap
+                     : t < leapDown ? leap * (1 - (t - leapFall) / (leapDown - leapFall))
+                                    : 0;
+    const Vec3 at = object().position();
+    object().setPosition({at.x, diveFrom_.y + up, at.z});
 }
 
 void GoalKeeper_Script::catchBall(const Contact& contact) {

@@ -2,6 +2,8 @@
 
 #include "platform/scene/object.h"
 
+#include <optional>
+
 namespace chaman {
 
 class ClipPlayer;
@@ -49,6 +51,8 @@ public:
     ClipPlayer& clips() const;
     /// Lays his capsule along his sideways axis (0) or stands it up (1).
     void setCapsuleAxis(int axis);
+    /// Where a ball in flight will pass him, in his own frame, if it reaches him soon; none for a ball that will not.
+    std::optional<Vec3> shotAtHim() const;
 
     void onCreate() override;
     void onStart() override;
@@ -64,6 +68,8 @@ private:
     void upWithBall();
     void passHand();
     void dive(float speed, float side);
+    void readShot();
+    void glide(float speed, float leap, float t);
     void steerAndRun(Vec3 target);
     void ballToHand() const;
     void catchBall(const Contact& contact);
@@ -73,6 +79,9 @@ private:
     int capsuleAxis_ = 1;
     ClipPlayer* clips_ = nullptr; ///< On his own object, so it lives as long as he does.
     bool held_ = false;           ///< In the latest frame.
+    std::optional<Vec3> diveTo_;  ///< The point of the dive in hand, in his frame as it began.
+    Vec3 diveFrom_{0};
+    Vec3 standingCentre_{0};
 };
 
 /// A trigger beside a keeper that throws him into a high dive at a fast ball coming at him.

@@ -273,7 +273,7 @@ Ref<Object> InGameState_Script::SearchPlayerNearBall(const std::vector<Ref<Objec
 
 void InGameState_Script::PutPlayersInCornerArea(const std::vector<Ref<Object>>& arrayPlayers, TypePlayer type) {
     for (const Ref<Object>& player : arrayPlayers) {
-        if (!player || player->get<Player_Script>().type != type) {
+        if (!player || player == candidateToThrowIn || player->get<Player_Script>().type != type) {
             continue;
         }
         const Bounds box = areaCorner->get<Collider>().bounds();

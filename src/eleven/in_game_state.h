@@ -46,9 +46,10 @@ public:
     static constexpr float holdOff = 2;
     static constexpr float goalPause = 4;
     static constexpr float awayRestartWait = 3;
-    static constexpr int halfTimeWarning = 45;
-    static constexpr int halfTime = 46;
-    static constexpr int fullTime = 91;
+    // The clock stops on the whistle: it reads 45:00 at half-time and 90:00 at full time.
+    static constexpr int halfTime = 45;
+    static constexpr int halfTimeWarning = halfTime - 1;
+    static constexpr int fullTime = 90;
     static constexpr float halfTimeBreak = 3;
     static constexpr float aimRate = 0.8F; ///< Radians a second that the stick turns a taker's aim.
     static constexpr float aimReach = 55;  ///< Degrees either way from where he first faced.
@@ -107,6 +108,7 @@ public:
     /// The selectable player of the list nearest the ball, or none.
     Ref<Object> SearchPlayerNearBall(const std::vector<Ref<Object>>& arrayPlayers) const;
     void PutPlayersInCornerArea(const std::vector<Ref<Object>>& arrayPlayers, TypePlayer type);
+    void goUpForCorner(const std::vector<Ref<Object>>& side);
 
     void onCreate() override;
     void onStart() override;

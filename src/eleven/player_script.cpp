@@ -130,6 +130,9 @@ void Player_Script::onUpdate() {
 }
 
 void Player_Script::dispatch() {
+    if (leavesHisWait()) {
+        state = Player_State::MOVE_AUTOMATIC;
+    }
     switch (state) {
     case Player_State::PREPARE_TO_KICK_OFF:
         return faceBall();
@@ -164,6 +167,14 @@ void Player_Script::dispatch() {
     case Player_State::CORNER_KICK:
         return;
     }
+}
+
+bool Player_Script::leavesHisWait() const {
+    // Once play runs, the player's team-mates whom he does not steer keep their shape and follow the ball as the
+    // other side's men do, instead of standing where the kick-off or the restart left them.
+    const bool waiting = state == Player_State::PREPARE_TO_KICK_OFF || state == Player_State::RESTING;
+    return waiting && isHome() && inGame && inGame->state == InGameState::PLAYING && sphere &&
+           sphere->inputPlayer != &object();
 }
 
 void Player_Script::kickOffer() {

@@ -95,6 +95,7 @@ private:
     void restoreShape();
 
     void dispatch();
+    bool leavesHisWait() const;
     void kickOffer();
     void goOrigin();
     void moveAutomatic();

@@ -8,6 +8,7 @@
 #include "eleven/tags.h"
 #include "platform/animation/clip_player.h"
 #include "platform/physics/body.h"
+#include "platform/physics/collider.h"
 #include "platform/scene/random.h"
 #include "platform/scene/scene.h"
 
@@ -27,6 +28,9 @@ constexpr float goalKickLift = 3000;
 constexpr float goalKickLeast = 5000;
 constexpr float goalKickMost = 12000;
 constexpr float gravityDown = -9.81F;
+constexpr float upWide = 0.6F; // of the box's width
+constexpr float upNearest = 4; // from the goal line
+constexpr float upFarthest = 13;
 
 Player_Script& scriptOf(Object& player) {
     return player.get<Player_Script>();
@@ -249,15 +253,11 @@ void InGameState_Script::corner() {
     }
     setPlayersState(static_cast<int>(Player_State::RESTING));
     sphere->owner = nullptr;
-    if (homeTouched) {
-        PutPlayersInCornerArea(players, TypePlayer::DEFENDER);
-        PutPlayersInCornerArea(oponents, TypePlayer::ATTACKER);
-        candidateToThrowIn = takerFrom(oponents);
-    } else {
-        PutPlayersInCornerArea(oponents, TypePlayer::DEFENDER);
-        PutPlayersInCornerArea(players, TypePlayer::ATTACKER);
-        candidateToThrowIn = takerFrom(players);
-    }
+    const std::vector<Ref<Object>>& attacking = homeTouched ? oponents : players;
+    // The man nearest the ball goes to take it, before the others go up, so that the forwards stay in the box.
+    candidateToThrowIn = takerFrom(attacking);
+    PutPlayersInCornerArea(homeTouched ? players : oponents, TypePlayer::DEFENDER);
+    goUpForCorner(attacking);
     if (!candidateToThrowIn || !cornerSource) {
         state = InGameState::PLAYING;
         return;
@@ -309,6 +309,26 @@ void InGameState_Script::cornerDoing2() {
     }
     if (!clips.isPlaying(clip::cornerKick)) {
         state = InGameState::CORNER_DONE;
+    }
+}
+
+void InGameState_Script::goUpForCorner(const std::vector<Ref<Object>>& side) {
+    if (!areaCorner) {
+        return;
+    }
+    // The forwards and the midfield go up into the part of the box before the goal, where a corner comes down.
+    const Bounds box = areaCorner->get<Collider>().bounds();
+    const float line = std::abs(box.max.z) > std::abs(box.min.z) ? box.max.z : box.min.z;
+    const float out = box.min.z + box.max.z - 2 * line > 0 ? 1.0F : -1.0F; // from the goal line into the pitch
+    const float across = (box.max.x - box.min.x) * upWide / 2;
+    const float centre = (box.max.x + box.min.x) / 2;
+    for (const Ref<Object>& player : side) {
+        if (!player || player == candidateToThrowIn || player->get<Player_Script>().type == TypePlayer::DEFENDER) {
+            continue;
+        }
+        const float x = random().real(centre - across, centre + across);
+        const float z = line + out * random().real(upNearest, upFarthest);
+        player->setPosition({x, player->position().y, z});
     }
 }
 

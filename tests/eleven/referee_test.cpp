@@ -37,17 +37,17 @@ TEST_F(RefereeTest, TheKickOffGoesToTheSideThatConcededAndOnlyTheHomeTakerWaits)
     }
 }
 
-TEST_F(RefereeTest, HalfTimeComesAtFortySixSendsAHoldingKeeperBackAndFreesTheBall) {
+TEST_F(RefereeTest, HalfTimeComesAtFortyFiveSendsAHoldingKeeperBackAndFreesTheBall) {
     game.runFrame();
     home[0]->object().setPosition({30, 0, 30});
     awayKeeper->state = GoalKeeper_State::UP_WITH_BALL;
     ballBody().setKinematic(true);
     playOn();
-    clock->timeMatch = 45 * 60;
+    clock->timeMatch = 44 * 60;
     game.runFrames(2); // the referee reads the minute that the clock showed in the frame before
     EXPECT_EQ(referee->bFirstHalf, 1);
     EXPECT_EQ(referee->state, InGameState::PLAYING) << "not yet at 45";
-    clock->timeMatch = 46 * 60;
+    clock->timeMatch = 45 * 60;
     game.runFrames(3);
     EXPECT_EQ(referee->bFirstHalf, 2);
     EXPECT_TRUE(referee->atHalfTime()) << "a short break before the second half";
@@ -65,7 +65,7 @@ TEST_F(RefereeTest, FullTimeWritesTheScoreAndStopsTheGameAndItsClock) {
     referee->score_local = 2;
     referee->score_visiting = 1;
     referee->bFirstHalf = 2;
-    clock->timeMatch = 91 * 60;
+    clock->timeMatch = 90 * 60;
     playOn();
     game.runFrames(2);
     EXPECT_TRUE(referee->finished());

@@ -106,13 +106,14 @@ TEST(ElevenLook, EveryScreenReadsAndFullTimeShowsTheScoreAndTheWayOut) {
         picture(journey, "eleven_goal_" + size);
 
         journey.wait(InGameState_Script::goalPause + 0.5F);
-        referee->scorerTime->timeMatch = 91 * 60 - 1;
+        referee->scorerTime->timeMatch = InGameState_Script::fullTime * 60 - 1;
         referee->bFirstHalf = 2;
         tapPass(journey);
         journey.wait(2);
         ASSERT_TRUE(referee->finished()) << size;
         EXPECT_TRUE(journey.shows("پایان بازی"));
         EXPECT_TRUE(journey.shows("1 - 0")) << "the final score";
+        EXPECT_TRUE(journey.shows("90:00")) << "the clock stops on the whistle";
         EXPECT_THAT(journey.buttons(), ElementsAre("exit")) << "the way out, and nothing else to press";
         EXPECT_THAT(smallTexts(journey), IsEmpty()) << "full time " << size;
         picture(journey, "eleven_full_time_" + size);

@@ -210,7 +210,7 @@ TEST(ElevenMatch, AfterExitTheMenuRunsAtNormalSpeedAndASecondMatchWorks) {
     journey.press("eleven.play");
     EXPECT_EQ(journey.store().getString("Local"), "Red");
     auto* referee = refereeOf(journey.scene());
-    referee->scorerTime->timeMatch = 91 * 60 - 1;
+    referee->scorerTime->timeMatch = InGameState_Script::fullTime * 60 - 1;
     referee->bFirstHalf = 2;
     journey.key(Key::z, true);
     journey.wait(1);

@@ -9,6 +9,8 @@
 #include "platform/ui/screen_picture.h"
 #include "support/journey.h"
 
+#include <map>
+
 namespace chaman {
 namespace {
 
@@ -19,7 +21,7 @@ constexpr std::string_view cornerPrompt = "کرنر: با چپ و راست نش�
 /// The real match, past the home side's kick-off.
 class ElevenPlay {
 public:
-    ElevenPlay() {
+    explicit ElevenPlay(Driver::Settings settings = {}) : journey(std::move(settings)) {
         journey.load("TeamPicker");
         journey.press("eleven.play");
         referee = refereeOf(journey.scene());
@@ -200,9 +202,10 @@ TEST(ElevenRestarts, HalfTimeShowsBrieflyAndTheMarkerPointsWhereThePlayerSteers)
     play.journey.key(Key::right, false);
     EXPECT_GT(to.x - from.x, 2 * std::abs(to.y - from.y)) << "the arrow points right on the screen";
 
-    play.referee->scorerTime->timeMatch = 46 * 60 - 1;
+    play.referee->scorerTime->timeMatch = InGameState_Script::halfTime * 60 - 1;
     play.journey.wait(1);
     EXPECT_TRUE(play.journey.shows("پایان نیمهٔ اول"));
+    EXPECT_TRUE(play.journey.shows("45:00")) << "the clock stops on the whistle";
     play.journey.wait(InGameState_Script::halfTimeBreak);
     EXPECT_FALSE(play.journey.shows("پایان نیمهٔ اول"));
     EXPECT_EQ(play.referee->state, InGameState::PLAYING) << "the away side has kicked off the second half";
@@ -244,6 +247,139 @@ TEST(ElevenRestarts, KickOffsStandClearOfTheCircleAndTheReceiverRunsOntoThePass)
     }
     ASSERT_EQ(play.referee->state, InGameState::PLAYING) << "the away side has kicked off";
     standClear(eleven_tag::homePlayer, "the away kick-off");
+}
+
+// Once play runs, the team-mates the player does not steer follow it up the pitch instead of standing where the
+// kick-off or a throw-in left them.
+TEST(ElevenRestarts, ThePlayersTeamMatesFollowPlayAfterAKickOffAndAThrowIn) {
+    ElevenPlay play;
+    const auto followed = [&play](std::string_view when) {
+        std::map<std::string, Vec3> stood;
+        for (Object* player : play.journey.scene().findAllByTag(eleven_tag::homePlayer)) {
+            stood[std::string(player->name())] = player->position();
+        }
+        play.ballAt({10, 0.2F, 30});
+        play.journey.wait(4);
+        int moved = 0;
+        for (Object* player : play.journey.scene().findAllByTag(eleven_tag::homePlayer)) {
+            const Vec3 was = stood[std::string(player->name())];
+            moved += player->position().z > was.z + 3 ? 1 : 0;
+            const Player_State state = player->get<Player_Script>().state;
+            EXPECT_NE(state, Player_State::RESTING) << player->name() << " " << when;
+            EXPECT_NE(state, Player_State::PREPARE_TO_KICK_OFF) << player->name() << " " << when;
+        }
+        EXPECT_GE(moved, 6) << "team-mates who came up the pitch " << when;
+    };
+    play.kickOff();
+    followed("after the kick-off");
+    play.ballAt({-35.5F, 0.2F, -30});
+    play.journey.wait(3);
+    ASSERT_EQ(play.referee->state, InGameState::THROW_IN_CHASING);
+    play.tap(Key::z);
+    play.journey.wait(1.5F);
+    ASSERT_EQ(play.referee->state, InGameState::PLAYING);
+    followed("after a throw-in");
+}
+
+// At a corner the side taking it has men in the box before the goal to aim at, and the side defending it has its
+// defenders there, whichever end it is.
+TEST(ElevenRestarts, PlayersGoUpIntoTheBoxForCorners) {
+    for (const bool home : {true, false}) {
+        ElevenPlay play;
+        play.kickOff();
+        const float end = home ? 1.0F : -1.0F;
+        play.ballAt({12, 0.2F, end * 53});
+        play.referee->lastTouched = play.journey.find(home ? "OponentTeam" : "PlayerTeam1");
+        play.journey.wait(2.5F);
+        ASSERT_EQ(play.referee->state, InGameState::CORNER_CHASING) << home;
+        const auto inTheBox = [&](std::string_view side) {
+            int count = 0;
+            for (Object* player : play.journey.scene().findAllByTag(side)) {
+                const Vec3 at = player->position();
+                const float fromLine = 52 - end * at.z;
+                const bool before = std::abs(at.x) < 13 && fromLine > 2 && fromLine < 14;
+                count += before && player != play.referee->candidateToThrowIn.get() ? 1 : 0;
+            }
+            return count;
+        };
+        const std::string_view taking = home ? eleven_tag::homePlayer : eleven_tag::awayPlayer;
+        const std::string_view defending = home ? eleven_tag::awayPlayer : eleven_tag::homePlayer;
+        EXPECT_GE(inTheBox(taking), 4) << (home ? "home" : "away") << " corner: men to aim at";
+        EXPECT_GE(inTheBox(defending), 2) << (home ? "home" : "away") << " corner: men marking them";
+    }
+}
+
+/// The posts' feet and tops and the middles of both goal lines.
+std::vector<Vec3> goalmouths() {
+    std::vector<Vec3> points;
+    for (const float z : {-52.0F, 52.0F}) {
+        for (const float x : {-3.66F, 0.0F, 3.66F}) {
+            points.emplace_back(x, 0, z);
+            points.emplace_back(x, 2.44F, z);
+        }
+    }
+    return points;
+}
+
+// The stick and the buttons lie over the bottom corners of the picture: the ball and both goalmouths never show under
+// them, neither for a ball lying near a goal on either side of the pitch nor for one struck fast towards a goal.
+TEST(ElevenRestarts, TheBallAndTheGoalsNeverShowUnderTheControls) {
+    struct Case {
+        Vec3 from;
+        Vec3 velocity;
+    };
+    const Case cases[] = {{{0, 0.2F, -5}, {0, 1, -28}}, {{20, 0.2F, -44}, Vec3{0}}, {{-25, 0.2F, -47}, Vec3{0}},
+                          {{0, 0.2F, 5}, {6, 1, 28}},   {{22, 0.2F, 42}, Vec3{0}},  {{0, 0.3F, 34}, {2.7F, 6, 30}}};
+    for (const int width : {1280, 1920}) {
+        for (const Case& c : cases) {
+            ElevenPlay play(Driver::Settings{.width = width, .height = width * 9 / 16});
+            play.kickOff();
+            play.ballAt(c.from, c.velocity);
+            std::vector<Vec3> points = goalmouths();
+            for (int frame = 0; frame < 150 && play.referee->state == InGameState::PLAYING; ++frame) {
+                play.journey.runFrames(1);
+                points.push_back(play.sphere->object().position());
+                for (const std::string_view control : {"joystick base", "pass", "shoot"}) {
+                    const ui::PixelRect rect = play.journey.find(control).get<ui::ScreenPicture>().rect;
+                    for (const Vec3& point : points) {
+                        const Vec3 seen = play.onScreen(point);
+                        ASSERT_FALSE(seen.z > 0 && rect.contains({seen.x, seen.y}))
+                            << "frame " << frame << ": " << point.x << ", " << point.y << ", " << point.z << " under "
+                            << control << ", the ball from " << c.from.z << ", " << width << " wide";
+                    }
+                }
+                points.pop_back();
+            }
+        }
+    }
+}
+
+// A ball out of play runs on to the advertising boards and stops at them, low or in the air, along a side and behind
+// a goal; it never passes through them.
+TEST(ElevenRestarts, TheBoardsStopABallThatHasGoneOut) {
+    // The middles of the boards, which are 0.3 thick.
+    constexpr float boardsX = 39;
+    constexpr float boardsZ = 58;
+    struct Case {
+        Vec3 from;
+        Vec3 velocity;
+    };
+    for (const Case& c : {Case{{30, 0.2F, 0}, {25, 0, 3}}, Case{{-30, 0.2F, 20}, {-20, 8, 0}},
+                          Case{{15, 0.2F, 48}, {2, 0, 26}}, Case{{-20, 0.2F, -48}, {0, 9, -22}}}) {
+        ElevenPlay play;
+        play.kickOff();
+        play.ballAt(c.from, c.velocity);
+        float farthestX = 0;
+        float farthestZ = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            play.journey.runFrames(1);
+            const Vec3 at = play.sphere->object().position();
+            farthestX = std::max(farthestX, std::abs(at.x) + Sphere::radius);
+            farthestZ = std::max(farthestZ, std::abs(at.z) + Sphere::radius);
+        }
+        EXPECT_LT(farthestX, boardsX) << "from " << c.from.x << ", " << c.from.z;
+        EXPECT_LT(farthestZ, boardsZ) << "from " << c.from.x << ", " << c.from.z;
+    }
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "platform/scene/scene.h"
 #include "platform/store/store.h"
 #include "platform/ui/joystick.h"
+#include "platform/ui/screen_picture.h"
 #include "scenes/eleven/eleven_scenes.h"
 #include "scenes/eleven/eleven_teams.h"
 #include "scenes/eleven/match_look.h"
@@ -313,6 +314,18 @@ void buildFootballMatch(Scene& scene) {
     follow.target = focus;
     // The camera stands where the offset puts it from the ball, the focus being as far beyond it.
     follow.targetOffsetPos = cameraOffset + Vec3{CameraFocus::lead, 0, 0};
+    for (const Ref<Object>& control : {hud.joystickBase, hud.pass, hud.shoot}) {
+        follow.controls.emplace_back(control->get<ui::ScreenPicture>());
+    }
+    follow.ball = ball;
+    for (const End& end : match.pitch.ends) {
+        const Vec3 mouth = end.goal->position();
+        for (const float side : {-1.0F, 0.0F, 1.0F}) {
+            for (const float up : {0.0F, goalHeight}) {
+                follow.goalPoints.push_back(mouth + Vec3{side * goalHalfWidth, up, 0});
+            }
+        }
+    }
     camera.lookAt(focus.position());
     const auto sideLook = [&scene, &match](int side) {
         const ElevenTeam* team = elevenTeam(scene.game().store().getString(side == 0 ? "Local" : "Visit"));

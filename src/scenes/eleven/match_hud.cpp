@@ -209,6 +209,7 @@ void addControls(Scene& scene, Object& screen, Hud& hud) {
     knobPicture.object().setTag(eleven_tag::joystick);
     knobPicture.object().add<ui::Joystick>(ui::Joystick::Settings{.deadZone = Vec2{deadZone}});
     hud.joystick = knobPicture.object();
+    hud.joystickBase = base.object();
 
     const float action = actionSize * unit;
     const float margin = actionMargin * unit;

@@ -16,6 +16,9 @@ inline constexpr float halfLength = 52;
 inline constexpr float goalHalfWidth = 3.66F;
 inline constexpr float goalHeight = 2.44F;
 inline constexpr float goalDepth = 2;
+inline constexpr float boardsX = 39; ///< The advertising boards along the sides, and behind the goals.
+inline constexpr float boardsZ = 58;
+inline constexpr float boardThickness = 0.3F;
 inline constexpr float roofFall = 0.8F; ///< The back of the roof stands at this share of the bar's height.
 
 // Who meets whom: the ball meets everything, the figures only the ball and the triggers that are about them,
@@ -57,6 +60,7 @@ struct Hud {
     Ref<Object> score;
     Ref<Object> clock;
     Ref<Object> joystick;
+    Ref<Object> joystickBase;
     Ref<Object> pass;
     Ref<Object> shoot;
 };

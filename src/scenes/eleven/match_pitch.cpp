@@ -44,9 +44,13 @@ void addGround(Object& root) {
     const float x = outerEdge + wallThickness;
     const float z = behindGoals + wallThickness;
     box(root, "ground", {-x, -groundThickness, -z}, {x, 0, z}, solid);
+    // The walls that stop the ball stand at the advertising boards' faces, as high as the stands: a ball out of play
+    // rolls on to the boards and stops there, and is never seen through them or over them into the crowd.
+    const float side = boardsX - boardThickness / 2;
+    const float end = boardsZ - boardThickness / 2;
     for (const float s : {-1.0F, 1.0F}) {
-        box(root, "wall", {s * outerEdge, 0, -z}, {s * (outerEdge + wallThickness), roof, z}, solid);
-        box(root, "wall", {-x, 0, s * behindGoals}, {x, roof, s * (behindGoals + wallThickness)}, solid);
+        box(root, "wall", {s * side, 0, -z}, {s * (side + wallThickness), roof, z}, solid);
+        box(root, "wall", {-x, 0, s * end}, {x, roof, s * (end + wallThickness)}, solid);
     }
 }
 

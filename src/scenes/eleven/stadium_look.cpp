@@ -18,9 +18,7 @@ constexpr float line = 0.12F;
 constexpr float lineY = 0.012F;
 constexpr float stripe = 8;
 constexpr float surround = 14; // turf beyond the lines
-constexpr float boardsX = 39;
-constexpr float boardsZ = 58;
-constexpr float standX = 52; // kept clear of the corner camera, 15 behind a taker
+constexpr float standX = 52;   // kept clear of the corner camera, 15 behind a taker
 constexpr float standZ = 70;
 constexpr int tiers = 9;
 constexpr float tierDepth = 2.4F;
@@ -86,12 +84,12 @@ MeshPtr boards() {
     m.detail(boardSides);
     const auto board = [&](Vec3 at, Vec3 size) { m.color(colours[index++ % 4]).at(at).roundedBox(size, 0.08F); };
     for (float z = -boardsZ + 4; z < boardsZ - 3; z += 8) {
-        board({boardsX, 0.5F, z}, {0.3F, 1, 7.6F});
-        board({-boardsX, 0.5F, z}, {0.3F, 1, 7.6F});
+        board({boardsX, 0.5F, z}, {boardThickness, 1, 7.6F});
+        board({-boardsX, 0.5F, z}, {boardThickness, 1, 7.6F});
     }
     for (float x = -boardsX + 4; x < boardsX - 3; x += 8) {
-        board({x, 0.5F, boardsZ}, {7.6F, 1, 0.3F});
-        board({x, 0.5F, -boardsZ}, {7.6F, 1, 0.3F});
+        board({x, 0.5F, boardsZ}, {7.6F, 1, boardThickness});
+        board({x, 0.5F, -boardsZ}, {7.6F, 1, boardThickness});
     }
     return m.mesh();
 }
