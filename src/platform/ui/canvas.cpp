@@ -380,7 +380,7 @@ void Canvas::handleKeys() {
     }
     // A space typed into a field is a letter of it, not a press.
     const bool spacePresses = input().pressed(Key::space) && fieldWithKeyboard() == nullptr;
-    std::vector<Button*> buttons = reachableButtons();
+    const std::vector<Button*> buttons = reachableButtons();
     // The topmost first, so that a panel's back button wins over the page's beneath it.
     for (auto each = buttons.rbegin(); each != buttons.rend(); ++each) {
         const auto key = (*each)->shortcut();
@@ -406,25 +406,29 @@ void Canvas::handleKeys() {
     }
     // Space, when no button takes it, presses as Enter does.
     if (input().pressed(Key::enter) || spacePresses) {
-        Button* focused = focus_.get();
-        if (focused && std::ranges::find(buttons, focused) != buttons.end()) {
-            focused->press();
-            return;
-        }
-        // With nothing chosen yet, Enter does what the screen offers first: its preferred button, topmost first,
-        // or the only button that can be reached, unless that one leaves (Escape is the key for leaving).
-        for (auto each = buttons.rbegin(); each != buttons.rend(); ++each) {
-            if ((*each)->preferred()) {
-                (*each)->press();
-                return;
-            }
-        }
-        if (buttons.size() == 1 && buttons.front()->shortcut() != Key::escape) {
-            buttons.front()->press();
-            return;
-        }
-        moveFocus(Vec2{0});
+        pressChosen(buttons);
     }
+}
+
+void Canvas::pressChosen(const std::vector<Button*>& buttons) {
+    Button* focused = focus_.get();
+    if (focused && std::ranges::find(buttons, focused) != buttons.end()) {
+        focused->press();
+        return;
+    }
+    // With nothing chosen yet, Enter does what the screen offers first: its preferred button, topmost first,
+    // or the only button that can be reached, unless that one leaves (Escape is the key for leaving).
+    for (auto each = buttons.rbegin(); each != buttons.rend(); ++each) {
+        if ((*each)->preferred()) {
+            (*each)->press();
+            return;
+        }
+    }
+    if (buttons.size() == 1 && buttons.front()->shortcut() != Key::escape) {
+        buttons.front()->press();
+        return;
+    }
+    moveFocus(Vec2{0});
 }
 
 void Canvas::moveFocus(Vec2 direction) {

@@ -85,6 +85,8 @@ private:
     void handleKeys();
     void handleTyping();
     void moveFocus(Vec2 direction);
+    /// Enter's press: the focused button, or else what the screen offers first.
+    void pressChosen(const std::vector<Button*>& buttons);
     void setFocus(Button* button);
 
     Scene& scene_;
