@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ExplorerOnJunk,
 
 TEST(Explorer, TellsAFigureBelowZeroOrBeyondBeliefFromAnOrdinaryOne) {
     for (const std::string_view plain :
-         {"0", "2500", "از 35", "3 - 0", "+20", "999999999", "هفتهٔ 12", "05:00", "-2.00m"}) {
+         {"0", "2500", "از 35", "3 - 0", "+20", "999999999", "هفتهٔ 12", "05:00", "-2.00m", "-0.34 م"}) {
         EXPECT_FALSE(isFigureBeyondBelief(plain)) << plain;
     }
     for (const std::string_view absurd : {"-1", "-2147483648", "2147483647", "\u22125", "1000000000 سکه"}) {

@@ -135,8 +135,10 @@ bool isFigureBeyondBelief(std::string_view text) {
         while (end < text.size() && (text[end] == '.' || std::isdigit(static_cast<unsigned char>(text[end])) != 0)) {
             ++end;
         }
-        // A place in metres lies on either side of its line: the trainer's ball to the left of the goal's middle.
-        const bool metres = end < text.size() && text[end] == 'm';
+        // A place in metres lies on either side of its line: the trainer's ball to the left of the goal's middle, or
+        // the computer's curve to the left, in "m" or, after a space, the Persian "م".
+        const std::string_view unit = text.substr(end);
+        const bool metres = unit.starts_with("m") || unit.starts_with(" م");
         if (!metres && (negative || value > mostBelievable)) {
             return true;
         }
