@@ -276,7 +276,9 @@ private:
                 {"stranded_seconds", tally.strandedSeconds / matches},
                 {"stuck_seconds", tally.stuckSeconds / matches},
                 {"own_goals", tally.ownGoals},
-                {"kicked_goals", tally.kickedGoals}};
+                {"kicked_goals", tally.kickedGoals},
+                {"headed_goals", tally.headedGoals},
+                {"body_goals", tally.bodyGoals}};
     }
 
     Json bench(const Words& words) {
