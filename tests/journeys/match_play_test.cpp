@@ -1,6 +1,7 @@
 // How the one-against-one match plays in the real scene: the kick, bodies that keep apart, and a decided result.
 #include "support/journey.h"
 
+#include "art/figure.h"
 #include "match/game_controller_state.h"
 #include "platform/audio/audio.h"
 #include "platform/graphics/camera.h"
@@ -60,6 +61,59 @@ TEST(MatchPlay, DStrikesABallAtThePlayersFeetTowardsTheComputersGoal) {
             EXPECT_LT(farthest, fromX + 0.2F);
         }
     }
+}
+
+TEST(MatchPlay, DReachesABallAShortStepInFrontAndLiftsItOverAStandingHeadAndUnderTheBar) {
+    // A standing head's top, and the bar, less the ball's radius.
+    constexpr float overHead = 1.9F;
+    constexpr float underBar = 3.1F;
+    for (const float ahead : {0.9F, 1.1F}) {
+        SCOPED_TRACE(ahead);
+        Journey journey({.seed = 2});
+        ballAtFeet(journey, "PlayerHead", ahead);
+        journey.key(Key::d, true);
+        journey.runFrames(1);
+        journey.key(Key::d, false);
+        float fastest = 0;
+        float highest = -1;
+        for (int frame = 0; frame < 40; ++frame) {
+            journey.runFrames(1);
+            fastest = std::max(fastest, journey.find("Ball").get<Body>().velocity().x);
+            highest = std::max(highest, journey.find("Ball").position().y);
+        }
+        EXPECT_GT(fastest, 6) << "struck, not nudged";
+        EXPECT_GT(highest, overHead) << "a flat shot along the turf";
+        EXPECT_LT(highest, underBar);
+    }
+}
+
+TEST(MatchPlay, ABallMeetsAHeadWhereItIsDrawn) {
+    Journey journey({.seed = 2});
+    journey.load("Game");
+    journey.wait(3.5F);
+    const Vec3 head = journey.find("PlayerHead").position() + Vec3{0, 0.38F, 0};
+    journey.place("Ball", {head.x, head.y + 2.5F, 0});
+    float nearest = 10;
+    for (int frame = 0; frame < 40; ++frame) {
+        journey.runFrames(1);
+        const Vec3 middle = journey.find("PlayerHead").position() + Vec3{0, 0.38F, 0};
+        nearest = std::min(nearest, glm::distance(journey.find("Ball").position(), middle));
+    }
+    const float drawn = art::proportionsOf(art::Build::bigHeaded).headRadius;
+    EXPECT_GT(nearest, drawn + 0.5F - 0.06F) << "the ball sank into the drawn face";
+}
+
+TEST(MatchPlay, ThePlayerIsAtFullSpeedWithinAFewStrides) {
+    Journey journey({.seed = 2});
+    journey.load("Game");
+    journey.wait(3.5F);
+    journey.place("PlayerHead", {-4, 0.2F, 0});
+    journey.runFrames(10);
+    journey.key(Key::right, true);
+    journey.runFrames(10);
+    const float speed = journey.find("PlayerHead").get<Body>().velocity().x;
+    journey.key(Key::right, false);
+    EXPECT_GT(speed, 5.4F) << "a sixth of a second into his run";
 }
 
 TEST(MatchPlay, DLeavesABallJustBehindThePlayerInsteadOfFiringItAtHisOwnNet) {
