@@ -226,6 +226,7 @@ TEST(MatchPlay, AfterTheFinalWhistleTheBallIsOutOfPlay) {
 }
 
 TEST(MatchPlay, OnlyAQuickMatchCanBeStartedAgainForFree) {
+    float neighbours = 0; ///< Pixels between two choices next to one another.
     for (const bool competition : {false, true}) {
         SCOPED_TRACE(competition ? "a competition's match" : "a quick match");
         Journey journey({.seed = 2});
@@ -244,6 +245,15 @@ TEST(MatchPlay, OnlyAQuickMatchCanBeStartedAgainForFree) {
         const std::vector<std::string> offered = journey.buttons();
         EXPECT_EQ(std::ranges::count(offered, "Btn-Restart"), competition ? 0 : 1);
         EXPECT_EQ(journey.shows("از نو"), !competition);
+        // The choices left stand side by side about the screen's middle, with no gap where one was.
+        const float resume = journey.where("Btn-Resume").centre().x;
+        const float menu = journey.where("Btn-Menu").centre().x;
+        EXPECT_NEAR(resume + menu, 1280, 4) << "about the middle of the journey's window";
+        if (!competition) {
+            neighbours = resume - journey.where("Btn-Restart").centre().x;
+        } else {
+            EXPECT_NEAR(resume - menu, neighbours, 4) << "a gap where the restart was";
+        }
     }
 }
 
