@@ -23,12 +23,13 @@ struct MatchSetup {
 MatchSetup readMatchSetup(const Store& store);
 
 /// The computer's levels from the weakest to the strongest, as the balance measured them over 20 seeded matches
-/// each: a bot on the keys wins 15 of 20 at `easy` and 11 at `hard`, and none at `normal`, where it concedes 29.7 a
-/// match; an idle player concedes 37.8 a match at `easy`, 45.6 at `hard` and 40.0 at `normal`.
-inline constexpr std::array<cpuLevels, 3> levelsByStrength{cpuLevels::easy, cpuLevels::hard, cpuLevels::normal};
+/// each: a bot on the keys wins them all, by 32.2 to 2.5 a match at `hard`, 26.2 to 9.4 at `easy` and 29.2 to 11.9
+/// at `normal`; an idle player concedes 25.0 a match at `hard`, 24.3 at `easy` and 46.7 at `normal`. `hard` jumps
+/// sooner and more often than `easy`, and so is more often in the air when the ball comes low.
+inline constexpr std::array<cpuLevels, 3> levelsByStrength{cpuLevels::hard, cpuLevels::easy, cpuLevels::normal};
 
-/// How strong the computer plays: `easy` for friendlies and a competition's first half, `hard` for its second,
-/// and `normal`, the strongest, for its last match.
+/// How strong the computer plays: the weakest for friendlies and a competition's first half, the middle one for its
+/// second, and the strongest for its last match.
 cpuLevels levelFor(MatchKind competition, int stage);
 
 } // namespace chaman

@@ -2,6 +2,7 @@
 #include "support/journey.h"
 
 #include "art/figure.h"
+#include "match/cpu_controller.h"
 #include "match/game_controller_state.h"
 #include "platform/audio/audio.h"
 #include "platform/graphics/camera.h"
@@ -71,6 +72,9 @@ TEST(MatchPlay, DReachesABallAShortStepInFrontAndLiftsItOverAStandingHeadAndUnde
         SCOPED_TRACE(ahead);
         Journey journey({.seed = 2});
         ballAtFeet(journey, "PlayerHead", ahead);
+        // The computer stands aside, so that nothing but the kick sends the ball.
+        journey.find("CpuHead").get<CpuController>().setEnabled(false);
+        journey.place("CpuHead", {6, 0.2F, 0});
         journey.key(Key::d, true);
         journey.runFrames(1);
         journey.key(Key::d, false);

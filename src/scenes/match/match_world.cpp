@@ -63,7 +63,7 @@ constexpr float bodyY = -0.7F;
 /// The kicking boot's striking part, larger than it looks: a kick reaches a ball a short step in front of him.
 constexpr float bootRadius = 0.4F;
 /// What a kick gives the ball: forwards, and rising enough to clear a standing player and drop under the bar.
-constexpr Vec2 shot{8, 9};
+constexpr Vec2 shot{8, 9.5F};
 /// It strikes from a little ahead of the drawn shoe, where the swing carries the boot through the ball, and from a
 /// little below it, under the ball's middle, so that a kick lifts the ball.
 constexpr float strikeAhead = 0.4F;
