@@ -120,6 +120,42 @@ TEST(MatchPlay, ThePlayerIsAtFullSpeedWithinAFewStrides) {
     EXPECT_GT(speed, 5.4F) << "a sixth of a second into his run";
 }
 
+TEST(MatchPlay, NoRunAndKickFromTheRestartScoresAgainAndAgain) {
+    Journey journey({.seed = 6});
+    journey.load("Game");
+    journey.wait(3.5F);
+    int tries = 0;
+    int scored = 0;
+    for (; tries < 5; ++tries) {
+        // A goal of the player's, then he runs to the same spot and kicks the ball as it comes down.
+        journey.place("Ball", {7, 1, 0});
+        journey.runFrames(2);
+        const int before = match(journey).playerGoals;
+        while (match(journey).isGoalTransition) {
+            journey.runFrames(1);
+        }
+        journey.key(Key::right, true);
+        for (int frame = 0; frame < 120 && journey.find("PlayerHead").position().x < 2.2F; ++frame) {
+            journey.runFrames(1);
+        }
+        journey.key(Key::right, false);
+        for (int frame = 0; frame < 60 && journey.find("Ball").position().y > 0; ++frame) {
+            journey.runFrames(1);
+        }
+        journey.key(Key::d, true);
+        journey.runFrames(1);
+        journey.key(Key::d, false);
+        for (int frame = 0; frame < 4 * 60 && match(journey).playerGoals == before; ++frame) {
+            journey.runFrames(1);
+        }
+        scored += match(journey).playerGoals > before ? 1 : 0;
+        while (match(journey).isGoalTransition) {
+            journey.runFrames(1);
+        }
+    }
+    EXPECT_LT(scored, tries) << "the computer never had the ball";
+}
+
 TEST(MatchPlay, DLeavesABallJustBehindThePlayerInsteadOfFiringItAtHisOwnNet) {
     Journey journey({.seed = 5});
     ballAtFeet(journey, "PlayerHead", -0.8F);
