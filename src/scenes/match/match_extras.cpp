@@ -29,9 +29,10 @@ constexpr float mascotRange = 7.5F;
 constexpr float ballBoyX = 11.5F;
 /// In front of each goal's mouth: the boy leaps when the ball comes this near.
 constexpr float ballBoyWatches = 6.2F;
-/// The ball drops in front of the side that kicks off, nearer to it than to the other: after a goal the side that
-/// conceded plays it first.
-constexpr Vec3 restartSpots[] = {{-3.7F, 4, 0}, {3.7F, 4, 0}};
+/// The ball drops two strides in front of the side that kicks off, far nearer to it than to the other, so that after
+/// a goal the side that conceded plays it first; nearer still, it would land on that player's head and bounce into his
+/// own net.
+constexpr Vec3 restartSpots[] = {{-3, 4, 0}, {3, 4, 0}};
 
 Object& trigger(Scene& scene, std::string name, Vec3 centre, Vec3 size, Layers meets) {
     Object& object = scene.add(std::move(name), centre);
