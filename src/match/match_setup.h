@@ -23,10 +23,10 @@ struct MatchSetup {
 MatchSetup readMatchSetup(const Store& store);
 
 /// The computer's levels from the weakest to the strongest, as the balance measured them over 20 seeded matches
-/// each: a bot on the keys wins them all, by 32.2 to 2.5 a match at `hard`, 26.2 to 9.4 at `easy` and 29.2 to 11.9
-/// at `normal`; an idle player concedes 25.0 a match at `hard`, 24.3 at `easy` and 46.7 at `normal`. `hard` jumps
-/// sooner and more often than `easy`, and so is more often in the air when the ball comes low.
-inline constexpr std::array<cpuLevels, 3> levelsByStrength{cpuLevels::hard, cpuLevels::easy, cpuLevels::normal};
+/// each. A bot on the keys wins them all, by 28.7 to 9.7 a match at `easy`, 30.4 to 11.7 at `normal` and 26.4 to
+/// 18.1 at `hard`; an idle player concedes 22.8 a match at `easy`, 24.4 at `hard` and 49.5 at `normal`. `easy` is
+/// the weakest by both; `hard` gives a playing player the most trouble and `normal` an idle one.
+inline constexpr std::array<cpuLevels, 3> levelsByStrength{cpuLevels::easy, cpuLevels::hard, cpuLevels::normal};
 
 /// How strong the computer plays: the weakest for friendlies and a competition's first half, the middle one for its
 /// second, and the strongest for its last match.
