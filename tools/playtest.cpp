@@ -2,12 +2,15 @@
 #include "playtest/driver.h"
 #include "playtest/key_bot.h"
 
+#include "match/match_setup.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/body.h"
 #include "platform/scene/clock.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <functional>
 #include <iostream>
@@ -253,17 +256,22 @@ private:
         if (words.size() != 3 && !(words.size() == 4 && words[3] == "idle")) {
             throw PlaytestError("usage: balance easy|normal|hard MATCHES [idle]");
         }
-        // The big prize's stages that the computer plays at each level.
-        static const std::map<std::string, int, std::less<>> stageOf{{"easy", 1}, {"hard", 5}, {"normal", 9}};
-        const auto stage = stageOf.find(words[1]);
+        static const std::map<std::string, cpuLevels, std::less<>> levelOf{
+            {"easy", cpuLevels::easy}, {"hard", cpuLevels::hard}, {"normal", cpuLevels::normal}};
+        const auto level = levelOf.find(words[1]);
         const int matches = toInt(words[2]);
-        if (stage == stageOf.end() || matches < 1 || matches > 1000) {
+        if (level == levelOf.end() || matches < 1 || matches > 1000) {
             throw PlaytestError("usage: balance easy|normal|hard MATCHES [idle], from 1 to 1000 matches");
         }
+        // The big prize's stage where the computer plays at that level: its first meets the weakest, its fifth the
+        // middle one and its last the strongest.
+        constexpr std::array stageAt{1, 5, 9};
+        const auto strength = std::ranges::find(levelsByStrength, level->second) - levelsByStrength.begin();
+        const int stage = stageAt[static_cast<std::size_t>(strength)];
         MatchTally tally;
         for (int seed = 1; seed <= matches; ++seed) {
             Driver each({.seed = static_cast<std::uint64_t>(seed)});
-            each.store().setInt("jayzebozorgingame", stage->second);
+            each.store().setInt("jayzebozorgingame", stage);
             each.load("Game");
             KeyBot bot(each);
             playOut(each, words.size() == 4 ? nullptr : &bot, tally);
@@ -276,7 +284,9 @@ private:
                 {"stranded_seconds", tally.strandedSeconds / matches},
                 {"stuck_seconds", tally.stuckSeconds / matches},
                 {"own_goals", tally.ownGoals},
-                {"kicked_goals", tally.kickedGoals}};
+                {"kicked_goals", tally.kickedGoals},
+                {"headed_goals", tally.headedGoals},
+                {"body_goals", tally.bodyGoals}};
     }
 
     Json bench(const Words& words) {

@@ -65,9 +65,9 @@ public:
     static constexpr float kickReach = 2;
     static constexpr int jumpSpread = 50;
     static constexpr Vec2 cpuFieldLimits{-7, 7};
-    /// The farthest it is set in one step: less than the ball is wide, so that it shoves the ball rather than
-    /// stepping past it.
-    static constexpr float longestStep = 0.6F;
+    /// The farthest it is set in one step, eight a second: a little faster than the player runs, so that the level
+    /// that closes in fastest is a quick rival and not a bulldozer that fires the ball at whatever it meets.
+    static constexpr float longestStep = 0.16F;
 
 private:
     const StatusImage* avatar() const override;

@@ -195,8 +195,9 @@ Sequence GameController::manageGoalEvent(int _side) {
     if (state().gameIsFinished) {
         co_return;
     }
+    // The ball comes into play with the whistle, not after it: both players are free to run as soon as the
+    // celebration is over, so a ball that still hung in the air would only be waited under while the clock ran.
     playSfx(object(), startWistle);
-    co_await seconds(audio().length(startWistle));
     if (ball) {
         ballBody().setKinematic(false);
         ballBody().push(restartLift, Push::impulse);

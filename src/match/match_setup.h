@@ -23,12 +23,13 @@ struct MatchSetup {
 MatchSetup readMatchSetup(const Store& store);
 
 /// The computer's levels from the weakest to the strongest, as the balance measured them over 20 seeded matches
-/// each: a bot on the keys wins 15 of 20 at `easy` and 11 at `hard`, and none at `normal`, where it concedes 29.7 a
-/// match; an idle player concedes 37.8 a match at `easy`, 45.6 at `hard` and 40.0 at `normal`.
+/// each. A bot on the keys wins them all, by 28.7 to 9.7 a match at `easy`, 30.4 to 11.7 at `normal` and 26.4 to
+/// 18.1 at `hard`; an idle player concedes 22.8 a match at `easy`, 24.4 at `hard` and 49.5 at `normal`. `easy` is
+/// the weakest by both; `hard` gives a playing player the most trouble and `normal` an idle one.
 inline constexpr std::array<cpuLevels, 3> levelsByStrength{cpuLevels::easy, cpuLevels::hard, cpuLevels::normal};
 
-/// How strong the computer plays: `easy` for friendlies and a competition's first half, `hard` for its second,
-/// and `normal`, the strongest, for its last match.
+/// How strong the computer plays: the weakest for friendlies and a competition's first half, the middle one for its
+/// second, and the strongest for its last match.
 cpuLevels levelFor(MatchKind competition, int stage);
 
 } // namespace chaman

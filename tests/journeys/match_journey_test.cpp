@@ -119,6 +119,8 @@ TEST(MatchJourney, TwoFingersMoveAndJumpAtOnceAndTheMouseHoldsAButton) {
     Journey journey;
     journey.load("Game");
     journey.wait(2);
+    // Out of the way, so that no goal puts him back meanwhile.
+    journey.place("Ball", {3, 4, 0});
     const auto pixelOf = [&journey](std::string_view name) {
         const Vec3 at = Camera::main(journey.scene())->toScreen(journey.find(name).position());
         return Vec2{at.x, at.y};
@@ -134,6 +136,7 @@ TEST(MatchJourney, TwoFingersMoveAndJumpAtOnceAndTheMouseHoldsAButton) {
     journey.touch(2, Touch::Phase::ended, pixelOf("Button-Jump"));
     journey.wait(2);
 
+    journey.place("Ball", {3, 4, 0});
     const float before = journey.find("PlayerHead").position().x;
     journey.game().input().reportMouseMove(pixelOf("Button-Right"));
     journey.game().input().reportMouseButton(true);

@@ -1,6 +1,8 @@
 // How the one-against-one match plays in the real scene: the kick, bodies that keep apart, and a decided result.
 #include "support/journey.h"
 
+#include "art/figure.h"
+#include "match/cpu_controller.h"
 #include "match/game_controller_state.h"
 #include "platform/audio/audio.h"
 #include "platform/graphics/camera.h"
@@ -60,6 +62,98 @@ TEST(MatchPlay, DStrikesABallAtThePlayersFeetTowardsTheComputersGoal) {
             EXPECT_LT(farthest, fromX + 0.2F);
         }
     }
+}
+
+TEST(MatchPlay, DReachesABallAShortStepInFrontAndLiftsItOverAStandingHeadAndUnderTheBar) {
+    // A standing head's top, and the bar, less the ball's radius.
+    constexpr float overHead = 1.9F;
+    constexpr float underBar = 3.1F;
+    for (const float ahead : {0.9F, 1.1F}) {
+        SCOPED_TRACE(ahead);
+        Journey journey({.seed = 2});
+        ballAtFeet(journey, "PlayerHead", ahead);
+        // The computer stands aside, so that nothing but the kick sends the ball.
+        journey.find("CpuHead").get<CpuController>().setEnabled(false);
+        journey.place("CpuHead", {6, 0.2F, 0});
+        journey.key(Key::d, true);
+        journey.runFrames(1);
+        journey.key(Key::d, false);
+        float fastest = 0;
+        float highest = -1;
+        for (int frame = 0; frame < 40; ++frame) {
+            journey.runFrames(1);
+            fastest = std::max(fastest, journey.find("Ball").get<Body>().velocity().x);
+            highest = std::max(highest, journey.find("Ball").position().y);
+        }
+        EXPECT_GT(fastest, 6) << "struck, not nudged";
+        EXPECT_GT(highest, overHead) << "a flat shot along the turf";
+        EXPECT_LT(highest, underBar);
+    }
+}
+
+TEST(MatchPlay, ABallMeetsAHeadWhereItIsDrawn) {
+    Journey journey({.seed = 2});
+    journey.load("Game");
+    journey.wait(3.5F);
+    const Vec3 head = journey.find("PlayerHead").position() + Vec3{0, 0.38F, 0};
+    journey.place("Ball", {head.x, head.y + 2.5F, 0});
+    float nearest = 10;
+    for (int frame = 0; frame < 40; ++frame) {
+        journey.runFrames(1);
+        const Vec3 middle = journey.find("PlayerHead").position() + Vec3{0, 0.38F, 0};
+        nearest = std::min(nearest, glm::distance(journey.find("Ball").position(), middle));
+    }
+    const float drawn = art::proportionsOf(art::Build::bigHeaded).headRadius;
+    EXPECT_GT(nearest, drawn + 0.5F - 0.06F) << "the ball sank into the drawn face";
+}
+
+TEST(MatchPlay, ThePlayerIsAtFullSpeedWithinAFewStrides) {
+    Journey journey({.seed = 2});
+    journey.load("Game");
+    journey.wait(3.5F);
+    journey.place("PlayerHead", {-4, 0.2F, 0});
+    journey.runFrames(10);
+    journey.key(Key::right, true);
+    journey.runFrames(10);
+    const float speed = journey.find("PlayerHead").get<Body>().velocity().x;
+    journey.key(Key::right, false);
+    EXPECT_GT(speed, 5.4F) << "a sixth of a second into his run";
+}
+
+TEST(MatchPlay, NoRunAndKickFromTheRestartScoresAgainAndAgain) {
+    Journey journey({.seed = 6});
+    journey.load("Game");
+    journey.wait(3.5F);
+    int tries = 0;
+    int scored = 0;
+    for (; tries < 5; ++tries) {
+        // A goal of the player's, then he runs to the same spot and kicks the ball as it comes down.
+        journey.place("Ball", {7, 1, 0});
+        journey.runFrames(2);
+        const int before = match(journey).playerGoals;
+        while (match(journey).isGoalTransition) {
+            journey.runFrames(1);
+        }
+        journey.key(Key::right, true);
+        for (int frame = 0; frame < 120 && journey.find("PlayerHead").position().x < 2.2F; ++frame) {
+            journey.runFrames(1);
+        }
+        journey.key(Key::right, false);
+        for (int frame = 0; frame < 60 && journey.find("Ball").position().y > 0; ++frame) {
+            journey.runFrames(1);
+        }
+        journey.key(Key::d, true);
+        journey.runFrames(1);
+        journey.key(Key::d, false);
+        for (int frame = 0; frame < 4 * 60 && match(journey).playerGoals == before; ++frame) {
+            journey.runFrames(1);
+        }
+        scored += match(journey).playerGoals > before ? 1 : 0;
+        while (match(journey).isGoalTransition) {
+            journey.runFrames(1);
+        }
+    }
+    EXPECT_LT(scored, tries) << "the computer never had the ball";
 }
 
 TEST(MatchPlay, DLeavesABallJustBehindThePlayerInsteadOfFiringItAtHisOwnNet) {
@@ -172,6 +266,7 @@ TEST(MatchPlay, AfterTheFinalWhistleTheBallIsOutOfPlay) {
 }
 
 TEST(MatchPlay, OnlyAQuickMatchCanBeStartedAgainForFree) {
+    float neighbours = 0; ///< Pixels between two choices next to one another.
     for (const bool competition : {false, true}) {
         SCOPED_TRACE(competition ? "a competition's match" : "a quick match");
         Journey journey({.seed = 2});
@@ -190,6 +285,15 @@ TEST(MatchPlay, OnlyAQuickMatchCanBeStartedAgainForFree) {
         const std::vector<std::string> offered = journey.buttons();
         EXPECT_EQ(std::ranges::count(offered, "Btn-Restart"), competition ? 0 : 1);
         EXPECT_EQ(journey.shows("از نو"), !competition);
+        // The choices left stand side by side about the screen's middle, with no gap where one was.
+        const float resume = journey.where("Btn-Resume").centre().x;
+        const float menu = journey.where("Btn-Menu").centre().x;
+        EXPECT_NEAR(resume + menu, 1280, 4) << "about the middle of the journey's window";
+        if (!competition) {
+            neighbours = resume - journey.where("Btn-Restart").centre().x;
+        } else {
+            EXPECT_NEAR(resume - menu, neighbours, 4) << "a gap where the restart was";
+        }
     }
 }
 

@@ -131,19 +131,19 @@ TEST(MatchSetup, TheStoreNamesTheCompetitionItsStageAndTheComputersStrength) {
         cpuLevels level;
     };
     const Case cases[] = {
-        {0, "", 0, MatchKind::quickMatch, cpuLevels::easy},
-        {6, "", 0, MatchKind::friendly, cpuLevels::easy},
-        {9, "ghahremaniingame", 3, MatchKind::league, cpuLevels::easy},
-        {9, "ghahremaniingame", 28, MatchKind::league, cpuLevels::hard},
-        {9, "ghahremaniingame", 30, MatchKind::league, cpuLevels::normal},
-        {10, "jamhazfiingame", 1, MatchKind::domesticCup, cpuLevels::easy},
-        {11, "afcingame", 3, MatchKind::asianClubCup, cpuLevels::hard},
-        {11, "afcingame", 4, MatchKind::asianClubCup, cpuLevels::normal},
-        {13, "asianationalingame", 2, MatchKind::asianCup, cpuLevels::easy},
-        {2, "jayzebozorgingame", 2, MatchKind::bigPrize, cpuLevels::easy},
-        {0, "jayzebozorgingame", 6, MatchKind::bigPrize, cpuLevels::hard},
-        {0, "jayzebozorgingame", 9, MatchKind::bigPrize, cpuLevels::normal},
-        {0, "jayzebozorgingame", 10, MatchKind::quickMatch, cpuLevels::easy},
+        {0, "", 0, MatchKind::quickMatch, levelsByStrength[0]},
+        {6, "", 0, MatchKind::friendly, levelsByStrength[0]},
+        {9, "ghahremaniingame", 3, MatchKind::league, levelsByStrength[0]},
+        {9, "ghahremaniingame", 28, MatchKind::league, levelsByStrength[1]},
+        {9, "ghahremaniingame", 30, MatchKind::league, levelsByStrength[2]},
+        {10, "jamhazfiingame", 1, MatchKind::domesticCup, levelsByStrength[0]},
+        {11, "afcingame", 3, MatchKind::asianClubCup, levelsByStrength[1]},
+        {11, "afcingame", 4, MatchKind::asianClubCup, levelsByStrength[2]},
+        {13, "asianationalingame", 2, MatchKind::asianCup, levelsByStrength[0]},
+        {2, "jayzebozorgingame", 2, MatchKind::bigPrize, levelsByStrength[0]},
+        {0, "jayzebozorgingame", 6, MatchKind::bigPrize, levelsByStrength[1]},
+        {0, "jayzebozorgingame", 9, MatchKind::bigPrize, levelsByStrength[2]},
+        {0, "jayzebozorgingame", 10, MatchKind::quickMatch, levelsByStrength[0]},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(testing::Message() << each.objects << " " << each.stageKey << " " << each.stage);

@@ -104,9 +104,8 @@ TEST(GameController, APlayersGoalRunsTheBannerAndAComputersGoalOnlyWaits) {
         EXPECT_TRUE(match.state().isGoalTransition);
         game.wait(0.2F);
         EXPECT_FALSE(match.state().isGoalTransition);
+        EXPECT_FALSE(match.ballBody().kinematic()) << "the players are free, and so is the ball";
         EXPECT_EQ(game.scene()->root().findDescendant("banner"), nullptr);
-        game.wait(3);
-        EXPECT_FALSE(match.ballBody().kinematic());
     }
 }
 

@@ -14,8 +14,8 @@ namespace chaman {
 namespace {
 
 constexpr int matchFrames = 300 * Clock::framesPerSecond;
-/// Half a minute more than the clock, for the whistles and the panel.
-constexpr int overtime = 30 * Clock::framesPerSecond;
+/// Two minutes more than the clock, for the whistles, the panel and the time that stands still after goals.
+constexpr int overtime = 120 * Clock::framesPerSecond;
 
 constexpr float nearBall = 2.5F;
 constexpr float highAbove = 0.8F;
@@ -73,24 +73,42 @@ private:
     int stuck_ = 0;
 };
 
-/// Within these of a player's middle or boot the ball counts as touched by him.
-constexpr float bodyTouch = 1.45F;
+/// Within these of a player's boot, the middle of his head or his middle the ball counts as touched by him: struck,
+/// headed or bumped.
 constexpr float bootTouch = 0.85F;
+constexpr float headTouch = 1.45F;
+constexpr float bodyTouch = 1.45F;
+constexpr Vec3 headAbove{0, 0.38F, 0};
 
-/// Who touched the ball last, and whether with a boot; it tells how the goals went in.
+/// Who touched the ball last, and with what; it tells how the goals went in.
 struct LastTouch {
     int side = 0; ///< +1 the user's player, -1 the computer's, 0 nobody yet.
-    bool boot = false;
+    TouchedWith how = TouchedWith::none;
 
-    void look(Driver& driver, const Vec3& ball) {
+    /// Only a change in the ball's flight is a touch: a ball that flies past a head after a kick is still the kick's.
+    void look(Driver& driver, const Vec3& ball, const Vec3& velocity) {
+        const bool hit = glm::distance(velocity, lastVelocity_) > hitChange;
+        lastVelocity_ = velocity;
+        if (!hit) {
+            return;
+        }
         for (const auto& [who, head, boot] : {std::tuple{1, "PlayerHead", "PlayerBoot"}, {-1, "CpuHead", "CpuBoot"}}) {
-            const bool booted = glm::distance(ball, driver.find(boot).position()) < bootTouch;
-            if (booted || glm::distance(ball, driver.find(head).position()) < bodyTouch) {
+            const Vec3 middle = driver.find(head).position();
+            const TouchedWith touched = glm::distance(ball, driver.find(boot).position()) < bootTouch
+                                            ? TouchedWith::boot
+                                        : glm::distance(ball, middle + headAbove) < headTouch ? TouchedWith::head
+                                        : glm::distance(ball, middle) < bodyTouch             ? TouchedWith::body
+                                                                                              : TouchedWith::none;
+            if (touched != TouchedWith::none) {
                 side = who;
-                this->boot = booted;
+                how = touched;
             }
         }
     }
+
+private:
+    static constexpr float hitChange = 1.5F;
+    Vec3 lastVelocity_{0};
 };
 
 } // namespace
@@ -141,7 +159,9 @@ void playOut(Driver& driver, KeyBot* bot, MatchTally& tally) {
         if (match.playerGoals + match.cpuGoals > goalsBefore) {
             const int scorer = match.playerGoals != userBefore ? 1 : -1;
             tally.ownGoals += touch.side == -scorer ? 1 : 0;
-            tally.kickedGoals += touch.boot ? 1 : 0;
+            tally.kickedGoals += touch.how == TouchedWith::boot ? 1 : 0;
+            tally.headedGoals += touch.how == TouchedWith::head ? 1 : 0;
+            tally.bodyGoals += touch.how == TouchedWith::body ? 1 : 0;
             touch = {};
         }
         const Object& ball = driver.find("Ball");
@@ -152,7 +172,7 @@ void playOut(Driver& driver, KeyBot* bot, MatchTally& tally) {
         const bool alone = glm::distance(at, driver.find("PlayerHead").position()) > outOfReach &&
                            glm::distance(at, driver.find("CpuHead").position()) > outOfReach;
         stranded.look(at, inPlay, still && alone);
-        touch.look(driver, at);
+        touch.look(driver, at, body != nullptr ? body->velocity() : Vec3{0});
     }
     if (bot != nullptr) {
         bot->letGo();

@@ -37,6 +37,9 @@ private:
     std::array<bool, static_cast<std::size_t>(Key::other) + 1> held_{};
 };
 
+/// What touched the ball last.
+enum class TouchedWith { none, boot, head, body };
+
 /// How whole matches went.
 struct MatchTally {
     int wins = 0;
@@ -48,9 +51,12 @@ struct MatchTally {
     double strandedSeconds = 0;
     /// In which the ball stayed within half a unit along the pitch for two seconds or more, wedged or not.
     double stuckSeconds = 0;
-    /// Of all goals: those that the side who conceded touched last, and those struck last by a boot.
+    /// Of all goals: those that the side who conceded touched last; and those that left a boot last, a head, or
+    /// another part of a body.
     int ownGoals = 0;
     int kickedGoals = 0;
+    int headedGoals = 0;
+    int bodyGoals = 0;
 };
 
 /// Plays the running match to its end, with the bot on the keys or with nobody at all; then lets go of the keys.

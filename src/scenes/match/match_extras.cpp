@@ -29,6 +29,9 @@ constexpr float mascotRange = 7.5F;
 constexpr float ballBoyX = 11.5F;
 /// In front of each goal's mouth: the boy leaps when the ball comes this near.
 constexpr float ballBoyWatches = 6.2F;
+/// The ball drops two strides in front of the side that kicks off, far nearer to it than to the other, so that after
+/// a goal the side that conceded plays it first; nearer still, it would land on that player's head and bounce into his
+/// own net.
 constexpr Vec3 restartSpots[] = {{-3, 4, 0}, {3, 4, 0}};
 
 Object& trigger(Scene& scene, std::string name, Vec3 centre, Vec3 size, Layers meets) {
@@ -110,6 +113,7 @@ Object& rivalFlag(Scene& scene, const Sides& sides) {
 } // namespace
 
 void buildExtras(Scene& scene, Object& ball, const Sides& sides) {
+    ball.get<BallController>().ballStartingPosition = {restartSpots[0], restartSpots[1]};
     for (float side : {-1.0F, 1.0F}) {
         ballBoy(scene, side);
         // The net bulges when the ball goes in, and settles when the ball is put back for the restart.

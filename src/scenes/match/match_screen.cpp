@@ -11,6 +11,7 @@
 #include "scenes/match/match_parts.h"
 
 #include <map>
+#include <vector>
 
 namespace chaman::match_parts {
 
@@ -160,25 +161,25 @@ Object& pausePlane(Object& screen, bool canRestart) {
     text(plane, "title", onPicture(0, 6.6F, pauseZ), "بازی متوقف شد", digits(0.56F));
     struct Choice {
         const char* name;
-        float x;
         const char* icon;
         Color colour;
         const char* caption;
     };
-    const Choice choices[] = {
-        {"Btn-Resume", 3.2F, "resume", palette::saffron, "ادامه"},
-        {"Btn-Restart", 0, "restart", palette::turquoise, "از نو"},
-        {"Btn-Menu", -3.2F, "home", palette::pomegranate, "منو"},
-    };
-    for (const Choice& each : choices) {
-        // A competition's match is not started again for free: its retries are paid on the result panel.
-        if (!canRestart && std::string_view(each.name) == "Btn-Restart") {
-            continue;
-        }
-        const Vec3 at = onPicture(each.x, 3.6F, pauseZ);
-        art::roundButton(plane, each.name, at, {.color = each.colour, .icon = art::icon(each.icon), .radius = 0.62F},
-                         layer::button);
-        text(plane, "caption", onPicture(each.x, 1.7F, pauseZ), each.caption, digits(0.34F));
+    // A competition's match is not started again for free: its retries are paid on the result panel. The choices
+    // left stand as an even row about the card's middle, the first at the right.
+    std::vector<Choice> choices{{"Btn-Resume", "resume", palette::saffron, "ادامه"}};
+    if (canRestart) {
+        choices.push_back({"Btn-Restart", "restart", palette::turquoise, "از نو"});
+    }
+    choices.push_back({"Btn-Menu", "home", palette::pomegranate, "منو"});
+    constexpr float apart = 3.2F;
+    const float first = apart * static_cast<float>(choices.size() - 1) / 2;
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        const Choice& each = choices[i];
+        const float x = first - apart * static_cast<float>(i);
+        art::roundButton(plane, each.name, onPicture(x, 3.6F, pauseZ),
+                         {.color = each.colour, .icon = art::icon(each.icon), .radius = 0.62F}, layer::button);
+        text(plane, "caption", onPicture(x, 1.7F, pauseZ), each.caption, digits(0.34F));
     }
     return plane;
 }

@@ -1,5 +1,6 @@
 #include "art/ball_look.h"
 #include "art/contact_sounds.h"
+#include "art/figure_animator.h"
 #include "art/goal_frame.h"
 #include "art/hit_effect.h"
 #include "art/palette.h"
@@ -50,25 +51,36 @@ constexpr float cpuDrag = 4;
 /// faster than this.
 constexpr float brake = 12;
 constexpr float topRunSpeed = 6;
+constexpr float quickStart = topRunSpeed / 0.15F;
 constexpr float playerBounce = 0.6F;
-/// The big head is a ball of its own, over a slim body: a ball on the turf rolls to his boots, not to his cheek.
-constexpr float headRadius = 0.7F;
+/// The big head is a ball of its own, over a slim body: a ball on the turf rolls to his boots, not to his cheek. It
+/// meets what it is drawn to meet, so two faces never sink into one another.
+constexpr float headRadius = 0.8F; ///< The big-headed figure's, as drawn.
 constexpr float headY = 0.38F;
 constexpr float bodyRadius = 0.22F;
 constexpr float bodyHeight = 1.0F;
 constexpr float bodyY = -0.7F;
-/// The kicking boot's striking part, a little larger than it looks so that a ball at the feet is not missed.
-constexpr float bootRadius = 0.24F;
-/// It strikes from a little below the drawn shoe, under the ball's middle, so that a kick lifts the ball.
+/// The kicking boot's striking part, larger than it looks: a kick reaches a ball a short step in front of him.
+constexpr float bootRadius = 0.4F;
+/// What a kick gives the ball: forwards, and rising enough to clear a standing player and drop under the bar.
+constexpr Vec2 shot{8, 9.5F};
+/// It strikes from a little ahead of the drawn shoe, where the swing carries the boot through the ball, and from a
+/// little below it, under the ball's middle, so that a kick lifts the ball.
+constexpr float strikeAhead = 0.4F;
 constexpr float strikeBelow = -0.08F;
 
-constexpr float ballMass = 0.15F;
+/// A football's weight against the players': a bump or a hop nudges it rather than firing it.
+constexpr float ballMass = 0.45F;
+/// Against the turf's 0.85 it comes back at six tenths of its speed, as a football does.
+constexpr float ballBounce = 0.72F;
 constexpr float ballRadius = 0.5F;
 constexpr float ballDrag = 0.1F;
 constexpr float ballTopSpeed = 15;
 constexpr float ballFriction = 0.4F;
 
 constexpr float poleRadius = 0.3F;
+/// The stud stands a finger above the turf: a ball hops over it, and a low shot is not sent back.
+constexpr float poleSunk = 0.18F;
 
 constexpr Vec3 inPlane{1, 1, 0};
 constexpr Vec3 spinInPlane{0, 0, 1};
@@ -110,13 +122,14 @@ void addLegs(Object& object) {
         playerPart(CapsuleShape{.radius = bodyRadius, .height = bodyHeight}, {0, bodyY, 0}));
 }
 
-/// Keeps a kinematic body on the play plane where the shoe is drawn, once the figure has been posed. A kick strikes
-/// only forwards: while the ball lies behind its player's middle the boot lets it be, so that a backswing never
-/// fires the ball at his own net, and a ball it does strike leaves towards the other goal.
+/// Keeps a kinematic body on the play plane where the shoe is drawn, once the figure has been posed, and lets it
+/// meet the ball only while the figure kicks. A kick strikes only forwards: while the ball lies behind its player's
+/// middle the boot lets it be, so that a backswing never fires the ball at his own net. A ball that the swinging boot
+/// meets leaves once, towards the other goal and rising, over a standing player and under the bar.
 class FollowShoe : public Component {
 public:
-    FollowShoe(Ref<Object> shoe, Ref<Object> owner, float forward)
-        : shoe_(std::move(shoe)), owner_(std::move(owner)), forward_(forward) {}
+    FollowShoe(Ref<Object> shoe, Ref<Object> owner, Ref<art::FigureAnimator> figure, float forward)
+        : shoe_(std::move(shoe)), owner_(std::move(owner)), figure_(std::move(figure)), forward_(forward) {}
 
     void onStart() override {
         if (Object* ball = scene().findByTag("Ball")) {
@@ -126,17 +139,21 @@ public:
     }
     void onLateUpdate() override { follow(); }
 
-    void onContact(const Contact& contact) override { sendForward(contact); }
-    void onContactStay(const Contact& contact) override { sendForward(contact); }
+    void onContact(const Contact& contact) override { strike(contact); }
+    void onContactStay(const Contact& contact) override { strike(contact); }
 
 private:
     void follow() {
+        const art::FigureAnimator* figure = figure_.get();
+        const bool kicking = figure != nullptr && figure->current() == art::PoseKind::kick;
+        struck_ = struck_ && kicking;
         if (Object* shoe = shoe_.get()) {
             const Vec3 at = shoe->position();
-            swinging_ = (at.x - object().position().x) * forward_ > 0;
-            object().setPosition({at.x, at.y + strikeBelow, 0});
+            swinging_ = (at.x - lastX_) * forward_ > 0;
+            lastX_ = at.x;
+            object().setPosition({at.x + forward_ * strikeAhead, at.y + strikeBelow, 0});
         }
-        object().get<Collider>().setEnabled(ballAhead());
+        object().get<Collider>().setEnabled(kicking && !struck_ && ballAhead());
     }
 
     bool ballAhead() const {
@@ -145,23 +162,23 @@ private:
         return ball == nullptr || owner == nullptr || (ball->position().x - owner->position().x) * forward_ > 0;
     }
 
-    void sendForward(const Contact& contact) const {
+    void strike(const Contact& contact) {
         Body* body = contact.other.body();
-        if (!swinging_ || body == nullptr || body->kinematic()) {
+        if (!swinging_ || struck_ || body == nullptr || body->kinematic()) {
             return;
         }
-        Vec3 velocity = body->velocity();
-        if (velocity.x * forward_ < 0) {
-            velocity.x = -velocity.x;
-            body->setVelocity(velocity);
-        }
+        struck_ = true;
+        body->setVelocity({forward_ * shot.x, shot.y, 0});
     }
 
     Ref<Object> shoe_;
     Ref<Object> owner_;
+    Ref<art::FigureAnimator> figure_;
     Ref<Object> ball_;
     float forward_;
+    float lastX_ = 0;
     bool swinging_ = false; ///< The shoe moved forwards in the last frame.
+    bool struck_ = false;   ///< This kick has struck the ball already.
 };
 
 /// The turf holds the player's feet: his run stops as soon as he stops pushing, or turns, and has a top speed.
@@ -177,21 +194,27 @@ public:
         if (push == 0 || push * velocity.x < 0) {
             velocity.x *= std::exp(-brake * clock().step());
         }
+        if (push != 0) {
+            // The first strides: at full speed within a sixth of a second, whichever way he faced.
+            const float wanted = push > 0 ? topRunSpeed : -topRunSpeed;
+            const float most = quickStart * clock().step();
+            velocity.x += glm::clamp(wanted - velocity.x, -most, most);
+        }
         velocity.x = glm::clamp(velocity.x, -topRunSpeed, topRunSpeed);
         body.setVelocity(velocity);
     }
 };
 
 /// A ball pinned between the two bodies, or against one, jitters in one place however they push. Once it has stayed
-/// within a small span for a moment it is lifted clear over the heads and dropped on the side of the nearer goal, where
-/// the attack was going, so that play goes on.
+/// within a small span for a moment it is lifted clear over the heads and dropped towards the middle of the pitch, so
+/// that play goes on and neither net gets it for nothing.
 class Unpin : public Component {
 public:
     static constexpr float span = 0.5F;
     static constexpr float patience = 1.5F;
     static constexpr float reach = 2.5F;
     static constexpr float overHeads = 2 * headRadius + ballRadius + 0.2F;
-    static constexpr float outwards = 1.5F;
+    static constexpr float towardsMiddle = 1.5F;
 
     void onStep() override {
         Body& body = object().get<Body>();
@@ -216,7 +239,7 @@ public:
         }
         const float top = std::max({at.y, player->position().y + headY, cpu->position().y + headY});
         object().setPosition({at.x, std::min(top + overHeads, ceilingY - ballRadius), 0});
-        body.setVelocity({at.x < 0 ? -outwards : outwards, 0, 0});
+        body.setVelocity({at.x < 0 ? towardsMiddle : -towardsMiddle, 0, 0});
     }
 
 private:
@@ -240,7 +263,7 @@ void strikingBoot(Scene& scene, Object& owner, const art::Figure& figure, std::s
                         .layer = layer::boot,
                         .meets = layer::ball,
                         .catchesRays = false});
-    boot.add<FollowShoe>(figure.shoe, Ref<Object>(owner), forward);
+    boot.add<FollowShoe>(figure.shoe, Ref<Object>(owner), Ref<art::FigureAnimator>(figure.animator), forward);
 }
 
 std::vector<StatusImage> statusImages(std::span<const art::FaceLook> faces) {
@@ -299,7 +322,7 @@ void buildPitch(Scene& scene) {
                             .catchesRays = false});
     }
     // A stud on the centre spot, painted so that a ball hopping over it hops for a reason.
-    Object& pole = scene.add("MiddlePole", {0, groundTop, 0});
+    Object& pole = scene.add("MiddlePole", {0, groundTop - poleSunk, 0});
     pole.setTag("MiddlePole");
     pole.add<Collider>(
         {.shape = SphereShape{poleRadius}, .layer = layer::pole, .meets = layer::ball, .catchesRays = false});
@@ -317,7 +340,7 @@ Object& buildBall(Scene& scene) {
                     .maxSpeed = ballTopSpeed});
     ball.add<Collider>(
         {.shape = SphereShape{ballRadius},
-         .restitution = 1,
+         .restitution = ballBounce,
          .friction = ballFriction,
          .layer = layer::ball,
          .meets = layer::world | layer::player | layer::pole | layer::goal | layer::trigger | layer::boot,
