@@ -150,6 +150,9 @@ private:
     /// Where the ball of the waiting throw-in or corner comes down when it is sent along this way.
     Vec3 landingAlong(Vec3 way) const;
     bool homeRestart() const;
+    /// Whether a throw-in's or corner's taker lets the ball go now: the away side's after its wait, the user's when
+    /// the pass button says so.
+    bool takerReady(Object& taker);
     void release(Object& kicker, Vec3 force);
     Body& ballBody() const;
     void setPlayersState(int value) const;

@@ -9,6 +9,7 @@
 #include "platform/animation/clip_player.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/random.h"
 #include "platform/scene/scene.h"
 
@@ -27,7 +28,6 @@ const Vec3 cornerForce{7000, 3300, 0};
 constexpr float goalKickLift = 3000;
 constexpr float goalKickLeast = 5000;
 constexpr float goalKickMost = 12000;
-constexpr float gravityDown = -9.81F;
 constexpr float upWide = 0.6F; // of the box's width
 constexpr float upNearest = 4; // from the goal line
 constexpr float upFarthest = 13;
@@ -120,7 +120,20 @@ void InGameState_Script::aimWithStick(const Object& taker) {
 }
 
 bool InGameState_Script::homeRestart() const {
-    return !isHomeSide(whoLastTouched.get());
+    return !awayTakes();
+}
+
+bool InGameState_Script::takerReady(Object& taker) {
+    if (awayTakes()) {
+        return awayWaitOver();
+    }
+    // The user aims with the stick and lets the ball go with the pass button.
+    aimWithStick(taker);
+    if (!sphere->bPassButton) {
+        return false;
+    }
+    sphere->consumePass();
+    return true;
 }
 
 bool InGameState_Script::waitsForUser() const {
@@ -153,8 +166,9 @@ Vec3 InGameState_Script::landingAlong(Vec3 way) const {
     Vec3 v = (normalized(way) * share.x + Vec3{0, share.y, 0}) * (step / body.mass());
     Vec3 at = sphere->object().position();
     const float keep = std::exp(-body.settings().drag * step);
+    const float fall = scene().physics().gravity().y;
     for (int i = 0; i < 1000 && (at.y > Sphere::radius || v.y > 0); ++i) {
-        v.y += gravityDown * step;
+        v.y += fall * step;
         v *= keep;
         at += v * step;
     }
@@ -205,13 +219,7 @@ void InGameState_Script::throwInChasing() {
     steering::faceFlat(taker, target_throw_in);
     scriptOf(taker).state = Player_State::THROW_IN;
     holdBallAtHand(taker);
-    if (!awayTakes()) {
-        aimWithStick(taker);
-        if (!sphere->bPassButton) {
-            return;
-        }
-        sphere->consumePass();
-    } else if (!awayWaitOver()) {
+    if (!takerReady(taker)) {
         return;
     }
     scriptOf(taker).clips().play(clip::throwIn);
@@ -278,13 +286,7 @@ void InGameState_Script::cornerChasing() {
     steering::faceFlat(taker, target_throw_in);
     scriptOf(taker).state = Player_State::CORNER_KICK;
     ballBody().setKinematic(true);
-    if (!isHomeSide(whoLastTouched.get())) {
-        aimWithStick(taker);
-        if (!sphere->bPassButton) {
-            return;
-        }
-        sphere->consumePass();
-    } else if (!awayWaitOver()) {
+    if (!takerReady(taker)) {
         return;
     }
     scriptOf(taker).clips().play(clip::backwards);
