@@ -26,6 +26,9 @@ void PauseManager::onUpdate() {
     if (game().state<GameControllerState>().gameIsFinished && currentStatus_ == Status::PLAY) {
         return;
     }
+    if (asking && asking()) {
+        return;
+    }
     // A finger landing counts as the mouse going down, so that the buttons work on a phone too.
     std::optional<Vec2> pressedAt;
     if (input().mousePressed()) {
@@ -55,6 +58,8 @@ void PauseManager::actOn(std::string_view name) {
     } else if (name == "Btn-Restart" && canRestart) {
         resume();
         game().requestScene(scene().name());
+    } else if (name == "Btn-Menu" && leave) {
+        leave();
     } else if (name == "Btn-Menu") {
         resume();
         game().requestScene(scene_name::menu);

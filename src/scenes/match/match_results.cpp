@@ -14,7 +14,8 @@ namespace {
 
 namespace palette = art::palette;
 
-constexpr Vec2 cardSize{760, 300};
+/// Wide enough for a lost match's way on and its three retries in one row.
+constexpr Vec2 cardSize{960, 300};
 constexpr float cardDrop = 130;
 constexpr float ribbonHeight = 64;
 constexpr Vec2 buttonSize{260, 80};
