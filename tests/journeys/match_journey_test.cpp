@@ -93,6 +93,15 @@ TEST(MatchJourney, TheStartMenuChoosesAFaceAndStartsTheQuickMatch) {
     EXPECT_EQ(journey.scene().name(), "Menu");
 }
 
+TEST(MatchJourney, TheStartMenusBigScreenShowsTheMatchsLengthAndNoClockThatRunsForNothing) {
+    Journey journey;
+    journey.load("StartMenu");
+    const std::vector<std::string> first = journey.labels();
+    EXPECT_THAT(first, testing::IsSupersetOf({"300", "ثانیه"}));
+    journey.wait(3);
+    EXPECT_EQ(journey.labels(), first) << "nothing counts while the face is chosen";
+}
+
 TEST(MatchJourney, PauseStopsTheClockAndItsButtonsResumeRestartOrLeave) {
     Journey journey;
     journey.load("Game");
