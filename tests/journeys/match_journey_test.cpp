@@ -5,6 +5,7 @@
 
 #include "match/game_controller_state.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/text_mesh.h"
 #include "platform/physics/body.h"
 #include "platform/scene/clock.h"
 
@@ -122,6 +123,38 @@ TEST(MatchJourney, PauseStopsTheClockAndItsButtonsResumeRestartOrLeave) {
     journey.press("Btn-Menu");
     EXPECT_EQ(journey.scene().name(), "Menu");
     EXPECT_EQ(journey.scene().clock().scale(), 1);
+}
+
+TEST(MatchJourney, ThePausesShadeDimsTheWorldsTextsButNotItsOwn) {
+    Journey journey;
+    journey.set("Team", 2);
+    journey.returnWith(5000, 1000);
+    journey.press("menu.competitions");
+    journey.press("jamhazfi.buy");
+    journey.press("jamhazfi.team.2");
+    journey.press("jamhazfi.begin");
+    journey.press("jamhazfi.play.1");
+    journey.wait(0.5F);
+    const auto brightness = [](const Text& text) {
+        return text.style.color.r + text.style.color.g + text.style.color.b;
+    };
+    const auto& lineUp = *journey.find("PlayerLineUp").findBelow<TextMesh>();
+    const auto& clock = journey.find("GameTime").get<TextMesh>();
+    const auto& caption = journey.find("PausePlane").findDescendant("caption")->get<TextMesh>();
+    const float lineUpBright = brightness(lineUp);
+    const float clockBright = brightness(clock);
+    const float captionBright = brightness(caption);
+
+    journey.press("Button-Pause");
+    journey.runFrames(1);
+    EXPECT_LT(brightness(lineUp), lineUpBright * 0.5F) << "the line-up is under the shade";
+    EXPECT_LT(brightness(clock), clockBright * 0.5F);
+    EXPECT_EQ(brightness(caption), captionBright) << "the pause's own words stay bright";
+
+    journey.press("Btn-Resume");
+    journey.runFrames(1);
+    EXPECT_EQ(brightness(lineUp), lineUpBright);
+    EXPECT_EQ(brightness(clock), clockBright);
 }
 
 TEST(MatchJourney, TwoFingersMoveAndJumpAtOnceAndTheMouseHoldsAButton) {
