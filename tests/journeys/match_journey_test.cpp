@@ -125,6 +125,15 @@ TEST(MatchJourney, PauseStopsTheClockAndItsButtonsResumeRestartOrLeave) {
     EXPECT_EQ(journey.scene().clock().scale(), 1);
 }
 
+TEST(MatchJourney, TheJumpButtonNamesItsKeyInPersian) {
+    Journey journey;
+    journey.load("Game");
+    journey.wait(0.5F);
+    const std::vector<std::string> shown = journey.labels();
+    EXPECT_THAT(shown, testing::Contains("فاصله"));
+    EXPECT_THAT(shown, testing::Not(testing::Contains("Space")));
+}
+
 TEST(MatchJourney, ThePausesShadeDimsTheWorldsTextsButNotItsOwn) {
     Journey journey;
     journey.set("Team", 2);

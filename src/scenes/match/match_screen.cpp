@@ -122,7 +122,7 @@ Object& controls(Object& screen) {
         {"Button-Left", -10.6F, "arrow_left", palette::turquoise, ""},
         {"Button-Right", -8.3F, "arrow_right", palette::turquoise, ""},
         {"Button-Shoot", 8.3F, "shoot", palette::pomegranate, "D"},
-        {"Button-Jump", 10.6F, "jump", palette::saffron, "Space"},
+        {"Button-Jump", 10.6F, "jump", palette::saffron, "فاصله"},
     };
     for (const Control& each : all) {
         const Vec3 at = onPicture(each.x, controlsY, controlsZ);
