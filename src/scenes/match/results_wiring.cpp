@@ -157,7 +157,7 @@ void addRetries(Row& row, Rules& rules, std::optional<MoneyInGame::Mode> coinMod
 void addStar(Object& winButtons, Rules& rules) {
     Object& stars = ui::addFrame(winButtons, ui::right(0, 0, buttonSize), "ButtonPanel");
     // The point taken stays in sight beside the button that the star uncovers.
-    Object& taken = ui::addFrame(winButtons, ui::right(buttonSize.x + buttonGap, 0, {100, 56}), "point taken");
+    Object& taken = ui::addFrame(winButtons, ui::right(buttonSize.x + buttonGap, 0, {132, 56}), "point taken");
     art::amount(taken, ui::fill(), "star", "+1");
     taken.hide();
     LevUpBar::Settings& bar = rules.bar->settings();
