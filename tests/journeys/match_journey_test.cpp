@@ -1,6 +1,8 @@
 // Whole matches of the real game, played through its controls.
 #include "support/journey.h"
 
+#include "playtest/screen_reader.h"
+
 #include "playtest/key_bot.h"
 
 #include "match/game_controller_state.h"
@@ -123,6 +125,32 @@ TEST(MatchJourney, PauseStopsTheClockAndItsButtonsResumeRestartOrLeave) {
     journey.press("Btn-Menu");
     EXPECT_EQ(journey.scene().name(), "Menu");
     EXPECT_EQ(journey.scene().clock().scale(), 1);
+}
+
+TEST(MatchJourney, TheBigPrizeNamesBothSidesAndTheResultKeepsThePlayerOnTheScoreboardsSide) {
+    Journey journey;
+    journey.store().setString("user_name", "سارا");
+    journey.set("jayzebozorgingame", 2);
+    journey.load("Game");
+    journey.wait(0.5F);
+    // The panel's texts are the screen's; the scoreboard's stand in the world.
+    const auto middleOf = [&](std::string_view text, bool inWorld = true) {
+        for (const ShownText& shown : journey.shownTexts()) {
+            if (shown.text == text && shown.inWorld == inWorld) {
+                return shown.rect.centre().x;
+            }
+        }
+        ADD_FAILURE() << "not shown: " << text;
+        return 0.0F;
+    };
+    const float middle = 1280.0F / 2; // the driver's window
+    EXPECT_LT(middleOf("سارا"), middle) << "the player's name stands over his side of the pitch";
+    EXPECT_GT(middleOf("حریف مرحلهٔ 2"), middle);
+
+    EXPECT_EQ(journey.playMatch(3, 1), "Player Wins");
+    EXPECT_LT(middleOf("شما", false), middle);
+    EXPECT_LT(middleOf("3", false), middleOf("1", false)) << "the player's goals under his name";
+    EXPECT_GT(middleOf("حریف", false), middle);
 }
 
 TEST(MatchJourney, TheJumpButtonNamesItsKeyInPersian) {

@@ -11,6 +11,7 @@
 #include "scenes/match/match_parts.h"
 
 #include <map>
+#include <tuple>
 
 namespace chaman::match_parts {
 
@@ -280,6 +281,16 @@ Object& screenLayer(Scene& scene) {
 } // namespace chaman::match_layout
 
 namespace chaman::match_parts {
+
+void nameSides(Scene& scene, std::string_view player, std::string_view cpu) {
+    // Where a team's badge names it, beside the scoreboard; the player's side is the left, as on the pitch.
+    constexpr float nameX = 7.3F;
+    constexpr float nameWidth = 3.4F;
+    Object& screen = screenLayer(scene);
+    for (const auto& [x, name, shown] : {std::tuple{-nameX, "PlayerName", player}, std::tuple{nameX, "CpuName", cpu}}) {
+        screen.addChild(name, {x, boardY, boardZ - 0.05F}).add<TextMesh>(shown, digits(0.5F), nameWidth);
+    }
+}
 
 Screen buildScreen(Scene& scene, bool canRestart) {
     Object& screen = screenLayer(scene);
