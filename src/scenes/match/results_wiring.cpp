@@ -322,7 +322,7 @@ Outcomes wireLeague(Scene& scene, Rules& rules, const Groups& groups, int round)
     Object& holder = groups.win.scene().add("league");
     rules.statistics = &addStatistics(holder, PlayedFor::league);
     auto& league = addSelectors<GhahremaniInGame>(holder, groups, round, leagueRounds);
-    const Outcomes outcomes = leagueOutcomes(scene, rules, league, round);
+    Outcomes outcomes = leagueOutcomes(scene, rules, league, round);
     Row win(groups.win);
     Row loss(groups.loss);
     Row draw(groups.draw);
@@ -346,7 +346,7 @@ Outcomes wireFriendly(Rules& rules, const Groups& groups) {
     auto& friendly = holder.add<ReghabatiInGame>(ReghabatiInGame::Settings{groups.win});
     holder.addChild("loss panel").add<ReghabatiInGame>(ReghabatiInGame::Settings{groups.loss});
     holder.addChild("draw panel").add<ReghabatiInGame>(ReghabatiInGame::Settings{groups.draw});
-    const Outcomes outcomes = friendlyOutcomes(rules, friendly);
+    Outcomes outcomes = friendlyOutcomes(rules, friendly);
     Row win(groups.win);
     Row loss(groups.loss);
     Row draw(groups.draw);
@@ -390,7 +390,7 @@ template <Cup C> Outcomes wireCup(Scene& scene, Rules& rules, const Groups& grou
     Object& holder = scene.add(std::string(cupOf(C).ticket));
     rules.statistics = &addStatistics(holder, playedFor(C));
     auto& cup = addSelectors<CupInGame<C>>(holder, groups, stage, cupStages);
-    const Outcomes outcomes = cupOutcomes(scene, rules, cup, stage);
+    Outcomes outcomes = cupOutcomes(scene, rules, cup, stage);
     Row win(groups.win);
     Row loss(groups.loss);
     Row draw(groups.draw);
@@ -415,7 +415,7 @@ Outcomes wireBigPrize(Rules& rules, const Groups& groups, int stage) {
     prize.settings().finishPanels = atStage(groups.win, stage, bigPrizeStages);
     prize.settings().trying = groups.loss;
     prize.settings().mosavi = groups.draw;
-    const Outcomes outcomes = bigPrizeOutcomes(prize, stage);
+    Outcomes outcomes = bigPrizeOutcomes(prize, stage);
     Row win(groups.win);
     Row loss(groups.loss);
     Row draw(groups.draw);
