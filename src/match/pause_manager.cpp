@@ -27,6 +27,12 @@ void PauseManager::onUpdate() {
         return;
     }
     if (asking && asking()) {
+        answering_ = true;
+        return;
+    }
+    // Escape may have answered the question: it goes up without resuming the match.
+    if (answering_) {
+        answering_ = input().held(Key::escape);
         return;
     }
     // A finger landing counts as the mouse going down, so that the buttons work on a phone too.

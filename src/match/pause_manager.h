@@ -31,6 +31,7 @@ public:
 private:
     void actOn(std::string_view name);
 
+    bool answering_ = false;
     bool isPaused_ = false;
     float savedTimeScale_ = 1;
     Status currentStatus_ = Status::PLAY;

@@ -227,6 +227,15 @@ TEST_P(StandsJourney, LeavingThroughThePauseAsksAndCountsAsTheLossThatItIs) {
     game.press("confirm.no");
     EXPECT_NE(game.scene().name(), "Menu") << "a no stays in the match";
     EXPECT_THAT(game.buttons(), Contains("Btn-Resume")) << "still paused";
+    // Escape answers no as well, and does not resume the match on its way up.
+    game.press("Btn-Menu");
+    for (const bool down : {true, false}) {
+        game.key(Key::escape, down);
+        game.runFrames(2);
+    }
+    game.wait(0.5F);
+    EXPECT_FALSE(game.shows("ترک مسابقه"));
+    EXPECT_THAT(game.buttons(), Contains("Btn-Resume")) << "still paused";
 
     game.press("Btn-Menu");
     game.press("confirm.yes");
