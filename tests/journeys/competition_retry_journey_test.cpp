@@ -332,6 +332,15 @@ TEST(ContinueJourney, NoRetryIsSoldWhereTheMenuPlaysTheSameMatchAgainForNothing)
     EXPECT_EQ(cup.playMatch(0, 1), "CPU Wins");
     EXPECT_TRUE(cup.shows("دوباره با ویدیو"));
     EXPECT_TRUE(cup.shows("دوباره با 200"));
+
+    // Where coins buy no retry, the panel says which way is left.
+    Journey asian;
+    asian.returnWith(startGems, startCoins);
+    enter(asian, "afc");
+    asian.press("afc.play.1");
+    EXPECT_EQ(asian.playMatch(0, 1), "CPU Wins");
+    EXPECT_THAT(asian.buttons(), Not(Contains("result.retry.coins")));
+    EXPECT_TRUE(asian.shows("این بار نشد؛ با دیدن ویدیو همین مرحله را دوباره بازی کن."));
 }
 
 TEST(SecondRunJourney, AFriendlyIsBoughtAgainAfterItsTicketIsUsedUp) {

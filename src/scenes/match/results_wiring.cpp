@@ -405,6 +405,10 @@ template <Cup C> Outcomes wireCup(Scene& scene, Rules& rules, const Groups& grou
                      "جام و بلیتت از دست می‌رود. مطمئنی؟"),
             outcomes.loss);
     addRetries(loss, rules, wiring.coinRetry);
+    if (!wiring.coinRetry) {
+        // The coins buy a retry only in the domestic cup: here the video is the way to play again.
+        groups.lossLine.setText("این بار نشد؛ با دیدن ویدیو همین مرحله را دوباره بازی کن.");
+    }
     return outcomes;
 }
 
