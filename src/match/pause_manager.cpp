@@ -26,6 +26,15 @@ void PauseManager::onUpdate() {
     if (game().state<GameControllerState>().gameIsFinished && currentStatus_ == Status::PLAY) {
         return;
     }
+    if (asking && asking()) {
+        answering_ = true;
+        return;
+    }
+    // Escape may have answered the question: it goes up without resuming the match.
+    if (answering_) {
+        answering_ = input().held(Key::escape);
+        return;
+    }
     // A finger landing counts as the mouse going down, so that the buttons work on a phone too.
     std::optional<Vec2> pressedAt;
     if (input().mousePressed()) {
@@ -55,6 +64,8 @@ void PauseManager::actOn(std::string_view name) {
     } else if (name == "Btn-Restart" && canRestart) {
         resume();
         game().requestScene(scene().name());
+    } else if (name == "Btn-Menu" && leave) {
+        leave();
     } else if (name == "Btn-Menu") {
         resume();
         game().requestScene(scene_name::menu);

@@ -2,6 +2,8 @@
 
 #include "platform/scene/object.h"
 
+#include <functional>
+
 namespace chaman {
 
 /// Pause and resume of a match (P, Escape and the 3D buttons), restart of the scene and the way back to the menu.
@@ -11,6 +13,10 @@ public:
 
     Ref<Object> pausePlane; ///< Shown while paused.
     bool canRestart = true; ///< False in a competition's match, whose retries are paid: R and restart do nothing.
+    /// In a competition's match the way to the menu asks first, for leaving counts as a loss: `leave` asks, and
+    /// while `asking` holds the pause hears nothing but the question.
+    std::function<void()> leave;
+    std::function<bool()> asking;
 
     bool isPaused() const { return isPaused_; }
     Status currentStatus() const { return currentStatus_; }
@@ -25,6 +31,7 @@ public:
 private:
     void actOn(std::string_view name);
 
+    bool answering_ = false;
     bool isPaused_ = false;
     float savedTimeScale_ = 1;
     Status currentStatus_ = Status::PLAY;

@@ -3,6 +3,7 @@
 #include "platform/scene/scene.h"
 #include "scenes/eleven/eleven_scenes.h"
 #include "scenes/match/match_scene.h"
+#include "scenes/match/results_wiring.h"
 #include "scenes/mend_save.h"
 #include "scenes/menu/menu_scene.h"
 #include "scenes/penalty/penalty_rig.h"
@@ -32,6 +33,7 @@ std::vector<SceneRecipe> allScenes() {
     for (SceneRecipe& scene : scenes) {
         scene.build = [build = std::move(scene.build)](Scene& built) {
             mendSave(built.game());
+            settleUnsettledMatch(built);
             build(built);
             addSaveNotice(built);
         };

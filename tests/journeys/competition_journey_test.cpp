@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(EveryCup, CupJourney,
                                                  "قهرمان جام ملت‌های آسیا"}),
                          [](const auto& info) { return std::string(info.param.word); });
 
-TEST(CompetitionJourney, ACupLossOffersAPaidRetryAndAfterARestartEndsTheRun) {
+TEST(CompetitionJourney, ACupLossOffersAPaidRetryAndAGameClosedDuringItEndsTheRun) {
     Journey game;
     game.returnWith(startGems, startCoins);
     game.set("Team", 2); // the club worn, which alone may be chosen
@@ -163,14 +163,15 @@ TEST(CompetitionJourney, ACupLossOffersAPaidRetryAndAfterARestartEndsTheRun) {
     EXPECT_EQ(game.scene().name(), "Game") << "the same stage, paid in coins";
     EXPECT_EQ(game.get("MoneyAmount"), startCoins - price);
 
+    // Closed during the paid match, which counts as lost, as the loss panel's way out would count it.
+    game.place("Ball", {-8.3F, 1, 0});
+    game.wait(5);
     game.restart();
-    game.load("GameFWJANAN");
-    EXPECT_EQ(game.playMatch(0, 2), "CPU Wins");
-    game.press("result.next");
-    game.press("confirm.yes");
+    game.load("Menu");
+    game.wait(0.1F);
     EXPECT_EQ(game.scene().name(), "Menu");
     EXPECT_EQ(game.get("JamHazfiLoseAmount"), 1);
-    EXPECT_EQ(game.get("JamHazfiGoalKhordehAmount"), 1 + 2);
+    EXPECT_EQ(game.get("JamHazfiGoalKhordehAmount"), 1 + 1);
     EXPECT_EQ(game.get("jamhazfi"), ticket_state::usedUp);
     EXPECT_EQ(game.get("Jamhazfidress"), 17) << "the team is given back";
     EXPECT_EQ(game.get("MoneyAmount"), startCoins - price);

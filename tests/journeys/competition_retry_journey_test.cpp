@@ -171,6 +171,178 @@ TEST(ContinueJourney, ALeagueLossPaidInCoinsGoesOnAndTheSeasonSurvivesARestart) 
     EXPECT_EQ(game.get("GemAmount"), startGems - ticketRow(Ticket::Winner).gems + grants::AdddmoneyandBrick.gems);
 }
 
+/// A competition's match and how its loss shows when it is over: the key that counts it, and the button that the
+/// menu offers next (the run over, the next round, or the same stage again).
+struct StandsCase {
+    std::string_view word;
+    std::string_view play;
+    std::string_view losses;
+    std::string_view wins;
+    std::string_view afterLoss;
+    std::string_view afterWin;
+
+    friend void PrintTo(const StandsCase& played, std::ostream* out) { *out << played.word; }
+};
+
+class StandsJourney : public testing::TestWithParam<StandsCase> {
+protected:
+    void begin(Journey& game) const {
+        game.store().setString("user_name", "سارا");
+        game.returnWith(startGems, startCoins);
+        if (GetParam().word == "bigprize") {
+            game.press("menu.bigprize");
+            game.press("bigprize.begin");
+        } else if (GetParam().word == "friendly") {
+            game.press("menu.competitions");
+            game.press("friendly.buy");
+        } else {
+            enter(game, std::string(GetParam().word));
+        }
+        game.press(GetParam().play);
+        game.wait(4);
+    }
+
+    /// The menu's page of the competition, where its next match is offered.
+    void backOnItsPage(Journey& game) const {
+        if (game.canPress("continue.resume")) {
+            game.press("continue.resume");
+        }
+        if (GetParam().word == "bigprize" && game.canPress("menu.bigprize")) {
+            game.press("menu.bigprize");
+        } else if (game.canPress("menu.competitions")) {
+            game.press("menu.competitions");
+        }
+    }
+};
+
+TEST_P(StandsJourney, LeavingThroughThePauseAsksAndCountsAsTheLossThatItIs) {
+    const StandsCase& played = GetParam();
+    Journey game;
+    begin(game);
+    game.press("Button-Pause");
+    game.press("Btn-Menu");
+    EXPECT_TRUE(game.shows("ترک مسابقه"));
+    EXPECT_TRUE(game.shows("باخت حساب می‌شود"));
+    EXPECT_THAT(game.buttons(), Not(Contains("Btn-Resume"))) << "the question hears no press of the pause under it";
+    game.press("confirm.no");
+    EXPECT_NE(game.scene().name(), "Menu") << "a no stays in the match";
+    EXPECT_THAT(game.buttons(), Contains("Btn-Resume")) << "still paused";
+    // Escape answers no as well, and does not resume the match on its way up.
+    game.press("Btn-Menu");
+    for (const bool down : {true, false}) {
+        game.key(Key::escape, down);
+        game.runFrames(2);
+    }
+    game.wait(0.5F);
+    EXPECT_FALSE(game.shows("ترک مسابقه"));
+    EXPECT_THAT(game.buttons(), Contains("Btn-Resume")) << "still paused";
+
+    game.press("Btn-Menu");
+    game.press("confirm.yes");
+    EXPECT_EQ(game.scene().name(), "Menu");
+    if (!played.losses.empty()) {
+        EXPECT_EQ(game.get(played.losses), 1);
+    }
+    backOnItsPage(game);
+    EXPECT_THAT(game.buttons(), Contains(std::string(played.afterLoss)));
+
+    game.restart();
+    game.load("Menu");
+    if (!played.losses.empty()) {
+        EXPECT_EQ(game.get(played.losses), 1) << "the loss is counted once";
+    }
+}
+
+TEST_P(StandsJourney, AGameClosedMidMatchOrOnTheResultStandsAtTheNextStart) {
+    const StandsCase& played = GetParam();
+    Journey game;
+    begin(game);
+    game.restart(); // mid-match
+    game.load("Menu");
+    game.wait(0.1F);
+    if (!played.losses.empty()) {
+        EXPECT_EQ(game.get(played.losses), 1) << "a match left by closing the game is lost";
+    }
+    backOnItsPage(game);
+    EXPECT_THAT(game.buttons(), Contains(std::string(played.afterLoss)));
+
+    Journey winner;
+    begin(winner);
+    EXPECT_EQ(winner.playMatch(2, 0), "Player Wins");
+    winner.press("result.star");
+    const int points = winner.get("LevupAmount");
+    winner.restart(); // on the result panel, before «ادامه»
+    winner.load("Menu");
+    winner.wait(0.1F);
+    if (!played.wins.empty()) {
+        EXPECT_EQ(winner.get(played.wins), 1);
+    }
+    EXPECT_GT(winner.get("MoneyAmount") + winner.get("GemAmount"), startCoins + startGems - 1000)
+        << "the prize is paid";
+    EXPECT_EQ(winner.get("LevupAmount"), points) << "the level point is taken once";
+    backOnItsPage(winner);
+    EXPECT_THAT(winner.buttons(), Contains(std::string(played.afterWin)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryCompetition, StandsJourney,
+    testing::Values(StandsCase{"league", "league.play.1", "GhahremaniLoseAmount", "GhahremaniWinAmount",
+                               "league.play.2", "league.play.2"},
+                    StandsCase{"friendly", "friendly.play", "ReghabatiLoseAmount", "ReghabatiWinAmount", "friendly.buy",
+                               "friendly.buy"},
+                    StandsCase{"jamhazfi", "jamhazfi.play.1", "JamHazfiLoseAmount", "JamHazfiWinAmount", "jamhazfi.buy",
+                               "jamhazfi.play.2"},
+                    StandsCase{"afc", "afc.play.1", "AfcLoseAmount", "AfcWinAmount", "afc.buy", "afc.play.2"},
+                    StandsCase{"bigprize", "bigprize.play.1", "", "", "bigprize.play.1", "bigprize.play.2"}),
+    [](const auto& info) { return std::string(info.param.word); });
+
+TEST(ContinueJourney, NoRetryIsSoldWhereTheMenuPlaysTheSameMatchAgainForNothing) {
+    Journey game;
+    game.returnWith(startGems, startCoins);
+    game.press("menu.bigprize");
+    game.press("bigprize.begin");
+    game.press("bigprize.play.1");
+    EXPECT_EQ(game.playMatch(0, 1), "CPU Wins");
+    EXPECT_THAT(game.buttons(), Not(Contains("result.retry.coins")));
+    EXPECT_THAT(game.buttons(), Not(Contains("result.retry.video")));
+    EXPECT_TRUE(game.shows(
+        "این مرحله دوباره بازی می‌شود؛ مرحله‌های برده می‌مانند."));
+    game.press("result.next");
+    game.press("continue.resume");
+    EXPECT_THAT(game.buttons(), Contains("bigprize.play.1")) << "the stage is offered again for nothing";
+    EXPECT_EQ(game.get("MoneyAmount"), startCoins);
+
+    // The league's last week is played until it is won.
+    Journey league;
+    league.returnWith(startGems, startCoins);
+    enter(league, "league");
+    league.set("ghahremaniinmenu", 29);
+    league.wait(0.1F);
+    league.press("league.play.30");
+    EXPECT_EQ(league.playMatch(0, 1), "CPU Wins");
+    EXPECT_THAT(league.buttons(), Not(Contains("result.retry.coins")));
+    EXPECT_TRUE(
+        league.shows("قهرمانی با برد است؛ این هفته دوباره بازی می‌شود."));
+
+    // Where a loss ends the run, the retries say what they do.
+    Journey cup;
+    cup.returnWith(startGems, startCoins);
+    enter(cup, "jamhazfi");
+    cup.press("jamhazfi.play.1");
+    EXPECT_EQ(cup.playMatch(0, 1), "CPU Wins");
+    EXPECT_TRUE(cup.shows("دوباره با ویدیو"));
+    EXPECT_TRUE(cup.shows("دوباره با 200"));
+
+    // Where coins buy no retry, the panel says which way is left.
+    Journey asian;
+    asian.returnWith(startGems, startCoins);
+    enter(asian, "afc");
+    asian.press("afc.play.1");
+    EXPECT_EQ(asian.playMatch(0, 1), "CPU Wins");
+    EXPECT_THAT(asian.buttons(), Not(Contains("result.retry.coins")));
+    EXPECT_TRUE(asian.shows("این بار نشد؛ با دیدن ویدیو همین مرحله را دوباره بازی کن."));
+}
+
 TEST(SecondRunJourney, AFriendlyIsBoughtAgainAfterItsTicketIsUsedUp) {
     Journey game;
     game.returnWith(startGems, startCoins);

@@ -1,10 +1,13 @@
 // Whole matches of the real game, played through its controls.
 #include "support/journey.h"
 
+#include "playtest/screen_reader.h"
+
 #include "playtest/key_bot.h"
 
 #include "match/game_controller_state.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/text_mesh.h"
 #include "platform/physics/body.h"
 #include "platform/scene/clock.h"
 
@@ -93,6 +96,15 @@ TEST(MatchJourney, TheStartMenuChoosesAFaceAndStartsTheQuickMatch) {
     EXPECT_EQ(journey.scene().name(), "Menu");
 }
 
+TEST(MatchJourney, TheStartMenusBigScreenShowsTheMatchsLengthAndNoClockThatRunsForNothing) {
+    Journey journey;
+    journey.load("StartMenu");
+    const std::vector<std::string> first = journey.labels();
+    EXPECT_THAT(first, testing::IsSupersetOf({"300", "ثانیه"}));
+    journey.wait(3);
+    EXPECT_EQ(journey.labels(), first) << "nothing counts while the face is chosen";
+}
+
 TEST(MatchJourney, PauseStopsTheClockAndItsButtonsResumeRestartOrLeave) {
     Journey journey;
     journey.load("Game");
@@ -113,6 +125,73 @@ TEST(MatchJourney, PauseStopsTheClockAndItsButtonsResumeRestartOrLeave) {
     journey.press("Btn-Menu");
     EXPECT_EQ(journey.scene().name(), "Menu");
     EXPECT_EQ(journey.scene().clock().scale(), 1);
+}
+
+TEST(MatchJourney, TheBigPrizeNamesBothSidesAndTheResultKeepsThePlayerOnTheScoreboardsSide) {
+    Journey journey;
+    journey.store().setString("user_name", "سارا");
+    journey.set("jayzebozorgingame", 2);
+    journey.load("Game");
+    journey.wait(0.5F);
+    // The panel's texts are the screen's; the scoreboard's stand in the world.
+    const auto middleOf = [&](std::string_view text, bool inWorld = true) {
+        for (const ShownText& shown : journey.shownTexts()) {
+            if (shown.text == text && shown.inWorld == inWorld) {
+                return shown.rect.centre().x;
+            }
+        }
+        ADD_FAILURE() << "not shown: " << text;
+        return 0.0F;
+    };
+    const float middle = 1280.0F / 2; // the driver's window
+    EXPECT_LT(middleOf("سارا"), middle) << "the player's name stands over his side of the pitch";
+    EXPECT_GT(middleOf("حریف مرحلهٔ 2"), middle);
+
+    EXPECT_EQ(journey.playMatch(3, 1), "Player Wins");
+    EXPECT_LT(middleOf("شما", false), middle);
+    EXPECT_LT(middleOf("3", false), middleOf("1", false)) << "the player's goals under his name";
+    EXPECT_GT(middleOf("حریف", false), middle);
+}
+
+TEST(MatchJourney, TheJumpButtonNamesItsKeyInPersian) {
+    Journey journey;
+    journey.load("Game");
+    journey.wait(0.5F);
+    const std::vector<std::string> shown = journey.labels();
+    EXPECT_THAT(shown, testing::Contains("فاصله"));
+    EXPECT_THAT(shown, testing::Not(testing::Contains("Space")));
+}
+
+TEST(MatchJourney, ThePausesShadeDimsTheWorldsTextsButNotItsOwn) {
+    Journey journey;
+    journey.set("Team", 2);
+    journey.returnWith(5000, 1000);
+    journey.press("menu.competitions");
+    journey.press("jamhazfi.buy");
+    journey.press("jamhazfi.team.2");
+    journey.press("jamhazfi.begin");
+    journey.press("jamhazfi.play.1");
+    journey.wait(0.5F);
+    const auto brightness = [](const Text& text) {
+        return text.style.color.r + text.style.color.g + text.style.color.b;
+    };
+    const auto& lineUp = *journey.find("PlayerLineUp").findBelow<TextMesh>();
+    const auto& clock = journey.find("GameTime").get<TextMesh>();
+    const auto& caption = journey.find("PausePlane").findDescendant("caption")->get<TextMesh>();
+    const float lineUpBright = brightness(lineUp);
+    const float clockBright = brightness(clock);
+    const float captionBright = brightness(caption);
+
+    journey.press("Button-Pause");
+    journey.runFrames(1);
+    EXPECT_LT(brightness(lineUp), lineUpBright * 0.5F) << "the line-up is under the shade";
+    EXPECT_LT(brightness(clock), clockBright * 0.5F);
+    EXPECT_EQ(brightness(caption), captionBright) << "the pause's own words stay bright";
+
+    journey.press("Btn-Resume");
+    journey.runFrames(1);
+    EXPECT_EQ(brightness(lineUp), lineUpBright);
+    EXPECT_EQ(brightness(clock), clockBright);
 }
 
 TEST(MatchJourney, TwoFingersMoveAndJumpAtOnceAndTheMouseHoldsAButton) {

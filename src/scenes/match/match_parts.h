@@ -50,6 +50,8 @@ struct Screen {
 /// The scoreboard, the clock, the four control buttons, pause and its panel.
 /// Without `canRestart` the pause offers no restart and R does nothing.
 Screen buildScreen(Scene& scene, bool canRestart);
+/// Names both sides beside the scoreboard, for a match that has no teams to name them.
+void nameSides(Scene& scene, std::string_view player, std::string_view cpu);
 
 ResultPanels buildResults(Scene& scene, const MatchSetup& setup);
 /// The quick match's one way on: back to the menu.

@@ -14,7 +14,8 @@ namespace {
 
 namespace palette = art::palette;
 
-constexpr Vec2 cardSize{760, 300};
+/// Wide enough for a lost match's way on and its three retries in one row.
+constexpr Vec2 cardSize{960, 300};
 constexpr float cardDrop = 130;
 constexpr float ribbonHeight = 64;
 constexpr Vec2 buttonSize{260, 80};
@@ -45,14 +46,15 @@ ResultPanel panel(Scene& scene, std::string name, std::string_view title, std::s
     Object& body = art::card(root, ui::centre(0, cardDrop, cardSize));
     Object& band = art::plate(body, ui::topStrip(-ribbonHeight / 3, ribbonHeight, 24), ribbon, 18);
     art::label(band, ui::fill(4), title, art::sized(art::style::title, 36));
-    // Read from the right: the player's goals stand on the right, under "you".
+    // The player's goals stand on the left, under "you", as on the scoreboard and the pitch, where he plays from
+    // the left.
     Object& score = ui::addFrame(body, ui::topStrip(ribbonHeight, 70, margin), "score");
     const TextStyle big = art::sized(art::style::title, 52);
-    auto& mine = art::label(score, ui::centre(70, 0, {90, 70}), "0", big);
+    auto& mine = art::label(score, ui::centre(-70, 0, {90, 70}), "0", big);
     art::label(score, ui::centre(0, 0, {50, 70}), "-", big);
-    auto& theirs = art::label(score, ui::centre(-70, 0, {90, 70}), "0", big);
-    art::label(score, ui::right(8, 0, {150, 40}), "شما", art::colored(art::style::heading, palette::saffron));
-    art::label(score, ui::left(8, 0, {150, 40}), "حریف", art::colored(art::style::heading, palette::mist));
+    auto& theirs = art::label(score, ui::centre(70, 0, {90, 70}), "0", big);
+    art::label(score, ui::left(8, 0, {150, 40}), "شما", art::colored(art::style::heading, palette::saffron));
+    art::label(score, ui::right(8, 0, {150, 40}), "حریف", art::colored(art::style::heading, palette::mist));
     score.add<FinalScore>(mine, theirs);
     auto& said = art::label(body, ui::topStrip(ribbonHeight + 76, 36, margin), line,
                             art::aligned(art::style::caption, Align::centre));

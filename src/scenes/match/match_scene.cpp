@@ -14,6 +14,9 @@
 #include "scenes/match/dressing.h"
 #include "scenes/match/match_parts.h"
 #include "scenes/match/results_wiring.h"
+#include "shared/keys.h"
+
+#include <string>
 
 namespace chaman {
 
@@ -130,6 +133,10 @@ void buildMatch(Scene& scene) {
     buildExtras(scene, ball, sides);
     dressWornItems(scene, ball, players.player, sides.player.face);
     const Screen screen = buildScreen(scene, setup.kind == MatchKind::quickMatch);
+    if (setup.kind == MatchKind::bigPrize) {
+        const std::string name = scene.game().store().getString(key::playerName);
+        nameSides(scene, name.empty() ? "شما" : name, "حریف مرحلهٔ " + std::to_string(setup.stage));
+    }
     const ResultPanels results = buildResults(scene, setup);
     if (!wireResults(scene, results)) {
         addReturnToMenu(scene, results);

@@ -11,6 +11,7 @@
 #include "scenes/match/match_parts.h"
 
 #include <map>
+#include <tuple>
 #include <vector>
 
 namespace chaman::match_parts {
@@ -26,7 +27,10 @@ constexpr float controlsZ = -2.0F;
 constexpr float controlsY = -2.62F;
 /// As the control buttons show, in the play plane's units.
 constexpr float controlPictureRadius = 0.84F;
-constexpr float pauseZ = -5;
+/// Nearer than the line-up boards, so that the pause shades them too.
+constexpr float pauseZ = -6;
+constexpr Color veilColour = palette::night;
+constexpr float veilShade = 0.72F;
 constexpr float goalsSize = 0.88F;
 constexpr float goalsY = -0.2F;
 
@@ -120,7 +124,7 @@ Object& controls(Object& screen) {
         {"Button-Left", -10.6F, "arrow_left", palette::turquoise, ""},
         {"Button-Right", -8.3F, "arrow_right", palette::turquoise, ""},
         {"Button-Shoot", 8.3F, "shoot", palette::pomegranate, "D"},
-        {"Button-Jump", 10.6F, "jump", palette::saffron, "Space"},
+        {"Button-Jump", 10.6F, "jump", palette::saffron, "فاصله"},
     };
     for (const Control& each : all) {
         const Vec3 at = onPicture(each.x, controlsY, controlsZ);
@@ -139,7 +143,7 @@ Object& pausePlane(Object& screen, bool canRestart) {
     Object& plane = screen.addChild("PausePlane");
     const Vec3 middle = onPicture(0, 3.5F, pauseZ);
     Object& veil = plane.addChild("veil", middle + Vec3{0, 0, 0.2F});
-    veil.add<Renderer>(MeshBuilder().color(palette::night.withAlpha(0.72F)).quad({30, 20}).mesh(),
+    veil.add<Renderer>(MeshBuilder().color(veilColour.withAlpha(veilShade)).quad({30, 20}).mesh(),
                        Material{.lit = false, .blend = Blend::transparent});
     // It swallows presses, as a panel's shade does: the controls under it wait for the match to go on.
     veil.add<Collider>({.shape = BoxShape{{30, 20, 0.02F}}, .layer = layer::button, .meets = 0});
@@ -179,10 +183,68 @@ Object& pausePlane(Object& screen, bool canRestart) {
         const float x = first - apart * static_cast<float>(i);
         art::roundButton(plane, each.name, onPicture(x, 3.6F, pauseZ),
                          {.color = each.colour, .icon = art::icon(each.icon), .radius = 0.62F}, layer::button);
-        text(plane, "caption", onPicture(x, 1.7F, pauseZ), each.caption, digits(0.34F));
+        // Large and with a thin outline, so that the word reads sharply under its button.
+        TextStyle caption = digits(0.44F);
+        caption.outline = 0.035F;
+        text(plane, "caption", onPicture(x, 1.6F, pauseZ), each.caption, caption);
     }
     return plane;
 }
+
+/// The veil shades what is drawn behind it, but the world's texts are drawn after every picture: while paused they
+/// are shaded by hand, the pause's own texts left bright.
+class ShadedTexts : public Component {
+public:
+    ShadedTexts(Ref<PauseManager> pause, Ref<Object> plane) : pause_(std::move(pause)), plane_(std::move(plane)) {}
+
+    void onUpdate() override {
+        const PauseManager* pause = pause_.get();
+        const bool paused = pause != nullptr && pause->isPaused();
+        if (paused == shaded_) {
+            return;
+        }
+        shaded_ = paused;
+        if (paused) {
+            shade(scene().root());
+            return;
+        }
+        for (const Kept& kept : kept_) {
+            if (Text* text = kept.text.get()) {
+                text->style.color = kept.color;
+                text->style.outlineColor = kept.outline;
+            }
+        }
+        kept_.clear();
+    }
+
+private:
+    struct Kept {
+        Ref<Text> text;
+        Color color;
+        Color outline;
+    };
+
+    void shade(const Object& object) {
+        if (const Object* plane = plane_.get(); plane == &object) {
+            return;
+        }
+        for (const auto& component : object.components()) {
+            if (auto* text = dynamic_cast<TextMesh*>(component.get())) {
+                kept_.push_back({*text, text->style.color, text->style.outlineColor});
+                text->style.color = text->style.color.mixed(veilColour, veilShade);
+                text->style.outlineColor = text->style.outlineColor.mixed(veilColour, veilShade);
+            }
+        }
+        for (const auto& child : object.children()) {
+            shade(*child);
+        }
+    }
+
+    Ref<PauseManager> pause_;
+    Ref<Object> plane_;
+    std::vector<Kept> kept_;
+    bool shaded_ = false;
+};
 
 Object& finishPlane(Object& screen) {
     Object& plane = screen.addChild("GameFinishPlane", onPicture(0, 6.9F, -3.5F));
@@ -221,6 +283,16 @@ Object& screenLayer(Scene& scene) {
 
 namespace chaman::match_parts {
 
+void nameSides(Scene& scene, std::string_view player, std::string_view cpu) {
+    // Where a team's badge names it, beside the scoreboard; the player's side is the left, as on the pitch.
+    constexpr float nameX = 7.3F;
+    constexpr float nameWidth = 3.4F;
+    Object& screen = screenLayer(scene);
+    for (const auto& [x, name, shown] : {std::tuple{-nameX, "PlayerName", player}, std::tuple{nameX, "CpuName", cpu}}) {
+        screen.addChild(name, {x, boardY, boardZ - 0.05F}).add<TextMesh>(shown, digits(0.5F), nameWidth);
+    }
+}
+
 Screen buildScreen(Scene& scene, bool canRestart) {
     Object& screen = screenLayer(scene);
     const Scoreboard board = scoreboard(screen);
@@ -229,6 +301,7 @@ Screen buildScreen(Scene& scene, bool canRestart) {
     auto& pauses = scene.add("PauseManager").add<PauseManager>();
     pauses.pausePlane = pause;
     pauses.canRestart = canRestart;
+    scene.add("ShadedTexts").add<ShadedTexts>(pauses, pause);
     Object& veil = shade(screen);
     Object& finish = finishPlane(screen);
     return {block, veil, finish, *finish.findDescendant("image"), board.playerGoals, board.cpuGoals, board.clock};

@@ -9,6 +9,8 @@
 #include "league/friendly.h"
 #include "league/league_in_game.h"
 #include "league/statistics.h"
+#include "match/game_controller_state.h"
+#include "match/pause_manager.h"
 #include "platform/scene/game.h"
 #include "platform/scene/scene.h"
 #include "platform/store/store.h"
@@ -18,6 +20,10 @@
 #include "shared/keys.h"
 #include "shell/adverts.h"
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace chaman {
 
 namespace {
@@ -25,8 +31,8 @@ namespace {
 using art::Tone;
 
 constexpr Vec2 buttonSize{232, 80};
-/// Four buttons fit on a loss panel: next and the three retries, which show their price beside its icon.
-constexpr float retryWidth = 140;
+/// Four buttons fit on a loss panel: next and the three retries, each saying what it does and for what.
+constexpr float retryWidth = 210;
 constexpr float buttonGap = 8;
 constexpr int leagueRounds = 30;
 
@@ -126,20 +132,22 @@ ui::Button& askFirst(ui::Button& button, std::string_view title, std::string_vie
 }
 
 /// The retries that a lost match offers: none records a result. Nothing gives tokens, so their continue is only
-/// offered while some are held.
+/// offered while some are held. Each says what it does and what it costs.
 void addRetries(Row& row, Rules& rules, std::optional<MoneyInGame::Mode> coinMode) {
+    constexpr float width = retryWidth;
     if (coinMode) {
         const int price = MoneyInGame::prices[static_cast<std::size_t>(*coinMode)];
-        auto& coins = row.add("result.retry.coins", {.text = std::to_string(price), .icon = "coin"}, retryWidth)
-                          .then(*rules.coinRetry, &MoneyInGame::GameContinue, *coinMode);
+        auto& coins =
+            row.add("result.retry.coins", {.text = "دوباره با " + std::to_string(price), .icon = "coin"}, width)
+                .then(*rules.coinRetry, &MoneyInGame::GameContinue, *coinMode);
         rules.coinRetry->settings().buttons[static_cast<std::size_t>(*coinMode)] = coins;
     }
-    row.add("result.retry.video", {.text = "ویدیو", .icon = "video"}, retryWidth)
+    row.add("result.retry.video", {.text = "دوباره با ویدیو", .icon = "video"}, width)
         .then(*rules.video, &filmjayeze1::Request);
     if (rules.holdsTokens) {
-        auto& tokens =
-            row.add("result.retry.tokens", {.text = std::to_string(TokenInGame::price), .icon = "token"}, retryWidth)
-                .then(*rules.tokens, &TokenInGame::GemGameContinue);
+        auto& tokens = row.add("result.retry.tokens",
+                               {.text = "دوباره با " + std::to_string(TokenInGame::price), .icon = "token"}, width)
+                           .then(*rules.tokens, &TokenInGame::GemGameContinue);
         rules.tokens->settings().continueButton = tokens;
     }
 }
@@ -149,7 +157,7 @@ void addRetries(Row& row, Rules& rules, std::optional<MoneyInGame::Mode> coinMod
 void addStar(Object& winButtons, Rules& rules) {
     Object& stars = ui::addFrame(winButtons, ui::right(0, 0, buttonSize), "ButtonPanel");
     // The point taken stays in sight beside the button that the star uncovers.
-    Object& taken = ui::addFrame(winButtons, ui::right(buttonSize.x + buttonGap, 0, {100, 56}), "point taken");
+    Object& taken = ui::addFrame(winButtons, ui::right(buttonSize.x + buttonGap, 0, {132, 56}), "point taken");
     art::amount(taken, ui::fill(), "star", "+1");
     taken.hide();
     LevUpBar::Settings& bar = rules.bar->settings();
@@ -193,80 +201,165 @@ template <class Selector> Selector& addSelectors(Object& holder, const Groups& g
     return handlers;
 }
 
-void wireLeague(Scene& scene, Rules& rules, const Groups& groups, int round) {
+/// What each result records, pays and where it goes on to: the same steps for the panel's «ادامه», for the way
+/// to the menu through the pause (a loss) and for a match whose game was closed before it was settled.
+struct Outcomes {
+    Action win;
+    Action draw;
+    Action loss;
+
+    const Action& of(Outcome outcome) const {
+        return outcome == Outcome::win ? win : outcome == Outcome::draw ? draw : loss;
+    }
+};
+
+Action steps(std::vector<Action> all) {
+    return [all = std::move(all)] {
+        for (const Action& each : all) {
+            each();
+        }
+    };
+}
+
+template <class Target, class Handler, class... Args> Action call(Target& target, Handler handler, Args... args) {
+    return [&target, handler, args...] { std::invoke(handler, target, args...); };
+}
+
+Outcomes leagueOutcomes(Scene& scene, const Rules& rules, GhahremaniInGame& league, int round) {
+    const CompetitionPrize& prize = competitionPrize(Competition::league);
+    if (round < leagueRounds) {
+        const auto ends = [&](Outcome outcome, void (GhahremaniInGame::*recorded)(int)) {
+            return steps({stat(rules, outcome), call(league, recorded, round),
+                          call(league, &GhahremaniInGame::FinishGame, round),
+                          call(league, &GhahremaniInGame::Continue)});
+        };
+        return {steps({pay(rules.keepers, *prize.win), ends(Outcome::win, &GhahremaniInGame::WinFinishGame)}),
+                ends(Outcome::draw, &GhahremaniInGame::DrawFinishGame),
+                ends(Outcome::loss, &GhahremaniInGame::LoseFinishGame)};
+    }
+    // The last round is won or played again.
+    return {steps({stat(rules, Outcome::win), stat(rules, Outcome::title), pay(rules.keepers, *prize.title),
+                   openPack(scene.game(), prize.pack), call(league, &GhahremaniInGame::CupShow),
+                   call(league, &GhahremaniInGame::RestartTeamChange), call(league, &GhahremaniInGame::BackToMenu),
+                   call(league, &GhahremaniInGame::WinFinishGame, round),
+                   call(league, &GhahremaniInGame::FinishGame, round)}),
+            steps({stat(rules, Outcome::draw), call(league, &GhahremaniInGame::Continue)}),
+            steps({stat(rules, Outcome::loss), call(league, &GhahremaniInGame::Continue)})};
+}
+
+Outcomes friendlyOutcomes(const Rules& rules, ReghabatiInGame& friendly) {
+    const Grant& prize = *competitionPrize(Competition::friendly).win;
+    return {steps({stat(rules, Outcome::win), pay(rules.keepers, prize),
+                   call(friendly, &ReghabatiInGame::FriendlyReboot), call(friendly, &ReghabatiInGame::FinishGame)}),
+            // A draw leaves the friendly to be played again on the same ticket.
+            steps({stat(rules, Outcome::draw), call(friendly, &ReghabatiInGame::Continue)}),
+            steps({stat(rules, Outcome::loss), call(friendly, &ReghabatiInGame::FriendlyReboot),
+                   call(friendly, &ReghabatiInGame::FinishGame)})};
+}
+
+Outcomes cupOutcomes(Scene& scene, const Rules& rules, CupInGameBase& cup, int stage) {
+    const CompetitionPrize& prize = competitionPrize(rules.competition);
+    Action won = stage < cupStages
+                     ? steps({stat(rules, Outcome::win), pay(rules.keepers, *prize.win),
+                              call(cup, &CupInGameBase::FinishGame, stage), call(cup, &CupInGameBase::Continue)})
+                     // No reboot: its empty team would undress the champion.
+                     : steps({stat(rules, Outcome::win), stat(rules, Outcome::title), pay(rules.keepers, *prize.title),
+                              openPack(scene.game(), prize.pack), call(cup, &CupInGameBase::CupShow),
+                              call(cup, &CupInGameBase::RestartTeamChange), call(cup, &CupInGameBase::BackToMenu),
+                              call(cup, &CupInGameBase::FinishGame, stage)});
+    // A knockout round needs a winner: the same round is played again from the menu.
+    return {std::move(won), steps({stat(rules, Outcome::draw), call(cup, &CupInGameBase::Continue)}),
+            steps({stat(rules, Outcome::loss), call(cup, &CupInGameBase::RestartTeamChange),
+                   call(cup, &CupInGameBase::Reboot), call(cup, &CupInGameBase::BackToMenu)})};
+}
+
+Outcomes bigPrizeOutcomes(JayzeBozorgInGame& prize, int stage) {
+    Action won =
+        stage < bigPrizeStages
+            ? steps({call(prize, &JayzeBozorgInGame::Continue), call(prize, &JayzeBozorgInGame::FinishGame, stage)})
+            : steps({call(prize, &JayzeBozorgInGame::CupShow), call(prize, &JayzeBozorgInGame::FinishGame, stage)});
+    // A stage not won is played again from the menu, the stages kept.
+    Action again = steps({call(prize, &JayzeBozorgInGame::Continue), call(prize, &JayzeBozorgInGame::BackToMenu)});
+    return {std::move(won), again, again};
+}
+
+MatchStatistics& addStatistics(Object& holder, PlayedFor played) {
+    switch (played) {
+    case PlayedFor::league:
+        return holder.add<GameGhahremaniControlScript>();
+    case PlayedFor::jamhazfi:
+        return holder.add<GameJamhazfiControlScript>();
+    case PlayedFor::afc:
+        return holder.add<GameAfcControlScript>();
+    case PlayedFor::national:
+        return holder.add<GameNationalControlScript>();
+    case PlayedFor::asiaNational:
+        return holder.add<GameAsiaNationalControlScript>();
+    case PlayedFor::bigPrize:
+        return holder.add<GameJayzebozorgControlScript>();
+    default:
+        return holder.add<GameReghabatiControlScript>();
+    }
+}
+
+/// Each button that settles the match first says so, so that the next start does not settle it again.
+Action settling(Game& game, Action outcome) {
+    return [&game, outcome = std::move(outcome)] {
+        forgetUnsettledMatch(game.store());
+        outcome();
+    };
+}
+
+ui::Button& settles(ui::Button& button, const Action& outcome) {
+    return button.then(settling(button.object().scene().game(), outcome));
+}
+
+/// Where «ادامه» plays the same round again for nothing, a paid retry would buy nothing: none is offered.
+constexpr std::string_view playedAgain =
+    "قهرمانی با برد است؛ این هفته دوباره بازی می‌شود.";
+
+Outcomes wireLeague(Scene& scene, Rules& rules, const Groups& groups, int round) {
     Object& holder = groups.win.scene().add("league");
-    rules.statistics = &holder.add<GameGhahremaniControlScript>();
+    rules.statistics = &addStatistics(holder, PlayedFor::league);
     auto& league = addSelectors<GhahremaniInGame>(holder, groups, round, leagueRounds);
+    Outcomes outcomes = leagueOutcomes(scene, rules, league, round);
     Row win(groups.win);
     Row loss(groups.loss);
     Row draw(groups.draw);
     const CompetitionPrize& prize = competitionPrize(Competition::league);
     showPay(groups.win, round < leagueRounds ? *prize.win : *prize.title);
+    settles(next(win), outcomes.win);
+    settles(next(draw), outcomes.draw);
+    settles(next(loss), outcomes.loss);
     if (round < leagueRounds) {
-        next(win)
-            .then(stat(rules, Outcome::win))
-            .then(pay(rules.keepers, *prize.win))
-            .then(league, &GhahremaniInGame::WinFinishGame, round)
-            .then(league, &GhahremaniInGame::FinishGame, round)
-            .then(league, &GhahremaniInGame::Continue);
-        next(draw)
-            .then(stat(rules, Outcome::draw))
-            .then(league, &GhahremaniInGame::DrawFinishGame, round)
-            .then(league, &GhahremaniInGame::FinishGame, round)
-            .then(league, &GhahremaniInGame::Continue);
-        next(loss)
-            .then(stat(rules, Outcome::loss))
-            .then(league, &GhahremaniInGame::LoseFinishGame, round)
-            .then(league, &GhahremaniInGame::FinishGame, round)
-            .then(league, &GhahremaniInGame::Continue);
+        addRetries(loss, rules, MoneyInGame::Mode::Ghahremani);
     } else {
-        next(win)
-            .then(stat(rules, Outcome::win))
-            .then(stat(rules, Outcome::title))
-            .then(pay(rules.keepers, *prize.title))
-            .then(openPack(scene.game(), prize.pack))
-            .then(league, &GhahremaniInGame::CupShow)
-            .then(league, &GhahremaniInGame::RestartTeamChange)
-            .then(league, &GhahremaniInGame::BackToMenu)
-            .then(league, &GhahremaniInGame::WinFinishGame, round)
-            .then(league, &GhahremaniInGame::FinishGame, round);
-        // The last round is won or played again.
-        groups.drawLine.setText(
-            "قهرمانی با برد است؛ این هفته دوباره بازی می‌شود.");
-        groups.lossLine.setText(
-            "قهرمانی با برد است؛ این هفته دوباره بازی می‌شود.");
-        next(draw).then(stat(rules, Outcome::draw)).then(league, &GhahremaniInGame::Continue);
-        next(loss).then(stat(rules, Outcome::loss)).then(league, &GhahremaniInGame::Continue);
+        groups.drawLine.setText(playedAgain);
+        groups.lossLine.setText(playedAgain);
     }
-    addRetries(loss, rules, MoneyInGame::Mode::Ghahremani);
+    return outcomes;
 }
 
-void wireFriendly(Rules& rules, const Groups& groups) {
+Outcomes wireFriendly(Rules& rules, const Groups& groups) {
     Object& holder = groups.win.scene().add("friendly");
-    rules.statistics = &holder.add<GameReghabatiControlScript>();
+    rules.statistics = &addStatistics(holder, PlayedFor::friendly);
     auto& friendly = holder.add<ReghabatiInGame>(ReghabatiInGame::Settings{groups.win});
     holder.addChild("loss panel").add<ReghabatiInGame>(ReghabatiInGame::Settings{groups.loss});
     holder.addChild("draw panel").add<ReghabatiInGame>(ReghabatiInGame::Settings{groups.draw});
+    Outcomes outcomes = friendlyOutcomes(rules, friendly);
     Row win(groups.win);
     Row loss(groups.loss);
     Row draw(groups.draw);
-    const Grant& prize = *competitionPrize(Competition::friendly).win;
-    showPay(groups.win, prize);
-    next(win)
-        .then(stat(rules, Outcome::win))
-        .then(pay(rules.keepers, prize))
-        .then(friendly, &ReghabatiInGame::FriendlyReboot)
-        .then(friendly, &ReghabatiInGame::FinishGame);
-    // A draw leaves the friendly to be played again on the same ticket.
+    showPay(groups.win, *competitionPrize(Competition::friendly).win);
+    settles(next(win), outcomes.win);
     groups.drawLine.setText(
         "دوستانه برنده می‌خواهد؛ با همین بلیت دوباره بازی کن.");
-    next(draw).then(stat(rules, Outcome::draw)).then(friendly, &ReghabatiInGame::Continue);
-    askFirst(next(loss, endsTheFriendly), "بازگشت به منو",
-             "دوستانه تمام می‌شود و بلیتش از دست می‌رود. مطمئنی؟")
-        .then(stat(rules, Outcome::loss))
-        .then(friendly, &ReghabatiInGame::FriendlyReboot)
-        .then(friendly, &ReghabatiInGame::FinishGame);
+    settles(next(draw), outcomes.draw);
+    settles(askFirst(next(loss, endsTheFriendly), "بازگشت به منو",
+                     "دوستانه تمام می‌شود و بلیتش از دست می‌رود. مطمئنی؟"),
+            outcomes.loss);
     addRetries(loss, rules, MoneyInGame::Mode::Reghabati);
+    return outcomes;
 }
 
 struct CupWiring {
@@ -285,80 +378,58 @@ const CupWiring& cupWiring(Cup cup) {
     return table[static_cast<std::size_t>(cup)];
 }
 
-template <Cup C> void wireCup(Scene& scene, Rules& rules, const Groups& groups, int stage) {
+PlayedFor playedFor(Cup cup) {
+    static constexpr std::array<PlayedFor, cupCount> played{PlayedFor::jamhazfi, PlayedFor::afc, PlayedFor::national,
+                                                            PlayedFor::asiaNational};
+    return played[static_cast<std::size_t>(cup)];
+}
+
+template <Cup C> Outcomes wireCup(Scene& scene, Rules& rules, const Groups& groups, int stage) {
     const CupWiring& wiring = cupWiring(C);
     const CompetitionPrize& prize = competitionPrize(wiring.competition);
     Object& holder = scene.add(std::string(cupOf(C).ticket));
-    switch (C) {
-    case Cup::jamhazfi:
-        rules.statistics = &holder.add<GameJamhazfiControlScript>();
-        break;
-    case Cup::afc:
-        rules.statistics = &holder.add<GameAfcControlScript>();
-        break;
-    case Cup::national:
-        rules.statistics = &holder.add<GameNationalControlScript>();
-        break;
-    case Cup::asiaNational:
-        rules.statistics = &holder.add<GameAsiaNationalControlScript>();
-        break;
-    }
+    rules.statistics = &addStatistics(holder, playedFor(C));
     auto& cup = addSelectors<CupInGame<C>>(holder, groups, stage, cupStages);
+    Outcomes outcomes = cupOutcomes(scene, rules, cup, stage);
     Row win(groups.win);
     Row loss(groups.loss);
     Row draw(groups.draw);
-    auto& won = next(win).then(stat(rules, Outcome::win));
+    settles(next(win), outcomes.win);
     showPay(groups.win, stage < cupStages ? *prize.win : *prize.title);
-    if (stage < cupStages) {
-        won.then(pay(rules.keepers, *prize.win))
-            .then(cup, &CupInGameBase::FinishGame, stage)
-            .then(cup, &CupInGameBase::Continue);
-    } else {
-        // No reboot: its empty team would undress the champion.
-        won.then(stat(rules, Outcome::title))
-            .then(pay(rules.keepers, *prize.title))
-            .then(openPack(scene.game(), prize.pack))
-            .then(cup, &CupInGameBase::CupShow)
-            .then(cup, &CupInGameBase::RestartTeamChange)
-            .then(cup, &CupInGameBase::BackToMenu)
-            .then(cup, &CupInGameBase::FinishGame, stage);
-    }
-    // A knockout round needs a winner: the same round is played again, now or from the menu.
     groups.drawLine.setText(
         "مسابقهٔ حذفی برنده می‌خواهد؛ همین مرحله دوباره بازی می‌شود.");
-    next(draw).then(stat(rules, Outcome::draw)).then(cup, &CupInGameBase::Continue);
-    draw.add("result.replay", {.text = "بازی دوباره", .icon = "restart"})
-        .then(stat(rules, Outcome::draw))
-        .then(*rules.tokens, &TokenInGame::AgainGame);
-    askFirst(next(loss, leavesTheCup), "خروج از جام", "جام و بلیتت از دست می‌رود. مطمئنی؟")
-        .then(stat(rules, Outcome::loss))
-        .then(cup, &CupInGameBase::RestartTeamChange)
-        .then(cup, &CupInGameBase::Reboot)
-        .then(cup, &CupInGameBase::BackToMenu);
+    settles(next(draw), outcomes.draw);
+    settles(draw.add("result.replay", {.text = "بازی دوباره", .icon = "restart"}),
+            steps({stat(rules, Outcome::draw), call(*rules.tokens, &TokenInGame::AgainGame)}));
+    settles(askFirst(next(loss, leavesTheCup), "خروج از جام",
+                     "جام و بلیتت از دست می‌رود. مطمئنی؟"),
+            outcomes.loss);
     addRetries(loss, rules, wiring.coinRetry);
+    if (!wiring.coinRetry) {
+        // The coins buy a retry only in the domestic cup: here the video is the way to play again.
+        groups.lossLine.setText("این بار نشد؛ با دیدن ویدیو همین مرحله را دوباره بازی کن.");
+    }
+    return outcomes;
 }
 
-void wireBigPrize(Rules& rules, const Groups& groups, int stage) {
+Outcomes wireBigPrize(Rules& rules, const Groups& groups, int stage) {
     Object& holder = groups.win.scene().add("jayzebozorg");
-    rules.statistics = &holder.add<GameJayzebozorgControlScript>();
+    rules.statistics = &addStatistics(holder, PlayedFor::bigPrize);
     auto& prize = holder.add<JayzeBozorgInGame>();
     prize.settings().finishPanels = atStage(groups.win, stage, bigPrizeStages);
     prize.settings().trying = groups.loss;
     prize.settings().mosavi = groups.draw;
+    Outcomes outcomes = bigPrizeOutcomes(prize, stage);
     Row win(groups.win);
     Row loss(groups.loss);
     Row draw(groups.draw);
-    auto& won = next(win);
-    if (stage < bigPrizeStages) {
-        won.then(prize, &JayzeBozorgInGame::Continue).then(prize, &JayzeBozorgInGame::FinishGame, stage);
-    } else {
-        won.then(prize, &JayzeBozorgInGame::CupShow).then(prize, &JayzeBozorgInGame::FinishGame, stage);
-    }
+    settles(next(win), outcomes.win);
     groups.drawLine.setText("این مرحله برنده می‌خواهد؛ دوباره بازی می‌شود.");
-    for (Row* row : {&draw, &loss}) {
-        next(*row).then(prize, &JayzeBozorgInGame::Continue).then(prize, &JayzeBozorgInGame::BackToMenu);
-    }
-    addRetries(loss, rules, MoneyInGame::Mode::JayzeBozorg);
+    groups.lossLine.setText(
+        "این مرحله دوباره بازی می‌شود؛ مرحله‌های برده می‌مانند.");
+    settles(next(draw), outcomes.draw);
+    settles(next(loss), outcomes.loss);
+    return outcomes;
 }
 
 Competition competitionOf(PlayedFor played) {
@@ -397,42 +468,168 @@ std::optional<Contest> contestOf(PlayedFor played) {
     }
 }
 
+namespace unsettled {
+
+constexpr std::string_view competition = "UnsettledMatch";
+constexpr std::string_view stage = "UnsettledStage";
+constexpr std::string_view result = "UnsettledResult";
+
+} // namespace unsettled
+
+/// From the final whistle the match stands as it ended, not as the loss that it counted as while it was played.
+class ResultStands : public Component {
+public:
+    void onUpdate() override {
+        const auto& match = game().state<GameControllerState>();
+        if (!match.gameIsFinished || std::exchange(written_, true)) {
+            return;
+        }
+        if (store().getInt(unsettled::competition) != 0) {
+            const Outcome outcome = match.playerGoals > match.cpuGoals    ? Outcome::win
+                                    : match.playerGoals == match.cpuGoals ? Outcome::draw
+                                                                          : Outcome::loss;
+            store().setInt(unsettled::result, static_cast<int>(outcome));
+        }
+    }
+
+private:
+    bool written_ = false;
+};
+
+/// What leaving a match through the pause costs, as its loss panel's way on would.
+std::string_view lossMeans(PlayedMatch played) {
+    switch (played.competition) {
+    case PlayedFor::league:
+        return played.stage < leagueRounds
+                   ? "این هفته باخت حساب می‌شود و فصل به هفتهٔ بعد می‌رود."
+                   : "باخت حساب می‌شود و این هفته دوباره بازی می‌شود.";
+    case PlayedFor::friendly:
+        return "باخت حساب می‌شود؛ دوستانه تمام می‌شود و بلیتش از دست می‌رود.";
+    case PlayedFor::bigPrize:
+        return "باخت حساب می‌شود و این مرحله دوباره بازی می‌شود.";
+    default:
+        return "باخت حساب می‌شود؛ جام و بلیتت از دست می‌رود.";
+    }
+}
+
+/// The pause's way to the menu asks first, and a yes settles the match as lost.
+void askBeforeLeaving(Scene& scene, PlayedMatch played, const Action& loss) {
+    auto* pauses = scene.root().findBelow<PauseManager>();
+    if (pauses == nullptr) {
+        return;
+    }
+    art::Confirmation asked = art::confirmation(scene.screen(), "ترک مسابقه", lossMeans(played),
+                                                {.text = "خروج", .icon = "exit", .tone = Tone::giveUp});
+    ui::SlidePanel& panel = asked.dialog.panel;
+    pauses->leave = [&panel, &game = scene.game()] {
+        panel.open();
+        playClick(game);
+    };
+    pauses->asking = [&panel] { return panel.isOpen(); };
+    asked.yes.then([pauses] { pauses->resume(); }).then(settling(scene.game(), loss));
+}
+
+Outcomes wireCompetition(Scene& scene, Rules& rules, const Groups& groups, PlayedMatch played) {
+    switch (played.competition) {
+    case PlayedFor::friendly:
+        return wireFriendly(rules, groups);
+    case PlayedFor::league:
+        return wireLeague(scene, rules, groups, played.stage);
+    case PlayedFor::jamhazfi:
+        return wireCup<Cup::jamhazfi>(scene, rules, groups, played.stage);
+    case PlayedFor::afc:
+        return wireCup<Cup::afc>(scene, rules, groups, played.stage);
+    case PlayedFor::national:
+        return wireCup<Cup::national>(scene, rules, groups, played.stage);
+    case PlayedFor::asiaNational:
+        return wireCup<Cup::asiaNational>(scene, rules, groups, played.stage);
+    default:
+        return wireBigPrize(rules, groups, played.stage);
+    }
+}
+
+/// The same steps, on handlers that show no panel.
+Outcomes outcomesOf(Scene& scene, Object& holder, Rules& rules, PlayedMatch played) {
+    rules.statistics = &addStatistics(holder, played.competition);
+    switch (played.competition) {
+    case PlayedFor::friendly:
+        return friendlyOutcomes(rules, holder.add<ReghabatiInGame>());
+    case PlayedFor::league:
+        return leagueOutcomes(scene, rules, holder.add<GhahremaniInGame>(), played.stage);
+    case PlayedFor::jamhazfi:
+        return cupOutcomes(scene, rules, holder.add<JamHazfiInGame>(), played.stage);
+    case PlayedFor::afc:
+        return cupOutcomes(scene, rules, holder.add<AfcInGame>(), played.stage);
+    case PlayedFor::national:
+        return cupOutcomes(scene, rules, holder.add<NationalInGame>(), played.stage);
+    case PlayedFor::asiaNational:
+        return cupOutcomes(scene, rules, holder.add<AsiaNationalInGame>(), played.stage);
+    default:
+        return bigPrizeOutcomes(holder.add<JayzeBozorgInGame>(), played.stage);
+    }
+}
+
+/// Runs the settling steps once its holder's handlers are made, then takes them all away.
+class SettleOnce : public Component {
+public:
+    explicit SettleOnce(Action settle) : settle_(std::move(settle)) {}
+
+    void onCreate() override {
+        settle_();
+        object().destroy();
+    }
+
+private:
+    Action settle_;
+};
+
+struct SettledAtStart {
+    bool done = false;
+};
+
 } // namespace
+
+void forgetUnsettledMatch(Store& store) {
+    store.setInt(unsettled::competition, 0);
+}
+
+void settleUnsettledMatch(Scene& scene) {
+    if (std::exchange(scene.game().state<SettledAtStart>().done, true)) {
+        return;
+    }
+    Store& store = scene.game().store();
+    const int competition = store.getInt(unsettled::competition);
+    if (competition <= static_cast<int>(PlayedFor::quickMatch) || competition > static_cast<int>(PlayedFor::bigPrize)) {
+        return;
+    }
+    const PlayedMatch played{static_cast<PlayedFor>(competition), store.getInt(unsettled::stage)};
+    const int result = store.getInt(unsettled::result);
+    const Outcome outcome = result == static_cast<int>(Outcome::win)    ? Outcome::win
+                            : result == static_cast<int>(Outcome::draw) ? Outcome::draw
+                                                                        : Outcome::loss;
+    Object& holder = scene.add("unsettled match");
+    Rules rules = addRules(holder, competitionOf(played.competition));
+    const Outcomes outcomes = outcomesOf(scene, holder, rules, played);
+    holder.add<SettleOnce>(settling(scene.game(), outcomes.of(outcome)));
+}
 
 bool wireResults(Scene& scene, const ResultPanels& panels) {
     const PlayedMatch played = playedMatch(scene.game().store());
     if (played.competition == PlayedFor::quickMatch) {
         return false;
     }
+    // Until a button of its panel settles it, the match counts as lost, and from the whistle as it ended.
+    Store& store = scene.game().store();
+    store.setInt(unsettled::competition, static_cast<int>(played.competition));
+    store.setInt(unsettled::stage, played.stage);
+    store.setInt(unsettled::result, static_cast<int>(Outcome::loss));
     Object& holder = scene.add("result rules");
+    holder.add<ResultStands>();
     Rules rules = addRules(holder, competitionOf(played.competition));
     const Groups groups = groupsIn(panels);
     rules.video = &addMatchAdverts(scene, holder);
-    switch (played.competition) {
-    case PlayedFor::friendly:
-        wireFriendly(rules, groups);
-        break;
-    case PlayedFor::league:
-        wireLeague(scene, rules, groups, played.stage);
-        break;
-    case PlayedFor::jamhazfi:
-        wireCup<Cup::jamhazfi>(scene, rules, groups, played.stage);
-        break;
-    case PlayedFor::afc:
-        wireCup<Cup::afc>(scene, rules, groups, played.stage);
-        break;
-    case PlayedFor::national:
-        wireCup<Cup::national>(scene, rules, groups, played.stage);
-        break;
-    case PlayedFor::asiaNational:
-        wireCup<Cup::asiaNational>(scene, rules, groups, played.stage);
-        break;
-    case PlayedFor::bigPrize:
-        wireBigPrize(rules, groups, played.stage);
-        break;
-    case PlayedFor::quickMatch:
-        break;
-    }
+    const Outcomes outcomes = wireCompetition(scene, rules, groups, played);
+    askBeforeLeaving(scene, played, outcomes.loss);
     addStar(panels.playerWins.buttons, rules);
     if (const std::optional<Contest> contest = contestOf(played.competition)) {
         addGoalCounters(scene, *contest);

@@ -21,4 +21,10 @@ PlayedMatch playedMatch(const Store& store);
 /// counters. Nothing of the others is built. Returns false for a quick match, which has none of its own.
 bool wireResults(Scene& scene, const ResultPanels& panels);
 
+/// A competition's match stands once it is played. From its kick-off it counts as lost, from the final whistle as it
+/// ended, until a button of its result panel, or the pause's way to the menu, settles it. A match that a closed game
+/// left unsettled is settled in the first scene of the next run, as its panel's «ادامه» would have settled it.
+void settleUnsettledMatch(Scene& scene);
+void forgetUnsettledMatch(Store& store);
+
 } // namespace chaman

@@ -4,7 +4,7 @@
 #include "art/round_button.h"
 #include "art/stadium.h"
 #include "art/theme.h"
-#include "match/count_up.h"
+#include "match/game_controller_state.h"
 #include "match/heart_beat_animation_effect.h"
 #include "match/menu_controller.h"
 #include "platform/audio/audio_source.h"
@@ -19,6 +19,8 @@
 #include "shared/click.h"
 #include "shared/scene_names.h"
 
+#include <string>
+
 namespace chaman {
 
 namespace {
@@ -29,7 +31,8 @@ using match_layout::layer::button;
 constexpr Vec3 eye{0, 1.6F, -8.5F};
 constexpr Vec3 figureAt{0, 0.75F, 0};
 
-/// The stadium's big screen in the stands, with a stopwatch of seconds and hundredths that times the choice.
+/// The stadium's big screen in the stands: what is about to be played, a match of as many seconds as its clock
+/// counts down from.
 void bigScreen(Scene& scene) {
     Object& screen = scene.add("BigScreen", {10.2F, 7.3F, 14});
     screen.add<Renderer>(MeshBuilder()
@@ -39,16 +42,14 @@ void bigScreen(Scene& scene) {
                              .at({0, 0, -0.21F})
                              .quad({8.4F, 3.6F})
                              .mesh());
-    Object& clock = screen.addChild("clock", {0, -0.2F, -0.25F});
-    auto& digits =
-        clock.add<TextMesh>("00:00", TextStyle{.size = 1.5F, .color = palette::saffron, .weight = Weight::black});
     screen.addChild("title", {0, 1.25F, -0.25F})
-        .add<TextMesh>("زمان انتخاب", TextStyle{.size = 0.7F, .color = palette::cream, .weight = Weight::black});
-    // Under the digits, which pair is which: seconds on the left, hundredths on the right.
-    const TextStyle unit{.size = 0.45F, .color = palette::mist, .weight = Weight::bold};
-    screen.addChild("seconds", {-1.05F, -1.35F, -0.25F}).add<TextMesh>("ثانیه", unit);
-    screen.addChild("hundredths", {1.05F, -1.35F, -0.25F}).add<TextMesh>("صدم", unit);
-    screen.add<CountUp>().countcownText = digits;
+        .add<TextMesh>("بازی سریع", TextStyle{.size = 0.7F, .color = palette::cream, .weight = Weight::black});
+    const int seconds = GameControllerState{}.gameTime;
+    screen.addChild("length", {0, -0.2F, -0.25F})
+        .add<TextMesh>(std::to_string(seconds),
+                       TextStyle{.size = 1.5F, .color = palette::saffron, .weight = Weight::black});
+    screen.addChild("seconds", {0, -1.35F, -0.25F})
+        .add<TextMesh>("ثانیه", TextStyle{.size = 0.45F, .color = palette::mist, .weight = Weight::bold});
 }
 
 } // namespace
