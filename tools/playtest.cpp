@@ -189,8 +189,13 @@ private:
     }
 
     Json place(const Words& words) {
-        expectWords(words, 4, "place NAME X Y Z");
-        driver_.place(words[1], {toFloat(words[2]), toFloat(words[3]), toFloat(words[4])});
+        // The name may have spaces ("home 5"): the place is the last three words.
+        if (words.size() < 5) {
+            throw PlaytestError("usage: place NAME X Y Z");
+        }
+        const std::size_t x = words.size() - 3;
+        const Words name(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(x));
+        driver_.place(joinedFrom(name, 1), {toFloat(words[x]), toFloat(words[x + 1]), toFloat(words[x + 2])});
         return nullptr;
     }
 
