@@ -114,10 +114,11 @@ TEST_F(Theme, TheKeyboardsFocusWearsARingThatMovesWithIt) {
         return names;
     };
     EXPECT_THAT(ringed(), IsEmpty());
-    tapKey(Key::right);
+    // The page has a name field, whose line the arrows leave alone.
+    tapKey(Key::down);
     const std::vector<std::string> first = ringed();
     ASSERT_EQ(first.size(), 1U);
-    tapKey(Key::down);
+    tapKey(Key::tab);
     const std::vector<std::string> second = ringed();
     ASSERT_EQ(second.size(), 1U);
     EXPECT_NE(second, first);

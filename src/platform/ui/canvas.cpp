@@ -380,6 +380,7 @@ void Canvas::handleKeys() {
     }
     // A space typed into a field is a letter of it, not a press.
     const bool spacePresses = input().pressed(Key::space) && fieldWithKeyboard() == nullptr;
+
     const std::vector<Button*> buttons = reachableButtons();
     // The topmost first, so that a panel's back button wins over the page's beneath it.
     for (auto each = buttons.rbegin(); each != buttons.rend(); ++each) {
@@ -398,8 +399,14 @@ void Canvas::handleKeys() {
         {Key::up, {0, -1}},
         {Key::down, {0, 1}},
     }};
+    if (input().pressed(Key::tab)) {
+        focusNextInReadingOrder();
+        return;
+    }
+    // Along a line the arrows belong to the field being typed into; they leave it only up or down.
+    const bool typing = fieldWithKeyboard() != nullptr;
     for (const auto& [key, direction] : arrows) {
-        if (input().pressed(key)) {
+        if (input().pressed(key) && !(typing && direction.y == 0)) {
             moveFocus(direction);
             return;
         }
@@ -437,16 +444,7 @@ void Canvas::moveFocus(Vec2 direction) {
     const auto placedOfButton = [&](const Button* button) { return placedOf(button->object(), placed); };
     Button* current = focus_.get();
     if (!current || std::ranges::find(buttons, current) == buttons.end() || direction == Vec2{0}) {
-        // The keyboard starts on the preferred button, or else on the first in reading order.
-        Button* start = nullptr;
-        for (Button* each : buttons) {
-            if (!start || (each->preferred() && !start->preferred()) ||
-                (each->preferred() == start->preferred() &&
-                 readsBefore(*placedOfButton(each), *placedOfButton(start)))) {
-                start = each;
-            }
-        }
-        setFocus(start);
+        setFocus(startingFocus(buttons, placed));
         return;
     }
     const Vec2 from = placedOfButton(current)->rect.centre();
@@ -470,6 +468,44 @@ void Canvas::moveFocus(Vec2 direction) {
         setFocus(best);
         reach(*best, true);
     }
+}
+
+Button* Canvas::startingFocus(const std::vector<Button*>& buttons, const std::vector<Placed>& placed) const {
+    // A question of two answers starts on the one that backs out, so that a stray Enter never quits or spends.
+    if (buttons.size() == 2) {
+        for (Button* each : buttons) {
+            if (each->shortcut() == Key::escape && !buttons.front()->preferred() && !buttons.back()->preferred()) {
+                return each;
+            }
+        }
+    }
+    // Otherwise the preferred button, or else the first in reading order.
+    Button* start = nullptr;
+    for (Button* each : buttons) {
+        if (!start || (each->preferred() && !start->preferred()) ||
+            (each->preferred() == start->preferred() &&
+             readsBefore(*placedOf(each->object(), placed), *placedOf(start->object(), placed)))) {
+            start = each;
+        }
+    }
+    return start;
+}
+
+void Canvas::focusNextInReadingOrder() {
+    std::vector<Button*> buttons = reachableButtons();
+    if (buttons.empty()) {
+        return;
+    }
+    const std::vector<Placed> placed = layout();
+    std::ranges::stable_sort(buttons, [&](const Button* a, const Button* b) {
+        return readsBefore(*placedOf(a->object(), placed), *placedOf(b->object(), placed));
+    });
+    const auto current = std::ranges::find(buttons, focus_.get());
+    Button* next = current == buttons.end()              ? startingFocus(buttons, placed)
+                   : std::next(current) == buttons.end() ? buttons.front()
+                                                         : *std::next(current);
+    setFocus(next);
+    reach(*next, true);
 }
 
 void Canvas::setFocus(Button* button) {

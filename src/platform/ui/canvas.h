@@ -85,6 +85,10 @@ private:
     void handleKeys();
     void handleTyping();
     void moveFocus(Vec2 direction);
+    /// Where the keyboard's focus starts among the buttons that can be reached.
+    Button* startingFocus(const std::vector<Button*>& buttons, const std::vector<Placed>& placed) const;
+    /// Tab: the next button in reading order, round to the first.
+    void focusNextInReadingOrder();
     /// Enter's press: the focused button, or else what the screen offers first.
     void pressChosen(const std::vector<Button*>& buttons);
     void setFocus(Button* button);

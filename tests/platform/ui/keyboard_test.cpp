@@ -1,5 +1,7 @@
 #include "ui_fixture.h"
 
+#include "platform/ui/input_field.h"
+
 namespace chaman::ui {
 namespace {
 
@@ -85,6 +87,35 @@ TEST_F(KeyboardTest, AShortcutPressesItsButtonWheneverAFingerCould) {
     shade.hide();
     tapKey(Key::escape);
     EXPECT_THAT(pressed, ElementsAre("below", "panel.back", "left"));
+}
+
+TEST_F(KeyboardTest, TabWalksTheButtonsInReadingOrderAndComesRound) {
+    for (Button* expected : {right, middle, left, below, right}) {
+        tapKey(Key::tab);
+        EXPECT_EQ(canvas().focus(), expected) << "expected " << expected->object().name();
+    }
+}
+
+TEST_F(KeyboardTest, AQuestionOfTwoAnswersStartsOnTheOneThatBacksOut) {
+    Object& shade = cover(screen());
+    button(shade, "yes", topRight(200, 300, {160, 80}));
+    Button& no = button(shade, "no", topLeft(200, 300, {160, 80})).setShortcut(Key::escape);
+    game.runFrame();
+    tapKey(Key::enter);
+    EXPECT_EQ(canvas().focus(), &no);
+    EXPECT_THAT(pressed, IsEmpty());
+}
+
+TEST_F(KeyboardTest, AlongTheLineTheArrowsBelongToTheFieldBeingTypedInto) {
+    Object& object = addFrame(screen(), topStrip(40, 60, 200), "field");
+    Label& label = addFrame(object, fill(), "text").add<Label>("", TextStyle{});
+    object.add<InputField>({.label = label});
+    game.runFrame();
+    tapKey(Key::right);
+    tapKey(Key::left);
+    EXPECT_EQ(canvas().focus(), nullptr);
+    tapKey(Key::down);
+    EXPECT_NE(canvas().focus(), nullptr);
 }
 
 TEST_F(KeyboardTest, NothingIsFocusedWhenNoButtonCanBePressed) {
