@@ -112,6 +112,7 @@ void ShootDebug::OnChangeSpeedZ(float val) {
 void ShootDebug::OnChange_SlideSpeedZ(float val) {
     if (Shoot* shoot = Shoot::shared(game()).share.get()) {
         shoot->_zVelocity = lerp(shoot->_speedMin, shoot->_speedMax, val);
+        shoot->_speedChosen = true;
     }
     showSpeed();
 }

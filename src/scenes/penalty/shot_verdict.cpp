@@ -26,6 +26,7 @@ constexpr std::string_view readyWord = "آماده باش!";
 struct Flight {
     bool keeperTouched = false;
     bool postHit = false;
+    bool wallHit = false;
 };
 
 std::string_view word(bool isGoal, Area area, const Flight& flight, bool keeping) {
@@ -37,6 +38,9 @@ std::string_view word(bool isGoal, Area area, const Flight& flight, bool keeping
     }
     if (flight.keeperTouched) {
         return keeping ? "مهار کردی!" : "دروازه‌بان گرفت";
+    }
+    if (flight.wallHit) {
+        return "به دیوار خورد";
     }
     return flight.postHit ? "به تیر خورد" : "بیرون رفت";
 }
@@ -63,6 +67,7 @@ void addShotVerdict(Scene& scene) {
     });
     Shoot::shared(game).EventOnCollisionEnter.subscribe(plate, [flight](const Contact& contact) {
         flight->postHit = flight->postHit || contact.other.object().hasTag("Obstacle");
+        flight->wallHit = flight->wallHit || tagOf(contact.other) == "Wall";
     });
     // Before each of the computer's kicks at the user, a word that it comes.
     const auto ready = [&plate, &text](bool computerKeeps) {
