@@ -93,3 +93,41 @@ TEST(PenaltyMatchEnd, TheResultWhistlesAndItsButtonsComeWithItsCard) {
 
 } // namespace
 } // namespace chaman
+
+namespace chaman {
+namespace {
+
+/// The referee whistles once for each kick of a penalty, the match's first kick being its start; the final whistle
+/// comes only with the result. Shooting practice, where the player kicks when he likes, has no whistle.
+TEST(PenaltyMatchEnd, TheRefereeWhistlesOnceForEachKickAndTheEndOnlyAtTheEnd) {
+    for (const auto& [scene, whistles] : {std::pair{"GameP", 1}, std::pair{"GameG", 1}, std::pair{"GameS", 0}}) {
+        Journey journey;
+        journey.startAsNewPlayer();
+        journey.press("menu.training");
+        journey.game().audio().takeStarted();
+        journey.press(scene == std::string_view("GameP")   ? "training.match"
+                      : scene == std::string_view("GameG") ? "training.keep"
+                                                           : "training.shoot");
+        journey.wait(0.5F);
+        const std::vector<std::string> opening = journey.game().audio().takeStarted();
+        EXPECT_EQ(std::ranges::count(opening, "whistle/start"), whistles) << scene;
+        EXPECT_THAT(opening, testing::Not(testing::Contains("whistle/end"))) << scene;
+        if (whistles == 0) {
+            continue;
+        }
+        // The next kick's turn.
+        DemoShoot* demo = DemoShoot::shared(journey.game()).share.get();
+        if (demo) {
+            demo->OnClick_NewTurnRandomPosition();
+        } else {
+            auto& logic = journey.find("Match").get<SimpleMatchLogic>();
+            logic._count = 1;
+            logic.NextTurn();
+        }
+        journey.runFrames(2);
+        EXPECT_EQ(std::ranges::count(journey.game().audio().takeStarted(), "whistle/start"), 1) << scene;
+    }
+}
+
+} // namespace
+} // namespace chaman

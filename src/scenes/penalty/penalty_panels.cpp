@@ -343,11 +343,12 @@ void buildMatchPanel(Scene& scene, int rounds, const KeeperButtons& keeper, Obje
         .prefer();
     // Not in the exit's red, which the loss's card is.
     exitButton(buttons, ui::centre(-150, 80, {120, 88}), exit, art::Tone::normal);
+    // Hidden before its ending is added, which would otherwise end the match as the scene is built.
+    result.hide();
     result.add<MatchEnd>({.hint = hint, .keeper = keeper, .logic = logic, .buttons = buttons});
     if (Object* panel = scene.root().findDescendant("KeeperPanel")) {
         panel->get<KeeperSteps>().setMenu(result);
     }
-    result.hide();
 }
 
 KeeperButtons buildKeeperButtons(Scene& scene) {
