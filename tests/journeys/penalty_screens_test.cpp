@@ -1,7 +1,10 @@
 #include "support/journey.h"
 
+#include "penalty/drivers.h"
 #include "penalty/goal_determine.h"
 #include "penalty/goal_keeper_horizontal_fly.h"
+#include "penalty/shoot.h"
+#include "penalty/switch_camera.h"
 #include "platform/graphics/camera.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
@@ -40,6 +43,40 @@ TEST(PenaltyScreens, NoControlCoversTheBallOnTheSpotAtEitherSize) {
                 const Vec2 pixel = Vec2{centre.x, centre.y} + offset * (1.5F * radius);
                 EXPECT_FALSE(scene.canvas().blocks(pixel))
                     << sceneName << " at " << size << ": something covers the ball near " << pixel.x << ", " << pixel.y;
+            }
+        }
+    }
+}
+
+/// From behind the goal the whole goal stays in the picture wherever the ball stands, the keeper is solid, and the
+/// ball on its spot shows beside him rather than behind him.
+TEST(PenaltyScreens, TheKeepersViewShowsTheWholeGoalAndTheBallPastASolidKeeper) {
+    for (const int height : {720, 1080}) {
+        for (const Vec2& spot : {Vec2{0, -20}, Vec2{-14, -17}, Vec2{14, -28}, Vec2{-6, -30}, Vec2{9, -19}}) {
+            Journey journey({.width = height * 16 / 9, .height = height});
+            journey.load("GameG");
+            journey.wait(0.2F);
+            Shoot& ball = *Shoot::shared(journey.game()).share;
+            ball.setBallPositionX(spot.x);
+            ball.setBallPositionZ(spot.y);
+            DemoShoot::shared(journey.game()).share->Reset(false);
+            journey.runFrames(30);
+            const std::string where =
+                std::to_string(height) + "p, spot " + std::to_string(spot.x) + ", " + std::to_string(spot.y);
+            const float width = static_cast<float>(height) * 16 / 9;
+            for (const char* post : {"PostLeft", "PostRight"}) {
+                const Vec2 at = *journey.screenPoint(journey.find(post));
+                EXPECT_GT(at.x, 0) << where << ": " << post;
+                EXPECT_LT(at.x, width) << where << ": " << post;
+            }
+            const Vec2 ballAt = *journey.screenPoint(journey.find("Ball"));
+            const Vec2 keeperAt = *journey.screenPoint(journey.find("Keeper"));
+            EXPECT_GT(ballAt.y, 0) << where;
+            EXPECT_GT(std::abs(ballAt.x - keeperAt.x), 0.1F * static_cast<float>(height)) << where << ": behind him";
+            const SwitchCamera::Settings& view = SwitchCamera::shared(journey.game()).share->s;
+            for (const MaterialPtr& material : {view._matGK1, view._matGK2, view._matGK3}) {
+                EXPECT_EQ(material->blend, Blend::opaque) << where;
+                EXPECT_FLOAT_EQ(material->color.a, 1) << where;
             }
         }
     }
