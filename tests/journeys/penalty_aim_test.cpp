@@ -142,7 +142,7 @@ TEST(PenaltyAim, TheShotSpeedSetOnTheCardStaysForTheNextTurnsWhereverTheBallStan
     journey.runFrames(1);
     journey.touch(2, Touch::Phase::ended, knob + Vec2{track.width, 0});
     journey.runFrames(2);
-    ASSERT_THAT(journey.labels(), testing::Contains("30.0 م/ث"));
+    ASSERT_THAT(journey.labels(), testing::Contains("30\u066b0 م/ث"));
     // A kick, the turn that follows by itself, a new spot by hand and one of the distance slider.
     const Vec2 left = practice.onScreen("PostLeft");
     const Vec2 right = practice.onScreen("PostRight");
@@ -150,9 +150,9 @@ TEST(PenaltyAim, TheShotSpeedSetOnTheCardStaysForTheNextTurnsWhereverTheBallStan
     ASSERT_TRUE(practice.ball()._isShoot);
     practice.outcome();
     journey.wait(3);
-    EXPECT_THAT(journey.labels(), testing::Contains("30.0 م/ث")) << "after the kick's turn";
+    EXPECT_THAT(journey.labels(), testing::Contains("30\u066b0 م/ث")) << "after the kick's turn";
     journey.press("shoot.new");
-    EXPECT_THAT(journey.labels(), testing::Contains("30.0 م/ث")) << "at a new spot";
+    EXPECT_THAT(journey.labels(), testing::Contains("30\u066b0 م/ث")) << "at a new spot";
     const ScreenRect depth = journey.where("tuning.distance");
     journey.touch(2, Touch::Phase::began, {depth.x + depth.width / 2, depth.y + depth.height / 2});
     journey.runFrames(1);
@@ -160,7 +160,7 @@ TEST(PenaltyAim, TheShotSpeedSetOnTheCardStaysForTheNextTurnsWhereverTheBallStan
     journey.runFrames(1);
     journey.touch(2, Touch::Phase::ended, {depth.x + 10, depth.y + depth.height / 2});
     journey.runFrames(2);
-    EXPECT_THAT(journey.labels(), testing::Contains("30.0 م/ث")) << "with the ball moved nearer";
+    EXPECT_THAT(journey.labels(), testing::Contains("30\u066b0 م/ث")) << "with the ball moved nearer";
     EXPECT_FLOAT_EQ(practice.ball()._zVelocity, 30);
 }
 

@@ -91,10 +91,11 @@ struct Wording {
 /// the match, whose they are.
 TEST(PenaltyScreens, EachPracticeSaysHowToPlayAndWhatItsNumbersCount) {
     const std::vector<Wording> table{
-        {"GameS", {"انگشت یا موس", "همین\u200cجا"}},
+        // The space bar by its name, not by the distance that the tuning card speaks of.
+        {"GameS", {"انگشت یا موس", "از توپ تا دروازه", "کلید فاصله و جهت\u200cها", "همین\u200cجا"}},
         {"GameG", {"دکمه‌ها یا کلیدهای چپ و راست"}},
         {"GameP",
-         {"دور", "از 5", "انگشت یا موس", "شما", "رایانه", std::string(TrainerClubNames.at(1)->label),
+         {"دور", "از 5", "انگشت یا موس", "کلید فاصله", "شما", "رایانه", std::string(TrainerClubNames.at(1)->label),
           std::string(TrainerClubNames.at(2)->label)}},
         {"GameW",
          {"هم شوت می‌زند و هم دروازه را می‌گیرد", "شوت‌زن",

@@ -42,7 +42,7 @@ Object& matchHint(Scene& scene) {
     const auto show = [&hint](bool userShoots) {
         hint.setText(
             userShoots
-                ? "نوبت توست: با انگشت یا موس رو به دروازه بکش یا فاصله را بزن"
+                ? "نوبت توست: با انگشت یا موس از توپ تا دروازه بکش، یا کلید فاصله"
                 : "نوبت رایانه است: با دکمه‌ها یا کلیدهای چپ و راست جابه‌جا شو");
     };
     show(true);
@@ -192,7 +192,9 @@ void heading(Object& screen, std::string_view text) {
 
 void buildShootingButtons(Scene& scene, DemoShoot& demo, RecordDebug& record, AutoResetAfterShootFinish& autoReset) {
     Object& screen = scene.screen();
-    heading(screen, "با انگشت یا موس رو به دروازه بکش یا فاصله را بزن");
+    heading(
+        screen,
+        "با انگشت یا موس از توپ تا دروازه بکش، یا کلید فاصله و جهت‌ها");
     // A pair in each bottom corner, so that the ball on the spot between them stays in sight and the tuning card
     // above the left pair folds out clear of it.
     constexpr Vec2 size{176, 80};
@@ -282,9 +284,9 @@ void buildComputerShotTuning(Scene& scene) {
     });
     curve.slider.changed.subscribe(ai, [&ai](float val) { ai.onChange_CurveLevel(val); });
     difficulty.slider.changed.subscribe(ai, [&ai](float val) { ai.onChange_Difficulty(val); });
-    // The bend and the difficulty are shares of their most; each row shows its figure from the start.
+    // The bend and the difficulty are shares of their most, in hundredths; each row shows its figure from the start.
     for (const TuningPanel::Row& row : {curve, difficulty}) {
-        const auto show = [&value = row.value](float val) { value.setText(fmt::format("{:.2f}", val)); };
+        const auto show = [&value = row.value](float val) { value.setText(fmt::format("{:.0f}٪", val * 100)); };
         show(row.slider.value());
         row.slider.changed.subscribe(row.value, show);
     }
