@@ -131,3 +131,49 @@ TEST(PenaltyMatchEnd, TheRefereeWhistlesOnceForEachKickAndTheEndOnlyAtTheEnd) {
 
 } // namespace
 } // namespace chaman
+
+namespace chaman {
+namespace {
+
+/// The exit gives up a match under way only once the player says so, and the match stands still while he is asked;
+/// before the first kick and after the result it leaves at once.
+TEST(PenaltyMatchEnd, LeavingAMatchUnderWayAsksFirst) {
+    const auto toMatch = [](Journey& journey) {
+        journey.startAsNewPlayer();
+        journey.press("menu.training");
+        journey.press("training.match");
+    };
+    {
+        Journey journey;
+        toMatch(journey);
+        journey.press("exit");
+        EXPECT_EQ(journey.scene().name(), "Menu") << "nothing to give up before the first kick";
+    }
+    Journey journey;
+    toMatch(journey);
+    auto& logic = journey.find("Match").get<SimpleMatchLogic>();
+    logic.setCountGoalMe(1);
+    logic._count = 2;
+    logic.NextTurn();
+    journey.runFrames(2);
+    journey.press("exit");
+    ASSERT_EQ(journey.scene().name(), "GameP");
+    EXPECT_TRUE(journey.shows("بازی را نیمه‌کاره رها می‌کنی؟"));
+    EXPECT_FLOAT_EQ(journey.scene().clock().scale(), 0) << "the match stands still";
+    journey.press("confirm.no");
+    EXPECT_EQ(journey.scene().name(), "GameP");
+    EXPECT_FLOAT_EQ(journey.scene().clock().scale(), 1);
+    EXPECT_EQ(logic.CountGoalMe(), 1);
+    journey.key(Key::escape, true);
+    journey.runFrames(1);
+    journey.key(Key::escape, false);
+    journey.runFrames(30);
+    EXPECT_TRUE(journey.shows("بازی را نیمه‌کاره رها می‌کنی؟"))
+        << "Escape asks as the exit does";
+    journey.press("confirm.yes");
+    journey.wait(1);
+    EXPECT_EQ(journey.scene().name(), "Menu");
+}
+
+} // namespace
+} // namespace chaman

@@ -5,6 +5,7 @@
 #include "penalty/goal_keeper_horizontal_fly.h"
 #include "penalty/panels.h"
 #include "penalty/recording.h"
+#include "penalty/slow_motion.h"
 #include "penalty/sound_manager.h"
 #include "platform/audio/audio.h"
 #include "platform/graphics/camera.h"
@@ -129,6 +130,39 @@ private:
     Settings s;
 };
 
+/// Leaving a match under way gives it up, so the exit asks first, and the match stands still while it does. Before
+/// the first kick and once the result is up it leaves at once.
+class LeaveAsks : public Component {
+public:
+    struct Settings {
+        Ref<SimpleMatchLogic> logic;
+        Ref<Object> result;
+        Ref<ui::SlidePanel> question;
+    };
+
+    explicit LeaveAsks(Settings settings) : s(std::move(settings)) {}
+
+    /// Whether it asked, rather than let the exit leave.
+    bool ask() {
+        if (!s.logic || !s.question || s.logic->_count == 0 || (s.result && s.result->shown())) {
+            return false;
+        }
+        if (SlowMotion* slow = SlowMotion::shared(game()).share.get()) {
+            slow->pause();
+        }
+        s.question->open();
+        return true;
+    }
+    void resume() {
+        if (SlowMotion* slow = SlowMotion::shared(game()).share.get()) {
+            slow->unPause();
+        }
+    }
+
+private:
+    Settings s;
+};
+
 /// Open, the card would cover the goal's top corner in the keeper's view: it folds while the user keeps and comes back
 /// for his kick if it was open.
 void foldWhileUserKeeps(Scene& scene, Object& card) {
@@ -180,6 +214,12 @@ MatchScore matchScore(Scene& scene, int rounds) {
     auto& round = art::label(pill, ui::centre(0, 0, {44, 56}), "1", small);
     art::label(pill, ui::left(18, 0, {64, 56}), fmt::format("از {}", rounds), small);
     return {.user = me, .computer = ai, .round = round};
+}
+
+/// The advert of a break, then back to the menu.
+void leaveBy(Object& exit) {
+    exit.get<BannerAni1>().Show();
+    exit.get<TamarkozInGame>().FinishGame();
 }
 
 } // namespace
@@ -348,6 +388,11 @@ void buildMatchPanel(Scene& scene, int rounds, const KeeperButtons& keeper, Obje
     // Hidden before its ending is added, which would otherwise end the match as the scene is built.
     result.hide();
     result.add<MatchEnd>({.hint = hint, .keeper = keeper, .logic = logic, .buttons = buttons});
+    art::Confirmation asked =
+        art::confirmation(screen, "ترک بازی", "بازی را نیمه‌کاره رها می‌کنی؟");
+    auto& asks = exit.add<LeaveAsks>({.logic = logic, .result = result, .question = asked.dialog.panel});
+    asked.yes.then([&exit] { leaveBy(exit); });
+    asked.no.then([&asks] { asks.resume(); });
     if (Object* panel = scene.root().findDescendant("KeeperPanel")) {
         panel->get<KeeperSteps>().setMenu(result);
     }
@@ -396,12 +441,12 @@ void addClicks(Object& screen) {
 }
 
 void exitButton(Object& parent, ui::Box box, Object& exit, art::Tone tone) {
-    auto& leave = exit.get<TamarkozInGame>();
-    auto& breakAdvert = exit.get<BannerAni1>();
-    art::button(parent, "exit", box, {"", "exit", tone})
-        .setShortcut(Key::escape)
-        .then(breakAdvert, &BannerAni1::Show)
-        .then([&leave] { leave.FinishGame(); });
+    art::button(parent, "exit", box, {"", "exit", tone}).setShortcut(Key::escape).then([&exit] {
+        auto* asks = exit.find<LeaveAsks>();
+        if (!asks || !asks->ask()) {
+            leaveBy(exit);
+        }
+    });
 }
 
 } // namespace chaman::rig

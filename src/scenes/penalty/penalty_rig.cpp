@@ -341,8 +341,9 @@ void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
         scene.add("KeyShot").add<KeyShot>();
     }
     Object& exit = buildExit(scene);
-    buildModeEnd(scene, mode, keeperButtons, exit);
+    // The verdict's word under the match's result and its question.
     addShotVerdict(scene);
+    buildModeEnd(scene, mode, keeperButtons, exit);
     addClicks(scene.screen());
 }
 
