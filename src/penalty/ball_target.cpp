@@ -3,8 +3,10 @@
 #include "penalty/goal_determine.h"
 #include "penalty/shoot.h"
 #include "platform/physics/body.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/game.h"
 #include "platform/scene/object.h"
+#include "platform/scene/scene.h"
 
 #include <algorithm>
 
@@ -51,7 +53,12 @@ void BallTarget::onStep() {
         const float facing = glm::dot(direction, normal);
         if (facing != 0) {
             const float t = glm::dot(_endPoint->position() - at, normal) / facing;
-            const Vec3 crossing = at + direction * t;
+            Vec3 crossing = at + direction * t;
+            // A lifted ball falls on its way: the keeper reaches where it will cross, not where its line points.
+            const float seconds = t / glm::length(velocity);
+            if (seconds > 0 && _ballRigidBody->gravity()) {
+                crossing += scene().physics().gravity() * (seconds * seconds / 2);
+            }
             _ballTarget->setPosition(
                 {std::clamp(crossing.x, -widest, widest), std::clamp(crossing.y, 0.0F, highest), crossing.z});
         } else {

@@ -18,6 +18,8 @@ namespace chaman {
 namespace {
 constexpr float pitchDown = 6;
 constexpr float backCameraDistance = 10;
+constexpr float backCameraAside = 1.4F;
+constexpr float backCameraAim = 1.1F;
 constexpr float followSeconds = 3;
 constexpr float introSeconds = 6;
 constexpr Vec3 introStart{0, 1.5F, -60};
@@ -79,9 +81,14 @@ void CameraManager::resetPosition() {
     s._cameraMain->setPosition({b.x + behind * std::sin(heading), s.cameraMainY, b.z + behind * std::cos(heading)});
     s._cameraMain->setRotation(euler({pitchDown, glm::degrees(heading), 0}));
     if (s._cameraBack) {
+        // A little aside from the line through the goal's middle, so that the keeper in front does not hide the ball.
+        const Vec3 aside{std::cos(heading), 0, -std::sin(heading)};
         s._cameraBack->setPosition(
-            {backCameraDistance * std::sin(heading), s.yBackCamera, backCameraDistance * std::cos(heading)});
-        s._cameraBack->setRotation(lookRotation(ball->object().position() - s._cameraBack->position()));
+            Vec3{backCameraDistance * std::sin(heading), s.yBackCamera, backCameraDistance * std::cos(heading)} +
+            aside * backCameraAside);
+        // Turned to the goal's middle, which keeps the whole goal in the picture wherever the ball stands; the ball
+        // shows beyond it, clear of the keeper.
+        s._cameraBack->setRotation(lookRotation(Vec3{0, backCameraAim, 0} - s._cameraBack->position()));
     }
 }
 

@@ -19,7 +19,7 @@ constexpr float hipHalf = 0.11F;
 constexpr float headAbove = 0.24F;
 /// The share of a dive in which the body flies out; the rest it holds, then falls.
 constexpr float flight = 0.55F;
-constexpr float holdUntil = 0.85F;
+constexpr float holdUntil = 0.97F;
 /// The share of getting up that he still lies on the grass.
 constexpr float lying = 0.6F;
 

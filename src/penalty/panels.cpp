@@ -25,21 +25,30 @@ void show(const Ref<Text>& label, const std::string& text) {
     }
 }
 
-/// A length in Persian: the figure and the metre's letter, without leading zeros.
-std::string metres(float value) {
-    return fmt::format("{:.2f} م", value);
+/// A figure with `places` decimals and the Persian decimal sign.
+std::string figure(float value, int places) {
+    std::string text = fmt::format("{:.{}f}", value, places);
+    if (const auto dot = text.find('.'); dot != std::string::npos) {
+        text.replace(dot, 1, "٫");
+    }
+    return text;
 }
 
-/// The ball's side from the goal's middle as the shooter sees it: +x is his right.
+/// A length in Persian: the figure and the metre's letter.
+std::string metres(float value) {
+    return figure(value, 1) + " م";
+}
+
+/// The ball's side from the goal's middle as the shooter sees it, to the whole metre: +x is his right.
 std::string sideways(float x) {
-    if (std::abs(x) < 0.005F) {
+    if (std::abs(x) < 0.5F) {
         return "وسط";
     }
-    return fmt::format("{:.1f} م {}", std::abs(x), x > 0 ? "راست" : "چپ");
+    return fmt::format("{} م {}", figure(std::abs(x), 0), x > 0 ? "راست" : "چپ");
 }
 
 std::string speed(float value) {
-    return fmt::format("{:.1f} م/ث", value);
+    return figure(value, 1) + " م/ث";
 }
 
 constexpr float longestControlLimit = 10;
@@ -112,6 +121,7 @@ void ShootDebug::OnChangeSpeedZ(float val) {
 void ShootDebug::OnChange_SlideSpeedZ(float val) {
     if (Shoot* shoot = Shoot::shared(game()).share.get()) {
         shoot->_zVelocity = lerp(shoot->_speedMin, shoot->_speedMax, val);
+        shoot->_speedChosen = true;
     }
     showSpeed();
 }

@@ -2,6 +2,7 @@
 
 #include "penalty/camera_manager.h"
 #include "penalty/drivers.h"
+#include "penalty/goal_keeper.h"
 #include "penalty/goal_keeper_horizontal_fly.h"
 #include "penalty/shoot.h"
 #include "penalty/sound_manager.h"
@@ -12,6 +13,8 @@
 #include "platform/scene/object.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace chaman {
 
@@ -41,6 +44,12 @@ void ShootRecord::onCreate() {
 void ShootRecord::onStart() {
     Shoot::shared(game()).EventShoot.subscribe(*this, [this] { OnShoot(); });
     Shoot::shared(game()).EventDidPrepareNewTurn.subscribe(*this, [this] { OnPreparedNextTurn(); });
+    GoalKeeper::shared(game()).EventBallHitGK.subscribe(*this, [this] {
+        const std::size_t frame = ballRecordPosRot.size();
+        if (shouldCapture && (keeperTouches.empty() || keeperTouches.back() != frame)) {
+            keeperTouches.push_back(frame);
+        }
+    });
 }
 
 void ShootRecord::OnShoot() {
@@ -49,6 +58,7 @@ void ShootRecord::OnShoot() {
     }
     ballRecordPosRot.clear();
     ballRecordSpeed.clear();
+    keeperTouches.clear();
     shouldCapture = true;
     recorded = true;
 }
@@ -86,6 +96,11 @@ void ShootRecord::replayStep() {
     const auto index = static_cast<std::size_t>(_index);
     const BallDataRecord& entry = ballRecordPosRot[index];
     ++_index;
+    if (std::ranges::find(keeperTouches, index) != keeperTouches.end()) {
+        if (SoundManager* sound = SoundManager::shared(game()).share.get()) {
+            sound->playSoundSFX(SOUND_NAME::GoalKeeper_Catch);
+        }
+    }
     ball->object().setPosition(entry.speed);
     ball->object().setRotation(euler(entry.angularSpeed));
     // The body keeps simulating between the frames; at the recorded speed it does not fall away from the flight.

@@ -43,6 +43,8 @@ public:
     Vec3 posBallReplay{0};
     int _index = 0;
     bool recorded = false; ///< A kick has been recorded since the scene began.
+    /// The recorded frames in which the ball met the keeper, so that the replay is heard touching him too.
+    std::vector<std::size_t> keeperTouches;
 
     void OnShoot();
     void OnPreparedNextTurn();

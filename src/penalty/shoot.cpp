@@ -34,6 +34,34 @@ constexpr float trailGap = 0.1F;
 /// minDistance is 100 pixels on a screen this high.
 constexpr float referenceHeight = 960;
 constexpr float degreesPerRadian = 57.29578F;
+/// Below this drag a second the air is taken as still.
+constexpr float dragless = 1e-4F;
+/// The shortest way forward that a kick may have to its aim, in metres.
+constexpr float minimumReach = 0.5F;
+
+/// How far a unit of speed carries a body in `seconds` when its speed falls by e^-drag a second.
+float travelled(float drag, float seconds) {
+    return drag > dragless ? (1 - std::exp(-drag * seconds)) / drag : seconds;
+}
+
+/// Where the ray under the finger crosses the goal line's plane, the ball's height at the least. A finger on the grass
+/// short of the goal aims along the ground, through the point under it, to the line. None when the ray never heads
+/// for the goal.
+std::optional<Vec3> aimOf(const Ray& ray, Vec3 ball) {
+    if (ray.direction.z < 1e-3F) {
+        return std::nullopt;
+    }
+    const Vec3 onLine = ray.at(-ray.origin.z / ray.direction.z);
+    if (onLine.y >= ballHeight || ray.direction.y >= 0) {
+        return Vec3{onLine.x, std::max(onLine.y, ballHeight), 0};
+    }
+    const Vec3 onGrass = ray.at(-ray.origin.y / ray.direction.y);
+    const Vec2 way{onGrass.x - ball.x, onGrass.z - ball.z};
+    if (way.y < 1e-3F) {
+        return std::nullopt;
+    }
+    return Vec3{ball.x + way.x * -ball.z / way.y, ballHeight, 0};
+}
 } // namespace
 
 Shoot::Shared& Shoot::shared(Game& game) {
@@ -120,8 +148,11 @@ void Shoot::reset(float x, float z) {
         const Vec3 marker = _ballTarget->position();
         _ballTarget->setPosition({0, marker.y, marker.z});
     }
-    const float distance = std::abs(_ballParent ? _ballParent->toLocal(object().position()).z : z);
-    _zVelocity = lerp(_speedMin, _speedMax, (distance - _distanceMinZ) / (_distanceMaxZ - _distanceMinZ));
+    // The speed that the player set stays for every spot; else it grows with the distance.
+    if (!_speedChosen) {
+        const float distance = std::abs(_ballParent ? _ballParent->toLocal(object().position()).z : z);
+        _zVelocity = lerp(_speedMin, _speedMax, (distance - _distanceMinZ) / (_distanceMaxZ - _distanceMinZ));
+    }
     events.EventChangeSpeedZ.raise(_zVelocity);
     events.EventDidPrepareNewTurn.raise();
 }
@@ -148,50 +179,87 @@ void Shoot::calculateFactors() {
 
 void Shoot::mouseBegin(Vec3 pos) {
     _curPos = _prePos = beginPos = pos;
+    _swipeBegan = _lastMoved = clock().frames();
 }
 
 void Shoot::mouseMove(Vec3 pos) {
     if (glm::length(pos - _curPos) < 1e-5F) {
+        // A finger that rests at the swipe's end kicks, and may go on to bend the ball.
+        const auto rested = static_cast<float>(clock().frames() - _lastMoved) * Clock::frameLength;
+        if (!_isShoot && rested >= restSeconds) {
+            kickSwipe();
+        }
         return;
     }
     _prePos = _curPos;
     _curPos = pos;
     if (!_isShoot) {
-        launch(pos - beginPos);
+        _lastMoved = clock().frames();
     } else {
         afterTouch();
     }
 }
 
-void Shoot::kickTowards(Vec2 pixel, float lift) {
+void Shoot::mouseEnd() {
+    if (!_isShoot) {
+        kickSwipe();
+    }
+}
+
+void Shoot::kickSwipe() {
+    const Vec3 swipe = _curPos - beginPos;
+    const auto seconds = static_cast<float>(std::max(1L, _lastMoved - _swipeBegan)) * Clock::frameLength;
+    launch(swipe, swipeSpeed(swipe, seconds));
+}
+
+float Shoot::swipeSpeed(Vec3 swipe, float seconds) const {
+    const float pace = glm::length(swipe) / std::max(seconds, Clock::frameLength) / std::max(screenHeight, 1.0F);
+    const float share = lerp(softestShare, hardestShare, (pace - softestPace) / (hardestPace - softestPace));
+    return std::clamp(_zVelocity * share, _speedMin, _speedMax);
+}
+
+void Shoot::kickTowards(Vec2 pixel) {
     if (!_isShooting || !_enableTouch || _isInTutorial || _isShoot || _swipeId) {
         return;
     }
-    // A brisk swipe: twice the shortest that counts, for a shot that lifts a little.
-    const Vec3 swipe{0, 2 * minDistance * lift, 0};
+    // As a swipe of twice the shortest that counts, ending at that pixel.
+    const Vec3 swipe{0, 2 * minDistance, 0};
     _curPos = _prePos = Vec3{pixel, 0};
     beginPos = _curPos - swipe;
-    launch(swipe);
+    launch(swipe, _zVelocity);
 }
 
-void Shoot::launch(Vec3 swipe) {
-    if (swipe.y <= 0 || glm::length(swipe) < minDistance || !_mainCam) {
+void Shoot::launch(Vec3 swipe, float speed) {
+    if (swipe.y <= 0 || glm::length(swipe) < minDistance || !_mainCam || speed <= 0) {
         return;
     }
-    const auto hit = scene().physics().castRay(_mainCam->rayThrough(Vec2{_curPos}), rayLength);
-    if (!hit || tagOf(*hit->collider) == "Ball") {
+    // The finger must have left the ball.
+    const Ray ray = _mainCam->rayThrough(Vec2{_curPos});
+    const auto hit = scene().physics().castRay(ray, rayLength);
+    if (hit && tagOf(*hit->collider) == "Ball") {
         return;
     }
-    const Vec3 ground{hit->point.x, 0, hit->point.z};
-    const Vec3 d = normalized(object().toLocal(ground));
-    const float theta = glm::degrees(std::atan2(d.z, d.x));
-    // Straight ahead is 90 degrees.
-    if (std::abs(90 - theta) > widestAim) {
+    const auto aim = aimOf(ray, object().position());
+    if (!aim) {
+        return;
+    }
+    // The kick that takes the ball from its spot to the aim, forward at `speed`, through the air's drag.
+    const Vec3 way = toShotFrame(*aim - object().position());
+    if (way.z < minimumReach) {
+        return;
+    }
+    const float seconds = way.z / speed;
+    const float drag = _ball->settings().drag;
+    const float fall = -scene().physics().gravity().y;
+    const float side = way.x / travelled(drag, seconds);
+    const float lift = drag > dragless ? (way.y + fall * seconds / drag) / travelled(drag, seconds) - fall / drag
+                                       : way.y / seconds + fall * seconds / 2;
+    if (glm::degrees(std::atan2(std::abs(side), speed)) > widestAim) {
         return;
     }
     _isShoot = true;
-    const float side = _zVelocity * std::tan(glm::radians(90 - theta));
-    _ball->setVelocity(fromShotFrame({side, swipe.y * factorUp, _zVelocity}));
+    _kickSpeed = speed;
+    _ball->setVelocity(fromShotFrame({side, lift, speed}));
     _ball->setAngularVelocity({0, side, 0});
     shared(game()).EventShoot.raise();
 }
@@ -243,11 +311,15 @@ void Shoot::swipeStep() {
             } else {
                 mouseMove(at);
             }
+            if (pointer->phase == Touch::Phase::ended) {
+                _swipeId.reset();
+                mouseEnd();
+            }
         }
     }
     if (_isShoot) {
         Vec3 velocity = toShotFrame(_ball->velocity());
-        velocity.z = _zVelocity;
+        velocity.z = _kickSpeed;
         _ball->setVelocity(fromShotFrame(velocity));
     }
 }
@@ -256,7 +328,7 @@ const Touch* Shoot::swipingPointer() {
     const auto pointers = input().pointers();
     if (_swipeId) {
         const auto held = std::ranges::find(pointers, *_swipeId, &Touch::id);
-        if (held != pointers.end() && held->phase != Touch::Phase::ended) {
+        if (held != pointers.end()) {
             return &*held;
         }
         _swipeId.reset();

@@ -16,10 +16,11 @@ class Trail;
 struct Contact;
 struct Touch;
 
-/// The ball of the practice scenes. It places the ball for each turn, turns an upward swipe into a kick towards the
-/// point under the finger, lets the finger bend the ball in flight until it nears the goal line, holds the forward
-/// speed during the flight, and says what happened through the class-wide events. The shot frame, the ball's
-/// parent, stands at the goal's centre and is turned each turn so that its z points from the spot to the goal.
+/// The ball of the practice scenes. It places the ball for each turn, turns an upward swipe into a kick that passes
+/// the goal line where the swipe ended on the screen, harder for a brisker swipe, lets a finger that stays down bend
+/// the ball in flight until it nears the goal line, holds the forward speed during the flight, and says what happened
+/// through the class-wide events. The shot frame, the ball's parent, stands at the goal's centre and is turned each
+/// turn so that its z points from the spot to the goal.
 class Shoot : public Component {
 public:
     struct Shared {
@@ -37,6 +38,16 @@ public:
     /// The widest aim off the shot frame's forward axis, in degrees. Beyond it the sideways speed grows without
     /// bound, so such a swipe launches nothing and such a steering frame is skipped.
     static constexpr float widestAim = 75;
+    /// A swipe is done when its finger lifts, or rests this long: then the ball flies, and a finger still down may
+    /// bend it.
+    static constexpr float restSeconds = 0.3F;
+    /// Swipe paces, in screen heights a second, of the softest and of the hardest kick. A kick at the turn's speed
+    /// lies half-way.
+    static constexpr float softestPace = 0.6F;
+    static constexpr float hardestPace = 3.0F;
+    /// The share of the turn's speed that the softest and the hardest swipe give, within the speeds' range.
+    static constexpr float softestShare = 0.75F;
+    static constexpr float hardestShare = 1.25F;
 
     struct Settings {
         float _ballControlLimit = 0;
@@ -92,6 +103,10 @@ public:
     float _ballPostitionX = 0;
     Ref<Trail> _effect;
     std::optional<int> _swipeId; ///< The finger or the mouse that swipes this turn.
+    float _kickSpeed = 0;        ///< The forward speed of the ball in flight, which the hold keeps.
+    bool _speedChosen = false;   ///< The player set the turn's speed: the next turns keep it, wherever the spot.
+    long _swipeBegan = 0;        ///< The frame that the swipe's finger went down in.
+    long _lastMoved = 0;         ///< The frame that it last moved in before the kick.
 
     float BallPositionX() const { return _ballPostitionX; }
     void setBallPositionX(float x) { _ballPostitionX = x; }
@@ -104,10 +119,14 @@ public:
     void calculateFactors();
     void mouseBegin(Vec3 pos);
     void mouseMove(Vec3 pos);
-    void mouseEnd() {}
-    /// A key's shot, as a swipe up to that pixel would give it: only while this turn's ball waits for a swipe.
-    /// `lift` scales the swipe's length, and with it how high the ball rises.
-    void kickTowards(Vec2 pixel, float lift = 1);
+    /// The finger lifts: a swipe not yet kicked is kicked now.
+    void mouseEnd();
+    /// The forward speed that a swipe gives: the turn's speed for a swipe of middling pace, more for a brisker one,
+    /// less for a slower one, never out of the speeds' range.
+    float swipeSpeed(Vec3 swipe, float seconds) const;
+    /// A key's shot at the turn's speed, to the goal line where that pixel shows it: only while this turn's ball
+    /// waits for a swipe.
+    void kickTowards(Vec2 pixel);
     void enableTouch() { _enableTouch = true; }
     void disableTouch();
     void enableEffect();
@@ -129,7 +148,9 @@ protected:
 private:
     /// The pointer of the swipe under way, or one that has just landed off the controls to begin one.
     const Touch* swipingPointer();
-    void launch(Vec3 swipe);
+    void launch(Vec3 swipe, float speed);
+    /// The swipe so far, kicked if it is one.
+    void kickSwipe();
     void afterTouch();
 };
 

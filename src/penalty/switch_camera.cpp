@@ -28,16 +28,14 @@ void SwitchCamera::setIsFront(bool front) {
         s._cameraBack->setShown(!front);
     }
     const float alpha = front ? 1 : seeThrough;
+    // The keeper stays solid in either view: from behind the goal the ball is seen past him, not through him.
     if (s._matGK3) {
-        setSeeThrough(*s._matGK3, front, alpha);
+        setSeeThrough(*s._matGK3, true, 1);
     }
     for (const MaterialPtr& material : {s._matGK1, s._matGK2}) {
         if (material) {
-            material->color.a = alpha;
-            // Our painter blends only what is marked as see-through.
-            if (!front) {
-                material->blend = Blend::transparent;
-            } else if (material->blend == Blend::transparent) {
+            material->color.a = 1;
+            if (material->blend == Blend::transparent) {
                 material->blend = Blend::opaque;
             }
         }

@@ -5,8 +5,8 @@
 
 namespace chaman {
 
-/// Chooses between the view behind the shooter and the view behind the goal; from behind the goal the keeper, the
-/// net and the wall turn see-through.
+/// Chooses between the view behind the shooter and the view behind the goal; from behind the goal the net and the
+/// wall turn see-through, while the keeper stays solid.
 class SwitchCamera : public Component {
 public:
     struct Shared {

@@ -93,3 +93,87 @@ TEST(PenaltyMatchEnd, TheResultWhistlesAndItsButtonsComeWithItsCard) {
 
 } // namespace
 } // namespace chaman
+
+namespace chaman {
+namespace {
+
+/// The referee whistles once for each kick of a penalty, the match's first kick being its start; the final whistle
+/// comes only with the result. Shooting practice, where the player kicks when he likes, has no whistle.
+TEST(PenaltyMatchEnd, TheRefereeWhistlesOnceForEachKickAndTheEndOnlyAtTheEnd) {
+    for (const auto& [scene, whistles] : {std::pair{"GameP", 1}, std::pair{"GameG", 1}, std::pair{"GameS", 0}}) {
+        Journey journey;
+        journey.startAsNewPlayer();
+        journey.press("menu.training");
+        journey.game().audio().takeStarted();
+        journey.press(scene == std::string_view("GameP")   ? "training.match"
+                      : scene == std::string_view("GameG") ? "training.keep"
+                                                           : "training.shoot");
+        journey.wait(0.5F);
+        const std::vector<std::string> opening = journey.game().audio().takeStarted();
+        EXPECT_EQ(std::ranges::count(opening, "whistle/start"), whistles) << scene;
+        EXPECT_THAT(opening, testing::Not(testing::Contains("whistle/end"))) << scene;
+        if (whistles == 0) {
+            continue;
+        }
+        // The next kick's turn.
+        DemoShoot* demo = DemoShoot::shared(journey.game()).share.get();
+        if (demo) {
+            demo->OnClick_NewTurnRandomPosition();
+        } else {
+            auto& logic = journey.find("Match").get<SimpleMatchLogic>();
+            logic._count = 1;
+            logic.NextTurn();
+        }
+        journey.runFrames(2);
+        EXPECT_EQ(std::ranges::count(journey.game().audio().takeStarted(), "whistle/start"), 1) << scene;
+    }
+}
+
+} // namespace
+} // namespace chaman
+
+namespace chaman {
+namespace {
+
+/// The exit gives up a match under way only once the player says so, and the match stands still while he is asked;
+/// before the first kick and after the result it leaves at once.
+TEST(PenaltyMatchEnd, LeavingAMatchUnderWayAsksFirst) {
+    const auto toMatch = [](Journey& journey) {
+        journey.startAsNewPlayer();
+        journey.press("menu.training");
+        journey.press("training.match");
+    };
+    {
+        Journey journey;
+        toMatch(journey);
+        journey.press("exit");
+        EXPECT_EQ(journey.scene().name(), "Menu") << "nothing to give up before the first kick";
+    }
+    Journey journey;
+    toMatch(journey);
+    auto& logic = journey.find("Match").get<SimpleMatchLogic>();
+    logic.setCountGoalMe(1);
+    logic._count = 2;
+    logic.NextTurn();
+    journey.runFrames(2);
+    journey.press("exit");
+    ASSERT_EQ(journey.scene().name(), "GameP");
+    EXPECT_TRUE(journey.shows("بازی را نیمه‌کاره رها می‌کنی؟"));
+    EXPECT_FLOAT_EQ(journey.scene().clock().scale(), 0) << "the match stands still";
+    journey.press("confirm.no");
+    EXPECT_EQ(journey.scene().name(), "GameP");
+    EXPECT_FLOAT_EQ(journey.scene().clock().scale(), 1);
+    EXPECT_EQ(logic.CountGoalMe(), 1);
+    journey.key(Key::escape, true);
+    journey.runFrames(1);
+    journey.key(Key::escape, false);
+    journey.runFrames(30);
+    EXPECT_TRUE(journey.shows("بازی را نیمه‌کاره رها می‌کنی؟"))
+        << "Escape asks as the exit does";
+    journey.press("confirm.yes");
+    journey.wait(1);
+    EXPECT_EQ(journey.scene().name(), "Menu");
+}
+
+} // namespace
+} // namespace chaman

@@ -1,8 +1,12 @@
 #include "penalty/goal_keeper_level.h"
 #include "penalty/recording.h"
 #include "penalty_trainer.h"
+#include "platform/audio/audio.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 namespace chaman {
 namespace {
@@ -56,6 +60,11 @@ TEST(PenaltyReplay, ShowsTheSameShotFrameByFrameTheKeepersHandsIncluded) {
         ASSERT_EQ(trainer.verdicts, 1) << c.what;
         ASSERT_EQ(trainer.goals, c.goal ? 1 : 0) << c.what;
         ASSERT_GT(shot.size(), 60U) << c.what;
+        const auto touches = [&trainer] {
+            return std::ranges::count(trainer.game.audio().takeStarted(), std::string("ball/head"));
+        };
+        const auto heard = touches();
+        EXPECT_EQ(heard > 0, !c.goal) << c.what;
 
         trainer.find("Replay").get<RecordDebug>().Replay();
         const GoalKeeperRecord& keeper = *GoalKeeperRecord::shared(trainer.game).share;
@@ -73,6 +82,7 @@ TEST(PenaltyReplay, ShowsTheSameShotFrameByFrameTheKeepersHandsIncluded) {
             ASSERT_LT(apart(replay[i], shot[i]), 1e-3F) << c.what << ": frame " << i << " of " << shot.size();
         }
         EXPECT_EQ(trainer.verdicts, 1) << c.what << ": the replay gives no verdict of its own";
+        EXPECT_EQ(touches() > 0, heard > 0) << c.what << ": the replay is heard touching the keeper as the shot was";
         // And then the turn again, on the same spot.
         trainer.frames(5);
         EXPECT_TRUE(trainer.ball()._isShooting) << c.what;

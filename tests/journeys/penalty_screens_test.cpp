@@ -1,7 +1,10 @@
 #include "support/journey.h"
 
+#include "penalty/drivers.h"
 #include "penalty/goal_determine.h"
 #include "penalty/goal_keeper_horizontal_fly.h"
+#include "penalty/shoot.h"
+#include "penalty/switch_camera.h"
 #include "platform/graphics/camera.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
@@ -45,6 +48,40 @@ TEST(PenaltyScreens, NoControlCoversTheBallOnTheSpotAtEitherSize) {
     }
 }
 
+/// From behind the goal the whole goal stays in the picture wherever the ball stands, the keeper is solid, and the
+/// ball on its spot shows beside him rather than behind him.
+TEST(PenaltyScreens, TheKeepersViewShowsTheWholeGoalAndTheBallPastASolidKeeper) {
+    for (const int height : {720, 1080}) {
+        for (const Vec2& spot : {Vec2{0, -20}, Vec2{-14, -17}, Vec2{14, -28}, Vec2{-6, -30}, Vec2{9, -19}}) {
+            Journey journey({.width = height * 16 / 9, .height = height});
+            journey.load("GameG");
+            journey.wait(0.2F);
+            Shoot& ball = *Shoot::shared(journey.game()).share;
+            ball.setBallPositionX(spot.x);
+            ball.setBallPositionZ(spot.y);
+            DemoShoot::shared(journey.game()).share->Reset(false);
+            journey.runFrames(30);
+            const std::string where =
+                std::to_string(height) + "p, spot " + std::to_string(spot.x) + ", " + std::to_string(spot.y);
+            const float width = static_cast<float>(height) * 16 / 9;
+            for (const char* post : {"PostLeft", "PostRight"}) {
+                const Vec2 at = *journey.screenPoint(journey.find(post));
+                EXPECT_GT(at.x, 0) << where << ": " << post;
+                EXPECT_LT(at.x, width) << where << ": " << post;
+            }
+            const Vec2 ballAt = *journey.screenPoint(journey.find("Ball"));
+            const Vec2 keeperAt = *journey.screenPoint(journey.find("Keeper"));
+            EXPECT_GT(ballAt.y, 0) << where;
+            EXPECT_GT(std::abs(ballAt.x - keeperAt.x), 0.1F * static_cast<float>(height)) << where << ": behind him";
+            const SwitchCamera::Settings& view = SwitchCamera::shared(journey.game()).share->s;
+            for (const MaterialPtr& material : {view._matGK1, view._matGK2, view._matGK3}) {
+                EXPECT_EQ(material->blend, Blend::opaque) << where;
+                EXPECT_FLOAT_EQ(material->color.a, 1) << where;
+            }
+        }
+    }
+}
+
 struct Wording {
     const char* scene;
     std::vector<std::string> parts;
@@ -54,10 +91,11 @@ struct Wording {
 /// the match, whose they are.
 TEST(PenaltyScreens, EachPracticeSaysHowToPlayAndWhatItsNumbersCount) {
     const std::vector<Wording> table{
-        {"GameS", {"انگشت یا موس", "همین\u200cجا"}},
+        // The space bar by its name, not by the distance that the tuning card speaks of.
+        {"GameS", {"انگشت یا موس", "از توپ تا دروازه", "کلید فاصله و جهت\u200cها", "همین\u200cجا"}},
         {"GameG", {"دکمه‌ها یا کلیدهای چپ و راست"}},
         {"GameP",
-         {"دور", "از 5", "انگشت یا موس", "شما", "رایانه", std::string(TrainerClubNames.at(1)->label),
+         {"دور", "از 5", "انگشت یا موس", "کلید فاصله", "شما", "رایانه", std::string(TrainerClubNames.at(1)->label),
           std::string(TrainerClubNames.at(2)->label)}},
         {"GameW",
          {"هم شوت می‌زند و هم دروازه را می‌گیرد", "شوت‌زن",

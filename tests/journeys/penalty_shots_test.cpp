@@ -40,14 +40,14 @@ TEST(PenaltyShots, StraightAndCurvedSwipesByTouchAndMouseScoreMissHitThePostAndA
         for (const SwipeCase& c : {
                  SwipeCase{pointer, -3, 0, Outcome::goal},
                  SwipeCase{pointer, -6, 0, Outcome::miss},
-                 SwipeCase{pointer, -3.72F, 0, Outcome::postIn},
-                 SwipeCase{pointer, -3.82F, 0, Outcome::postOut},
+                 SwipeCase{pointer, -3.6F, 0, Outcome::postIn},
+                 SwipeCase{pointer, -3.8F, 0, Outcome::postOut},
                  SwipeCase{pointer, 0, 0, Outcome::saved},
-                 // Aimed wide, then bent back in.
-                 SwipeCase{pointer, -4.5F, 80, Outcome::goal},
+                 // Aimed at the post's outside, then bent back in.
+                 SwipeCase{pointer, -3.9F, 80, Outcome::goal},
                  SwipeCase{pointer, -7, 80, Outcome::miss},
-                 SwipeCase{pointer, -4.5F, 40, Outcome::postIn},
-                 SwipeCase{pointer, -0.4F, 20, Outcome::saved},
+                 SwipeCase{pointer, -3.9F, 40, Outcome::postIn},
+                 SwipeCase{pointer, 0, 20, Outcome::saved},
              }) {
             Trainer trainer("GameS");
             GoalKeeperLevel::shared(trainer.game).share->setLevel(0);

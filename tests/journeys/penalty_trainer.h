@@ -89,15 +89,21 @@ struct Trainer {
         }
     }
 
-    /// A quick swipe from `from` to the point under `aim`, then, for a curved shot, the finger drawn sideways by
-    /// `bend` pixels over the next frames.
+    /// A brisk swipe from `from` to the point under `aim`, over a tenth of a second. For a curved shot the finger
+    /// then rests, which kicks, and is drawn sideways by `bend` pixels over the next frames.
     void swipe(Pointer pointer, Vec2 from, Vec3 aim, float bend = 0) {
         const Vec2 to = pixelOf(aim);
         press(pointer, Touch::Phase::began, from);
         frames(1);
-        press(pointer, Touch::Phase::moved, to);
-        frames(1);
+        constexpr int swipeFrames = 6;
+        for (int step = 1; step <= swipeFrames; ++step) {
+            press(pointer, Touch::Phase::moved, from + (to - from) * (static_cast<float>(step) / swipeFrames));
+            frames(1);
+        }
         constexpr int bendFrames = 10;
+        if (bend != 0) {
+            frames(static_cast<int>(Shoot::restSeconds * 60) + 1);
+        }
         for (int step = 1; step <= bendFrames && bend != 0; ++step) {
             press(pointer, Touch::Phase::moved, to + Vec2{bend * static_cast<float>(step) / bendFrames, 0});
             frames(1);

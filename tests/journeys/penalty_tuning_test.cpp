@@ -61,8 +61,16 @@ TEST(PenaltyTuning, TheSpotSlidersAndTheirFiguresFollowTheBallsSpotEveryTurn) {
         DemoShoot::shared(trainer.game).share->OnClick_NewTurnRandomPosition();
         trainer.frames(1);
         const Vec3 spot = trainer.ball().object().position();
-        EXPECT_EQ(panel.s._labelBallZ->text(), fmt::format("{:.2f} م", -spot.z));
-        EXPECT_THAT(panel.s._labelBallX->text(), testing::HasSubstr(fmt::format("{:.1f} م", std::abs(spot.x))));
+        const auto persian = [](std::string text) {
+            if (const auto dot = text.find('.'); dot != std::string::npos) {
+                text.replace(dot, 1, "\u066b");
+            }
+            return text;
+        };
+        EXPECT_EQ(panel.s._labelBallZ->text(), persian(fmt::format("{:.1f} م", -spot.z)));
+        if (std::abs(spot.x) >= 0.5F) {
+            EXPECT_THAT(panel.s._labelBallX->text(), testing::HasSubstr(fmt::format("{:.0f} م", std::abs(spot.x))));
+        }
         const Shoot& ball = trainer.ball();
         EXPECT_NEAR(panel.s._sliderBallZ->value(),
                     (-spot.z - ball._distanceMinZ) / (ball._distanceMaxZ - ball._distanceMinZ), 1e-4F);
@@ -77,7 +85,7 @@ TEST(PenaltyTuning, TheSpotSlidersAndTheirFiguresFollowTheBallsSpotEveryTurn) {
     trainer.frames(1);
     const float right = trainer.ball()._distanceMaxX;
     EXPECT_NEAR(trainer.ball().object().position().x, right, 1e-3F);
-    EXPECT_EQ(panel.s._labelBallX->text(), fmt::format("{:.1f} م راست", right));
+    EXPECT_EQ(panel.s._labelBallX->text(), fmt::format("{:.0f} م راست", right));
 }
 
 TEST(PenaltyTuning, TheCardFoldsOutAndAway) {
@@ -201,6 +209,7 @@ TEST(PenaltyTuning, TheComputerHoldsItsKickWhileTheKeepingCardIsOpen) {
     journey.wait(4);
     EXPECT_EQ(kicks, 0);
     EXPECT_TRUE(journey.shows("تا این کارت باز است، رایانه شوت نمی‌زند"));
+    EXPECT_FALSE(journey.shows("آماده باش!")) << "no word of a kick that waits";
     journey.press("tuning.open");
     journey.wait(0.5F);
     EXPECT_EQ(kicks, 1);

@@ -92,8 +92,9 @@ void addTrainingList(MenuContext& context, Object& well) {
     for (std::size_t i = 0; i < tabs.size(); ++i) {
         looks[i] = tabs[i].look;
     }
-    art::label(well, ui::topStrip(84, 32, 24), "تیم‌های دو طرف از این فهرست می‌آیند:",
-               art::aligned(art::colored(art::style::caption, mist), Align::right));
+    // Tall enough for its letters at their full size, above the tabs.
+    art::label(well, ui::topStrip(80, 38, 24), "تیم‌های دو طرف از این فهرست می‌آیند:",
+               art::aligned(art::colored(art::sized(art::style::caption, 22), mist), Align::right));
     auto& strip = art::tabStrip(well, ui::topStrip(120, 72, 24), "training.list.", looks);
     for (std::size_t i = 0; i < tabs.size(); ++i) {
         strip.tabs()[i]

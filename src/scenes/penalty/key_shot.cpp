@@ -14,7 +14,6 @@ namespace {
 constexpr float cornerX = 2.6F;
 constexpr float lowY = 0.8F;
 constexpr float highY = 1.9F;
-constexpr float highLift = 1.5F;
 } // namespace
 
 void KeyShot::onUpdate() {
@@ -33,7 +32,7 @@ void KeyShot::onUpdate() {
     const bool high = keys.held(Key::up);
     const Vec3 aim{right * static_cast<float>(screenSide) * cornerX, high ? highY : lowY, 0};
     const Vec3 pixel = camera->toScreen(aim);
-    ball->kickTowards({pixel.x, pixel.y}, high ? highLift : 1);
+    ball->kickTowards({pixel.x, pixel.y});
 }
 
 } // namespace chaman

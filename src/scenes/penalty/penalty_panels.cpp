@@ -5,6 +5,7 @@
 #include "penalty/goal_keeper_horizontal_fly.h"
 #include "penalty/panels.h"
 #include "penalty/recording.h"
+#include "penalty/slow_motion.h"
 #include "penalty/sound_manager.h"
 #include "platform/audio/audio.h"
 #include "platform/graphics/camera.h"
@@ -42,7 +43,7 @@ Object& matchHint(Scene& scene) {
     const auto show = [&hint](bool userShoots) {
         hint.setText(
             userShoots
-                ? "نوبت توست: با انگشت یا موس رو به دروازه بکش یا فاصله را بزن"
+                ? "نوبت توست: با انگشت یا موس از توپ تا دروازه بکش، یا کلید فاصله"
                 : "نوبت رایانه است: با دکمه‌ها یا کلیدهای چپ و راست جابه‌جا شو");
     };
     show(true);
@@ -129,6 +130,39 @@ private:
     Settings s;
 };
 
+/// Leaving a match under way gives it up, so the exit asks first, and the match stands still while it does. Before
+/// the first kick and once the result is up it leaves at once.
+class LeaveAsks : public Component {
+public:
+    struct Settings {
+        Ref<SimpleMatchLogic> logic;
+        Ref<Object> result;
+        Ref<ui::SlidePanel> question;
+    };
+
+    explicit LeaveAsks(Settings settings) : s(std::move(settings)) {}
+
+    /// Whether it asked, rather than let the exit leave.
+    bool ask() {
+        if (!s.logic || !s.question || s.logic->_count == 0 || (s.result && s.result->shown())) {
+            return false;
+        }
+        if (SlowMotion* slow = SlowMotion::shared(game()).share.get()) {
+            slow->pause();
+        }
+        s.question->open();
+        return true;
+    }
+    void resume() {
+        if (SlowMotion* slow = SlowMotion::shared(game()).share.get()) {
+            slow->unPause();
+        }
+    }
+
+private:
+    Settings s;
+};
+
 /// Open, the card would cover the goal's top corner in the keeper's view: it folds while the user keeps and comes back
 /// for his kick if it was open.
 void foldWhileUserKeeps(Scene& scene, Object& card) {
@@ -182,6 +216,12 @@ MatchScore matchScore(Scene& scene, int rounds) {
     return {.user = me, .computer = ai, .round = round};
 }
 
+/// The advert of a break, then back to the menu.
+void leaveBy(Object& exit) {
+    exit.get<BannerAni1>().Show();
+    exit.get<TamarkozInGame>().FinishGame();
+}
+
 } // namespace
 
 void heading(Object& screen, std::string_view text) {
@@ -192,7 +232,9 @@ void heading(Object& screen, std::string_view text) {
 
 void buildShootingButtons(Scene& scene, DemoShoot& demo, RecordDebug& record, AutoResetAfterShootFinish& autoReset) {
     Object& screen = scene.screen();
-    heading(screen, "با انگشت یا موس رو به دروازه بکش یا فاصله را بزن");
+    heading(
+        screen,
+        "با انگشت یا موس از توپ تا دروازه بکش، یا کلید فاصله و جهت‌ها");
     // A pair in each bottom corner, so that the ball on the spot between them stays in sight and the tuning card
     // above the left pair folds out clear of it.
     constexpr Vec2 size{176, 80};
@@ -282,9 +324,9 @@ void buildComputerShotTuning(Scene& scene) {
     });
     curve.slider.changed.subscribe(ai, [&ai](float val) { ai.onChange_CurveLevel(val); });
     difficulty.slider.changed.subscribe(ai, [&ai](float val) { ai.onChange_Difficulty(val); });
-    // The bend and the difficulty are shares of their most; each row shows its figure from the start.
+    // The bend and the difficulty are shares of their most, in hundredths; each row shows its figure from the start.
     for (const TuningPanel::Row& row : {curve, difficulty}) {
-        const auto show = [&value = row.value](float val) { value.setText(fmt::format("{:.2f}", val)); };
+        const auto show = [&value = row.value](float val) { value.setText(fmt::format("{:.0f}٪", val * 100)); };
         show(row.slider.value());
         row.slider.changed.subscribe(row.value, show);
     }
@@ -343,11 +385,17 @@ void buildMatchPanel(Scene& scene, int rounds, const KeeperButtons& keeper, Obje
         .prefer();
     // Not in the exit's red, which the loss's card is.
     exitButton(buttons, ui::centre(-150, 80, {120, 88}), exit, art::Tone::normal);
+    // Hidden before its ending is added, which would otherwise end the match as the scene is built.
+    result.hide();
     result.add<MatchEnd>({.hint = hint, .keeper = keeper, .logic = logic, .buttons = buttons});
+    art::Confirmation asked =
+        art::confirmation(screen, "ترک بازی", "بازی را نیمه‌کاره رها می‌کنی؟");
+    auto& asks = exit.add<LeaveAsks>({.logic = logic, .result = result, .question = asked.dialog.panel});
+    asked.yes.then([&exit] { leaveBy(exit); });
+    asked.no.then([&asks] { asks.resume(); });
     if (Object* panel = scene.root().findDescendant("KeeperPanel")) {
         panel->get<KeeperSteps>().setMenu(result);
     }
-    result.hide();
 }
 
 KeeperButtons buildKeeperButtons(Scene& scene) {
@@ -393,12 +441,12 @@ void addClicks(Object& screen) {
 }
 
 void exitButton(Object& parent, ui::Box box, Object& exit, art::Tone tone) {
-    auto& leave = exit.get<TamarkozInGame>();
-    auto& breakAdvert = exit.get<BannerAni1>();
-    art::button(parent, "exit", box, {"", "exit", tone})
-        .setShortcut(Key::escape)
-        .then(breakAdvert, &BannerAni1::Show)
-        .then([&leave] { leave.FinishGame(); });
+    art::button(parent, "exit", box, {"", "exit", tone}).setShortcut(Key::escape).then([&exit] {
+        auto* asks = exit.find<LeaveAsks>();
+        if (!asks || !asks->ask()) {
+            leaveBy(exit);
+        }
+    });
 }
 
 } // namespace chaman::rig

@@ -34,6 +34,8 @@
 
 #include <fmt/format.h>
 
+#include <memory>
+
 namespace chaman {
 
 namespace {
@@ -243,6 +245,20 @@ void addDirectors(Scene& scene) {
 /// What each practice adds last: the match's panel, or the demo shots and the practice's own buttons and heading.
 void buildModeEnd(Scene& scene, PenaltyMode mode, const KeeperButtons& keeper, Object& exit) {
     Object& screen = scene.screen();
+    if (mode == PenaltyMode::match || mode == PenaltyMode::keeping) {
+        // The referee whistles once for each kick of a penalty, though a turn may be set twice over as the scene
+        // opens: the match's first whistle is its start.
+        Game& game = scene.game();
+        auto lastFrame = std::make_shared<long>(-1);
+        Shoot::shared(game).EventDidPrepareNewTurn.subscribe(scene.add("KickWhistle"), [&scene, &game, lastFrame] {
+            const long frame = scene.clock().frames();
+            SoundManager* sound = SoundManager::shared(game).share.get();
+            if (sound && frame != *lastFrame) {
+                sound->playSoundSFX(SOUND_NAME::Whistle);
+            }
+            *lastFrame = frame;
+        });
+    }
     if (mode == PenaltyMode::match) {
         buildMatchPanel(scene, SimpleMatchLogic::Settings{}.maxTurn, keeper, exit);
         return;
@@ -325,8 +341,9 @@ void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
         scene.add("KeyShot").add<KeyShot>();
     }
     Object& exit = buildExit(scene);
-    buildModeEnd(scene, mode, keeperButtons, exit);
+    // The verdict's word under the match's result and its question.
     addShotVerdict(scene);
+    buildModeEnd(scene, mode, keeperButtons, exit);
     addClicks(scene.screen());
 }
 

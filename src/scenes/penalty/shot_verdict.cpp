@@ -26,6 +26,7 @@ constexpr std::string_view readyWord = "آماده باش!";
 struct Flight {
     bool keeperTouched = false;
     bool postHit = false;
+    bool wallHit = false;
 };
 
 std::string_view word(bool isGoal, Area area, const Flight& flight, bool keeping) {
@@ -38,8 +39,28 @@ std::string_view word(bool isGoal, Area area, const Flight& flight, bool keeping
     if (flight.keeperTouched) {
         return keeping ? "مهار کردی!" : "دروازه‌بان گرفت";
     }
+    if (flight.wallHit) {
+        return "به دیوار خورد";
+    }
     return flight.postHit ? "به تیر خورد" : "بیرون رفت";
 }
+
+/// While the keeping card is open the computer holds its kick, so the word that it comes waits under the card too.
+class ReadyWaits : public Component {
+public:
+    ReadyWaits(Ref<Object> plate, Ref<Object> card, std::shared_ptr<bool> waiting)
+        : plate_(std::move(plate)), card_(std::move(card)), waiting_(std::move(waiting)) {}
+
+    void onUpdate() override {
+        if (*waiting_ && plate_ && card_ && plate_->shown() == card_->shown()) {
+            plate_->setShown(!card_->shown());
+        }
+    }
+
+private:
+    Ref<Object> plate_, card_;
+    std::shared_ptr<bool> waiting_;
+};
 
 /// A goal for the user's side shows on saffron, anything else on the night's blue.
 Color plateColour(bool isGoal, bool keeping) {
@@ -56,23 +77,31 @@ void addShotVerdict(Scene& scene) {
     plate.hide();
     Game& game = scene.game();
     auto flight = std::make_shared<Flight>();
-    Shoot::shared(game).EventShoot.subscribe(plate, [flight, &plate] {
+    auto waiting = std::make_shared<bool>(false);
+    if (Object* card = scene.root().findDescendant("tuning")) {
+        scene.add("ReadyWaits").add<ReadyWaits>(plate, *card, waiting);
+    }
+    Shoot::shared(game).EventShoot.subscribe(plate, [flight, waiting, &plate] {
         *flight = {};
+        *waiting = false;
         RunAfter::removeTasks(plate);
         plate.hide();
     });
     Shoot::shared(game).EventOnCollisionEnter.subscribe(plate, [flight](const Contact& contact) {
         flight->postHit = flight->postHit || contact.other.object().hasTag("Obstacle");
+        flight->wallHit = flight->wallHit || tagOf(contact.other) == "Wall";
     });
     // Before each of the computer's kicks at the user, a word that it comes.
-    const auto ready = [&plate, &text](bool computerKeeps) {
+    const auto ready = [&plate, &text, waiting](bool computerKeeps) {
         if (computerKeeps) {
             if (text.text() == readyWord) {
                 plate.hide();
             }
+            *waiting = false;
             return;
         }
         RunAfter::removeTasks(plate);
+        *waiting = true;
         text.setText(readyWord);
         plate.get<ui::Plate>().look.color = palette::azure;
         plate.show();
