@@ -18,10 +18,12 @@ std::string_view noticeFor(Store::Trouble trouble) {
         return "ذخیره فقط خواندنی است: بازی از همان ادامه دارد، ولی پیشرفت ذخیره نمی‌شود. دوباره تلاش می‌کنیم.";
     case Store::Trouble::unreadable:
         return "ذخیرهٔ قبلی خوانده نشد و دست نمی‌خورد؛ این بار چیزی ذخیره نمی‌شود.";
+    case Store::Trouble::shownFromBackup:
+        return "ذخیره خوانده نشد و دست نمی‌خورد؛ بازی از نسخهٔ پشتیبان ادامه دارد، ولی این بار چیزی ذخیره نمی‌شود.";
     case Store::Trouble::newerVersion:
         return "این ذخیره از نسخهٔ تازه‌تر بازی است و دست نمی‌خورد؛ این بار چیزی ذخیره نمی‌شود.";
     case Store::Trouble::inUse:
-        return "بازی دیگری همین ذخیره را باز کرده است؛ این بار چیزی ذخیره نمی‌شود.";
+        return "بازی دیگری همین ذخیره را باز کرده است؛ پیشرفتت را می‌بینی، ولی این بار چیزی ذخیره نمی‌شود.";
     case Store::Trouble::restoredFromBackup:
         return "ذخیره آسیب دیده بود و از نسخهٔ پشتیبان بازگردانده شد.";
     case Store::Trouble::startedAfresh:

@@ -21,16 +21,23 @@ TEST(SaveNotice, TellsThePlayerOnEveryScreenWhileProgressIsNotSaved) {
     const std::filesystem::path save = freshFolder() / "save.db";
     {
         Journey healthy(Driver::Settings{.save = save});
+        healthy.returning();
+        healthy.set("MoneyAmount", 4321);
+        healthy.store().setString("user_name", "رضا");
         healthy.load("Menu");
         EXPECT_FALSE(healthy.find("save.notice").active());
     }
-    // Another copy of the game holds the file.
+    // Another copy of the game holds the file: this one shows the player's progress and hands out nothing.
     Store first(save);
     Journey second(Driver::Settings{.save = save});
+    second.load("Menu");
+    EXPECT_TRUE(second.shows("4321"));
+    EXPECT_TRUE(second.shows("رضا"));
+    EXPECT_FALSE(second.canPress("welcome.collect") || second.shows("نامت چیست؟"));
     for (const char* scene : {"Menu", "StartMenu"}) {
         second.load(scene);
         EXPECT_TRUE(second.find("save.notice").active()) << scene;
-        EXPECT_TRUE(second.shows("این بار چیزی ذخیره نمی‌شود")) << scene;
+        EXPECT_TRUE(second.shows("بازی دیگری همین ذخیره را باز کرده است")) << scene;
     }
     std::filesystem::remove_all(save.parent_path());
 }
