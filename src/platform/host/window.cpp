@@ -333,12 +333,22 @@ Window::~Window() {
 }
 
 std::filesystem::path Window::saveFolder() {
-    char* path = SDL_GetPrefPath("", "chaman");
-    if (path == nullptr) {
-        return std::filesystem::current_path();
+    // An empty data folder's name stands for none, which SDL would take for the root.
+    const char* data = SDL_getenv("XDG_DATA_HOME");
+    if (data == nullptr || *data != '\0') {
+        if (char* path = SDL_GetPrefPath("", "chaman")) {
+            std::filesystem::path folder = path;
+            SDL_free(path);
+            return folder;
+        }
     }
-    std::filesystem::path folder = path;
-    SDL_free(path);
+    // SDL gives up on a data folder that is not a folder, a file say; the rules that name it fall back on the one
+    // in the home folder. If even that cannot be made, the save says so when it cannot be written there.
+    const char* home = SDL_getenv("HOME");
+    const std::filesystem::path folder =
+        std::filesystem::path(home != nullptr && *home != '\0' ? home : "/") / ".local" / "share" / "chaman";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
     return folder;
 }
 
