@@ -242,6 +242,11 @@ TEST(StoreDamageTwice, KeepsEveryDamagedFileAndADamagedBackupToo) {
     EXPECT_EQ(StoreFolder::bytes(folder.folder() / "save.db.damaged-1").substr(0, 12), "first damage");
     EXPECT_EQ(StoreFolder::bytes(folder.folder() / "save.db.damaged-2"), std::string(200, 's'));
     EXPECT_EQ(StoreFolder::bytes(folder.folder() / "save.db.backup.damaged-1"), std::string(200, 'b'));
+    // A save that is gone, beside a damaged backup.
+    std::filesystem::remove(folder.save());
+    StoreFolder::write(folder.folder() / "save.db.backup", std::string(200, 'c'));
+    EXPECT_EQ(Store(folder.save()).trouble(), Store::Trouble::startedAfresh);
+    EXPECT_EQ(StoreFolder::bytes(folder.folder() / "save.db.backup.damaged-2"), std::string(200, 'c'));
 }
 
 } // namespace

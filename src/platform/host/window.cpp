@@ -345,7 +345,7 @@ std::filesystem::path Window::saveFolder() {
     // SDL gives up on a data folder that is not a folder, a file say; the rules that name it fall back on the one
     // in the home folder. If even that cannot be made, the save says so when it cannot be written there.
     const char* home = SDL_getenv("HOME");
-    const std::filesystem::path folder =
+    std::filesystem::path folder =
         std::filesystem::path(home != nullptr && *home != '\0' ? home : "/") / ".local" / "share" / "chaman";
     std::error_code error;
     std::filesystem::create_directories(folder, error);

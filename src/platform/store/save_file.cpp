@@ -109,18 +109,14 @@ Store::Trouble SaveFile::open(Entries& entries) {
     if (verdict == HeaderVerdict::missing && isEmptyFile(file_) && isThere(backup_)) {
         verdict = HeaderVerdict::damaged;
     }
+    bool lostBackup = false;
     if (verdict == HeaderVerdict::missing && !isThere(file_)) {
-        // Journals without their file would be replayed into the new one.
-        if ((isThere(logOf(file_)) || isThere(journalOf(file_))) && !setAside(file_)) {
-            return Trouble::cannotWrite;
-        }
-        // A save that is gone, or was set aside by a repair that never finished, comes back from its backup.
-        if (backupHoldsProgress()) {
-            return restore(entries);
+        if (const std::optional<Trouble> done = openMissing(entries, lostBackup)) {
+            return *done;
         }
     }
     Attach attached = verdict == HeaderVerdict::damaged ? Attach::damaged : attach(entries);
-    Trouble trouble = Trouble::none;
+    Trouble trouble = lostBackup && attached == Attach::opened ? Trouble::startedAfresh : Trouble::none;
     if (attached == Attach::damaged) {
         connection_.reset();
         entries.clear();
@@ -142,16 +138,21 @@ Store::Trouble SaveFile::open(Entries& entries) {
     }
     if (attached != Attach::opened) {
         entries.clear();
+        return notOpened(attached, entries);
     }
+    if (isStale(backup_)) {
+        backUp();
+    }
+    return trouble;
+}
+
+Store::Trouble SaveFile::notOpened(Attach attached, Entries& entries) const {
+    using Trouble = Store::Trouble;
     switch (attached) {
-    case Attach::opened:
-        break;
     case Attach::newer:
         return Trouble::newerVersion;
     case Attach::busy:
         return readBeside(entries, Trouble::inUse);
-    case Attach::damaged:
-        return Trouble::cannotWrite;
     case Attach::noRoom: {
         // The save is read as it is, and written once there is room.
         const Trouble read = readLocked(entries);
@@ -159,11 +160,26 @@ Store::Trouble SaveFile::open(Entries& entries) {
     }
     case Attach::failed:
         return readLocked(entries);
+    case Attach::opened:
+    case Attach::damaged:
+        break;
     }
-    if (isStale(backup_)) {
-        backUp();
+    return Trouble::cannotWrite;
+}
+
+std::optional<Store::Trouble> SaveFile::openMissing(Entries& entries, bool& lostBackup) {
+    // Journals without their file would be replayed into the new one.
+    if ((isThere(logOf(file_)) || isThere(journalOf(file_))) && !setAside(file_)) {
+        return Store::Trouble::cannotWrite;
     }
-    return trouble;
+    // A save that is gone, or was set aside by a repair that never finished, comes back from its backup.
+    const bool backedUp = isThere(backup_);
+    if (backupHoldsProgress()) {
+        return restore(entries);
+    }
+    // Its backup was damaged and is set aside too: the game starts afresh, and says so.
+    lostBackup = backedUp && !isThere(backup_);
+    return std::nullopt;
 }
 
 Store::Trouble SaveFile::restore(Entries& entries) {

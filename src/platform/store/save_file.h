@@ -51,6 +51,11 @@ private:
     bool readBackup(Entries& entries) const;
     /// Whether the backup is whole and holds a game; keeps it open for restore() if so, and sets it aside if damaged.
     bool backupHoldsProgress();
+    /// What to tell, and what to show, when the file could not be opened.
+    Store::Trouble notOpened(Attach attached, Entries& entries) const;
+    /// Opens a save that is not there: from its backup if it has one. Nothing if the file is to be made afresh;
+    /// lostBackup tells whether a damaged backup was set aside on the way.
+    std::optional<Store::Trouble> openMissing(Entries& entries, bool& lostBackup);
     /// Copies the backup into the save's place and opens it. Until the copy can be made, the backup is read instead.
     Store::Trouble restore(Entries& entries);
     bool backUp();
