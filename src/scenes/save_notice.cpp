@@ -23,7 +23,7 @@ std::string_view noticeFor(Store::Trouble trouble) {
     case Store::Trouble::newerVersion:
         return "این ذخیره از نسخهٔ تازه‌تر بازی است و دست نمی‌خورد؛ این بار چیزی ذخیره نمی‌شود.";
     case Store::Trouble::inUse:
-        return "بازی دیگری همین ذخیره را باز کرده است؛ پیشرفتت را می‌بینی، ولی این بار چیزی ذخیره نمی‌شود.";
+        return "بازی دیگری همین ذخیره را باز کرده است؛ این بار چیزی ذخیره نمی‌شود.";
     case Store::Trouble::restoredFromBackup:
         return "ذخیره آسیب دیده بود و از نسخهٔ پشتیبان بازگردانده شد.";
     case Store::Trouble::startedAfresh:

@@ -43,6 +43,25 @@ TEST(SaveNotice, TellsThePlayerOnEveryScreenWhileProgressIsNotSaved) {
     std::filesystem::remove_all(save.parent_path());
 }
 
+TEST(SaveNotice, AFolderInTheSavesPlaceShowsTheBackupsProgressAndSaysSo) {
+    StoreFolder folder;
+    {
+        Journey played(Driver::Settings{.save = folder.save()});
+        played.returning();
+        played.set("MoneyAmount", 4321);
+        played.store().setString("user_name", "رضا");
+        played.load("Menu");
+    }
+    std::filesystem::remove(folder.save());
+    std::filesystem::create_directory(folder.save());
+    Journey game(Driver::Settings{.save = folder.save()});
+    game.load("Menu");
+    EXPECT_TRUE(game.shows("بازی از نسخهٔ پشتیبان ادامه دارد"));
+    EXPECT_TRUE(game.shows("4321"));
+    EXPECT_TRUE(game.shows("رضا"));
+    EXPECT_FALSE(game.canPress("welcome.collect") || game.shows("نامت چیست؟"));
+}
+
 /// Where a frame of the screen lies, in pixels from the bottom left as `where` gives a control; empty if not laid out.
 ScreenRect pixelsOf(Driver& game, std::string_view name) {
     const ui::Canvas& canvas = game.scene().canvas();
