@@ -222,6 +222,35 @@ INSTANTIATE_TEST_SUITE_P(Hidings, UnreadSave, testing::ValuesIn(unusables), [](c
     return name;
 });
 
+enum DamagedStep { repaired, cannotBecomeOne, notPlayedFromBackup, notRepaired };
+
+int playADamagedSaveInALockedFolder(const fs::path& save) {
+    if (!becomeOrdinaryUser(save.parent_path())) {
+        return cannotBecomeOne;
+    }
+    fs::permissions(save.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+    Store store(save);
+    if (store.trouble() != Store::Trouble::cannotWrite || store.entries() != played) {
+        return notPlayedFromBackup;
+    }
+    store.setInt("GemAmount", 7);
+    store.commit();
+    fs::permissions(save.parent_path(), fs::perms::owner_all);
+    store.save();
+    store.commit();
+    return store.trouble() == Store::Trouble::restoredFromBackup ? repaired : notRepaired;
+}
+
+TEST(DamagedSave, InAFolderThatCannotBeWrittenIsPlayedOnFromItsBackupAndRepairedOnceItCan) {
+    StoreFolder folder;
+    writePlayed(folder.save());
+    StoreFolder::write(folder.save(), std::string(9000, 'x'));
+    EXPECT_EQ(inChild([&] { return playADamagedSaveInALockedFolder(folder.save()); }), repaired);
+    Entries expected = played;
+    expected["GemAmount"] = 7;
+    EXPECT_EQ(Store(folder.save()).entries(), expected);
+}
+
 enum LimitStep { caughtUp, notToldAtStart, notReadAtStart, notToldInPlay, notCaughtUp };
 
 /// Plays under a file-size limit smaller than the save's first page of log, then with the limit lifted. The limit
