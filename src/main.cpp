@@ -8,9 +8,36 @@
 
 #include <chrono>
 #include <iostream>
+#include <string_view>
 
-int main() {
+namespace {
+
+void printHelp() {
+    std::cout << "usage: chaman [--help]\n"
+                 "\n"
+                 "Plays the game in a window. F11, or Alt with Enter, fills the screen and goes back.\n"
+                 "\n"
+                 "The save is kept in\n"
+                 "  "
+              << (chaman::Window::saveFolder() / "save.db").string()
+              << "\n"
+                 "with its backup beside it in save.db.backup: in the folder chaman of the data folder that\n"
+                 "XDG_DATA_HOME names, or else of ~/.local/share.\n";
+}
+
+} // namespace
+
+int main(int count, char** arguments) {
     using namespace chaman;
+    for (int i = 1; i < count; ++i) {
+        const std::string_view option = arguments[i];
+        if (option == "--help" || option == "-h") {
+            printHelp();
+            return 0;
+        }
+        std::cerr << "chaman: no option \"" << option << "\"; see chaman --help\n";
+        return 2;
+    }
     try {
         Window window(Window::Settings{.title = "چمن"});
         Game::Settings settings{allScenes()};

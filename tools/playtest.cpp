@@ -15,6 +15,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 namespace chaman {
@@ -314,10 +315,29 @@ Words split(const std::string& line) {
     return words;
 }
 
-Driver::Settings parseArguments(int count, char** arguments) {
+constexpr std::string_view usage =
+    "usage: playtest [--save FILE] [--seed N] [--size 1280x720]\n"
+    "\n"
+    "Runs the real game with no display and answers each command of standard input, one a line, with a line of\n"
+    "JSON: {\"ok\": true, \"value\": ...} or {\"ok\": false, \"error\": \"...\"}.\n"
+    "\n"
+    "  --save FILE    keeps the save in FILE, with its backup beside it in FILE.backup. Without it the save is\n"
+    "                 kept in memory only, and nothing is written to the disk\n"
+    "  --seed N       the game's random numbers (1)\n"
+    "  --size WxH     the screen's size in pixels (1280x720)\n"
+    "  --help         writes this and leaves\n";
+
+/// Nothing when the tool is only asked how to use it.
+std::optional<Driver::Settings> parseArguments(int count, char** arguments) {
     Driver::Settings settings;
     for (int i = 1; i < count; ++i) {
         const std::string flag = arguments[i];
+        if (flag == "--help" || flag == "-h") {
+            return std::nullopt;
+        }
+        if (flag != "--save" && flag != "--seed" && flag != "--size") {
+            throw PlaytestError("no option \"" + flag + "\"; see playtest --help");
+        }
         if (i + 1 >= count) {
             throw PlaytestError(flag + " needs a value");
         }
@@ -336,8 +356,6 @@ Driver::Settings parseArguments(int count, char** arguments) {
             if (settings.width < 16 || settings.height < 16 || settings.width > 8192 || settings.height > 8192) {
                 throw PlaytestError("--size must be between 16x16 and 8192x8192");
             }
-        } else {
-            throw PlaytestError("usage: playtest [--save FILE] [--seed N] [--size 1280x720]");
         }
     }
     return settings;
@@ -367,7 +385,12 @@ int main(int count, char** arguments) {
     using namespace chaman;
     std::unique_ptr<Tool> tool;
     try {
-        tool = std::make_unique<Tool>(parseArguments(count, arguments));
+        std::optional<Driver::Settings> settings = parseArguments(count, arguments);
+        if (!settings) {
+            std::cout << usage;
+            return 0;
+        }
+        tool = std::make_unique<Tool>(std::move(*settings));
     } catch (const std::exception& error) {
         std::cerr << "playtest: " << error.what() << '\n';
         return 2;

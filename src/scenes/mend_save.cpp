@@ -4,6 +4,7 @@
 #include "league/statistics_table.h"
 #include "platform/scene/game.h"
 #include "platform/store/store.h"
+#include "platform/ui/input_field.h"
 #include "shared/item_cards.h"
 #include "shared/keys.h"
 
@@ -19,6 +20,8 @@ struct SaveMended {
 
 constexpr std::string_view levelPointsKey = "LevupAmount";
 constexpr std::string_view levelUpdatesKey = "LevupUpdateAmount";
+/// 1 once the name prompt has been answered.
+constexpr std::string_view namePromptClosedKey = "CreateClose";
 /// A point comes with a won match and the menu offers the level-up at ten, so a real save never holds many more.
 constexpr int mostLevelPoints = 10 * LevUpControlScript::pointsPerLevel;
 /// A match lasts minutes: no one plays ten million of them, nor scores or collects that many of anything.
@@ -35,6 +38,36 @@ void mend(Store& store, std::string_view key, int most) {
     }
 }
 
+/// A name is kept as the name field would have taken it when typed: so many letters at most, and no control
+/// characters or bytes that are not text. A name with no letter left asks for the name again.
+void mendName(Store& store) {
+    if (store.getInt(namePromptClosedKey) != 1 || !store.has(key::playerName)) {
+        return;
+    }
+    ui::InputField typed({});
+    typed.setText(store.getString(key::playerName));
+    if (typed.text().find_first_not_of(' ') == std::string::npos) {
+        store.setString(key::playerName, "");
+        store.setInt(namePromptClosedKey, 0);
+    } else if (store.getString(key::playerName) != typed.text()) {
+        store.setString(key::playerName, typed.text());
+    }
+}
+
+/// Whether this run saves nothing beside a save that it could not use: then it is no first run, whatever it shows,
+/// and hands out no welcome gift and asks no name that it could not keep.
+bool besideAnUnusableSave(const Store& store) {
+    switch (store.trouble()) {
+    case Store::Trouble::inUse:
+    case Store::Trouble::unreadable:
+    case Store::Trouble::shownFromBackup:
+    case Store::Trouble::newerVersion:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 void mendSave(Game& game) {
@@ -42,6 +75,11 @@ void mendSave(Game& game) {
         return;
     }
     Store& store = game.store();
+    mendName(store);
+    if (besideAnUnusableSave(store)) {
+        store.setInt(key::onceReward, 1);
+        store.setInt(namePromptClosedKey, 1);
+    }
     for (const std::string_view wallet : {key::coins, key::gems, key::tokens}) {
         mend(store, wallet, mostInAWallet);
     }

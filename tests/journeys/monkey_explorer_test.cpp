@@ -89,6 +89,8 @@ TEST_P(ExplorerOnJunk, FindsNoScreenThatShowsANegativeOrAbsurdFigure) {
                        fillWithJunk(driver.store(), documentedKeys(), junk);
                        driver.store().setInt("CreateClose", 1);
                        driver.store().setInt("oncereward", 1);
+                       // A junk name asks for the name again, which would hide every page behind the prompt.
+                       driver.store().setString("user_name", "رضا");
                    }});
     EXPECT_TRUE(explorer.clean()) << describe(explorer);
     for (const std::string_view screen : {"press menu.cards", "press menu.showcase", "press menu.bigprize",

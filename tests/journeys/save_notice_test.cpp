@@ -1,6 +1,7 @@
 #include "support/journey.h"
 
 #include "platform/store/store.h"
+#include "platform/ui/canvas.h"
 #include "support/store_folder.h"
 
 #include <filesystem>
@@ -21,19 +22,108 @@ TEST(SaveNotice, TellsThePlayerOnEveryScreenWhileProgressIsNotSaved) {
     const std::filesystem::path save = freshFolder() / "save.db";
     {
         Journey healthy(Driver::Settings{.save = save});
+        healthy.returning();
+        healthy.set("MoneyAmount", 4321);
+        healthy.store().setString("user_name", "رضا");
         healthy.load("Menu");
         EXPECT_FALSE(healthy.find("save.notice").active());
     }
-    // Another copy of the game holds the file.
+    // Another copy of the game holds the file: this one shows the player's progress and hands out nothing.
     Store first(save);
     Journey second(Driver::Settings{.save = save});
+    second.load("Menu");
+    EXPECT_TRUE(second.shows("4321"));
+    EXPECT_TRUE(second.shows("رضا"));
+    EXPECT_FALSE(second.canPress("welcome.collect") || second.shows("نامت چیست؟"));
     for (const char* scene : {"Menu", "StartMenu"}) {
         second.load(scene);
         EXPECT_TRUE(second.find("save.notice").active()) << scene;
-        EXPECT_TRUE(second.shows("این بار چیزی ذخیره نمی‌شود")) << scene;
+        EXPECT_TRUE(second.shows("بازی دیگری همین ذخیره را باز کرده است")) << scene;
     }
     std::filesystem::remove_all(save.parent_path());
 }
+
+TEST(SaveNotice, AFolderInTheSavesPlaceShowsTheBackupsProgressAndSaysSo) {
+    StoreFolder folder;
+    {
+        Journey played(Driver::Settings{.save = folder.save()});
+        played.returning();
+        played.set("MoneyAmount", 4321);
+        played.store().setString("user_name", "رضا");
+        played.load("Menu");
+    }
+    std::filesystem::remove(folder.save());
+    std::filesystem::create_directory(folder.save());
+    Journey game(Driver::Settings{.save = folder.save()});
+    game.load("Menu");
+    EXPECT_TRUE(game.shows("بازی از نسخهٔ پشتیبان ادامه دارد"));
+    EXPECT_TRUE(game.shows("4321"));
+    EXPECT_TRUE(game.shows("رضا"));
+    EXPECT_FALSE(game.canPress("welcome.collect") || game.shows("نامت چیست؟"));
+}
+
+/// Where a frame of the screen lies, in pixels from the bottom left as `where` gives a control; empty if not laid out.
+ScreenRect pixelsOf(Driver& game, std::string_view name) {
+    const ui::Canvas& canvas = game.scene().canvas();
+    for (const ui::Placed& placed : canvas.layout()) {
+        if (placed.object->name() == name) {
+            const Vec2 topLeft = canvas.toPixels(placed.rect.topLeft);
+            const Vec2 bottomRight = canvas.toPixels(placed.rect.bottomRight());
+            return {topLeft.x, bottomRight.y, bottomRight.x - topLeft.x, topLeft.y - bottomRight.y};
+        }
+    }
+    return {};
+}
+
+bool meet(const ScreenRect& a, const ScreenRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+/// Each scene, and each page that the menu opens with one press.
+std::vector<std::vector<std::string>> everyScreen(Driver& game) {
+    std::vector<std::vector<std::string>> screens;
+    for (const char* scene : {"Menu", "StartMenu", "Game", "GameFWJANAN", "GameFWJA", "Cup", "GameS", "GameG", "GameP",
+                              "GameW", "TeamPicker", "Football_match"}) {
+        screens.push_back({scene});
+    }
+    game.load("Menu");
+    for (const std::string& button : game.buttons()) {
+        if (button.starts_with("menu.")) {
+            screens.push_back({"Menu", button});
+        }
+    }
+    return screens;
+}
+
+class NoticeSize : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(NoticeSize, GivesWayToEveryButtonOfEveryScreenAndStaysReadable) {
+    const std::filesystem::path save = freshFolder() / "save.db";
+    const Store first(save);
+    Journey game(Driver::Settings{.save = save, .width = GetParam().first, .height = GetParam().second});
+    for (const std::vector<std::string>& screen : everyScreen(game)) {
+        const std::string where = screen.back();
+        game.load(screen.front());
+        EXPECT_TRUE(game.find("save.notice").active()) << where << ": a new scene tells it whole";
+        if (screen.size() > 1) {
+            game.press(screen.back());
+        }
+        game.wait(6);
+        EXPECT_FALSE(game.find("save.notice").active()) << where;
+        EXPECT_TRUE(game.shows("پیشرفت ذخیره نمی‌شود")) << where;
+        const ScreenRect mark = pixelsOf(game, "save.mark");
+        EXPECT_GT(mark.width, 0) << where;
+        for (const std::string& button : game.buttons()) {
+            EXPECT_FALSE(meet(game.where(button), mark)) << where << ": the mark stands over " << button;
+        }
+    }
+    std::filesystem::remove_all(save.parent_path());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, NoticeSize, testing::Values(std::pair(1280, 720), std::pair(1920, 1080)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 enum LockedScreen { shown, cannotBecomeUser, notTold, notRead, promptedAsNew };
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <chrono>
 #include <csignal>
+#include <map>
 #include <random>
 #include <set>
 #include <sys/resource.h>
@@ -108,6 +109,44 @@ std::set<std::string> namesIn(const std::filesystem::path& folder) {
         names.insert(entry.path().filename().string());
     }
     return names;
+}
+
+// A damaged save is set aside, and then the backup copied into its place: a kill between, or inside, the two steps
+// must leave a game that the next start brings back whole.
+TEST(StoreCrash, KilledWhileRepairingADamagedSaveTheNextStartStillRestoresTheBackup) {
+    constexpr int kills = 40;
+    StoreFolder folder;
+    std::map<std::string, Store::Value> played;
+    for (int i = 0; i < 200; ++i) {
+        played.emplace("note" + std::to_string(i), std::string(60, 'n'));
+    }
+    {
+        Store store(folder.save());
+        for (const auto& [key, value] : played) {
+            store.set(key, value);
+        }
+    }
+    const std::string backup = StoreFolder::bytes(folder.folder() / "save.db.backup");
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> microsecondsAfter(0, 4000);
+    for (int kill = 0; kill < kills; ++kill) {
+        for (const std::string& name : namesIn(folder.folder())) {
+            std::filesystem::remove(folder.folder() / name);
+        }
+        StoreFolder::write(folder.save(), std::string(3000, 'x'));
+        StoreFolder::write(folder.folder() / "save.db.backup", backup);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const Store store(folder.save());
+            ::_exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(microsecondsAfter(random)));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        const Store store(folder.save());
+        ASSERT_NE(store.trouble(), Store::Trouble::startedAfresh) << "after kill " << kill;
+        ASSERT_EQ(store.entries(), played) << "after kill " << kill;
+    }
 }
 
 enum FullDiskStep { fine, freeWriteFailed, fullWriteSucceeded, valueLost, neverRetried, saveDidNotRetry };

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <sqlite3.h>
+#include <sys/resource.h>
 
 namespace chaman {
 namespace {
@@ -114,6 +117,112 @@ INSTANTIATE_TEST_SUITE_P(Damages, StoreDamage, ::testing::ValuesIn(damages), [](
     return name;
 });
 
+struct Loss {
+    const char* name;
+    std::function<void(const StoreFolder&)> apply;
+};
+
+void PrintTo(const Loss& loss, std::ostream* out) {
+    *out << loss.name;
+}
+
+const Loss losses[] = {
+    {"removed", [](const StoreFolder& folder) { std::filesystem::remove(folder.save()); }},
+    // A kill between the two steps of a repair: the damaged save is moved away, and the backup not yet copied.
+    {"set aside by a repair that never finished",
+     [](const StoreFolder& folder) { std::filesystem::rename(folder.save(), folder.folder() / "save.db.damaged-1"); }},
+    {"removed from beside its log",
+     [](const StoreFolder& folder) {
+         std::filesystem::remove(folder.save());
+         StoreFolder::write(folder.folder() / "save.db-wal", std::string(5000, 'w'));
+     }},
+    // A first run killed before it made its table, beside a backup that it never took.
+    {"a database without the table",
+     [](const StoreFolder& folder) {
+         std::filesystem::remove(folder.save());
+         sqlite3* database = nullptr;
+         sqlite3_open(folder.save().c_str(), &database);
+         sqlite3_exec(database, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+         sqlite3_close(database);
+     }},
+};
+
+class LostSave : public ::testing::TestWithParam<Loss> {
+protected:
+    StoreFolder folder_;
+};
+
+TEST_P(LostSave, ComesBackFromItsBackupWhichKeepsThePlayersProgress) {
+    {
+        Store store(folder_.save());
+        writeAll(store, manyEntries());
+    }
+    GetParam().apply(folder_);
+    {
+        Store store(folder_.save());
+        EXPECT_EQ(store.trouble(), Store::Trouble::restoredFromBackup);
+        EXPECT_EQ(store.entries(), manyEntries());
+        store.setInt("after", 1);
+    }
+    Entries expected = manyEntries();
+    expected["after"] = 1;
+    EXPECT_EQ(Store(folder_.save()).entries(), expected);
+    // The backup that the next loss falls back on holds it all as well.
+    std::filesystem::remove(folder_.save());
+    Store store(folder_.save());
+    EXPECT_EQ(store.trouble(), Store::Trouble::restoredFromBackup);
+    EXPECT_EQ(store.entries(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Losses, LostSave, ::testing::ValuesIn(losses), [](const auto& info) {
+    std::string name = info.param.name;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
+});
+
+enum RestoreStep { restored, notPlayedOn, backupTouched, neverRestored };
+
+/// Restores a damaged save under a file-size limit too small for the copy, then with the limit lifted.
+int restoreWithoutRoom(const StoreFolder& folder) {
+    const std::string backup = StoreFolder::bytes(folder.folder() / "save.db.backup");
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    const rlim_t unlimited = limit.rlim_cur;
+    limit.rlim_cur = 2 * pageSize;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    Store store(folder.save());
+    if (store.trouble() != Store::Trouble::cannotWrite || store.entries() != manyEntries()) {
+        return notPlayedOn;
+    }
+    store.setInt("after", 1);
+    store.save();
+    store.commit();
+    if (StoreFolder::bytes(folder.folder() / "save.db.backup") != backup) {
+        return backupTouched;
+    }
+    limit.rlim_cur = unlimited;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    store.save();
+    store.commit();
+    return store.trouble() == Store::Trouble::restoredFromBackup ? restored : neverRestored;
+}
+
+TEST(StoreDamageWithoutRoom, PlaysOnFromTheBackupAndRestoresItOnceTheCopyFits) {
+    StoreFolder folder;
+    {
+        Store store(folder.save());
+        writeAll(store, manyEntries());
+    }
+    StoreFolder::write(folder.save(), std::string(9000, 'x'));
+    EXPECT_EQ(inChild([&] { return restoreWithoutRoom(folder); }), restored);
+    Entries expected = manyEntries();
+    expected["after"] = 1;
+    EXPECT_EQ(Store(folder.save()).entries(), expected);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.folder())) {
+        EXPECT_EQ(entry.path().filename().string().find(".new"), std::string::npos) << entry.path();
+    }
+}
+
 TEST(StoreDamageTwice, KeepsEveryDamagedFileAndADamagedBackupToo) {
     StoreFolder folder;
     {
@@ -133,6 +242,11 @@ TEST(StoreDamageTwice, KeepsEveryDamagedFileAndADamagedBackupToo) {
     EXPECT_EQ(StoreFolder::bytes(folder.folder() / "save.db.damaged-1").substr(0, 12), "first damage");
     EXPECT_EQ(StoreFolder::bytes(folder.folder() / "save.db.damaged-2"), std::string(200, 's'));
     EXPECT_EQ(StoreFolder::bytes(folder.folder() / "save.db.backup.damaged-1"), std::string(200, 'b'));
+    // A save that is gone, beside a damaged backup.
+    std::filesystem::remove(folder.save());
+    StoreFolder::write(folder.folder() / "save.db.backup", std::string(200, 'c'));
+    EXPECT_EQ(Store(folder.save()).trouble(), Store::Trouble::startedAfresh);
+    EXPECT_EQ(StoreFolder::bytes(folder.folder() / "save.db.backup.damaged-2"), std::string(200, 'c'));
 }
 
 } // namespace

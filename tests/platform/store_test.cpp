@@ -88,7 +88,7 @@ TEST(Store, RevisionGrowsWithEachChangeAndNotWithAWriteOfWhatIsThere) {
     EXPECT_EQ(store.trouble(), Store::Trouble::none);
 }
 
-TEST(Store, ASecondCopyWorksInMemoryAndTheFirstKeepsSaving) {
+TEST(Store, ASecondCopyShowsTheSaveInMemoryAndTheFirstKeepsSaving) {
     StoreFolder folder;
     {
         Store first(folder.save());
@@ -97,7 +97,7 @@ TEST(Store, ASecondCopyWorksInMemoryAndTheFirstKeepsSaving) {
         {
             Store second(folder.save());
             EXPECT_EQ(second.trouble(), Store::Trouble::inUse);
-            EXPECT_FALSE(second.has("coins"));
+            EXPECT_EQ(second.getInt("coins"), 1);
             second.setInt("coins", 99);
             second.setInt("gems", 5);
             second.save();

@@ -13,8 +13,10 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -76,6 +78,31 @@ std::optional<Key> keyOf(SDL_Keycode code) {
     }
 }
 
+/// The window's size as the display server has it, where SDL can say which server that is. Without a window
+/// manager a switch to the full screen is never made, though SDL takes it as made and reports the screen's size; the
+/// picture must follow the window that is really there. The server's library is the one SDL itself has loaded.
+std::optional<WindowSize> serverSize(SDL_Window* window) {
+#ifdef SDL_VIDEO_DRIVER_X11
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) == SDL_FALSE || info.subsystem != SDL_SYSWM_X11) {
+        return std::nullopt;
+    }
+    using Query = int (*)(Display*, ::Window, XWindowAttributes*);
+    static void* const library = SDL_LoadObject("libX11.so.6");
+    static const auto query =
+        library == nullptr ? nullptr : reinterpret_cast<Query>(SDL_LoadFunction(library, "XGetWindowAttributes"));
+    XWindowAttributes attributes{};
+    if (query == nullptr || query(info.info.x11.display, info.info.x11.window, &attributes) == 0) {
+        return std::nullopt;
+    }
+    return WindowSize{attributes.width, attributes.height};
+#else
+    (void)window;
+    return std::nullopt;
+#endif
+}
+
 } // namespace
 
 struct Window::State {
@@ -113,6 +140,10 @@ void Window::State::measure(Input& input) {
     pixels = {static_cast<float>(width), static_cast<float>(height)};
     SDL_GetWindowSize(window, &width, &height);
     points = {static_cast<float>(width), static_cast<float>(height)};
+    // The server counts in pixels, as many as the window's points where SDL knows the server.
+    if (const std::optional<WindowSize> real = serverSize(window); real && real->width > 0 && real->height > 0) {
+        pixels = points = {static_cast<float>(real->width), static_cast<float>(real->height)};
+    }
     input.setScreenSize(pixels);
 }
 
@@ -302,12 +333,22 @@ Window::~Window() {
 }
 
 std::filesystem::path Window::saveFolder() {
-    char* path = SDL_GetPrefPath("", "chaman");
-    if (path == nullptr) {
-        return std::filesystem::current_path();
+    // An empty data folder's name stands for none, which SDL would take for the root.
+    const char* data = SDL_getenv("XDG_DATA_HOME");
+    if (data == nullptr || *data != '\0') {
+        if (char* path = SDL_GetPrefPath("", "chaman")) {
+            std::filesystem::path folder = path;
+            SDL_free(path);
+            return folder;
+        }
     }
-    std::filesystem::path folder = path;
-    SDL_free(path);
+    // SDL gives up on a data folder that is not a folder, a file say; the rules that name it fall back on the one
+    // in the home folder. If even that cannot be made, the save says so when it cannot be written there.
+    const char* home = SDL_getenv("HOME");
+    std::filesystem::path folder =
+        std::filesystem::path(home != nullptr && *home != '\0' ? home : "/") / ".local" / "share" / "chaman";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
     return folder;
 }
 

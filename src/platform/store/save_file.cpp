@@ -8,6 +8,7 @@
 #include "platform/store/set_aside.h"
 #include "platform/store/sqlite_database.h"
 
+#include <csignal>
 #include <sqlite3.h>
 #include <system_error>
 
@@ -68,7 +69,14 @@ struct SaveFile::Connection {
 };
 
 SaveFile::SaveFile(std::filesystem::path file)
-    : file_(std::move(file)), backup_(withSuffix(file_, ".backup")), lastBackup_(std::chrono::steady_clock::now()) {}
+    : file_(std::move(file)), backup_(withSuffix(file_, ".backup")), lastBackup_(std::chrono::steady_clock::now()) {
+    // A file-size limit would end the game at the first write beyond it. Ignored, the limit fails that write
+    // instead, and the save is told as a full disk is, and written once it can be.
+    struct sigaction current {};
+    if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {
+        std::signal(SIGXFSZ, SIG_IGN);
+    }
+}
 
 SaveFile::~SaveFile() {
     if (unbackedWrites_) {
@@ -87,7 +95,7 @@ Store::Trouble SaveFile::open(Entries& entries) {
         std::filesystem::create_directories(file_.parent_path(), error);
         lock_ = std::make_unique<FileLock>(withSuffix(file_, ".lock"));
         if (lock_->outcome() == FileLock::Outcome::taken) {
-            return Trouble::inUse;
+            return readBeside(entries, Trouble::inUse);
         }
     }
     HeaderVerdict verdict = inspectHeader(file_);
@@ -95,47 +103,128 @@ Store::Trouble SaveFile::open(Entries& entries) {
         return Trouble::newerVersion;
     }
     if (verdict == HeaderVerdict::hidden) {
-        return Trouble::unreadable;
+        return readBeside(entries, Trouble::unreadable);
     }
     // A backup is only ever made from a file with a table in it, so an empty file beside one has been cut short.
     if (verdict == HeaderVerdict::missing && isEmptyFile(file_) && isThere(backup_)) {
         verdict = HeaderVerdict::damaged;
     }
-    // Journals without their file would be replayed into the new one.
-    if (verdict == HeaderVerdict::missing && !isThere(file_) && (isThere(logOf(file_)) || isThere(journalOf(file_))) &&
-        !setAside(file_)) {
-        return Trouble::cannotWrite;
+    bool lostBackup = false;
+    if (verdict == HeaderVerdict::missing && !isThere(file_)) {
+        if (const std::optional<Trouble> done = openMissing(entries, lostBackup)) {
+            return *done;
+        }
     }
     Attach attached = verdict == HeaderVerdict::damaged ? Attach::damaged : attach(entries);
-    Trouble trouble = Trouble::none;
+    Trouble trouble = lostBackup && attached == Attach::opened ? Trouble::startedAfresh : Trouble::none;
     if (attached == Attach::damaged) {
         connection_.reset();
         entries.clear();
         if (!setAside(file_)) {
+            // Played on from the backup until the damaged file can be moved.
+            readBackup(entries);
             return Trouble::cannotWrite;
         }
-        trouble = restoreBackup() ? Trouble::restoredFromBackup : Trouble::startedAfresh;
+        if (backupHoldsProgress()) {
+            return restore(entries);
+        }
+        trouble = Trouble::startedAfresh;
         attached = attach(entries);
+    }
+    // A first run killed before its table was made cannot have been what the backup was made from.
+    if (attached == Attach::opened && trouble == Trouble::none && madeTable_ && backupHoldsProgress()) {
+        connection_.reset();
+        return restore(entries);
     }
     if (attached != Attach::opened) {
         entries.clear();
+        return notOpened(attached, entries);
     }
-    switch (attached) {
-    case Attach::opened:
-        break;
-    case Attach::newer:
-        return Trouble::newerVersion;
-    case Attach::busy:
-        return Trouble::inUse;
-    case Attach::damaged:
-        return Trouble::cannotWrite;
-    case Attach::failed:
-        return readLocked(entries);
-    }
-    if (trouble != Trouble::restoredFromBackup && isStale(backup_)) {
+    if (isStale(backup_)) {
         backUp();
     }
     return trouble;
+}
+
+Store::Trouble SaveFile::notOpened(Attach attached, Entries& entries) const {
+    using Trouble = Store::Trouble;
+    switch (attached) {
+    case Attach::newer:
+        return Trouble::newerVersion;
+    case Attach::busy:
+        return readBeside(entries, Trouble::inUse);
+    case Attach::noRoom: {
+        // The save is read as it is, and written once there is room.
+        const Trouble read = readLocked(entries);
+        return read == Trouble::readOnly ? Trouble::cannotWrite : read;
+    }
+    case Attach::failed:
+        return readLocked(entries);
+    case Attach::opened:
+    case Attach::damaged:
+        break;
+    }
+    return Trouble::cannotWrite;
+}
+
+std::optional<Store::Trouble> SaveFile::openMissing(Entries& entries, bool& lostBackup) {
+    // Journals without their file would be replayed into the new one.
+    if ((isThere(logOf(file_)) || isThere(journalOf(file_))) && !setAside(file_)) {
+        return Store::Trouble::cannotWrite;
+    }
+    // A save that is gone, or was set aside by a repair that never finished, comes back from its backup.
+    const bool backedUp = isThere(backup_);
+    if (backupHoldsProgress()) {
+        return restore(entries);
+    }
+    // Its backup was damaged and is set aside too: the game starts afresh, and says so.
+    lostBackup = backedUp && !isThere(backup_);
+    return std::nullopt;
+}
+
+Store::Trouble SaveFile::restore(Entries& entries) {
+    entries.clear();
+    if (!copyDatabase(backupConnection_->handle(), file_)) {
+        // No room for the copy: the backup is played on as it is, and copied once there is.
+        backupConnection_.reset();
+        readBackup(entries);
+        return Store::Trouble::cannotWrite;
+    }
+    backupConnection_.reset();
+    switch (attach(entries)) {
+    case Attach::opened:
+        return Store::Trouble::restoredFromBackup;
+    case Attach::busy:
+        return readBeside(entries, Store::Trouble::inUse);
+    default:
+        entries.clear();
+        return Store::Trouble::cannotWrite;
+    }
+}
+
+Store::Trouble SaveFile::readBeside(Entries& entries, Store::Trouble trouble) const {
+    std::optional<Entries> read =
+        inspectHeader(file_) == HeaderVerdict::sound ? readWithoutWriting(file_) : std::nullopt;
+    if (read) {
+        entries = std::move(*read);
+        return trouble;
+    }
+    if (readBackup(entries)) {
+        return trouble == Store::Trouble::inUse ? trouble : Store::Trouble::shownFromBackup;
+    }
+    return trouble;
+}
+
+bool SaveFile::readBackup(Entries& entries) const {
+    if (inspectHeader(backup_) != HeaderVerdict::sound) {
+        return false;
+    }
+    std::optional<Entries> read = readWithoutWriting(backup_);
+    if (!read || read->empty()) {
+        return false;
+    }
+    entries = std::move(*read);
+    return true;
 }
 
 Store::Trouble SaveFile::readLocked(Entries& entries) const {
@@ -145,7 +234,7 @@ Store::Trouble SaveFile::readLocked(Entries& entries) const {
     }
     std::optional<Entries> read = readWithoutWriting(file_);
     if (!read) {
-        return Store::Trouble::unreadable;
+        return readBeside(entries, Store::Trouble::unreadable);
     }
     entries = std::move(*read);
     return Store::Trouble::readOnly;
@@ -162,6 +251,11 @@ SaveFile::Attach SaveFile::attach(Entries& entries) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
             return Attach::busy;
+        case SQLITE_FULL:
+            return Attach::noRoom;
+        case SQLITE_IOERR:
+            // A write cut short by a file-size limit is a full disk as well; other errors of the disk are not.
+            return sqlite3_extended_errcode(database.handle()) == SQLITE_IOERR_WRITE ? Attach::noRoom : Attach::failed;
         default:
             return Attach::failed;
         }
@@ -184,7 +278,8 @@ SaveFile::Attach SaveFile::attach(Entries& entries) {
         // An answer other than "ok" is damage found; no answer at all is judged by its error.
         return database.ok() ? Attach::damaged : failure();
     }
-    if (*version < saveFormatVersion && !database.run(createTable)) {
+    madeTable_ = *version < saveFormatVersion;
+    if (madeTable_ && !database.run(createTable)) {
         const Attach failed = failure();
         database.run("ROLLBACK");
         return failed;
@@ -201,16 +296,23 @@ SaveFile::Attach SaveFile::attach(Entries& entries) {
     return Attach::opened;
 }
 
-bool SaveFile::restoreBackup() {
+bool SaveFile::backupHoldsProgress() {
+    backupConnection_.reset();
     if (!isThere(backup_)) {
         return false;
     }
     if (inspectHeader(backup_) == HeaderVerdict::sound) {
-        SqliteDatabase backup(backup_);
-        const std::optional<long long> version = backup.integer("PRAGMA user_version");
-        if (backup.run(openingPragmas) && isWhole(backup) && version && *version <= saveFormatVersion &&
-            backup.integer("SELECT count(*) FROM entries")) {
-            return copyDatabase(backup.handle(), file_);
+        auto backup = std::make_unique<SqliteDatabase>(backup_);
+        const std::optional<long long> version = backup->integer("PRAGMA user_version");
+        if (backup->run(openingPragmas) && isWhole(*backup) && version && *version <= saveFormatVersion) {
+            const std::optional<long long> rows = backup->integer("SELECT count(*) FROM entries");
+            if (rows && *rows > 0) {
+                backupConnection_ = std::move(backup);
+                return true;
+            }
+            if (rows) {
+                return false;
+            }
         }
     }
     // A damaged backup is kept as well, rather than replaced by the next one.

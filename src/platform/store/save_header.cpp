@@ -39,6 +39,11 @@ bool isPageSize(std::uint32_t size) {
 
 HeaderVerdict inspectHeader(const std::filesystem::path& file) {
     std::error_code error;
+    // A folder, say, in the save's place is there, and it is not a save.
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (!error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        return HeaderVerdict::hidden;
+    }
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     if (error || size == 0) {
         return HeaderVerdict::missing;

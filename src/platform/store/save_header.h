@@ -13,7 +13,7 @@ enum class HeaderVerdict {
     sound,   ///< Looks whole; the database's own check has the last word.
     damaged, ///< Not a database, or cut short.
     newer,   ///< Written by a newer game.
-    hidden,  ///< There, but this run may not read it.
+    hidden,  ///< There, but this run may not read it, or it is not a file.
 };
 
 /// Judges a database file by its header and size alone, before SQLite opens it: a newer file must not be touched at

@@ -123,9 +123,11 @@ Store::Store(const std::filesystem::path& file) : Store() {
     try {
         state_->file = std::make_unique<SaveFile>(file);
         state_->trouble = state_->file->open(state_->values);
-        state_->readFile = state_->file->isOpen() || state_->trouble == Trouble::readOnly;
+        // A save that was read, but cannot be written yet, gets this run's changes laid over it once it can.
+        state_->readFile = state_->file->isOpen() || state_->trouble == Trouble::readOnly ||
+                           (state_->trouble == Trouble::cannotWrite && !state_->values.empty());
         if (state_->trouble == Trouble::newerVersion || state_->trouble == Trouble::inUse ||
-            state_->trouble == Trouble::unreadable) {
+            state_->trouble == Trouble::unreadable || state_->trouble == Trouble::shownFromBackup) {
             state_->file.reset();
         } else if (!state_->file->isOpen()) {
             state_->commitsUntilRetry = commitsBetweenRetries;

@@ -24,8 +24,9 @@ public:
         cannotWrite,        ///< A full or read-only disk. Writing is tried again, and this passes once it works.
         readOnly,           ///< The same, for a save that was read but cannot be written: play goes on from it.
         unreadable,         ///< A save is there that this run could not read; it is left as it is and nothing is saved.
+        shownFromBackup,    ///< The same, but its backup could be read, and play goes on from it without saving.
         newerVersion,       ///< Left untouched; this run saves nothing.
-        inUse,              ///< Another copy of the game has the file; this run saves nothing.
+        inUse,              ///< Another copy of the game has the file; this run shows what it holds and saves nothing.
     };
 
     /// In memory only.
