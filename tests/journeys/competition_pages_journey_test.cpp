@@ -100,13 +100,13 @@ TEST(CompetitionPagesJourney, ACompetitionForClubsBeginsOnlyWithTheWornClub) {
     }
 }
 
-// A locked club says on its tile whether it waits to be bought or only worn, and a tap says what opens it, in the
-// league's list and in the friendly's Asian clubs alike.
-TEST(CompetitionPagesJourney, ALockedClubSaysWhyAndWhatOpensIt) {
+// A club not bought is locked, and a tap says what opens it; a bought club is never shown locked: it is worn from the
+// shop, its tile says so, and a tap brings that club's wear button into view there, whose back returns to the list.
+TEST(CompetitionPagesJourney, ALockedClubSaysWhyAndABoughtOneLeadsToItsWearButton) {
     Journey game;
     game.set("GemAmount", 5000);
     game.set("team3", 1);
-    game.set("team5", 1);
+    game.set("team15", 1);
     game.set("Team", 3);
     returningPlayer(game);
     game.press("menu.competitions");
@@ -114,22 +114,33 @@ TEST(CompetitionPagesJourney, ALockedClubSaysWhyAndWhatOpensIt) {
     const auto count = [](const std::vector<std::string>& texts, std::string_view text) {
         return std::count(texts.begin(), texts.end(), text);
     };
-    EXPECT_EQ(count(game.labels(), "بپوش"), 1) << "club 5 alone is bought and not worn";
-    EXPECT_FALSE(game.canPress("league.team.5"));
-    for (const auto& [tile, reason] :
-         {std::pair{"league.team.5.locked", "خریده‌ای ولی نپوشیده‌ای"},
-          std::pair{"league.team.1.locked", "در فروشگاه بخر و بپوش"}}) {
-        game.press(tile);
-        EXPECT_THAT(game.labels(), Contains(testing::HasSubstr(reason))) << tile;
-        game.press("confirm.no");
-    }
+    game.where("league.team.15.locked");
+    EXPECT_EQ(count(game.labels(), "بپوش در فروشگاه"), 1) << "club 15 alone is bought and not worn";
+    EXPECT_FALSE(game.canPress("league.team.15"));
+    game.press("league.team.1.locked");
+    EXPECT_THAT(game.labels(), Contains(testing::HasSubstr("در فروشگاه بخر و بپوش")));
+    game.press("confirm.no");
+
+    game.press("league.team.15.locked");
+    EXPECT_THAT(game.labels(), Not(Contains(testing::HasSubstr("قفل")))) << "no notice calls a bought club locked";
+    const std::string name{DomesticClubNames.at(15)->label};
+    const auto texts = game.shownTexts();
+    EXPECT_TRUE(std::ranges::any_of(texts, [&name](const ShownText& t) { return t.text == name; }))
+        << "club 15's tile stands in the shop's view without scrolling";
+    game.press("shop.wear.Team.15");
+    EXPECT_EQ(game.get("Team"), 15);
+    game.press("back");
+    game.press("league.team.15");
+    EXPECT_EQ(game.get("Winnerdress"), 15) << "back on the league's list, the club is worn and chosen";
+    EXPECT_THAT(game.buttons(), Contains("league.team.3.locked"));
+
     game.press("back");
     game.press("friendly.buy");
     game.press("friendly.user.list.2");
     game.press("friendly.user.team.1.locked");
     EXPECT_THAT(game.labels(), Contains(testing::HasSubstr("در فروشگاه بخر و بپوش"))) << "Persepolis in Asia";
     game.press("confirm.yes");
-    EXPECT_THAT(game.buttons(), Contains("shop.wear.Team.5")) << "the way to the shop's clubs";
+    EXPECT_THAT(game.buttons(), Contains("shop.wear.Team.3")) << "the way to the shop's clubs";
 }
 
 // The chosen team is ringed, and the friendly's opponent cannot be the user's own team, whichever lists hold them.

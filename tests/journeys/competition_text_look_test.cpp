@@ -118,7 +118,7 @@ TEST_P(CompetitionTexts, TheTicketsAndEveryCompetitionsPage) {
     check("tickets on sale and held");
     g.press("league.buy");
     check("league's clubs, one bought and not worn");
-    g.press("league.team.5.locked");
+    g.press("league.team.1.locked");
     check("a locked club's reason");
     g.press("confirm.no");
     g.press("league.team.3");

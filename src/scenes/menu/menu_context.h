@@ -65,6 +65,8 @@ struct MenuPages {
     Ref<Object> shop;
     /// Opens the shop's clubs, as their tab does.
     Action openClubs;
+    /// Brings one club's tile of the shop into view, its wear button with it.
+    std::function<void(int)> showClub;
     Ref<Object> bigPrize;
     Ref<ui::Button> bigPrizeTile; ///< On the main page.
     /// The quick match, which must not be taken for a stage of the big prize: both set training up.

@@ -127,6 +127,17 @@ void addSale(Shelf& shelf, const TileParts& tile, const TabRow& row, int item) {
     shelf.notMoney.overlays[static_cast<std::size_t>(category)][i] = short_.object();
 }
 
+/// Scrolls the club grid so that the club's tile stands in view.
+std::function<void(int)> clubShower(ui::ScrollList& list, Objects tiles) {
+    return [&list, tiles = std::move(tiles)](int club) {
+        if (club >= 0 && club < static_cast<int>(tiles.size())) {
+            if (const Object* tile = tiles[static_cast<std::size_t>(club)].get()) {
+                list.centreOn(*tile);
+            }
+        }
+    };
+}
+
 void addItemGrid(Shelf& shelf, Object& grid, const TabRow& row) {
     const Category category = *row.category;
     const int items = rowOf(category).size() + 1;
@@ -140,16 +151,21 @@ void addItemGrid(Shelf& shelf, Object& grid, const TabRow& row) {
     }
     const ui::Grid layout{.columns = columns, .cell = tileSize, .gap = {8, 8}, .top = 4};
     ui::ScrollList& list = art::scrollList(grid, ui::fill(), {ui::sizeOf(grid).x, layout.height(items) + 8});
+    Objects tiles;
     for (int item = 0; item < items; ++item) {
         // A club item wears the crest that the team lists show.
         const Picture look = category == Category::team && item > 0 ? teamBadge(DomesticClubNames, item)
                                                                     : art::itemPicture(category, item);
         const TileParts tile = addTile(list.content(), layout.at(item), look, itemName(category, item), item > 0);
+        tiles.emplace_back(tile.tile);
         if (item == 0) {
             addWear(shelf, tile.tile, row, item);
         } else {
             addSale(shelf, tile, row, item);
         }
+    }
+    if (category == Category::team) {
+        shelf.context.pages.showClub = clubShower(list, std::move(tiles));
     }
 }
 
