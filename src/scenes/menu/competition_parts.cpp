@@ -178,6 +178,14 @@ ui::Button& askFirst(MenuContext& context, ui::Button& button, std::string_view 
     return asked.yes;
 }
 
+Object& lockCover(Object& parent, ui::Box box, std::string name, std::string_view reason) {
+    Object& cover = ui::addFrame(parent, box, std::move(name));
+    cover.add<ui::Cover>();
+    art::plate(cover, ui::fill(), art::palette::night, 16);
+    art::lockVeil(cover, reason);
+    return cover;
+}
+
 CompetitionParts& addCompetitionRules(MenuContext& context) {
     Object& rules = *context.parts.rules;
     CompetitionParts& parts = context.scene.state<CompetitionParts>();

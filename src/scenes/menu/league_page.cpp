@@ -102,13 +102,6 @@ private:
     Ref<Object> mark_;
 };
 
-Object& veil(Object& parent, ui::Box box, std::string name, std::string_view reason) {
-    Object& cover = ui::addFrame(parent, box, std::move(name));
-    cover.add<ui::Cover>();
-    art::lockVeil(cover, reason);
-    return cover;
-}
-
 /// The round's draw or loss mark, at the rung's left, above the covers.
 Ref<Object> resultMark(Object& ladder, ui::Box rung, std::string_view icon, Color color, std::string_view word,
                        Object& rules) {
@@ -181,7 +174,7 @@ void addLadder(MenuContext& context, Object& room, GhahremaniInMenu::Settings& v
     context.parts.rules->add<LadderFollowsSeason>(list, std::move(rungs));
 
     CompetitionParts& parts = competitionParts(context);
-    Object& cuplock = veil(pane, ui::fill(), "cuplock", "باشگاهت را انتخاب کن و فصل را شروع کن.");
+    Object& cuplock = lockCover(pane, ui::fill(), "cuplock", "باشگاهت را انتخاب کن و فصل را شروع کن.");
     auto& begin = art::button(cuplock, "league.begin", ui::bottom(0, 24, {264, 80}),
                               {.text = "شروع فصل", .icon = "play", .tone = Tone::main})
                       .then(*parts.league, &GhahremaniInMenu::Arrow);
@@ -197,7 +190,7 @@ void addTeams(MenuContext& context, Object& room, GhahremaniInMenu::Settings& vi
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         tiles[i]->then(*parts.teams, &ItemChange::Pick, TeamFamily::winner, static_cast<int>(i) + 1);
     }
-    Object& teamlock = veil(pane, ui::fill(), "teamlock", "فصل در جریان است.");
+    Object& teamlock = lockCover(pane, ui::fill(), "teamlock", "فصل در جریان است.");
     teamlock.hide();
     view.teamlock = teamlock;
     context.parts.rules->add<LockedHeading>(
