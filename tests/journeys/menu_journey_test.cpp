@@ -134,7 +134,7 @@ TEST(MenuJourney, FromEveryPageAndPanelItsWayBackLeadsToTheMainPage) {
              {{"menu.bags", "bag.offer.1"}, {"back"}}, // an offer cannot be declined, but it can be left
              {{"menu.cards"}, {"back"}},
              {{"menu.showcase"}, {"back"}},
-             {{"menu.statistics"}, {"back", "advert.close"}}, // closing the statistics is a break for an advert
+             {{"menu.statistics"}, {"back"}}, // no advert on the way back, as from every other page
              {{"menu.settings"}, {"back"}},
              {{"menu.exit"}, {"confirm.no"}},
              {{"menu.video"}, {"video.later"}},
