@@ -8,6 +8,7 @@
 #include "shared/show.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace chaman::menu {
 
@@ -61,6 +62,11 @@ private:
     std::vector<Rung> rungs_;
     std::vector<Material> crests_;
 };
+
+/// How the title is won, beside the ladder before and during a season: the last round's win alone takes it.
+std::string titleRule() {
+    return fmt::format("برد هفتهٔ {} قهرمانی است.", rounds);
+}
 
 /// Keeps the open round in sight as the season goes on.
 class LadderFollowsSeason : public Component {
@@ -174,7 +180,8 @@ void addLadder(MenuContext& context, Object& room, GhahremaniInMenu::Settings& v
     context.parts.rules->add<LadderFollowsSeason>(list, std::move(rungs));
 
     CompetitionParts& parts = competitionParts(context);
-    Object& cuplock = lockCover(pane, ui::fill(), "cuplock", "باشگاهت را انتخاب کن و فصل را شروع کن.");
+    Object& cuplock =
+        lockCover(pane, ui::fill(), "cuplock", fmt::format("باشگاهت را انتخاب کن و فصل را شروع کن.\n{}", titleRule()));
     auto& begin = art::button(cuplock, "league.begin", ui::bottom(0, 24, {264, 80}),
                               {.text = "شروع فصل", .icon = "play", .tone = Tone::main})
                       .then(*parts.league, &GhahremaniInMenu::Arrow);
@@ -190,7 +197,7 @@ void addTeams(MenuContext& context, Object& room, GhahremaniInMenu::Settings& vi
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         tiles[i]->then(*parts.teams, &ItemChange::Pick, TeamFamily::winner, static_cast<int>(i) + 1);
     }
-    Object& teamlock = lockCover(pane, ui::fill(), "teamlock", "فصل در جریان است.");
+    Object& teamlock = lockCover(pane, ui::fill(), "teamlock", fmt::format("فصل در جریان است.\n{}", titleRule()));
     teamlock.hide();
     view.teamlock = teamlock;
     context.parts.rules->add<LockedHeading>(
