@@ -100,6 +100,27 @@ TEST(CompetitionPagesJourney, ACompetitionForClubsBeginsOnlyWithTheWornClub) {
     }
 }
 
+// A ticket bought with a club already chosen, the club worn, opens its list with that club in view and ringed, so
+// that the ready start button is never for a team that the player cannot see.
+TEST(CompetitionPagesJourney, AChosenClubBelowTheFoldIsBroughtIntoView) {
+    constexpr int worn = 15;
+    const std::string name{DomesticClubNames.at(worn)->label};
+    for (const StaleClub c :
+         {StaleClub{"league", "Winnerdress"}, StaleClub{"jamhazfi", "Jamhazfidress"}, StaleClub{"afc", "Afcdress"}}) {
+        SCOPED_TRACE(c.word);
+        Journey game;
+        game.set("GemAmount", 1000);
+        game.set("team15", 1);
+        game.set("Team", worn);
+        game.set(c.key, worn);
+        returningPlayer(game);
+        game.press("menu.competitions");
+        game.press(std::string(c.word) + ".buy");
+        EXPECT_TRUE(game.canPress(std::string(c.word) + ".begin"));
+        EXPECT_THAT(game.labels(), Contains(name)) << "the chosen club shows without a scroll";
+    }
+}
+
 // A club not bought is locked, and a tap says what opens it; a bought club is never shown locked: it is worn from the
 // shop, its tile says so, and a tap brings that club's wear button into view there, whose back returns to the list.
 TEST(CompetitionPagesJourney, ALockedClubSaysWhyAndABoughtOneLeadsToItsWearButton) {
