@@ -521,5 +521,29 @@ TEST(CompetitionJourney, TheShowcaseCountsThePointsOfTheStarsTakenAfterWins) {
     EXPECT_EQ(shownAfter(game, "امتیازهای تو:"), "1");
 }
 
+// Back from a league win that earns a level, the gift is offered first and alone, under one shade; the offer to go
+// back to the league follows once it is taken.
+TEST(CompetitionJourney, TheLevelUpGiftComesBeforeTheOfferToGoBack) {
+    constexpr std::string_view question =
+        "مسابقه هنوز ادامه دارد. همین حالا برمی‌گردی؟";
+    Journey game;
+    game.set("LevupAmount", 9);
+    game.set("Team", 4);
+    game.returnWith(startGems, startCoins);
+    game.press("menu.competitions");
+    game.press("league.buy");
+    game.press("league.team.4");
+    game.press("league.begin");
+    game.press("league.play.1");
+    win(game);
+    ASSERT_EQ(game.scene().name(), "Menu");
+    EXPECT_THAT(game.buttons(), AllOf(Contains("levelup.collect"), Not(Contains("continue.resume"))));
+    EXPECT_THAT(game.labels(), Not(Contains(question)));
+    game.press("levelup.collect");
+    EXPECT_THAT(game.labels(), Contains(question));
+    game.press("continue.resume");
+    EXPECT_THAT(game.buttons(), Contains("league.play.2"));
+}
+
 } // namespace
 } // namespace chaman
