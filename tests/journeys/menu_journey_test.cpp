@@ -303,5 +303,29 @@ TEST(MenuJourney, NoOrderOfPressesPaysTwiceRefundsOrGoesBelowZero) {
     }
 }
 
+// Each page says what its things are and what its buttons do: the bags' series and where a bag stands in it, the
+// verb on a bag's price, and that a full set of cards is a mark and no item.
+TEST(MenuJourney, TheBagsAndTheCardsSayWhatTheyAreAndDo) {
+    struct Says {
+        std::vector<std::string_view> presses;
+        std::string_view text;
+    };
+    for (const auto& [presses, text] : {
+             Says{{"menu.bags"}, "سری 1"},
+             Says{{"menu.bags"}, "کیسهٔ 1 از 12"},
+             Says{{"menu.bags", "bag.offer.1"}, "خرید 10"},
+             Says{{"menu.cards"}, "فقط نشان مجموعهٔ کامل است"},
+         }) {
+        Journey game;
+        game.returning();
+        game.set("GemAmount", 100);
+        game.load("Menu");
+        for (const std::string_view press : presses) {
+            game.press(press);
+        }
+        EXPECT_THAT(game.labels(), Contains(testing::HasSubstr(std::string(text)))) << presses.back();
+    }
+}
+
 } // namespace
 } // namespace chaman
