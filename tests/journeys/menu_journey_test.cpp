@@ -88,6 +88,17 @@ TEST(MenuJourney, ASpaceInTheNameIsALetterAndEnterThenTakesTheName) {
     EXPECT_EQ(game.store().getString("user_name"), "علی رضا");
 }
 
+// The name field takes sixteen letters, and says so as they are typed: a longer name is never cut without a word.
+TEST(MenuJourney, TheNameFieldCountsTheLettersAgainstItsLimit) {
+    Journey game;
+    game.load("Menu");
+    EXPECT_TRUE(game.shows("0 از 16 حرف"));
+    game.type("علی رضا");
+    EXPECT_TRUE(game.shows("7 از 16 حرف")) << "a space is a letter";
+    game.type("محمدرضامحمدرضا");
+    EXPECT_TRUE(game.shows("16 از 16 حرف")) << "the field is full, and says it";
+}
+
 TEST(MenuJourney, EnterDoesNotLeaveAScreenWhoseOnlyButtonGoesBack) {
     Journey game;
     game.returning();
