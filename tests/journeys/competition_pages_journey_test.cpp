@@ -1,6 +1,7 @@
 // The menu's pages about the competitions as a player finds them: the statistics tabs, the club gallery and the
 // club that a competition is begun with.
 #include "league/statistics_table.h"
+#include "shared/counters.h"
 #include "shared/teams.h"
 #include "support/journey.h"
 
@@ -72,6 +73,23 @@ TEST(CompetitionPagesJourney, TheGalleryShowsAClubsPlayerWhosePageStandsInPlaceO
     game.press("showcase.club.2.back");
     EXPECT_THAT(game.buttons(), Contains("showcase.club.5"));
     EXPECT_EQ(game.get("Cpudress"), 2);
+}
+
+// The showcase's shelves hold each competition's own trophy; one never won stands veiled and says so, one won does
+// not, whichever the competition.
+TEST(CompetitionPagesJourney, AShowcaseShelfSaysWhetherItsTitleWasEverWon) {
+    Journey game;
+    game.set("LevupUpdateAmount", 5);
+    game.set(resultKey(Competition::league, Outcome::title), 1);
+    game.set(resultKey(Competition::nationsCup, Outcome::title), 3);
+    returningPlayer(game);
+    game.press("menu.showcase");
+    const auto labels = game.labels();
+    EXPECT_EQ(std::count(labels.begin(), labels.end(), "هنوز نبردی"), 3) << "the three titles never won";
+    game.set(resultKey(Competition::knockoutCup, Outcome::title), 1);
+    game.wait(0.1F);
+    const auto after = game.labels();
+    EXPECT_EQ(std::count(after.begin(), after.end(), "هنوز نبردی"), 2) << "a title won lifts its veil";
 }
 
 /// A team key left from an earlier run: the player wore that club then and wears another now.
