@@ -25,32 +25,39 @@ constexpr std::array<Shelf, 5> shelves{{
     {Competition::asianNationsCup, "جام ملت‌های آسیا", art::TrophyShape::asianNationsCup},
 }};
 
-/// A title never won stands in shadow behind its shelf's note; one won stands in the light, turning.
+/// A title won stands as its own trophy, turning; one never won, as a dim outline that says so. Only the trophies
+/// won are built into the page's pictures, each of which costs its frame many draws.
 class TrophyWon : public Component {
 public:
-    TrophyWon(std::string key, Ref<Object> shadow) : key_(std::move(key)), shadow_(std::move(shadow)) {}
+    TrophyWon(std::string key, Ref<Object> trophy, Ref<Object> notWon)
+        : key_(std::move(key)), trophy_(std::move(trophy)), notWon_(std::move(notWon)) {}
 
-    void onUpdate() override { setShown(shadow_, store().getInt(key_) <= 0); }
+    void onUpdate() override {
+        const bool won = store().getInt(key_) > 0;
+        setShown(trophy_, won);
+        setShown(notWon_, !won);
+    }
 
 private:
     std::string key_;
-    Ref<Object> shadow_;
+    Ref<Object> trophy_;
+    Ref<Object> notWon_;
 };
 
 void addShelf(MenuContext& context, Object& parent, ui::Box box, const Shelf& shelf) {
     Object& stand = art::card(parent, box, lapis.lighter(0.1F));
-    Object& stage = ui::addFrame(stand, ui::top(0, 4, {120, 100}), "trophy");
+    constexpr ui::Box pictureBox = ui::top(0, 4, {120, 100});
+    Object& stage = ui::addFrame(stand, pictureBox, "trophy");
     stage.add<ui::Stage>({.eye = {0, 1.25F, -9}, .target = {0, 1.2F, 0}, .lens = {.fieldOfView = 20}});
     art::buildTrophy(stage, shelf.shape, {0, 0, 0});
-    // Not won yet: the trophy is veiled, and the shelf says so in words.
-    Object& shadow = ui::addFrame(stand, ui::top(0, 4, {120, 100}), "not won");
-    art::plate(shadow, ui::fill(), lapis.lighter(0.1F).withAlpha(0.7F), 16);
-    art::label(shadow, ui::fill(), "هنوز نبردی", art::colored(art::sized(art::style::heading, 22), cream));
+    Object& notWon = ui::addFrame(stand, pictureBox, "not won");
+    art::image(notWon, ui::centre(0, 0, {88, 88}), art::icon("cup"), mist.withAlpha(0.3F));
+    art::label(notWon, ui::fill(), "هنوز نبردی", art::colored(art::sized(art::style::heading, 22), cream));
     art::label(stand, ui::topStrip(100, 44, 12), shelf.name, art::style::heading);
     const std::string key = resultKey(shelf.competition, Outcome::title);
     auto& won = art::amount(stand, ui::bottom(0, 12, {140, 52}), "trophy", "0");
     context.parts.numbers->add(key, won);
-    context.parts.rules->add<TrophyWon>(key, shadow);
+    context.parts.rules->add<TrophyWon>(key, stage, notWon);
 }
 
 } // namespace
