@@ -99,6 +99,35 @@ TEST(MenuJourney, TheNameFieldCountsTheLettersAgainstItsLimit) {
     EXPECT_TRUE(game.shows("16 از 16 حرف")) << "the field is full, and says it";
 }
 
+// The name is changed from the settings: the field opens holding it, an emptied field keeps nothing, and the new name
+// is kept and shown in the top bar; leaving without it keeps the old one.
+TEST(MenuJourney, TheNameIsChangedFromTheSettings) {
+    Journey game;
+    game.startAsNewPlayer("سارا");
+    game.press("menu.settings");
+    game.press("settings.rename");
+    EXPECT_THAT(game.buttons(), Not(Contains("settings.reset"))) << "one dialog at a time";
+    EXPECT_TRUE(game.shows("سارا")) << "the field holds the name";
+    for (int letter = 0; letter < 4; ++letter) {
+        game.key(Key::backspace, true);
+        game.wait(0.05F);
+        game.key(Key::backspace, false);
+        game.wait(0.05F);
+    }
+    EXPECT_FALSE(game.canPress("rename.ok")) << "no empty name";
+    game.type("مینا");
+    game.press("rename.ok");
+    EXPECT_EQ(game.store().getString("user_name"), "مینا");
+    EXPECT_TRUE(game.shows("مینا")) << "the top bar shows the new name";
+    EXPECT_THAT(game.buttons(), Contains("menu.competitions"));
+
+    game.press("menu.settings");
+    game.press("settings.rename");
+    game.type("جان");
+    game.press("rename.cancel");
+    EXPECT_EQ(game.store().getString("user_name"), "مینا");
+}
+
 TEST(MenuJourney, EnterDoesNotLeaveAScreenWhoseOnlyButtonGoesBack) {
     Journey game;
     game.returning();
