@@ -126,6 +126,12 @@ TEST(MenuJourney, TheNameIsChangedFromTheSettings) {
     game.type("جان");
     game.press("rename.cancel");
     EXPECT_EQ(game.store().getString("user_name"), "مینا");
+
+    game.press("menu.settings");
+    game.press("settings.reset");
+    EXPECT_THAT(game.buttons(), Not(Contains("settings.rename"))) << "the reset's question too stands alone";
+    game.press("confirm.no");
+    EXPECT_EQ(game.store().getString("user_name"), "مینا");
 }
 
 TEST(MenuJourney, EnterDoesNotLeaveAScreenWhoseOnlyButtonGoesBack) {

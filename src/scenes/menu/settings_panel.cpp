@@ -79,7 +79,13 @@ void addReset(MenuContext& context, Object& body) {
         .then([&coinScript = *parts.coinScript] { coinScript.Pay(grants::EnterMenu); });
     art::button(body, "settings.reset", ui::bottomLeft(68, 28, {360, 72}),
                 {.text = "شروع دوباره", .icon = "restart", .tone = Tone::giveUp})
-        .then([panel = Ref<ui::SlidePanel>(asked.dialog.panel)] { openPanel(panel); })
+        // In place of the settings, so that one dialog stands at a time.
+        .then([panel = Ref<ui::SlidePanel>(asked.dialog.panel), &menu = *parts.menu] {
+            if (ui::SlidePanel* settings = menu.settings().settingsPanel.get()) {
+                settings->close();
+            }
+            openPanel(panel);
+        })
         .then(context.click());
 }
 
