@@ -173,8 +173,13 @@ void addTeams(MenuContext& context, Object& room, const CupPage& page, CupInMenu
     Object& change = ui::addFrame(teamlock, ui::bottom(0, 24, {264, 80}), "teamchange");
     auto& ask = art::button(change, std::string(page.word) + ".change", ui::fill(),
                             {.text = "تغییر تیم", .icon = "shirt", .tone = Tone::giveUp});
-    askFirst(context, ask, "تغییر تیم",
-             "جام از نو شروع می‌شود و بلیت می‌ماند. مطمئنی؟")
+    // A cup of clubs is played with the club worn: another one is worn in the shop first.
+    const bool clubs = page.cup == Cup::jamhazfi || page.cup == Cup::afc;
+    askFirst(
+        context, ask, "تغییر تیم",
+        clubs
+            ? "جام از نو شروع می‌شود و بلیت می‌ماند. باشگاه دیگر را اول در فروشگاه بپوش. مطمئنی؟"
+            : "جام از نو شروع می‌شود و بلیت می‌ماند. مطمئنی؟")
         .then(cup, &CupInMenuBase::RestartTeamChange);
     change.hide();
     view.teamchange = change;

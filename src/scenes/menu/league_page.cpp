@@ -210,8 +210,9 @@ void addTeams(MenuContext& context, Object& room, GhahremaniInMenu::Settings& vi
     Object& change = ui::addFrame(teamlock, ui::bottom(0, 24, {264, 80}), "teamchange");
     auto& ask =
         art::button(change, "league.change", ui::fill(), {.text = "تغییر تیم", .icon = "shirt", .tone = Tone::giveUp});
-    askFirst(context, ask, "تغییر تیم",
-             "فصل از نو شروع می‌شود و بلیت می‌ماند. مطمئنی؟")
+    askFirst(
+        context, ask, "تغییر تیم",
+        "فصل از نو شروع می‌شود و بلیت می‌ماند. باشگاه دیگر را اول در فروشگاه بپوش. مطمئنی؟")
         .then(*parts.league, &GhahremaniInMenu::ChangeTeam);
     change.hide();
     view.teamchange = change;
