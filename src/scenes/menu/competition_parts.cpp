@@ -186,6 +186,7 @@ void markChosen(MenuContext& context, const std::vector<ui::Button*>& tiles, std
         watch.showWhile(ring, [key, position](const Store& store) { return store.getInt(key) == position; });
     }
     std::vector<Ref<Object>> objects;
+    objects.reserve(tiles.size());
     for (ui::Button* tile : tiles) {
         objects.emplace_back(tile->object());
     }
