@@ -164,5 +164,17 @@ TEST_F(MenuLook, TheOffersCloseUpWhenAFollowRewardIsTaken) {
     }
 }
 
+// A title's pack and the level-up gift, both due, come one after the other and never under a double shade.
+TEST_F(MenuLook, ThePackWaitsForTheLevelUpGift) {
+    game.set("LevupAmount", 10);
+    game.set("PackPanel1", 1);
+    game.set("ChangeAllPackPanel1", 1);
+    settle();
+    EXPECT_THAT(game.buttons(),
+                testing::AllOf(testing::Contains("levelup.collect"), testing::Not(testing::Contains("pack.collect"))));
+    game.press("levelup.collect");
+    EXPECT_THAT(game.buttons(), testing::Contains("pack.collect"));
+}
+
 } // namespace
 } // namespace chaman

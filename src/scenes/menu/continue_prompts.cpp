@@ -71,6 +71,10 @@ Action openList(MenuParts& parts, TeamListPage page) {
 
 } // namespace
 
+void holdWhileShown(MenuContext& context, Object& held, Objects earlier) {
+    context.parts.rules->add<WaitsForPrompts>(held, std::move(earlier));
+}
+
 void addContinuePrompts(MenuContext& context) {
     CompetitionParts& parts = competitionParts(context);
     MenuParts& menu = context.parts;
@@ -79,7 +83,7 @@ void addContinuePrompts(MenuContext& context) {
     for (const Ref<Object>& pack : menu.menu->settings().packs) {
         earlier.push_back(pack);
     }
-    menu.rules->add<WaitsForPrompts>(layer, std::move(earlier));
+    holdWhileShown(context, layer, std::move(earlier));
     addPrompt(layer, {parts.league->settings().continuePrompt, "لیگ برتر", openList(menu, TeamListPage::Winner),
                       [&league = *parts.league] { league.ContinueClose(); }});
     // Only a draw leaves the friendly open, to be played again on the same ticket.

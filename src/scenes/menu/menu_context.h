@@ -141,6 +141,9 @@ void addAdvertCard(MenuContext& context);
 /// The penalty trainer's choices, in the well of its team list.
 void addTrainingList(MenuContext& context, Object& well);
 
+/// Keeps `held` hidden while any of `earlier` is shown: prompts that would stack wait their turn.
+void holdWhileShown(MenuContext& context, Object& held, Objects earlier);
+
 /// Opens the page that says what is still to come, under a title.
 Action openComing(MenuContext& context, std::string_view title);
 
