@@ -26,21 +26,25 @@ TEST(BreakAdvert, LeavingTrainingShowsTheHouseAdvertAndClosingItReturnsToTheMenu
     EXPECT_EQ(game.get("GemAmount"), 200) << "a break advert pays nothing";
 }
 
-TEST(BreakAdvert, ClosingTheStatisticsIsTheMenusBreakAndItsAdvertPromisesNoPrizeAsAVideoDoes) {
+TEST(BreakAdvert, ABreaksAdvertPromisesNoPrizeAsAVideoDoesAndNoMenuPageEndsInOne) {
     constexpr std::string_view noPrize = "هر وقت خواستی، می‌توانی ببندی.";
     constexpr std::string_view prize = "اگر زودتر ببندی، جایزه‌ای نمی‌گیری.";
     Journey game;
-    game.set("CreateClose", 1);
-    game.set("oncereward", 1);
-    game.load("Menu");
+    game.startAsNewPlayer();
     game.press("menu.statistics");
     game.press("back");
-    EXPECT_THAT(game.buttons(), ElementsAre("advert.close"));
+    EXPECT_THAT(game.buttons(), Contains("menu.statistics")) << "a page looked at is no break";
+    EXPECT_THAT(game.buttons(), Not(Contains("advert.close")));
+
+    game.press("menu.training");
+    game.press("training.keep");
+    game.wait(2);
+    game.press("exit");
     EXPECT_THAT(game.labels(), Contains(noPrize));
     EXPECT_THAT(game.labels(), Not(Contains(prize)));
     game.wait(HouseAdverts::cardSeconds);
     game.press("advert.close");
-    EXPECT_EQ(game.get("GemAmount"), 0);
+    EXPECT_EQ(game.get("GemAmount"), 200);
 
     game.press("menu.video");
     game.press("video.watch");

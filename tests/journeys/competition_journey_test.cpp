@@ -36,10 +36,12 @@ struct Promise {
 struct TicketPromise {
     Promise win;
     std::optional<Promise> title; ///< Only where the title pays coins and gems of its own.
+    std::string text;
 };
 
 std::optional<Promise> find(const std::string& text, const std::string& what) {
-    const std::regex line(what + R"(: (\d+) سکه[،و ]+(\d+) الماس)");
+    // "برد: 500 سکه و 5 الماس", or what the title takes before its colon: "قهرمانی با برد هفتهٔ 30:\n30000 سکه…".
+    const std::regex line(what + R"([^:]*:\s*(\d+) سکه[،و ]+(\d+) الماس)");
     std::smatch found;
     if (!std::regex_search(text, found, line)) {
         return std::nullopt;
@@ -53,7 +55,7 @@ TicketPromise promised(Journey& game, Ticket ticket) {
     std::vector<TicketPromise> cards;
     for (const std::string& text : game.labels()) {
         if (const std::optional<Promise> win = find(text, "برد")) {
-            cards.push_back({*win, find(text, "قهرمانی")});
+            cards.push_back({*win, find(text, "قهرمانی"), text});
         }
     }
     EXPECT_EQ(cards.size(), static_cast<std::size_t>(ticketCount));
@@ -183,11 +185,16 @@ TEST(CompetitionJourney, TheLeaguesLastRoundsRunFromADrawAndALossToTheTrophyAndA
     game.press("menu.competitions");
     const TicketPromise card = promised(game, Ticket::Winner);
     ASSERT_TRUE(card.title) << "the league's card says what the title pays";
+    EXPECT_THAT(card.text, AllOf(testing::HasSubstr("قهرمانی با برد هفتهٔ 30"), testing::HasSubstr("بستهٔ الماسی")))
+        << "and how it is won, and which pack comes with it";
     game.set("Team", 4); // the club worn, which alone may be chosen
     game.wait(0.1F);
     game.press("league.buy");
+    constexpr std::string_view rule = "برد هفتهٔ 30 قهرمانی است.";
+    EXPECT_THAT(game.labels(), Contains(testing::HasSubstr(rule))) << "the page says how the title is won";
     game.press("league.team.4");
     game.press("league.begin");
+    EXPECT_THAT(game.labels(), Contains(testing::HasSubstr(rule))) << "and says it all season";
     // The ladder opens on the round to play, without a scroll.
     EXPECT_THAT(game.labels(), AllOf(Contains("هفتهٔ 1"), Not(Contains("هفتهٔ 30"))));
     // The season so far, as its own buttons would have left it.
@@ -226,6 +233,7 @@ TEST(CompetitionJourney, TheLeaguesLastRoundsRunFromADrawAndALossToTheTrophyAndA
     EXPECT_EQ(game.get("MoneyAmount"), startCoins + card.title->coins);
     EXPECT_EQ(game.get("GemAmount"), startGems - ticketRow(Ticket::Winner).gems + card.title->gems);
     EXPECT_EQ(game.get("winners"), ticket_state::usedUp);
+    EXPECT_THAT(game.labels(), Contains("بستهٔ الماسی: جایزهٔ قهرمانی")) << "the pack that the card named";
 
     game.press("pack.collect");
     game.press("menu.competitions");
@@ -512,6 +520,30 @@ TEST(CompetitionJourney, TheShowcaseCountsThePointsOfTheStarsTakenAfterWins) {
     game.press("menu.showcase");
     EXPECT_THAT(game.labels(), Contains(testing::HasSubstr("«امتیاز بگیر»")));
     EXPECT_EQ(shownAfter(game, "امتیازهای تو:"), "1");
+}
+
+// Back from a league win that earns a level, the gift is offered first and alone, under one shade; the offer to go
+// back to the league follows once it is taken.
+TEST(CompetitionJourney, TheLevelUpGiftComesBeforeTheOfferToGoBack) {
+    constexpr std::string_view question =
+        "مسابقه هنوز ادامه دارد. همین حالا برمی‌گردی؟";
+    Journey game;
+    game.set("LevupAmount", 9);
+    game.set("Team", 4);
+    game.returnWith(startGems, startCoins);
+    game.press("menu.competitions");
+    game.press("league.buy");
+    game.press("league.team.4");
+    game.press("league.begin");
+    game.press("league.play.1");
+    win(game);
+    ASSERT_EQ(game.scene().name(), "Menu");
+    EXPECT_THAT(game.buttons(), AllOf(Contains("levelup.collect"), Not(Contains("continue.resume"))));
+    EXPECT_THAT(game.labels(), Not(Contains(question)));
+    game.press("levelup.collect");
+    EXPECT_THAT(game.labels(), Contains(question));
+    game.press("continue.resume");
+    EXPECT_THAT(game.buttons(), Contains("league.play.2"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The menu's pages about the competitions as a player finds them: the statistics tabs, the club gallery and the
 // club that a competition is begun with.
 #include "league/statistics_table.h"
+#include "shared/counters.h"
 #include "shared/teams.h"
 #include "support/journey.h"
 
@@ -74,6 +75,23 @@ TEST(CompetitionPagesJourney, TheGalleryShowsAClubsPlayerWhosePageStandsInPlaceO
     EXPECT_EQ(game.get("Cpudress"), 2);
 }
 
+// The showcase's shelves hold each competition's own trophy; one never won stands veiled and says so, one won does
+// not, whichever the competition.
+TEST(CompetitionPagesJourney, AShowcaseShelfSaysWhetherItsTitleWasEverWon) {
+    Journey game;
+    game.set("LevupUpdateAmount", 5);
+    game.set(resultKey(Competition::league, Outcome::title), 1);
+    game.set(resultKey(Competition::nationsCup, Outcome::title), 3);
+    returningPlayer(game);
+    game.press("menu.showcase");
+    const auto labels = game.labels();
+    EXPECT_EQ(std::count(labels.begin(), labels.end(), "هنوز نبردی"), 3) << "the three titles never won";
+    game.set(resultKey(Competition::knockoutCup, Outcome::title), 1);
+    game.wait(0.1F);
+    const auto after = game.labels();
+    EXPECT_EQ(std::count(after.begin(), after.end(), "هنوز نبردی"), 2) << "a title won lifts its veil";
+}
+
 /// A team key left from an earlier run: the player wore that club then and wears another now.
 struct StaleClub {
     std::string_view word;
@@ -100,13 +118,34 @@ TEST(CompetitionPagesJourney, ACompetitionForClubsBeginsOnlyWithTheWornClub) {
     }
 }
 
-// A locked club says on its tile whether it waits to be bought or only worn, and a tap says what opens it, in the
-// league's list and in the friendly's Asian clubs alike.
-TEST(CompetitionPagesJourney, ALockedClubSaysWhyAndWhatOpensIt) {
+// A ticket bought with a club already chosen, the club worn, opens its list with that club in view and ringed, so
+// that the ready start button is never for a team that the player cannot see.
+TEST(CompetitionPagesJourney, AChosenClubBelowTheFoldIsBroughtIntoView) {
+    constexpr int worn = 15;
+    const std::string name{DomesticClubNames.at(worn)->label};
+    for (const StaleClub c :
+         {StaleClub{"league", "Winnerdress"}, StaleClub{"jamhazfi", "Jamhazfidress"}, StaleClub{"afc", "Afcdress"}}) {
+        SCOPED_TRACE(c.word);
+        Journey game;
+        game.set("GemAmount", 1000);
+        game.set("team15", 1);
+        game.set("Team", worn);
+        game.set(c.key, worn);
+        returningPlayer(game);
+        game.press("menu.competitions");
+        game.press(std::string(c.word) + ".buy");
+        EXPECT_TRUE(game.canPress(std::string(c.word) + ".begin"));
+        EXPECT_THAT(game.labels(), Contains(name)) << "the chosen club shows without a scroll";
+    }
+}
+
+// A club not bought is locked, and a tap says what opens it; a bought club is never shown locked: it is worn from the
+// shop, its tile says so, and a tap brings that club's wear button into view there, whose back returns to the list.
+TEST(CompetitionPagesJourney, ALockedClubSaysWhyAndABoughtOneLeadsToItsWearButton) {
     Journey game;
     game.set("GemAmount", 5000);
     game.set("team3", 1);
-    game.set("team5", 1);
+    game.set("team15", 1);
     game.set("Team", 3);
     returningPlayer(game);
     game.press("menu.competitions");
@@ -114,22 +153,33 @@ TEST(CompetitionPagesJourney, ALockedClubSaysWhyAndWhatOpensIt) {
     const auto count = [](const std::vector<std::string>& texts, std::string_view text) {
         return std::count(texts.begin(), texts.end(), text);
     };
-    EXPECT_EQ(count(game.labels(), "بپوش"), 1) << "club 5 alone is bought and not worn";
-    EXPECT_FALSE(game.canPress("league.team.5"));
-    for (const auto& [tile, reason] :
-         {std::pair{"league.team.5.locked", "خریده‌ای ولی نپوشیده‌ای"},
-          std::pair{"league.team.1.locked", "در فروشگاه بخر و بپوش"}}) {
-        game.press(tile);
-        EXPECT_THAT(game.labels(), Contains(testing::HasSubstr(reason))) << tile;
-        game.press("confirm.no");
-    }
+    game.where("league.team.15.locked");
+    EXPECT_EQ(count(game.labels(), "بپوش در فروشگاه"), 1) << "club 15 alone is bought and not worn";
+    EXPECT_FALSE(game.canPress("league.team.15"));
+    game.press("league.team.1.locked");
+    EXPECT_THAT(game.labels(), Contains(testing::HasSubstr("در فروشگاه بخر و بپوش")));
+    game.press("confirm.no");
+
+    game.press("league.team.15.locked");
+    EXPECT_THAT(game.labels(), Not(Contains(testing::HasSubstr("قفل")))) << "no notice calls a bought club locked";
+    const std::string name{DomesticClubNames.at(15)->label};
+    const auto texts = game.shownTexts();
+    EXPECT_TRUE(std::ranges::any_of(texts, [&name](const ShownText& t) { return t.text == name; }))
+        << "club 15's tile stands in the shop's view without scrolling";
+    game.press("shop.wear.Team.15");
+    EXPECT_EQ(game.get("Team"), 15);
+    game.press("back");
+    game.press("league.team.15");
+    EXPECT_EQ(game.get("Winnerdress"), 15) << "back on the league's list, the club is worn and chosen";
+    EXPECT_THAT(game.buttons(), Contains("league.team.3.locked"));
+
     game.press("back");
     game.press("friendly.buy");
     game.press("friendly.user.list.2");
     game.press("friendly.user.team.1.locked");
     EXPECT_THAT(game.labels(), Contains(testing::HasSubstr("در فروشگاه بخر و بپوش"))) << "Persepolis in Asia";
     game.press("confirm.yes");
-    EXPECT_THAT(game.buttons(), Contains("shop.wear.Team.5")) << "the way to the shop's clubs";
+    EXPECT_THAT(game.buttons(), Contains("shop.wear.Team.3")) << "the way to the shop's clubs";
 }
 
 // The chosen team is ringed, and the friendly's opponent cannot be the user's own team, whichever lists hold them.

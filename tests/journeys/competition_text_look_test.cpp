@@ -87,6 +87,25 @@ std::vector<std::string> smallTexts(Journey& game, TextLayouter& layouter, const
     return small;
 }
 
+/// Pairs of texts under `root` that a player reads one over the other: "A over B".
+std::vector<std::string> overlappingTexts(Journey& game, const Object* root = nullptr) {
+    std::vector<ShownText> texts;
+    for (const ShownText& text : game.shownTexts()) {
+        if (!text.inWorld && text.object != nullptr && within(*text.object, root)) {
+            texts.push_back(text);
+        }
+    }
+    std::vector<std::string> overlapping;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            if (texts[i].rect.overlaps(texts[j].rect)) {
+                overlapping.push_back(fmt::format("{} over {}", texts[i].text, texts[j].text));
+            }
+        }
+    }
+    return overlapping;
+}
+
 class CompetitionTexts : public testing::TestWithParam<Vec2> {
 protected:
     void SetUp() override {
@@ -97,6 +116,7 @@ protected:
     void check(std::string_view screen, const Object* root = nullptr) {
         EXPECT_THAT(strayTexts(*game, GetParam(), root), IsEmpty()) << screen;
         EXPECT_THAT(smallTexts(*game, layouter, root), IsEmpty()) << screen;
+        EXPECT_THAT(overlappingTexts(*game, root), IsEmpty()) << screen;
     }
 
     /// The result panel in view, whose texts are ours; the match's own controls are not.
@@ -118,7 +138,7 @@ TEST_P(CompetitionTexts, TheTicketsAndEveryCompetitionsPage) {
     check("tickets on sale and held");
     g.press("league.buy");
     check("league's clubs, one bought and not worn");
-    g.press("league.team.5.locked");
+    g.press("league.team.1.locked");
     check("a locked club's reason");
     g.press("confirm.no");
     g.press("league.team.3");

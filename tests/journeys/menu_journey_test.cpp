@@ -88,6 +88,52 @@ TEST(MenuJourney, ASpaceInTheNameIsALetterAndEnterThenTakesTheName) {
     EXPECT_EQ(game.store().getString("user_name"), "علی رضا");
 }
 
+// The name field takes sixteen letters, and says so as they are typed: a longer name is never cut without a word.
+TEST(MenuJourney, TheNameFieldCountsTheLettersAgainstItsLimit) {
+    Journey game;
+    game.load("Menu");
+    EXPECT_TRUE(game.shows("0 از 16 حرف"));
+    game.type("علی رضا");
+    EXPECT_TRUE(game.shows("7 از 16 حرف")) << "a space is a letter";
+    game.type("محمدرضامحمدرضا");
+    EXPECT_TRUE(game.shows("16 از 16 حرف")) << "the field is full, and says it";
+}
+
+// The name is changed from the settings: the field opens holding it, an emptied field keeps nothing, and the new name
+// is kept and shown in the top bar; leaving without it keeps the old one.
+TEST(MenuJourney, TheNameIsChangedFromTheSettings) {
+    Journey game;
+    game.startAsNewPlayer("سارا");
+    game.press("menu.settings");
+    game.press("settings.rename");
+    EXPECT_THAT(game.buttons(), Not(Contains("settings.reset"))) << "one dialog at a time";
+    EXPECT_TRUE(game.shows("سارا")) << "the field holds the name";
+    for (int letter = 0; letter < 4; ++letter) {
+        game.key(Key::backspace, true);
+        game.wait(0.05F);
+        game.key(Key::backspace, false);
+        game.wait(0.05F);
+    }
+    EXPECT_FALSE(game.canPress("rename.ok")) << "no empty name";
+    game.type("مینا");
+    game.press("rename.ok");
+    EXPECT_EQ(game.store().getString("user_name"), "مینا");
+    EXPECT_TRUE(game.shows("مینا")) << "the top bar shows the new name";
+    EXPECT_THAT(game.buttons(), Contains("menu.competitions"));
+
+    game.press("menu.settings");
+    game.press("settings.rename");
+    game.type("جان");
+    game.press("rename.cancel");
+    EXPECT_EQ(game.store().getString("user_name"), "مینا");
+
+    game.press("menu.settings");
+    game.press("settings.reset");
+    EXPECT_THAT(game.buttons(), Not(Contains("settings.rename"))) << "the reset's question too stands alone";
+    game.press("confirm.no");
+    EXPECT_EQ(game.store().getString("user_name"), "مینا");
+}
+
 TEST(MenuJourney, EnterDoesNotLeaveAScreenWhoseOnlyButtonGoesBack) {
     Journey game;
     game.returning();
@@ -134,7 +180,7 @@ TEST(MenuJourney, FromEveryPageAndPanelItsWayBackLeadsToTheMainPage) {
              {{"menu.bags", "bag.offer.1"}, {"back"}}, // an offer cannot be declined, but it can be left
              {{"menu.cards"}, {"back"}},
              {{"menu.showcase"}, {"back"}},
-             {{"menu.statistics"}, {"back", "advert.close"}}, // closing the statistics is a break for an advert
+             {{"menu.statistics"}, {"back"}}, // no advert on the way back, as from every other page
              {{"menu.settings"}, {"back"}},
              {{"menu.exit"}, {"confirm.no"}},
              {{"menu.video"}, {"video.later"}},
@@ -300,6 +346,30 @@ TEST(MenuJourney, NoOrderOfPressesPaysTwiceRefundsOrGoesBelowZero) {
             ASSERT_EQ(game.get("GemAmount"), ledger.gems) << "after " << pressed << ", seed " << seed;
             ASSERT_EQ(game.get("MoneyAmount"), ledger.coins) << "after " << pressed << ", seed " << seed;
         }
+    }
+}
+
+// Each page says what its things are and what its buttons do: the bags' series and where a bag stands in it, the
+// verb on a bag's price, and that a full set of cards is a mark and no item.
+TEST(MenuJourney, TheBagsAndTheCardsSayWhatTheyAreAndDo) {
+    struct Says {
+        std::vector<std::string_view> presses;
+        std::string_view text;
+    };
+    for (const auto& [presses, text] : {
+             Says{{"menu.bags"}, "سری 1"},
+             Says{{"menu.bags"}, "کیسهٔ 1 از 12"},
+             Says{{"menu.bags", "bag.offer.1"}, "خرید 10"},
+             Says{{"menu.cards"}, "فقط نشان مجموعهٔ کامل است"},
+         }) {
+        Journey game;
+        game.returning();
+        game.set("GemAmount", 100);
+        game.load("Menu");
+        for (const std::string_view press : presses) {
+            game.press(press);
+        }
+        EXPECT_THAT(game.labels(), Contains(testing::HasSubstr(std::string(text)))) << presses.back();
     }
 }
 

@@ -141,5 +141,40 @@ TEST_F(MenuLook, TheVideoTheFirstRunAndTheLongestNameWriteLargeEnough) {
     EXPECT_THAT(smallTexts(), IsEmpty()) << "welcome, and the name in the top bar";
 }
 
+// The offers along the left stand one under another, whichever follow rewards have been taken: none leaves a gap.
+TEST_F(MenuLook, TheOffersCloseUpWhenAFollowRewardIsTaken) {
+    const float first = game.where("menu.video").y;
+    const float pitch = first - game.where("menu.instagram").y;
+    ASSERT_GT(pitch, 0) << "the offers go down the page";
+    for (const auto& [instagram, youtube] : {std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}}) {
+        game.set("InstagramBlock", instagram);
+        game.set("YoutubeBlock", youtube);
+        game.load("Menu");
+        std::vector<float> tops;
+        for (const std::string_view offer : {"menu.video", "menu.instagram", "menu.youtube"}) {
+            if (game.canPress(offer)) {
+                tops.push_back(game.where(offer).y);
+            }
+        }
+        ASSERT_EQ(tops.size(), static_cast<std::size_t>(3 - instagram - youtube));
+        for (std::size_t i = 0; i < tops.size(); ++i) {
+            EXPECT_FLOAT_EQ(tops[i], first - static_cast<float>(i) * pitch)
+                << "offer " << i << " with instagram " << instagram << ", youtube " << youtube;
+        }
+    }
+}
+
+// A title's pack and the level-up gift, both due, come one after the other and never under a double shade.
+TEST_F(MenuLook, ThePackWaitsForTheLevelUpGift) {
+    game.set("LevupAmount", 10);
+    game.set("PackPanel1", 1);
+    game.set("ChangeAllPackPanel1", 1);
+    settle();
+    EXPECT_THAT(game.buttons(),
+                testing::AllOf(testing::Contains("levelup.collect"), testing::Not(testing::Contains("pack.collect"))));
+    game.press("levelup.collect");
+    EXPECT_THAT(game.buttons(), testing::Contains("pack.collect"));
+}
+
 } // namespace
 } // namespace chaman

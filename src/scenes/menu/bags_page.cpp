@@ -32,7 +32,8 @@ void addBag(MenuContext& context, Object& column, int bag) {
     MenuParts& parts = context.parts;
     const auto at = static_cast<std::size_t>(bag - 1);
     const std::string number = std::to_string(bag);
-    const std::string title = fmt::format("کیسه {}", placeInPack(bag));
+    // Where the bag stands in its series, which opens its bags one after another.
+    const std::string title = fmt::format("کیسهٔ {} از {}", placeInPack(bag), bagsPerPack);
 
     // The chain's button: choosing the next bag puts it on offer.
     art::Tile chosen = art::tile(column, "bag.offer." + number, ui::inset(64, 12, 12, 12), azure);
@@ -51,7 +52,7 @@ void addBag(MenuContext& context, Object& column, int bag) {
     addContents(offer, ui::topStrip(184, 172, 4), bag);
     Object& buy = ui::addFrame(offer, ui::bottomStrip(12, 80, 4), "buy");
     art::button(buy, "bag.buy." + number, ui::fill(),
-                {.text = fmt::format("{} الماس", bagPrice(bag)), .icon = "gem", .tone = Tone::main})
+                {.text = fmt::format("خرید {}", bagPrice(bag)), .icon = "gem", .tone = Tone::main})
         .then(*parts.shop, &ShopControlScript::Bag, bag)
         .then(context.sync());
     Object& short_ = ui::addFrame(offer, ui::bottomStrip(12, 80, 4), "no gems");
@@ -88,7 +89,7 @@ void addBagsPage(MenuContext& context) {
     const ui::Grid packs{.columns = bagPacks, .cell = {232, 584}, .gap = {16, 0}, .top = 16};
     for (int pack = 1; pack <= bagPacks; ++pack) {
         Object& column = art::card(page.content, packs.at(pack - 1));
-        art::label(column, ui::topStrip(12, 44, 12), fmt::format("بسته {}", pack), art::style::heading);
+        art::label(column, ui::topStrip(12, 44, 12), fmt::format("سری {}", pack), art::style::heading);
         for (int j = 1; j <= bagsPerPack; ++j) {
             addBag(context, column, (pack - 1) * bagsPerPack + j);
         }

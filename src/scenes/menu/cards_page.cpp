@@ -26,12 +26,13 @@ void addItem(Object& parent, ui::Box box, int card, ItemCardScript::Settings& se
                art::aligned(art::colored(art::style::heading, mist), Align::right));
     settings.labels[static_cast<std::size_t>(card)] = have;
 
-    // The rule hides as many lock objects as the item has: a shade over its picture, a lock over its tick, then
-    // markers.
+    // The rule hides as many lock objects as the item has: a shade over its picture, a badge over its tick, then
+    // markers. The badge shows cards still to collect, not a padlock: the set opens nothing, and an item bought in
+    // the shop is the player's whatever its cards.
     auto& locks = settings.locks[static_cast<std::size_t>(card)];
     locks.emplace_back(art::plate(picture, ui::fill(), night.withAlpha(0.72F), 16));
     Object& badge = art::plate(tile, ui::topLeft(8, 8, {44, 44}), azure.lighter(0.12F), 22);
-    art::image(badge, ui::fill(6), art::icon("lock"), saffron);
+    art::image(badge, ui::fill(6), art::icon("cards"), mist);
     locks.emplace_back(badge);
     for (int k = 2; k < item.lockObjects; ++k) {
         locks.emplace_back(ui::addFrame(picture, ui::fill(), "lock"));
@@ -45,13 +46,14 @@ void addCardsPage(MenuContext& context) {
     context.pages.cards = page.root;
     page.back->then(MenuContext::show(page.root, false)).then(context.click());
     art::label(
-        page.content, ui::topStrip(8, 40, 32),
-        "کارت‌های هر کالا که کامل شود، کالا تیک می‌خورد. کارت‌ها را از کیسه‌ها و جایزهٔ قهرمانی بگیر.",
+        page.content, ui::topStrip(0, 60, 32),
+        "هر کالایی که کارت‌هایش کامل شود تیک می‌خورد؛ این فقط نشان مجموعهٔ کامل است و کالا را "
+        "باید از فروشگاه بخری.\nکارت‌ها را از کیسه‌ها و جایزهٔ قهرمانی بگیر.",
         art::aligned(art::style::caption, Align::right));
 
     const ui::Grid grid{.columns = columns, .cell = tileSize, .gap = {16, 16}, .top = 8};
     const Vec2 contentSize{1216, grid.height(cardCount) + 16};
-    ui::ScrollList& list = art::scrollList(page.content, ui::inset(56, 32, 16, 32), contentSize);
+    ui::ScrollList& list = art::scrollList(page.content, ui::inset(64, 32, 16, 32), contentSize);
     auto& settings = context.parts.collection->settings();
     for (int card = 0; card < cardCount; ++card) {
         addItem(list.content(), grid.at(card), card, settings);

@@ -110,23 +110,34 @@ LockNotice addLockNotice(MenuContext& context) {
     return {asked.dialog.panel, asked.question};
 }
 
-/// Lies on the club's tile: it says why the club is locked, and a tap says what opens it.
+/// Lies on the club's tile and swallows its press. A club not yet bought is dimmed under a padlock, and a tap says
+/// what opens it; a bought one is only worn from the shop, so its tile says so, stays bright, and a tap takes the
+/// player to that club's wear button in the shop, whose back returns here.
 Object& addOverlay(MenuContext& context, Object& tile, int club, const LockNotice& notice) {
     Object& overlay = ui::addFrame(tile, ui::fill(), tile.name() + ".locked");
-    art::plate(overlay, ui::fill(), night.withAlpha(0.8F), 16);
-    Object& unbought = art::image(overlay, ui::topRight(10, 10, {32, 32}), art::icon("lock"), saffron).object();
-    Object& unworn = ui::addFrame(overlay, ui::topStrip(6, 36, 6), "unworn");
-    art::plate(unworn, ui::fill(), turquoise.darker(0.3F), 18);
-    art::label(unworn, ui::fill(2), "بپوش", art::sized(art::style::heading, 20));
+    Object& unbought = ui::addFrame(overlay, ui::fill(), "unbought");
+    art::plate(unbought, ui::fill(), night.withAlpha(0.8F), 16);
+    art::image(unbought, ui::topRight(10, 10, {32, 32}), art::icon("lock"), saffron);
+    // Over the crest, in two lines: the tile's name below still says which club it is.
+    Object& unworn = ui::addFrame(overlay, ui::topStrip(4, 64, 4), "unworn");
+    art::plate(unworn, ui::fill(), turquoise.darker(0.3F), 16);
+    TextStyle chip = art::sized(art::style::heading, 22);
+    chip.wraps = true;
+    art::label(unworn, ui::fill(2), "بپوش در فروشگاه", chip);
     overlay.add<LockReason>(club, unbought, unworn);
-    const std::string boughtText =
-        "این باشگاه را خریده‌ای ولی نپوشیده‌ای. در فروشگاه بپوشش تا با آن بازی کنی.";
-    const std::string unboughtText =
-        "با باشگاهی بازی می‌کنی که خریده‌ای و پوشیده‌ای. این باشگاه را در فروشگاه بخر و بپوش.";
+    MenuPages& pages = context.pages;
     overlay.add<ui::Button>().then([&panel = notice.panel, &reason = notice.reason,
-                                    &store = context.scene.game().store(), club, boughtText, unboughtText,
-                                    &game = context.scene.game()] {
-        reason.setText(isOwned(store, club) ? boughtText : unboughtText);
+                                    toShop = goToClubs(context.parts, pages), &pages,
+                                    &store = context.scene.game().store(), club, &game = context.scene.game()] {
+        if (isOwned(store, club)) {
+            toShop();
+            if (pages.showClub) {
+                pages.showClub(club);
+            }
+            return;
+        }
+        reason.setText(
+            "با باشگاهی بازی می‌کنی که خریده‌ای و پوشیده‌ای. این باشگاه را در فروشگاه بخر و بپوش.");
         panel.open();
         playClick(game);
     });

@@ -119,6 +119,10 @@ private:
 /// Asks first, then runs `yes`'s calls.
 ui::Button& askFirst(MenuContext& context, ui::Button& button, std::string_view title, std::string_view question);
 
+/// A pane's lock while a competition has not begun or is under way: solid, so that no name beneath runs into its
+/// reason, and swallowing every press on what it covers.
+Object& lockCover(Object& parent, ui::Box box, std::string name, std::string_view reason);
+
 CompetitionParts& addCompetitionRules(MenuContext& context);
 CompetitionParts& competitionParts(MenuContext& context);
 

@@ -47,6 +47,43 @@ const ClubList* clubListOf(std::string_view key) {
 constexpr float tileGap = 8;
 constexpr float badgeShare = 0.42F;
 
+/// Keeps the chosen team's tile in view: a team already chosen when its list opens, such as the club worn, is
+/// never left below the fold while the page's start button stands ready for it.
+class ChosenInView : public Component {
+public:
+    ChosenInView(std::vector<Ref<Object>> tiles, std::string_view key) : tiles_(std::move(tiles)), key_(key) {}
+
+    void onUpdate() override {
+        const int chosen = store().getInt(key_);
+        const Object* tile = chosen >= 1 && chosen <= static_cast<int>(tiles_.size())
+                                 ? tiles_[static_cast<std::size_t>(chosen - 1)].get()
+                                 : nullptr;
+        const bool seen = tile && tile->active();
+        if (seen && (!wasSeen_ || chosen != shown_)) {
+            if (ui::ScrollList* list = listAbove(*tile)) {
+                list->reveal(*tile);
+            }
+            shown_ = chosen;
+        }
+        wasSeen_ = seen;
+    }
+
+private:
+    static ui::ScrollList* listAbove(const Object& tile) {
+        for (Object* above = tile.parent(); above; above = above->parent()) {
+            if (auto* list = above->find<ui::ScrollList>()) {
+                return list;
+            }
+        }
+        return nullptr;
+    }
+
+    std::vector<Ref<Object>> tiles_;
+    std::string_view key_;
+    int shown_ = 0;
+    bool wasSeen_ = false;
+};
+
 } // namespace
 
 void Gates::onUpdate() {
@@ -148,6 +185,12 @@ void markChosen(MenuContext& context, const std::vector<ui::Button*>& tiles, std
         const int position = static_cast<int>(i) + 1;
         watch.showWhile(ring, [key, position](const Store& store) { return store.getInt(key) == position; });
     }
+    std::vector<Ref<Object>> objects;
+    objects.reserve(tiles.size());
+    for (ui::Button* tile : tiles) {
+        objects.emplace_back(tile->object());
+    }
+    context.parts.rules->add<ChosenInView>(std::move(objects), key);
 }
 
 std::vector<ui::Button*> teamGrid(Object& parent, ui::Box box, std::string_view prefix, const TeamList& list,
@@ -176,6 +219,14 @@ ui::Button& askFirst(MenuContext& context, ui::Button& button, std::string_view 
         playClick(game);
     });
     return asked.yes;
+}
+
+Object& lockCover(Object& parent, ui::Box box, std::string name, std::string_view reason) {
+    Object& cover = ui::addFrame(parent, box, std::move(name));
+    cover.add<ui::Cover>();
+    art::plate(cover, ui::fill(), art::palette::night, 16);
+    art::lockVeil(cover, reason);
+    return cover;
 }
 
 CompetitionParts& addCompetitionRules(MenuContext& context) {

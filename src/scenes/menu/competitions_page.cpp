@@ -1,5 +1,6 @@
 // The competitions: the gem shop's entry tickets and, behind them, the team list of each competition.
 #include "economy/grants.h"
+#include "league/league_in_menu.h"
 #include "scenes/menu/item_names.h"
 #include "scenes/menu/menu_context.h"
 
@@ -47,7 +48,9 @@ std::string prizeText(Competition competition) {
     if (&title == &win) {
         return fmt::format("{}\nقهرمانی: {} هم می‌گیری", each, packName(prize.pack));
     }
-    return fmt::format("{}\nقهرمانی: {} سکه، {} الماس، یک بسته", each, title.coins, title.gems);
+    // The league's title is the last round's win alone, and pays in its place.
+    return fmt::format("{}\nقهرمانی با برد هفتهٔ {}:\n{} سکه، {} الماس و {}", each, GhahremaniInMenu::rounds,
+                       title.coins, title.gems, packName(prize.pack));
 }
 
 void addTicket(MenuContext& context, Object& parent, ui::Box box, const TicketRow& row) {
@@ -55,9 +58,10 @@ void addTicket(MenuContext& context, Object& parent, ui::Box box, const TicketRo
     const TicketLook& look = looks[static_cast<std::size_t>(row.ticket)];
     const std::string prefix(row.button);
     Object& card = art::card(parent, box);
-    art::image(card, ui::topRight(20, 20, {64, 64}), art::icon(look.icon));
-    art::label(card, ui::topRight(96, 20, {240, 64}), look.name, art::aligned(art::style::heading, Align::right));
-    art::label(card, ui::topStrip(88, 60, 16), prizeText(look.competition),
+    art::image(card, ui::topRight(20, 12, {52, 52}), art::icon(look.icon));
+    art::label(card, ui::topRight(88, 12, {248, 52}), look.name, art::aligned(art::style::heading, Align::right));
+    // Three lines at most, above the club note of the tickets played with a club.
+    art::label(card, ui::topStrip(66, 84, 16), prizeText(look.competition),
                art::aligned(art::style::caption, Align::right));
 
     constexpr Vec2 buttonSize{200, 72};

@@ -41,13 +41,6 @@ constexpr float columnGap = 56;
 constexpr float line = 3;
 constexpr std::array<float, cupStages> crestSizes{24, 40, 48, 56};
 
-Object& veil(Object& parent, std::string name, std::string_view reason) {
-    Object& cover = ui::addFrame(parent, ui::fill(), std::move(name));
-    cover.add<ui::Cover>();
-    art::lockVeil(cover, reason);
-    return cover;
-}
-
 /// Where entry `entry` of row `row` (from 1) stands: its column's right edge, from the pane's right, and its middle.
 Vec2 entryAt(int row, int entry) {
     const int entries = computerSlots[static_cast<std::size_t>(row - 1)] + 1;
@@ -167,7 +160,7 @@ void addTeams(MenuContext& context, Object& room, const CupPage& page, CupInMenu
         const int team = static_cast<int>(i) + 1;
         tiles[i]->then(*parts.teams, &ItemChange::Pick, page.user, team).then(cup, &CupInMenuBase::Team, team);
     }
-    Object& teamlock = veil(pane, "teamlock", "جام در جریان است.");
+    Object& teamlock = lockCover(pane, ui::fill(), "teamlock", "جام در جریان است.");
     teamlock.hide();
     view.teamlock = teamlock;
     context.parts.rules->add<LockedHeading>(
@@ -180,8 +173,13 @@ void addTeams(MenuContext& context, Object& room, const CupPage& page, CupInMenu
     Object& change = ui::addFrame(teamlock, ui::bottom(0, 24, {264, 80}), "teamchange");
     auto& ask = art::button(change, std::string(page.word) + ".change", ui::fill(),
                             {.text = "تغییر تیم", .icon = "shirt", .tone = Tone::giveUp});
-    askFirst(context, ask, "تغییر تیم",
-             "جام از نو شروع می‌شود و بلیت می‌ماند. مطمئنی؟")
+    // A cup of clubs is played with the club worn: another one is worn in the shop first.
+    const bool clubs = page.cup == Cup::jamhazfi || page.cup == Cup::afc;
+    askFirst(
+        context, ask, "تغییر تیم",
+        clubs
+            ? "جام از نو شروع می‌شود و بلیت می‌ماند. باشگاه دیگر را اول در فروشگاه بپوش. مطمئنی؟"
+            : "جام از نو شروع می‌شود و بلیت می‌ماند. مطمئنی؟")
         .then(cup, &CupInMenuBase::RestartTeamChange);
     change.hide();
     view.teamchange = change;
@@ -201,7 +199,7 @@ void addCupPage(MenuContext& context, const CupPage& page, CupInMenuBase& cup) {
     Object& pane = ui::addFrame(room, ui::topLeft(0, 0, bracketPane), "bracket");
     addBracket(context, pane, page, view);
     addStarts(context, pane, page, cup, view);
-    Object& cuplock = veil(pane, "cuplock", "تیمت را انتخاب کن و جام را شروع کن.");
+    Object& cuplock = lockCover(pane, ui::fill(), "cuplock", "تیمت را انتخاب کن و جام را شروع کن.");
     auto& begin = art::button(cuplock, std::string(page.word) + ".begin", ui::bottom(0, 24, {264, 80}),
                               {.text = "شروع جام", .icon = "play", .tone = Tone::main})
                       .then(cup, &CupInMenuBase::Arrow);

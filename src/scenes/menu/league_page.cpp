@@ -8,6 +8,7 @@
 #include "shared/show.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace chaman::menu {
 
@@ -62,6 +63,11 @@ private:
     std::vector<Material> crests_;
 };
 
+/// How the title is won, beside the ladder before and during a season: the last round's win alone takes it.
+std::string titleRule() {
+    return fmt::format("برد هفتهٔ {} قهرمانی است.", rounds);
+}
+
 /// Keeps the open round in sight as the season goes on.
 class LadderFollowsSeason : public Component {
 public:
@@ -101,13 +107,6 @@ private:
     Ref<Object> trigger_;
     Ref<Object> mark_;
 };
-
-Object& veil(Object& parent, ui::Box box, std::string name, std::string_view reason) {
-    Object& cover = ui::addFrame(parent, box, std::move(name));
-    cover.add<ui::Cover>();
-    art::lockVeil(cover, reason);
-    return cover;
-}
 
 /// The round's draw or loss mark, at the rung's left, above the covers.
 Ref<Object> resultMark(Object& ladder, ui::Box rung, std::string_view icon, Color color, std::string_view word,
@@ -181,7 +180,8 @@ void addLadder(MenuContext& context, Object& room, GhahremaniInMenu::Settings& v
     context.parts.rules->add<LadderFollowsSeason>(list, std::move(rungs));
 
     CompetitionParts& parts = competitionParts(context);
-    Object& cuplock = veil(pane, ui::fill(), "cuplock", "باشگاهت را انتخاب کن و فصل را شروع کن.");
+    Object& cuplock =
+        lockCover(pane, ui::fill(), "cuplock", fmt::format("باشگاهت را انتخاب کن و فصل را شروع کن.\n{}", titleRule()));
     auto& begin = art::button(cuplock, "league.begin", ui::bottom(0, 24, {264, 80}),
                               {.text = "شروع فصل", .icon = "play", .tone = Tone::main})
                       .then(*parts.league, &GhahremaniInMenu::Arrow);
@@ -197,7 +197,7 @@ void addTeams(MenuContext& context, Object& room, GhahremaniInMenu::Settings& vi
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         tiles[i]->then(*parts.teams, &ItemChange::Pick, TeamFamily::winner, static_cast<int>(i) + 1);
     }
-    Object& teamlock = veil(pane, ui::fill(), "teamlock", "فصل در جریان است.");
+    Object& teamlock = lockCover(pane, ui::fill(), "teamlock", fmt::format("فصل در جریان است.\n{}", titleRule()));
     teamlock.hide();
     view.teamlock = teamlock;
     context.parts.rules->add<LockedHeading>(
@@ -210,8 +210,9 @@ void addTeams(MenuContext& context, Object& room, GhahremaniInMenu::Settings& vi
     Object& change = ui::addFrame(teamlock, ui::bottom(0, 24, {264, 80}), "teamchange");
     auto& ask =
         art::button(change, "league.change", ui::fill(), {.text = "تغییر تیم", .icon = "shirt", .tone = Tone::giveUp});
-    askFirst(context, ask, "تغییر تیم",
-             "فصل از نو شروع می‌شود و بلیت می‌ماند. مطمئنی؟")
+    askFirst(
+        context, ask, "تغییر تیم",
+        "فصل از نو شروع می‌شود و بلیت می‌ماند. باشگاه دیگر را اول در فروشگاه بپوش. مطمئنی؟")
         .then(*parts.league, &GhahremaniInMenu::ChangeTeam);
     change.hide();
     view.teamchange = change;

@@ -40,22 +40,54 @@ ui::Button& offer(Object& parent, std::string name, ui::Box box, std::string_vie
     return button;
 }
 
+/// Keeps the offers along the left one under another: one taken and hidden leaves no gap, the rest move up.
+class OffersCloseUp : public Component {
+public:
+    OffersCloseUp(Objects offers, std::vector<float> slots) : offers_(std::move(offers)), slots_(std::move(slots)) {}
+
+    void onLateUpdate() override {
+        std::size_t slot = 0;
+        for (const Ref<Object>& offer : offers_) {
+            Object* block = offer.get();
+            if (!block || !block->shown() || slot >= slots_.size()) {
+                continue;
+            }
+            if (auto* frame = block->find<ui::Frame>()) {
+                frame->rect.topLeft.y = slots_[slot];
+            }
+            ++slot;
+        }
+    }
+
+private:
+    Objects offers_;
+    std::vector<float> slots_;
+};
+
 void addOffers(MenuContext& context, Object& content) {
     MenuParts& parts = context.parts;
     constexpr Vec2 offerSize{264, 96};
     constexpr float left = 32;
-    offer(content, "menu.video", ui::topLeft(left, 40, offerSize), "video", "ویدیو ببین", filmjayeze::gemsPaid)
-        .then(*parts.video, &filmjayeze::Request);
-    auto& instagram = offer(content, "menu.instagram", ui::topLeft(left, 40 + 128, offerSize), "camera",
+    constexpr float top = 40;
+    constexpr float pitch = 128;
+    auto& video =
+        offer(content, "menu.video", ui::topLeft(left, top, offerSize), "video", "ویدیو ببین", filmjayeze::gemsPaid)
+            .then(*parts.video, &filmjayeze::Request);
+    auto& instagram = offer(content, "menu.instagram", ui::topLeft(left, top + pitch, offerSize), "camera",
                             "ما را دنبال کن", grants::InstagramReward.gems)
                           .then(*parts.menu, &MenuManager::instagram)
                           .then(*parts.menu, &MenuManager::InstagramRewardPanel);
     parts.menu->settings().instagramOffer = instagram.object().parent();
-    auto& youtube = offer(content, "menu.youtube", ui::topLeft(left, 40 + 256, offerSize), "channel",
+    auto& youtube = offer(content, "menu.youtube", ui::topLeft(left, top + 2 * pitch, offerSize), "channel",
                           "کانال ما را ببین", grants::YoutubeReward.gems)
                         .then(*parts.menu, &MenuManager::youtube)
                         .then(*parts.menu, &MenuManager::YoutubeRewardPanel);
     parts.menu->settings().youtubeOffer = youtube.object().parent();
+    Objects blocks;
+    for (const ui::Button* button : {&video, &instagram, &youtube}) {
+        blocks.emplace_back(*button->object().parent());
+    }
+    parts.rules->add<OffersCloseUp>(std::move(blocks), std::vector<float>{top, top + pitch, top + 2 * pitch});
 }
 
 void addPlay(MenuContext& context, Object& content) {

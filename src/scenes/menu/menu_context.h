@@ -65,6 +65,8 @@ struct MenuPages {
     Ref<Object> shop;
     /// Opens the shop's clubs, as their tab does.
     Action openClubs;
+    /// Brings one club's tile of the shop into view, its wear button with it.
+    std::function<void(int)> showClub;
     Ref<Object> bigPrize;
     Ref<ui::Button> bigPrizeTile; ///< On the main page.
     /// The quick match, which must not be taken for a stage of the big prize: both set training up.
@@ -138,6 +140,9 @@ void addAdvertCard(MenuContext& context);
 
 /// The penalty trainer's choices, in the well of its team list.
 void addTrainingList(MenuContext& context, Object& well);
+
+/// Keeps `held` hidden while any of `earlier` is shown: prompts that would stack wait their turn.
+void holdWhileShown(MenuContext& context, Object& held, Objects earlier);
 
 /// Opens the page that says what is still to come, under a title.
 Action openComing(MenuContext& context, std::string_view title);

@@ -39,12 +39,12 @@ void addPrize(Object& parent, ui::Box box, const Grant& prize) {
     }
 }
 
-void addPackPanel(MenuContext& context, int panel) {
+void addPackPanel(MenuContext& context, Object& layer, int panel) {
     MenuParts& parts = context.parts;
     auto& settings = parts.menu->settings();
     const auto at = static_cast<std::size_t>(panel - 1);
-    Object& body = prompt(context.promptLayer, "pack", fmt::format("{}: جایزهٔ قهرمانی", packName(panel)), {760, 440},
-                          saffron.darker(0.1F));
+    Object& body =
+        prompt(layer, "pack", fmt::format("{}: جایزهٔ قهرمانی", packName(panel)), {760, 440}, saffron.darker(0.1F));
     settings.packs[at] = body.parent();
     const PackPrizes& prizes = packTier(panel);
     const ui::Grid row{.columns = 3, .cell = {216, 176}, .gap = {24, 0}, .top = 80};
@@ -96,9 +96,12 @@ void addLevelUpPrompt(MenuContext& context) {
 }
 
 void addPackPanels(MenuContext& context) {
+    // A title's pack waits while the level-up gift is on the screen: one prompt at a time.
+    Object& held = ui::addFrame(context.promptLayer, ui::fill(), "pack prompts");
     for (int panel = 1; panel <= MenuManager::packPanels; ++panel) {
-        addPackPanel(context, panel);
+        addPackPanel(context, held, panel);
     }
+    holdWhileShown(context, held, Objects{context.parts.levelUp->settings().panel});
 }
 
 } // namespace chaman::menu

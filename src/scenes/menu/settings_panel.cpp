@@ -1,5 +1,10 @@
-// Settings: the sound switch, the music, and the links to update, rate and find the maker's other games.
+// Settings: the sound switch, the music, the links to update, rate and find the maker's other games, and the player's
+// name, which can be changed here after the first run.
+#include "platform/scene/game.h"
+#include "platform/scene/scene.h"
+#include "platform/store/store.h"
 #include "scenes/menu/menu_context.h"
+#include "shared/keys.h"
 #include "shared/slide.h"
 
 #include <fmt/format.h>
@@ -72,9 +77,57 @@ void addReset(MenuContext& context, Object& body) {
     asked.yes.then(*parts.coinShop, &ShopMoneyControlScript::resetSettingsStore)
         .then(*parts.coinShop, &ShopMoneyControlScript::exitShop)
         .then([&coinScript = *parts.coinScript] { coinScript.Pay(grants::EnterMenu); });
-    art::button(body, "settings.reset", ui::bottom(0, 28, {360, 72}),
+    art::button(body, "settings.reset", ui::bottomLeft(68, 28, {360, 72}),
                 {.text = "شروع دوباره", .icon = "restart", .tone = Tone::giveUp})
-        .then([panel = Ref<ui::SlidePanel>(asked.dialog.panel)] { openPanel(panel); })
+        // In place of the settings, so that one dialog stands at a time.
+        .then([panel = Ref<ui::SlidePanel>(asked.dialog.panel), &menu = *parts.menu] {
+            if (ui::SlidePanel* settings = menu.settings().settingsPanel.get()) {
+                settings->close();
+            }
+            openPanel(panel);
+        })
+        .then(context.click());
+}
+
+/// The name typed on the first run, changed: a field that opens holding the name, and a button that keeps the new
+/// one as the first run's does. A name cannot be empty, nor only spaces.
+void addRename(MenuContext& context, Object& body) {
+    MenuParts& parts = context.parts;
+    art::Dialog asked = art::dialog(context.dialogLayer, "تغییر نام", {720, 400});
+    ui::InputField& field = art::inputField(asked.body, ui::topStrip(120, 72, 80), "نام بازیکن");
+    NameTransfer& rename = parts.rules->add<NameTransfer>(NameTransfer::Settings{.field = field});
+    auto& ok = art::button(asked.body, "rename.ok", ui::bottomRight(40, 32, {280, 80}),
+                           {.text = "تأیید", .icon = "tick", .tone = Tone::main})
+                   .then(rename, &NameTransfer::Create)
+                   .then([&panel = asked.panel] { panel.close(); })
+                   .prefer();
+    art::button(asked.body, "rename.cancel", ui::bottomLeft(40, 32, {240, 80}),
+                {.text = "بی‌خیال", .icon = "close", .tone = Tone::quiet})
+        .then([&panel = asked.panel] { panel.close(); })
+        .then(context.click())
+        .setShortcut(Key::escape);
+    struct NeedsName : Component {
+        Ref<ui::InputField> field;
+        Ref<ui::Button> ok;
+        void onUpdate() override {
+            if (ok && field) {
+                ok->setInteractable(field->text().find_first_not_of(' ') != std::string::npos);
+            }
+        }
+    };
+    auto& waits = parts.rules->add<NeedsName>();
+    waits.field = field;
+    waits.ok = ok;
+    art::button(body, "settings.rename", ui::bottomRight(68, 28, {360, 72}),
+                {.text = "تغییر نام", .icon = "user", .tone = Tone::normal})
+        // In place of the settings, so that one dialog stands at a time.
+        .then([&panel = asked.panel, &field, &store = context.scene.game().store(), &menu = *parts.menu] {
+            if (ui::SlidePanel* settings = menu.settings().settingsPanel.get()) {
+                settings->close();
+            }
+            field.setText(store.getString(key::playerName));
+            panel.open();
+        })
         .then(context.click());
 }
 
@@ -90,6 +143,7 @@ void addSettingsPanel(MenuContext& context) {
     addMusic(context, panel.body);
     addLinks(context, panel.body);
     addReset(context, panel.body);
+    addRename(context, panel.body);
 }
 
 void addExitPanel(MenuContext& context) {

@@ -161,6 +161,17 @@ void addListen(Shelf& shelf, const TileParts& tile, std::string_view key, int it
     });
 }
 
+/// Scrolls the club grid so that the club's tile stands in view.
+std::function<void(int)> clubShower(ui::ScrollList& list, Objects tiles) {
+    return [&list, tiles = std::move(tiles)](int club) {
+        if (club >= 0 && club < static_cast<int>(tiles.size())) {
+            if (const Object* tile = tiles[static_cast<std::size_t>(club)].get()) {
+                list.centreOn(*tile);
+            }
+        }
+    };
+}
+
 void addItemGrid(Shelf& shelf, Object& grid, const TabRow& row) {
     const Category category = *row.category;
     const int items = rowOf(category).size() + 1;
@@ -174,6 +185,7 @@ void addItemGrid(Shelf& shelf, Object& grid, const TabRow& row) {
     }
     const ui::Grid layout{.columns = columns, .cell = tileSize, .gap = {8, 8}, .top = 4};
     ui::ScrollList& list = art::scrollList(grid, ui::fill(), {ui::sizeOf(grid).x, layout.height(items) + 8});
+    Objects tiles;
     for (int item = 0; item < items; ++item) {
         // A club item wears the crest that the team lists show.
         const Picture look = category == Category::team && item > 0 ? teamBadge(DomesticClubNames, item)
@@ -181,6 +193,7 @@ void addItemGrid(Shelf& shelf, Object& grid, const TabRow& row) {
         const bool ground = showsOnTheGround(category);
         const TileParts tile =
             addTile(list.content(), layout.at(item), look, itemName(category, item), item > 0, ground);
+        tiles.emplace_back(tile.tile);
         if (ground) {
             addLook(shelf, tile, category, row.key, item);
         } else if (category == Category::reporter && item > 0) {
@@ -191,6 +204,9 @@ void addItemGrid(Shelf& shelf, Object& grid, const TabRow& row) {
         } else {
             addSale(shelf, tile, row, item);
         }
+    }
+    if (category == Category::team) {
+        shelf.context.pages.showClub = clubShower(list, std::move(tiles));
     }
 }
 

@@ -1,4 +1,6 @@
 // The showcase: the titles won in each competition, opened by the second level counter.
+#include "art/trophies.h"
+#include "platform/store/store.h"
 #include "scenes/menu/competition_pages.h"
 
 #include <fmt/format.h>
@@ -12,16 +14,51 @@ using namespace art::palette;
 struct Shelf {
     Competition competition;
     std::string_view name;
-    std::string_view icon;
+    art::TrophyShape shape; ///< The trophy that the champion lifts.
 };
 
 constexpr std::array<Shelf, 5> shelves{{
-    {Competition::league, "لیگ برتر", "trophy"},
-    {Competition::knockoutCup, "جام حذفی", "cup"},
-    {Competition::asianClubCup, "جام باشگاه‌های آسیا", "trophy"},
-    {Competition::nationsCup, "جام جهانی", "trophy"},
-    {Competition::asianNationsCup, "جام ملت‌های آسیا", "cup"},
+    {Competition::league, "لیگ برتر", art::TrophyShape::league},
+    {Competition::knockoutCup, "جام حذفی", art::TrophyShape::knockoutCup},
+    {Competition::asianClubCup, "جام باشگاه‌های آسیا", art::TrophyShape::asianClubCup},
+    {Competition::nationsCup, "جام جهانی", art::TrophyShape::nationsCup},
+    {Competition::asianNationsCup, "جام ملت‌های آسیا", art::TrophyShape::asianNationsCup},
 }};
+
+/// A title won stands as its own trophy, turning; one never won, as a dim outline that says so. Only the trophies
+/// won are built into the page's pictures, each of which costs its frame many draws.
+class TrophyWon : public Component {
+public:
+    TrophyWon(std::string key, Ref<Object> trophy, Ref<Object> notWon)
+        : key_(std::move(key)), trophy_(std::move(trophy)), notWon_(std::move(notWon)) {}
+
+    void onUpdate() override {
+        const bool won = store().getInt(key_) > 0;
+        setShown(trophy_, won);
+        setShown(notWon_, !won);
+    }
+
+private:
+    std::string key_;
+    Ref<Object> trophy_;
+    Ref<Object> notWon_;
+};
+
+void addShelf(MenuContext& context, Object& parent, ui::Box box, const Shelf& shelf) {
+    Object& stand = art::card(parent, box, lapis.lighter(0.1F));
+    constexpr ui::Box pictureBox = ui::top(0, 4, {120, 100});
+    Object& stage = ui::addFrame(stand, pictureBox, "trophy");
+    stage.add<ui::Stage>({.eye = {0, 1.25F, -9}, .target = {0, 1.2F, 0}, .lens = {.fieldOfView = 20}});
+    art::buildTrophy(stage, shelf.shape, {0, 0, 0});
+    Object& notWon = ui::addFrame(stand, pictureBox, "not won");
+    art::image(notWon, ui::centre(0, 0, {88, 88}), art::icon("cup"), mist.withAlpha(0.3F));
+    art::label(notWon, ui::fill(), "هنوز نبردی", art::colored(art::sized(art::style::heading, 22), cream));
+    art::label(stand, ui::topStrip(100, 44, 12), shelf.name, art::style::heading);
+    const std::string key = resultKey(shelf.competition, Outcome::title);
+    auto& won = art::amount(stand, ui::bottom(0, 12, {140, 52}), "trophy", "0");
+    context.parts.numbers->add(key, won);
+    context.parts.rules->add<TrophyWon>(key, stage, notWon);
+}
 
 } // namespace
 
@@ -33,12 +70,7 @@ void addShowcasePage(MenuContext& context) {
 
     const ui::Grid grid{.columns = 5, .cell = {224, 208}, .gap = {16, 16}, .top = 16};
     for (std::size_t i = 0; i < shelves.size(); ++i) {
-        const Shelf& shelf = shelves[i];
-        Object& stand = art::card(page.content, grid.at(static_cast<int>(i)), lapis.lighter(0.1F));
-        art::image(stand, ui::top(0, 12, {88, 88}), art::icon(shelf.icon), saffron);
-        art::label(stand, ui::topStrip(100, 44, 12), shelf.name, art::style::heading);
-        auto& won = art::amount(stand, ui::bottom(0, 12, {140, 52}), "trophy", "0");
-        parts.numbers->add(resultKey(shelf.competition, Outcome::title), won);
+        addShelf(context, page.content, grid.at(static_cast<int>(i)), shelves[i]);
     }
 
     addClubGallery(context, ui::addFrame(page.content, ui::inset(240, 24, 16, 24), "clubs"));

@@ -1,6 +1,5 @@
 // The statistics: one tab a competition, each with its titles, results and goals.
 #include "league/statistics.h"
-#include "scenes/break_advert.h"
 #include "scenes/menu/menu_context.h"
 
 namespace chaman::menu {
@@ -80,8 +79,7 @@ void addStatisticsPanel(MenuContext& context) {
         page.setShown(i == 0);
         settings.statisticsTicks[at]->setShown(i == 0);
     }
-    // Closing copies the titles of the tab in view, and is a break for an advert.
-    BannerAni& breakAdvert = addMenuBreakAdvert(*parts.rules);
+    // Closing copies the titles of the tab in view, and leads straight back: a page looked at is no break.
     close
         .then([tabs = std::move(shownTabs)] {
             for (const auto& [page, panel] : tabs) {
@@ -91,7 +89,6 @@ void addStatisticsPanel(MenuContext& context) {
             }
         })
         .then(*parts.menu, &MenuManager::GameAnalyzeBack)
-        .then(breakAdvert, &BannerAni::Show)
         .setShortcut(Key::escape);
 }
 

@@ -2,6 +2,7 @@
 #include "scenes/advert_card.h"
 #include "scenes/menu/menu_context.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace chaman::menu {
@@ -10,6 +11,9 @@ namespace {
 
 using art::Tone;
 using namespace art::palette;
+
+/// The most letters that the name field takes.
+constexpr int nameLetters = 16;
 
 } // namespace
 
@@ -52,7 +56,9 @@ void addFirstRun(MenuContext& context) {
     Object& card = art::card(naming, ui::top(0, 72, {720, 400}));
     art::image(card, ui::top(0, 28, {96, 96}), art::icon("user"), saffron);
     art::label(card, ui::topStrip(132, 56, 32), "نامت چیست؟", art::style::title);
-    ui::InputField& field = art::inputField(card, ui::topStrip(200, 80, 80), "نام بازیکن");
+    ui::InputField& field = art::inputField(card, ui::topStrip(196, 72, 80), "نام بازیکن");
+    auto& count =
+        art::label(card, ui::topStrip(270, 28, 80), "", art::colored(art::sized(art::style::caption, 20), mist));
     auto& ok = art::button(card, "name.ok", ui::bottom(0, 28, {280, 80}),
                            {.text = "تأیید", .icon = "tick", .tone = Tone::main})
                    .then(*parts.name, &NameTransfer::Create)
@@ -60,19 +66,28 @@ void addFirstRun(MenuContext& context) {
                    .prefer();
     parts.name->settings() = {.nameLabel = {}, .field = field, .panel = naming};
 
-    // A name cannot be empty, nor only spaces: the button waits for a letter.
+    // A name cannot be empty, nor only spaces: the button waits for a letter. The letters typed stand under the
+    // field against the field's limit, so that a long name is never cut without a word.
     struct NeedsName : Component {
         Ref<ui::InputField> field;
         Ref<ui::Button> ok;
+        Ref<ui::Label> count;
         void onUpdate() override {
-            if (ok && field) {
-                ok->setInteractable(field->text().find_first_not_of(' ') != std::string::npos);
+            if (!ok || !field) {
+                return;
+            }
+            const std::string& text = field->text();
+            ok->setInteractable(text.find_first_not_of(' ') != std::string::npos);
+            if (ui::Label* shown = count.get()) {
+                const auto letters = std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; });
+                shown->setText(fmt::format("{} از {} حرف", letters, nameLetters));
             }
         }
     };
     auto& waits = naming.add<NeedsName>();
     waits.field = field;
     waits.ok = ok;
+    waits.count = count;
 }
 
 } // namespace chaman::menu
