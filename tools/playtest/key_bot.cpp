@@ -113,9 +113,13 @@ private:
 
 } // namespace
 
+KeyBot::KeyBot(Driver& driver, BotSkill skill)
+    : driver_(driver), lateFrames_(static_cast<std::size_t>(std::lround(skill.lateBy * Clock::framesPerSecond))),
+      shooting_(skill.shooting) {}
+
 void KeyBot::step() {
     seen_.push_back({driver_.find("Ball").position(), driver_.find("PlayerHead").position()});
-    if (seen_.size() <= reactionFrames) {
+    if (seen_.size() <= lateFrames_) {
         return;
     }
     const auto [ball, me] = seen_.front();
@@ -129,7 +133,15 @@ void KeyBot::step() {
     const bool behind = ball.x < me.x - behindMargin && ball.y < me.y + lowBall;
     hold(Key::space, near && (high || behind) && !holding(Key::space));
     const float ahead = ball.x - me.x;
-    hold(Key::d, ahead > feetFrom && ahead < feetTo && ball.y < me.y + waist && !holding(Key::d));
+    const bool atFeet = ahead > feetFrom && ahead < feetTo && ball.y < me.y + waist;
+    // Each time the ball comes to its feet is a chance, and it takes its share of them, spread evenly.
+    if (atFeet && !hadAtFeet_) {
+        shotsDue_ += shooting_;
+        takes_ = shotsDue_ >= 1;
+        shotsDue_ -= takes_ ? 1 : 0;
+    }
+    hadAtFeet_ = atFeet;
+    hold(Key::d, atFeet && takes_ && !holding(Key::d));
 }
 
 void KeyBot::letGo() {

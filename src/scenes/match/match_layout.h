@@ -59,4 +59,25 @@ constexpr float pictureScale(float z) {
 /// The object under which the screen's furniture goes, made the first time it is asked for.
 Object& screenLayer(Scene& scene);
 
+/// What the duel's pace is made of, beyond the rules: the goals' height and depth, the kick, the ball, a pinned
+/// ball's release and the computer's top speed. Each match is built from it; the defaults are the game's, and only
+/// the balance tool ever tries others, to weigh them against each other.
+struct Feel {
+    float crossbar = art::crossbarY;
+    float goalBack = art::goalBackX;
+    /// What a kick gives the ball: forwards, and rising.
+    float shotForward = 8;
+    float shotRise = 9.5F;
+    float ballBounce = 0.72F;
+    float ballMass = 0.45F;
+    float ballDrag = 0.1F;
+    /// How long a ball may stay pinned against a body before it is lifted clear.
+    float unpinAfter = 1.5F;
+    /// The computer's top speed along the pitch, a second.
+    float cpuTopSpeed = 8;
+};
+
+/// The feel that the next match is built with.
+Feel& feel();
+
 } // namespace chaman::match_layout
