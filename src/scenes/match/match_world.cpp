@@ -205,8 +205,6 @@ class Unpin : public Component {
 public:
     static constexpr float span = 0.5F;
     static constexpr float reach = 2.5F;
-    static constexpr float overHeads = 2 * headRadius + ballRadius + 0.2F;
-    static constexpr float towardsMiddle = 1.5F;
 
     void onStep() override {
         Body& body = object().get<Body>();
@@ -230,8 +228,13 @@ public:
             return;
         }
         const float top = std::max({at.y, player->position().y + headY, cpu->position().y + headY});
-        object().setPosition({at.x, std::min(top + overHeads, ceilingY - ballRadius), 0});
-        body.setVelocity({at.x < 0 ? towardsMiddle : -towardsMiddle, 0, 0});
+        if (drop_ > 0) {
+            object().setPosition({0, drop_, 0});
+            body.setVelocity(Vec3{0});
+            return;
+        }
+        object().setPosition({at.x, std::min(top + overHeads_, ceilingY - ballRadius), 0});
+        body.setVelocity({at.x < 0 ? toss_ : -toss_, 0, 0});
     }
 
 private:
@@ -242,6 +245,9 @@ private:
     }
 
     float patience_ = feel().unpinAfter;
+    float overHeads_ = 2 * headRadius + ballRadius + feel().unpinLift;
+    float toss_ = feel().unpinToss;
+    float drop_ = feel().unpinDrop;
     float from_ = 0;
     float held_ = 0;
 };
@@ -293,6 +299,7 @@ void buildScenery(Scene& scene, const Sides& sides) {
 void buildPitch(Scene& scene) {
     const float crossbar = feel().crossbar;
     const float back = feel().goalBack;
+    const float mouth = feel().goalMouth;
     const float solidEnd = back + fieldThickness;
     scene.physics().setGravity(gravity);
     wall(scene, "Ground", {0, groundTop - groundThickness / 2, 0}, {60, groundThickness, worldDepth}, 0.85F, 1)
@@ -300,9 +307,9 @@ void buildPitch(Scene& scene) {
     wall(scene, "Ceiling", {0, ceilingY + 1, 0}, {60, 2, worldDepth}, 0.7F);
     for (float side : {-1.0F, 1.0F}) {
         // Solid from the crossbar up to the ceiling, so that the only way in is through the mouth.
-        const float solidWidth = solidEnd - goalMouth;
+        const float solidWidth = solidEnd - mouth;
         wall(scene, side < 0 ? "GoalTopLeft" : "GoalTopRight",
-             {side * (goalMouth + solidWidth / 2), (crossbar + ceilingY) / 2, 0},
+             {side * (mouth + solidWidth / 2), (crossbar + ceilingY) / 2, 0},
              {solidWidth, ceilingY - crossbar, worldDepth}, 0.7F);
         wall(scene, side < 0 ? "FieldLeft" : "FieldRight",
              {side * (back + fieldThickness / 2), (groundTop + crossbar) / 2, 0},
@@ -310,7 +317,7 @@ void buildPitch(Scene& scene) {
             .setTag("Field");
         // Nobody stands in a goal: a player there would shield its net from every ball.
         Object& line = scene.add(side < 0 ? "GoalLineLeft" : "GoalLineRight",
-                                 {side * (goalMouth + lineThickness / 2), (groundTop + crossbar) / 2, 0});
+                                 {side * (mouth + lineThickness / 2), (groundTop + crossbar) / 2, 0});
         line.add<Collider>({.shape = BoxShape{{lineThickness, crossbar - groundTop, worldDepth}},
                             .friction = 0,
                             .layer = layer::goalLine,
