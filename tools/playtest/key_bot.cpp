@@ -111,6 +111,14 @@ private:
     Vec3 lastVelocity_{0};
 };
 
+/// A goal of `scorer` (+1 the user, -1 the computer), by how the ball was touched last.
+void countGoal(int scorer, const LastTouch& touch, MatchTally& tally) {
+    tally.ownGoals += touch.side == -scorer ? 1 : 0;
+    tally.kickedGoals += touch.how == TouchedWith::boot ? 1 : 0;
+    tally.headedGoals += touch.how == TouchedWith::head ? 1 : 0;
+    tally.bodyGoals += touch.how == TouchedWith::body ? 1 : 0;
+}
+
 } // namespace
 
 KeyBot::KeyBot(Driver& driver, BotSkill skill)
@@ -169,11 +177,7 @@ void playOut(Driver& driver, KeyBot* bot, MatchTally& tally) {
         const int userBefore = match.playerGoals;
         driver.runFrames(1);
         if (match.playerGoals + match.cpuGoals > goalsBefore) {
-            const int scorer = match.playerGoals != userBefore ? 1 : -1;
-            tally.ownGoals += touch.side == -scorer ? 1 : 0;
-            tally.kickedGoals += touch.how == TouchedWith::boot ? 1 : 0;
-            tally.headedGoals += touch.how == TouchedWith::head ? 1 : 0;
-            tally.bodyGoals += touch.how == TouchedWith::body ? 1 : 0;
+            countGoal(match.playerGoals != userBefore ? 1 : -1, touch, tally);
             touch = {};
         }
         const Object& ball = driver.find("Ball");
