@@ -6,6 +6,7 @@
 #include "platform/audio/audio.h"
 #include "platform/physics/body.h"
 #include "platform/scene/clock.h"
+#include "scenes/match/match_layout.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,6 +18,7 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 namespace chaman {
 namespace {
@@ -256,19 +258,60 @@ private:
         return driver_.playMatch(toInt(words[1]), toInt(words[2]));
     }
 
+    static constexpr const char* balanceUsage = "usage: balance easy|normal|hard MATCHES [idle] [NAME=VALUE]...";
+
+    /// What a word NAME=VALUE of the balance sets: the bot's skill, or a part of the match's feel.
+    static float* balanceSetting(const std::string& name, BotSkill& skill, match_layout::Feel& feel) {
+        const std::map<std::string, float*, std::less<>> settings{{"late", &skill.lateBy},
+                                                                  {"shooting", &skill.shooting},
+                                                                  {"crossbar", &feel.crossbar},
+                                                                  {"goal_back", &feel.goalBack},
+                                                                  {"shot_forward", &feel.shotForward},
+                                                                  {"shot_rise", &feel.shotRise},
+                                                                  {"ball_bounce", &feel.ballBounce},
+                                                                  {"ball_mass", &feel.ballMass},
+                                                                  {"ball_drag", &feel.ballDrag},
+                                                                  {"unpin_after", &feel.unpinAfter},
+                                                                  {"unpin_lift", &feel.unpinLift},
+                                                                  {"unpin_drop", &feel.unpinDrop},
+                                                                  {"goal_mouth", &feel.goalMouth},
+                                                                  {"unpin_toss", &feel.unpinToss},
+                                                                  {"cpu_top_speed", &feel.cpuTopSpeed}};
+        const auto found = settings.find(name);
+        if (found == settings.end()) {
+            throw PlaytestError("balance has no setting \"" + name + "\"");
+        }
+        return found->second;
+    }
+
     /// Whole matches of a seeded bot, or of an idle player, against one level of the computer, each in a game of
-    /// its own: the tool's own game is left as it was.
+    /// its own: the tool's own game, and the feel of its next match, are left as they were. Words NAME=VALUE set
+    /// the bot's skill (`late`, `shooting`) or try the match with another feel than the game's.
     Json balance(const Words& words) {
-        if (words.size() != 3 && !(words.size() == 4 && words[3] == "idle")) {
-            throw PlaytestError("usage: balance easy|normal|hard MATCHES [idle]");
+        if (words.size() < 3) {
+            throw PlaytestError(balanceUsage);
         }
         static const std::map<std::string, cpuLevels, std::less<>> levelOf{
             {"easy", cpuLevels::easy}, {"hard", cpuLevels::hard}, {"normal", cpuLevels::normal}};
         const auto level = levelOf.find(words[1]);
         const int matches = toInt(words[2]);
         if (level == levelOf.end() || matches < 1 || matches > 1000) {
-            throw PlaytestError("usage: balance easy|normal|hard MATCHES [idle], from 1 to 1000 matches");
+            throw PlaytestError(std::string(balanceUsage) + ", from 1 to 1000 matches");
         }
+        bool idle = false;
+        BotSkill skill;
+        match_layout::Feel tried = match_layout::feel();
+        for (std::size_t i = 3; i < words.size(); ++i) {
+            const auto equals = words[i].find('=');
+            if (words[i] == "idle") {
+                idle = true;
+            } else if (equals == std::string::npos) {
+                throw PlaytestError(balanceUsage);
+            } else {
+                *balanceSetting(words[i].substr(0, equals), skill, tried) = toFloat(words[i].substr(equals + 1));
+            }
+        }
+        const match_layout::Feel own = std::exchange(match_layout::feel(), tried);
         // The big prize's stage where the computer plays at that level: its first meets the weakest, its fifth the
         // middle one and its last the strongest.
         constexpr std::array stageAt{1, 5, 9};
@@ -279,9 +322,10 @@ private:
             Driver each({.seed = static_cast<std::uint64_t>(seed)});
             each.store().setInt("jayzebozorgingame", stage);
             each.load("Game");
-            KeyBot bot(each);
-            playOut(each, words.size() == 4 ? nullptr : &bot, tally);
+            KeyBot bot(each, skill);
+            playOut(each, idle ? nullptr : &bot, tally);
         }
+        match_layout::feel() = own;
         return {{"wins", tally.wins},
                 {"draws", tally.draws},
                 {"losses", tally.losses},

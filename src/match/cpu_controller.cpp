@@ -75,7 +75,8 @@ void CpuController::play(float bx) {
     }
     const Vec3 at = object().position();
     const float wanted = smoothStep(at.x, bx + adjustingPosition_, clock().step() * level_.moveSpeed);
-    const float newX = stopAtPlayer(at, glm::clamp(wanted, at.x - longestStep, at.x + longestStep));
+    const float longest = topSpeed > 0 ? topSpeed * clock().step() : std::abs(wanted - at.x);
+    const float newX = stopAtPlayer(at, glm::clamp(wanted, at.x - longest, at.x + longest));
     object().setPosition({newX, at.y, at.z});
     setAnim("Idle", false);
     setAnim("ForwardRun", true);

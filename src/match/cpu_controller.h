@@ -43,6 +43,8 @@ public:
     float keepApart = 0;
     /// A height difference at which one goes over the other.
     float clearance = 0;
+    /// The farthest it is set along the pitch in a second, whatever its level; 0 sets no limit.
+    float topSpeed = 0;
 
     /// Starts from x = 5 (3 to 7), and does not turn its head unless told to.
     CpuController() : MatchPlayer(5, false) {}
@@ -65,9 +67,6 @@ public:
     static constexpr float kickReach = 2;
     static constexpr int jumpSpread = 50;
     static constexpr Vec2 cpuFieldLimits{-7, 7};
-    /// The farthest it is set in one step, eight a second: a little faster than the player runs, so that the level
-    /// that closes in fastest is a quick rival and not a bulldozer that fires the ball at whatever it meets.
-    static constexpr float longestStep = 0.16F;
 
 private:
     const StatusImage* avatar() const override;

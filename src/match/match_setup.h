@@ -23,9 +23,9 @@ struct MatchSetup {
 MatchSetup readMatchSetup(const Store& store);
 
 /// The computer's levels from the weakest to the strongest, as the balance measured them over 20 seeded matches
-/// each. A bot on the keys wins them all, by 28.7 to 9.7 a match at `easy`, 30.4 to 11.7 at `normal` and 26.4 to
-/// 18.1 at `hard`; an idle player concedes 22.8 a match at `easy`, 24.4 at `hard` and 49.5 at `normal`. `easy` is
-/// the weakest by both; `hard` gives a playing player the most trouble and `normal` an idle one.
+/// each. A bot on the keys wins 15 of 20 at `easy` by 18.2 to 13.4 a match, 16 at `hard` by 19.9 to 17.4 and 1 at
+/// `normal` by 11.3 to 17.9; one that shoots at half its chances wins 17, 9 and 3. An idle player loses them all.
+/// `easy` gives way the most, and `normal` is by far the hardest to beat.
 inline constexpr std::array<cpuLevels, 3> levelsByStrength{cpuLevels::easy, cpuLevels::hard, cpuLevels::normal};
 
 /// How strong the computer plays: the weakest for friendlies and a competition's first half, the middle one for its

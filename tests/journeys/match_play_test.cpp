@@ -2,11 +2,13 @@
 #include "support/journey.h"
 
 #include "art/figure.h"
+#include "art/goal_frame.h"
 #include "match/cpu_controller.h"
 #include "match/game_controller_state.h"
 #include "platform/audio/audio.h"
 #include "platform/graphics/camera.h"
 #include "platform/physics/body.h"
+#include "playtest/key_bot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,10 +66,10 @@ TEST(MatchPlay, DStrikesABallAtThePlayersFeetTowardsTheComputersGoal) {
     }
 }
 
-TEST(MatchPlay, DReachesABallAShortStepInFrontAndLiftsItOverAStandingHeadAndUnderTheBar) {
-    // A standing head's top, and the bar, less the ball's radius.
-    constexpr float overHead = 1.9F;
-    constexpr float underBar = 3.1F;
+TEST(MatchPlay, DReachesABallAShortStepInFrontAndLiftsItOffTheTurfAndUnderTheBar) {
+    // A ball's height off the turf, and the bar less the ball's radius.
+    constexpr float offTurf = 0.5F;
+    constexpr float underBar = art::crossbarY - 0.5F;
     for (const float ahead : {0.9F, 1.1F}) {
         SCOPED_TRACE(ahead);
         Journey journey({.seed = 2});
@@ -86,7 +88,7 @@ TEST(MatchPlay, DReachesABallAShortStepInFrontAndLiftsItOverAStandingHeadAndUnde
             highest = std::max(highest, journey.find("Ball").position().y);
         }
         EXPECT_GT(fastest, 6) << "struck, not nudged";
-        EXPECT_GT(highest, overHead) << "a flat shot along the turf";
+        EXPECT_GT(highest, offTurf) << "a flat shot along the turf";
         EXPECT_LT(highest, underBar);
     }
 }
@@ -295,6 +297,36 @@ TEST(MatchPlay, OnlyAQuickMatchCanBeStartedAgainForFree) {
             EXPECT_NEAR(resume - menu, neighbours, 4) << "a gap where the restart was";
         }
     }
+}
+
+/// Whole seeded matches against the computer at the big prize's first stage, which meets the weakest level, or at its
+/// last, which meets the strongest, with the bot on the keys or with nobody at all.
+MatchTally playMatches(int stage, bool idle) {
+    MatchTally tally;
+    for (int seed = 1; seed <= 3; ++seed) {
+        Journey journey({.seed = static_cast<std::uint64_t>(seed)});
+        journey.set("jayzebozorgingame", stage);
+        journey.load("Game");
+        KeyBot bot(journey);
+        playOut(journey, idle ? nullptr : &bot, tally);
+    }
+    return tally;
+}
+
+TEST(MatchPlay, TheWeakestComputerBeatsAnIdlePlayerWithoutPinningTheBallAndLosesToAPlayingOne) {
+    const MatchTally idle = playMatches(1, true);
+    EXPECT_EQ(idle.losses, 3);
+    EXPECT_GE(idle.goalsAgainst, 3 * 5) << "the computer scores now and then, not once a match";
+    EXPECT_LT(idle.stuckSeconds, 3 * 10.0) << "a ball pinned against the idle player comes free at once";
+    EXPECT_LT(idle.strandedSeconds, 3 * 3.0);
+    const MatchTally playing = playMatches(1, false);
+    EXPECT_GE(playing.wins, 2);
+    EXPECT_LT(playing.goalsFor + playing.goalsAgainst, 3 * 36) << "a duel, not a pinball machine";
+}
+
+TEST(MatchPlay, TheStrongestComputerBeatsAPlayingPlayer) {
+    const MatchTally playing = playMatches(9, false);
+    EXPECT_GE(playing.losses, 2);
 }
 
 } // namespace

@@ -111,11 +111,23 @@ private:
     Vec3 lastVelocity_{0};
 };
 
+/// A goal of `scorer` (+1 the user, -1 the computer), by how the ball was touched last.
+void countGoal(int scorer, const LastTouch& touch, MatchTally& tally) {
+    tally.ownGoals += touch.side == -scorer ? 1 : 0;
+    tally.kickedGoals += touch.how == TouchedWith::boot ? 1 : 0;
+    tally.headedGoals += touch.how == TouchedWith::head ? 1 : 0;
+    tally.bodyGoals += touch.how == TouchedWith::body ? 1 : 0;
+}
+
 } // namespace
+
+KeyBot::KeyBot(Driver& driver, BotSkill skill)
+    : driver_(driver), lateFrames_(static_cast<std::size_t>(std::lround(skill.lateBy * Clock::framesPerSecond))),
+      shooting_(skill.shooting) {}
 
 void KeyBot::step() {
     seen_.push_back({driver_.find("Ball").position(), driver_.find("PlayerHead").position()});
-    if (seen_.size() <= reactionFrames) {
+    if (seen_.size() <= lateFrames_) {
         return;
     }
     const auto [ball, me] = seen_.front();
@@ -129,7 +141,15 @@ void KeyBot::step() {
     const bool behind = ball.x < me.x - behindMargin && ball.y < me.y + lowBall;
     hold(Key::space, near && (high || behind) && !holding(Key::space));
     const float ahead = ball.x - me.x;
-    hold(Key::d, ahead > feetFrom && ahead < feetTo && ball.y < me.y + waist && !holding(Key::d));
+    const bool atFeet = ahead > feetFrom && ahead < feetTo && ball.y < me.y + waist;
+    // Each time the ball comes to its feet is a chance, and it takes its share of them, spread evenly.
+    if (atFeet && !hadAtFeet_) {
+        shotsDue_ += shooting_;
+        takes_ = shotsDue_ >= 1;
+        shotsDue_ -= takes_ ? 1 : 0;
+    }
+    hadAtFeet_ = atFeet;
+    hold(Key::d, atFeet && takes_ && !holding(Key::d));
 }
 
 void KeyBot::letGo() {
@@ -157,11 +177,7 @@ void playOut(Driver& driver, KeyBot* bot, MatchTally& tally) {
         const int userBefore = match.playerGoals;
         driver.runFrames(1);
         if (match.playerGoals + match.cpuGoals > goalsBefore) {
-            const int scorer = match.playerGoals != userBefore ? 1 : -1;
-            tally.ownGoals += touch.side == -scorer ? 1 : 0;
-            tally.kickedGoals += touch.how == TouchedWith::boot ? 1 : 0;
-            tally.headedGoals += touch.how == TouchedWith::head ? 1 : 0;
-            tally.bodyGoals += touch.how == TouchedWith::body ? 1 : 0;
+            countGoal(match.playerGoals != userBefore ? 1 : -1, touch, tally);
             touch = {};
         }
         const Object& ball = driver.find("Ball");

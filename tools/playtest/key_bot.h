@@ -10,17 +10,21 @@ namespace chaman {
 
 /// A player on the keys who sees the pitch a fifth of a second late: it runs to the ball's left, so that its
 /// pushes carry the ball towards the computer's goal, jumps at balls that come in high and shoots at a ball at its
-/// feet.
+/// feet. A newcomer is slower and shoots less often.
+struct BotSkill {
+    float lateBy = 0.2F; ///< Seconds between what happens and what it sees.
+    float shooting = 1;  ///< Of the balls at its feet, the share that it shoots at.
+};
+
 class KeyBot {
 public:
-    explicit KeyBot(Driver& driver) : driver_(driver) {}
+    explicit KeyBot(Driver& driver, BotSkill skill = {});
 
     /// Looks and presses; call it before each frame.
     void step();
     void letGo();
 
 private:
-    static constexpr std::size_t reactionFrames = 12;
     static constexpr float behindBall = 0.9F;
     static constexpr float slack = 0.25F;
 
@@ -33,6 +37,11 @@ private:
     void hold(Key key, bool down);
 
     Driver& driver_;
+    std::size_t lateFrames_;
+    float shooting_;
+    float shotsDue_ = 0;
+    bool hadAtFeet_ = false;
+    bool takes_ = false; ///< It shoots at the ball now at its feet.
     std::deque<Sight> seen_;
     std::array<bool, static_cast<std::size_t>(Key::other) + 1> held_{};
 };

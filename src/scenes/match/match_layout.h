@@ -59,4 +59,34 @@ constexpr float pictureScale(float z) {
 /// The object under which the screen's furniture goes, made the first time it is asked for.
 Object& screenLayer(Scene& scene);
 
+/// What the duel's pace is made of, beyond the rules: the goals' height and depth, the kick, the ball, a pinned
+/// ball's release and the computer's top speed. Each match is built from it; the defaults are the game's, and only
+/// the balance tool ever tries others, to weigh them against each other.
+struct Feel {
+    float crossbar = art::crossbarY;
+    float goalMouth = art::goalMouthX;
+    float goalBack = art::goalBackX;
+    /// What a kick gives the ball: forwards, and rising off the turf but no higher than the bar, past a player who
+    /// is not standing in its way.
+    float shotForward = 8;
+    float shotRise = 7;
+    float ballBounce = 0.72F;
+    float ballMass = 0.45F;
+    float ballDrag = 0.1F;
+    /// How long a ball may stay pinned against a body before it is lifted clear: soon, for a ball wedged under the
+    /// heads is the computer's to press against the player's goal for as long as it lies there.
+    float unpinAfter = 0.8F;
+    /// How far over the heads it is lifted, and how fast it is then sent towards the middle of the pitch.
+    float unpinLift = 0.2F;
+    float unpinToss = 1.5F;
+    /// Above 0: instead, dropped again from this high over the centre spot.
+    float unpinDrop = 0;
+    /// The computer's top speed along the pitch, a second: a little faster than the player runs, so that the level
+    /// that closes in fastest is a quick rival and not a bulldozer that fires the ball at whatever it meets.
+    float cpuTopSpeed = 8;
+};
+
+/// The feel that the next match is built with.
+Feel& feel();
+
 } // namespace chaman::match_layout

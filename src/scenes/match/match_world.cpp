@@ -34,8 +34,6 @@ using namespace match_layout;
 constexpr float worldDepth = 10; ///< Along z, so that nothing slips past a wall in the locked plane.
 constexpr float groundThickness = 4;
 constexpr float fieldThickness = 4;
-constexpr float crossbar = art::crossbarY;
-constexpr float solidEnd = fieldFace + fieldThickness;
 constexpr float lineThickness = 0.2F;
 /// Heavier than the feel of the world: a jump and a lob are over in under a second, as in an arcade duel.
 constexpr Vec3 gravity{0, -16, 0};
@@ -62,19 +60,12 @@ constexpr float bodyHeight = 1.0F;
 constexpr float bodyY = -0.7F;
 /// The kicking boot's striking part, larger than it looks: a kick reaches a ball a short step in front of him.
 constexpr float bootRadius = 0.4F;
-/// What a kick gives the ball: forwards, and rising enough to clear a standing player and drop under the bar.
-constexpr Vec2 shot{8, 9.5F};
 /// It strikes from a little ahead of the drawn shoe, where the swing carries the boot through the ball, and from a
 /// little below it, under the ball's middle, so that a kick lifts the ball.
 constexpr float strikeAhead = 0.4F;
 constexpr float strikeBelow = -0.08F;
 
-/// A football's weight against the players': a bump or a hop nudges it rather than firing it.
-constexpr float ballMass = 0.45F;
-/// Against the turf's 0.85 it comes back at six tenths of its speed, as a football does.
-constexpr float ballBounce = 0.72F;
 constexpr float ballRadius = 0.5F;
-constexpr float ballDrag = 0.1F;
 constexpr float ballTopSpeed = 15;
 constexpr float ballFriction = 0.4F;
 
@@ -129,7 +120,8 @@ void addLegs(Object& object) {
 class FollowShoe : public Component {
 public:
     FollowShoe(Ref<Object> shoe, Ref<Object> owner, Ref<art::FigureAnimator> figure, float forward)
-        : shoe_(std::move(shoe)), owner_(std::move(owner)), figure_(std::move(figure)), forward_(forward) {}
+        : shoe_(std::move(shoe)), owner_(std::move(owner)), figure_(std::move(figure)), forward_(forward),
+          shot_(feel().shotForward, feel().shotRise) {}
 
     void onStart() override {
         if (Object* ball = scene().findByTag("Ball")) {
@@ -168,7 +160,7 @@ private:
             return;
         }
         struck_ = true;
-        body->setVelocity({forward_ * shot.x, shot.y, 0});
+        body->setVelocity({forward_ * shot_.x, shot_.y, 0});
     }
 
     Ref<Object> shoe_;
@@ -176,6 +168,7 @@ private:
     Ref<art::FigureAnimator> figure_;
     Ref<Object> ball_;
     float forward_;
+    Vec2 shot_;
     float lastX_ = 0;
     bool swinging_ = false; ///< The shoe moved forwards in the last frame.
     bool struck_ = false;   ///< This kick has struck the ball already.
@@ -211,10 +204,7 @@ public:
 class Unpin : public Component {
 public:
     static constexpr float span = 0.5F;
-    static constexpr float patience = 1.5F;
     static constexpr float reach = 2.5F;
-    static constexpr float overHeads = 2 * headRadius + ballRadius + 0.2F;
-    static constexpr float towardsMiddle = 1.5F;
 
     void onStep() override {
         Body& body = object().get<Body>();
@@ -228,7 +218,7 @@ public:
             held_ = 0;
         }
         held_ += clock().step();
-        if (held_ < patience) {
+        if (held_ < patience_) {
             return;
         }
         held_ = 0;
@@ -238,8 +228,13 @@ public:
             return;
         }
         const float top = std::max({at.y, player->position().y + headY, cpu->position().y + headY});
-        object().setPosition({at.x, std::min(top + overHeads, ceilingY - ballRadius), 0});
-        body.setVelocity({at.x < 0 ? towardsMiddle : -towardsMiddle, 0, 0});
+        if (drop_ > 0) {
+            object().setPosition({0, drop_, 0});
+            body.setVelocity(Vec3{0});
+            return;
+        }
+        object().setPosition({at.x, std::min(top + overHeads_, ceilingY - ballRadius), 0});
+        body.setVelocity({at.x < 0 ? toss_ : -toss_, 0, 0});
     }
 
 private:
@@ -249,6 +244,10 @@ private:
         return between || glm::distance(ball, a) < reach || glm::distance(ball, b) < reach;
     }
 
+    float patience_ = feel().unpinAfter;
+    float overHeads_ = 2 * headRadius + ballRadius + feel().unpinLift;
+    float toss_ = feel().unpinToss;
+    float drop_ = feel().unpinDrop;
     float from_ = 0;
     float held_ = 0;
 };
@@ -298,23 +297,27 @@ void buildScenery(Scene& scene, const Sides& sides) {
 }
 
 void buildPitch(Scene& scene) {
+    const float crossbar = feel().crossbar;
+    const float back = feel().goalBack;
+    const float mouth = feel().goalMouth;
+    const float solidEnd = back + fieldThickness;
     scene.physics().setGravity(gravity);
     wall(scene, "Ground", {0, groundTop - groundThickness / 2, 0}, {60, groundThickness, worldDepth}, 0.85F, 1)
         .setTag("jump");
     wall(scene, "Ceiling", {0, ceilingY + 1, 0}, {60, 2, worldDepth}, 0.7F);
     for (float side : {-1.0F, 1.0F}) {
         // Solid from the crossbar up to the ceiling, so that the only way in is through the mouth.
-        const float solidWidth = solidEnd - goalMouth;
+        const float solidWidth = solidEnd - mouth;
         wall(scene, side < 0 ? "GoalTopLeft" : "GoalTopRight",
-             {side * (goalMouth + solidWidth / 2), (crossbar + ceilingY) / 2, 0},
+             {side * (mouth + solidWidth / 2), (crossbar + ceilingY) / 2, 0},
              {solidWidth, ceilingY - crossbar, worldDepth}, 0.7F);
         wall(scene, side < 0 ? "FieldLeft" : "FieldRight",
-             {side * (fieldFace + fieldThickness / 2), (groundTop + crossbar) / 2, 0},
+             {side * (back + fieldThickness / 2), (groundTop + crossbar) / 2, 0},
              {fieldThickness, crossbar - groundTop, worldDepth}, 0, 0.6F, layer::goal)
             .setTag("Field");
         // Nobody stands in a goal: a player there would shield its net from every ball.
         Object& line = scene.add(side < 0 ? "GoalLineLeft" : "GoalLineRight",
-                                 {side * (goalMouth + lineThickness / 2), (groundTop + crossbar) / 2, 0});
+                                 {side * (mouth + lineThickness / 2), (groundTop + crossbar) / 2, 0});
         line.add<Collider>({.shape = BoxShape{{lineThickness, crossbar - groundTop, worldDepth}},
                             .friction = 0,
                             .layer = layer::goalLine,
@@ -332,15 +335,15 @@ void buildPitch(Scene& scene) {
 Object& buildBall(Scene& scene) {
     Object& ball = scene.add("Ball", {-3, 4, 0});
     ball.setTag("Ball");
-    ball.add<Body>({.mass = ballMass,
-                    .drag = ballDrag,
+    ball.add<Body>({.mass = feel().ballMass,
+                    .drag = feel().ballDrag,
                     .continuous = true,
                     .freeMovement = inPlane,
                     .freeRotation = spinInPlane,
                     .maxSpeed = ballTopSpeed});
     ball.add<Collider>(
         {.shape = SphereShape{ballRadius},
-         .restitution = ballBounce,
+         .restitution = feel().ballBounce,
          .friction = ballFriction,
          .layer = layer::ball,
          .meets = layer::world | layer::player | layer::pole | layer::goal | layer::trigger | layer::boot,
@@ -356,7 +359,7 @@ Object& buildBall(Scene& scene) {
     controller.hitEffect = [](Object& parent) -> Object& { return art::makeHitEffect(parent); };
     controller.ballShadow = art::ballShadow(scene.root());
     controller.ceilingY = ceilingY;
-    controller.outerX = fieldFace + ballRadius;
+    controller.outerX = feel().goalBack + ballRadius;
 
     ball.add<art::ContactSounds>(std::vector<art::ContactSounds::Rule>{
         {.layers = layer::player | layer::boot, .clips = {Clip{"ball/kick"}, Clip{"ball/kick2"}, Clip{"ball/kick3"}}},
@@ -398,9 +401,19 @@ Players buildPlayers(Scene& scene, const Sides& sides, const MatchSetup& setup) 
     // Level, the two big heads meet first; one that is a head higher goes over the other.
     opponent.keepApart = 2 * headRadius;
     opponent.clearance = 2 * headRadius;
+    opponent.topSpeed = feel().cpuTopSpeed;
     strikingBoot(scene, cpu, computer, "CpuBoot", -1);
     shadowUnder(scene, cpu, 2.2F);
     return {player, cpu};
 }
 
 } // namespace chaman::match_parts
+
+namespace chaman::match_layout {
+
+Feel& feel() {
+    static Feel current;
+    return current;
+}
+
+} // namespace chaman::match_layout
