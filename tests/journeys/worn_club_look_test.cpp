@@ -1,5 +1,6 @@
 #include "art/svg_paint.h"
 #include "platform/graphics/raster.h"
+#include "shared/teams.h"
 #include "support/journey.h"
 #include "support/look_alike.h"
 
@@ -94,7 +95,7 @@ std::string shirtKey(Journey& game, std::string_view side) {
     return game.find(side).findDescendant("torso")->find<Renderer>()->material()->texture.key();
 }
 
-TEST(WornClubLook, EachScoreBoxWearsTheShirtOfItsSide) {
+TEST(WornClubLook, EachScoreBoxWearsTheShirtOfItsSideAndTheWornClubIsNamedBesideIt) {
     // No club (the game's own red against blue), a blue club, and a red club that makes the computer change kit.
     for (const int club : {0, 2, 1}) {
         Journey game;
@@ -109,6 +110,10 @@ TEST(WornClubLook, EachScoreBoxWearsTheShirtOfItsSide) {
         EXPECT_EQ(shirtKey(game, "Player").substr(0, 11), "kit/" + art::paint::hex(player)) << club;
         EXPECT_EQ(shirtKey(game, "Cpu").substr(0, 11), "kit/" + art::paint::hex(cpu)) << club;
         EXPECT_FALSE(player == cpu) << club;
+        if (club > 0) {
+            EXPECT_TRUE(game.shows(DomesticClubNames.at(club)->label)) << club;
+            EXPECT_TRUE(game.find("PlayerBadge").findDescendant("flag")->active()) << club;
+        }
     }
 }
 
