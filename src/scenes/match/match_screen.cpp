@@ -62,7 +62,8 @@ std::optional<Color> shirtOf(const Picture& kit) {
 }
 
 /// Each side's score box wears the colour of the shirt that its figure wears now, whichever rule dressed it, and its
-/// goals turn dark on a light shirt so that they still read.
+/// goals turn dark on a light shirt so that they still read. A zero, a small round mark at the middle of the line,
+/// stands in the middle of its box, where the taller digits stand low.
 class KitColouredBoxes : public Component {
 public:
     void onLateUpdate() override {
@@ -74,6 +75,11 @@ public:
             const auto colour = shirt && shirt->material() ? shirtOf(shirt->material()->texture) : std::nullopt;
             Object* boxObject = object().findDescendant(box);
             Object* goalsObject = object().findDescendant(goals);
+            if (goalsObject) {
+                Vec3 at = goalsObject->localPosition();
+                at.y = goalsObject->get<TextMesh>().text() == "0" ? zeroY : goalsY;
+                goalsObject->setLocalPosition(at);
+            }
             if (!colour || !boxObject || !goalsObject) {
                 continue;
             }
@@ -85,6 +91,7 @@ public:
 
 private:
     static constexpr float lightShirt = 0.62F;
+    static constexpr float zeroY = 0.05F;
 };
 
 struct Scoreboard {
