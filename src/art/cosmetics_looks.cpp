@@ -8,6 +8,7 @@
 #include "platform/scene/clock.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
+#include "platform/store/store.h"
 #include "platform/ui/graphics.h"
 
 #include <fmt/format.h>
@@ -1127,6 +1128,45 @@ void wearBootsOf(const std::array<Ref<Object>, 2>& boots) {
 
 WornParts wearOn(Object& figure, const FaceLook& face) {
     return wearOn(figure, std::span<const FaceLook>(&face, 1));
+}
+
+namespace {
+
+/// Shows the hair volume of the chosen face while no hair item is worn.
+class AvatarHairVolume : public Component {
+public:
+    explicit AvatarHairVolume(Objects volumes) : volumes_(std::move(volumes)) {}
+
+    void onUpdate() override {
+        const int chosen = store().getInt("selectedAvatar");
+        const bool hairWorn = store().getInt(rowOf(Category::hare).key) > 0;
+        for (std::size_t i = 0; i < volumes_.size(); ++i) {
+            if (Object* volume = volumes_[i].get()) {
+                volume->setShown(!hairWorn && static_cast<int>(i) == chosen);
+            }
+        }
+    }
+
+private:
+    Objects volumes_;
+};
+
+} // namespace
+
+void addAvatarHairVolumes(Object& slot) {
+    Object& scratch = slot.addChild("scratch");
+    Objects volumes;
+    for (const FaceLook& face : avatarFaces()) {
+        Object& volume = slot.addChild(fmt::format("hair {}", volumes.size()));
+        const Figure model = buildFigure(scratch, {.face = face});
+        if (const Renderer* hair = model.hairSlot.find<Renderer>()) {
+            volume.add<Renderer>(hair->mesh());
+        }
+        volume.hide();
+        volumes.emplace_back(volume);
+    }
+    scratch.destroy();
+    slot.add<AvatarHairVolume>(std::move(volumes));
 }
 
 FaceLook underWorn(FaceLook face, int hare, int beard, int moustache) {

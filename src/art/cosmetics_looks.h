@@ -150,6 +150,11 @@ struct WornParts {
 WornParts wearOn(Object& figure, const FaceLook& face);
 WornParts wearOn(Object& figure, std::span<const FaceLook> faces);
 
+/// The hair volumes of the avatar faces whose hair stands out of the head, curls or a crest, as a figure built with
+/// each face has it: one child of `slot` (a figure's hair slot) for each avatar face, with no mesh for those whose
+/// hair is painted on. Each shows while its face is the one chosen ("selectedAvatar") and no worn hair covers it.
+void addAvatarHairVolumes(Object& slot);
+
 /// A face as it is worn under the items: a worn hair, beard or moustache (values from 1) takes the place of the one
 /// that the face's picture paints, so that none shows beneath or beside it.
 FaceLook underWorn(FaceLook face, int hare, int beard, int moustache);

@@ -26,8 +26,6 @@
 #include "shared/cosmetic_catalogue.h"
 #include "shared/scene_names.h"
 
-#include <fmt/format.h>
-
 #include <string>
 #include <vector>
 
@@ -81,44 +79,6 @@ std::vector<MaterialPtr> bootMaterials() {
     return made;
 }
 
-/// Shows, in `slot`, the hair volume of the chosen face while the face is the one chosen.
-class ChosenHairVolume : public Component {
-public:
-    explicit ChosenHairVolume(Objects volumes) : volumes_(std::move(volumes)) {}
-
-    void onUpdate() override {
-        const int chosen = store().getInt("selectedAvatar");
-        for (std::size_t i = 0; i < volumes_.size(); ++i) {
-            if (Object* volume = volumes_[i].get()) {
-                volume->setShown(static_cast<int>(i) == chosen);
-            }
-        }
-    }
-
-private:
-    Objects volumes_;
-};
-
-/// The faces whose hair stands out of the head, curls or a crest, have a volume over the head as the match builds it:
-/// one for each face, in the figure's hair slot, shown while that face is chosen and no worn hair covers it.
-void addHairVolumes(Scene& scene, Object& slot, bool hairWorn) {
-    if (hairWorn) {
-        return;
-    }
-    Object& scratch = scene.add("hair volumes");
-    Objects volumes;
-    for (const art::FaceLook& face : art::avatarFaces()) {
-        Object& volume = slot.addChild(fmt::format("hair {}", volumes.size()));
-        const art::Figure model = art::buildFigure(scratch, {.face = face});
-        if (const Renderer* hair = model.hairSlot.find<Renderer>()) {
-            volume.add<Renderer>(hair->mesh());
-        }
-        volumes.emplace_back(volume);
-    }
-    scratch.destroy();
-    slot.add<ChosenHairVolume>(std::move(volumes));
-}
-
 } // namespace
 
 void buildStartMenu(Scene& scene) {
@@ -141,7 +101,7 @@ void buildStartMenu(Scene& scene) {
     figureLook.turnToCamera = 70;
     art::Figure figure = art::buildFigure(stand, figureLook);
     figure.animator.hold(art::PoseKind::idle);
-    addHairVolumes(scene, figure.hairSlot, store.getInt(rowOf(Category::hare).key) > 0);
+    art::cosmetic::addAvatarHairVolumes(figure.hairSlot);
     art::cosmetic::WornParts worn = art::cosmetic::wearOn(stand, faces);
     stand.add<PlayerFaceChange>(PlayerFaceChange::Settings{.beards = std::move(worn.beards),
                                                            .heads = std::move(worn.heads),
