@@ -255,6 +255,22 @@ TEST(ShopJourney, ATileSaysWhetherItsItemIsWornOrChosenAndMarksTheOneInUse) {
     EXPECT_EQ(shown("انتخاب‌شده"), 1) << "the mark moves to the position chosen";
 }
 
+TEST(ShopJourney, ABuyRingsTheTillAndTooFewCoinsBuzz) {
+    for (const auto& [coins, tab, button, clip] : {std::tuple{100000, "Ball", "shop.buy.Ball.1", "ui/buy"},
+                                                   std::tuple{0, "Shoe", "shop.nocoins.Shoe.1", "ui/error"}}) {
+        Journey game;
+        game.returning();
+        game.set("MoneyAmount", coins);
+        game.load("Menu");
+        game.press("menu.shop");
+        game.press(fmt::format("shop.tab.{}", tab));
+        game.wait(0.1F);
+        game.game().audio().takeStarted();
+        game.press(button);
+        EXPECT_THAT(game.game().audio().takeStarted(), testing::IsSupersetOf({"ui/click", clip})) << button;
+    }
+}
+
 TEST(ShopJourney, ThePreviewWearsTheWholeKitOfTheWornClub) {
     Journey game;
     game.returning();

@@ -127,6 +127,11 @@ void addLook(Shelf& shelf, const TileParts& tile, Category category, std::string
 
 /// Shop.XBuy[i-1], holding the not-owned look, the buy button with the price and the no-money overlay; and
 /// Shop.XSelect[i-1], hidden until the item is owned, holding the wear button and its tick.
+/// A sound of the shop's own over the handlers' click: the till for a buy, a buzz for coins too few.
+Action sound(Shelf& shelf, std::string_view clip) {
+    return [&game = shelf.context.scene.game(), clip = Clip{std::string(clip)}] { game.audio().playOnce(clip); };
+}
+
 void addSale(Shelf& shelf, const TileParts& tile, const TabRow& row, int item) {
     MenuParts& parts = shelf.context.parts;
     const Category category = *row.category;
@@ -141,12 +146,14 @@ void addSale(Shelf& shelf, const TileParts& tile, const TabRow& row, int item) {
                          .then(*parts.coinShop, &ShopMoneyControlScript::Buy, category, item)
                          .then(*parts.coins, &GameMoneyControlScript::Reload)
                          // What is bought is worn at once, as its wear button would.
-                         .then(*parts.selector, &ShopItemInMenu::Select, category, item);
+                         .then(*parts.selector, &ShopItemInMenu::Select, category, item)
+                         .then(sound(shelf, "ui/buy"));
     purchase.object().hide();
     // Too dear for now: the same price under a lock, which says why and what earns the coins.
     auto& short_ = art::button(buy, fmt::format("shop.nocoins.{}.{}", row.key, item), ui::bottom(0, 8, wearSize),
                                {.text = price, .icon = "lock", .tone = Tone::quiet})
-                       .then(*parts.notMoney, &NotMoney::CoinWarningRun);
+                       .then(*parts.notMoney, &NotMoney::CoinWarningRun)
+                       .then(sound(shelf, "ui/error"));
     Object& owned = ui::addFrame(tile.tile, ui::fill(), "owned");
     owned.hide();
     addWear(shelf, owned, row, item);
