@@ -10,6 +10,8 @@
 #include "art/stadium.h"
 #include "kits/team_kits.h"
 #include "platform/graphics/camera.h"
+#include "platform/scene/game.h"
+#include "platform/scene/scene.h"
 #include "platform/store/store.h"
 #include "scenes/menu/item_names.h"
 #include "shared/store_display.h"
@@ -272,7 +274,13 @@ Object& buildWorld(Object& card, WorldPreview::Settings& parts) {
                                         .lighting = matchLight});
     // In the order of WorldPreview::shown: pitch, net, stadium, weather.
     parts.views = {pitchView, netView, stadiumView, groundView};
-    const art::Stadium stadium = art::buildStadium(stage);
+    // The home stands in the worn club's colours, as a quick match's are.
+    art::StadiumLook look;
+    const Team* club = DomesticClubNames.at(card.scene().game().store().getInt(rowOf(Category::team).key));
+    if (const Kit* kit = club ? homeKitOf(club->id) : nullptr) {
+        look.homeFans = {kit->shirt, kit->second, kit->shirt};
+    }
+    const art::Stadium stadium = art::buildStadium(stage, look);
     parts.pitch = stadium.pitch.object();
     art::layTurf(stadium.pitch.object());
     parts.pitchLooks = materials(rowOf(Category::grass).size() + 1, art::cosmetic::grassMaterial);
