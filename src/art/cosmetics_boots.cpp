@@ -133,8 +133,9 @@ std::string bootTexture(int item) {
         s.rect({56, 0}, {16, 128}, d.accent);
         break;
     case BootMotif::slashes:
+        // Three bold bands straight across the upper, which the boot's curves leave straight, as on its tile.
         for (int i = 0; i < 3; ++i) {
-            s.line(fmt::format("M{} 128 L{} 0", 20 + i * 36, 50 + i * 36), d.accent, 10);
+            s.rect({22.0F + static_cast<float>(i) * 32, 0}, {18, 128}, d.accent);
         }
         break;
     case BootMotif::zigzag:

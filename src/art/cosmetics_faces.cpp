@@ -19,9 +19,10 @@ std::string f(std::string_view pattern, auto... values) {
     return fmt::format(fmt::runtime(pattern), values...);
 }
 
-/// "None": the bare face under a small crossed circle.
-void noneSign(Sketch& s) {
-    s.circle({206, 52}, 26, ink, 0.85F).ring({206, 52}, 18, red, 6).line("M193 65 L219 39", red, 6);
+/// "Your own": no item over the face chosen before the match, marked by a small figure of the player in a ring.
+void ownSign(Sketch& s) {
+    s.circle({206, 52}, 26, ink, 0.85F).ring({206, 52}, 20, cream, 4);
+    s.circle({206, 45}, 7, cream).path("M192 66 Q206 50 220 66 Z", cream);
 }
 
 Sketch faceSketch(int prestige, Vec2 centre = faceCentre, float radius = faceRadius) {
@@ -182,7 +183,7 @@ std::string hairTile(int item, int prestige) {
                               c.x, c.y - r * 0.62F, c.x - r * 1.02F, c.y - r * 0.1F);
     switch (item) {
     case 0:
-        noneSign(s);
+        ownSign(s);
         break;
     case 1:
         // A flat top.
@@ -234,7 +235,7 @@ std::string beardTile(int item, int prestige) {
     const Color ginger = Color::hex(0xC2562A);
     switch (item) {
     case 0:
-        noneSign(s);
+        ownSign(s);
         break;
     case 1:
         s.path(
@@ -285,7 +286,7 @@ std::string moustacheTile(int item, int prestige) {
     const Color dark = Color::hex(0x2B1B12);
     switch (item) {
     case 0:
-        noneSign(s);
+        ownSign(s);
         break;
     case 1:
         s.path(f("M{:.1f} {:.1f} L{:.1f} {:.1f} L{:.1f} {:.1f} L{:.1f} {:.1f} L{:.1f} {:.1f} L{:.1f} {:.1f} Z",

@@ -8,6 +8,7 @@
 #include "platform/scene/clock.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
+#include "platform/store/store.h"
 #include "platform/ui/graphics.h"
 
 #include <fmt/format.h>
@@ -1029,20 +1030,35 @@ Objects hang(Object& parent, std::string name, int first, int last, MeshPtr (*ma
 constexpr std::array<std::optional<Color>, 4> headSkins{
     {std::nullopt, Color::hex(0xF6D2B3), Color::hex(0xB7774B), Color::hex(0xFFC83D)}};
 
-SkinTone::SkinTone(Ref<Renderer> face, FaceLook look, Color skin, Objects hands)
+SkinTone::SkinTone(Ref<Renderer> face, std::span<const FaceLook> looks, Color skin, Objects hands)
     : face_(std::move(face)), hands_(std::move(hands)) {
-    FaceLook dressed = look;
-    dressed.skin = skin;
-    for (const FaceState state : {FaceState::normal, FaceState::wince}) {
-        const auto i = static_cast<std::size_t>(state == FaceState::wince);
-        own_.at(i) = facePicture(look, state);
-        skinned_.at(i) = facePicture(dressed, state);
+    for (const FaceLook& look : looks) {
+        FaceLook dressed = look;
+        dressed.skin = skin;
+        for (const FaceState state : {FaceState::normal, FaceState::wince}) {
+            own_.push_back(facePicture(look, state));
+            skinned_.push_back(facePicture(dressed, state));
+        }
     }
 }
 
+std::optional<std::size_t> SkinTone::indexIn(const std::vector<Picture>& from) const {
+    const Renderer* face = face_.get();
+    if (!face || !face->material()) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        if (face->material()->texture == from[i]) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
 void SkinTone::onRunningChanged() {
-    if (Renderer* face = face_.get()) {
-        face->ownMaterial().texture = running() ? skinned_[0] : own_[0];
+    if (Renderer* face = face_.get(); face && !own_.empty()) {
+        const std::size_t i = indexIn(running() ? own_ : skinned_).value_or(0);
+        face->ownMaterial().texture = running() ? skinned_[i] : own_[i];
     }
     for (const Ref<Object>& hand : hands_) {
         if (Object* one = hand.get()) {
@@ -1053,14 +1069,8 @@ void SkinTone::onRunningChanged() {
 
 void SkinTone::onLateUpdate() {
     // The match shows the figure's own wince and its own face after it; put this skin back on either.
-    Renderer* face = face_.get();
-    if (!face || !face->material()) {
-        return;
-    }
-    for (std::size_t i = 0; i < own_.size(); ++i) {
-        if (face->material()->texture == own_.at(i)) {
-            face->ownMaterial().texture = skinned_.at(i);
-        }
+    if (const auto i = indexIn(own_)) {
+        face_->ownMaterial().texture = skinned_[*i];
     }
 }
 
@@ -1117,6 +1127,62 @@ void wearBootsOf(const std::array<Ref<Object>, 2>& boots) {
 } // namespace
 
 WornParts wearOn(Object& figure, const FaceLook& face) {
+    return wearOn(figure, std::span<const FaceLook>(&face, 1));
+}
+
+namespace {
+
+/// Shows the hair volume of the chosen face while no hair item is worn.
+class AvatarHairVolume : public Component {
+public:
+    explicit AvatarHairVolume(Objects volumes) : volumes_(std::move(volumes)) {}
+
+    void onUpdate() override {
+        const int chosen = store().getInt("selectedAvatar");
+        const bool hairWorn = store().getInt(rowOf(Category::hare).key) > 0;
+        for (std::size_t i = 0; i < volumes_.size(); ++i) {
+            if (Object* volume = volumes_[i].get()) {
+                volume->setShown(!hairWorn && static_cast<int>(i) == chosen);
+            }
+        }
+    }
+
+private:
+    Objects volumes_;
+};
+
+} // namespace
+
+void addAvatarHairVolumes(Object& slot) {
+    Object& scratch = slot.addChild("scratch");
+    Objects volumes;
+    for (const FaceLook& face : avatarFaces()) {
+        Object& volume = slot.addChild(fmt::format("hair {}", volumes.size()));
+        const Figure model = buildFigure(scratch, {.face = face});
+        if (const Renderer* hair = model.hairSlot.find<Renderer>()) {
+            volume.add<Renderer>(hair->mesh());
+        }
+        volume.hide();
+        volumes.emplace_back(volume);
+    }
+    scratch.destroy();
+    slot.add<AvatarHairVolume>(std::move(volumes));
+}
+
+FaceLook underWorn(FaceLook face, int hare, int beard, int moustache) {
+    if (hare > 0) {
+        face.hair = bald;
+    }
+    if (beard > 0) {
+        face.beard = noBeard;
+    }
+    if (moustache > 0) {
+        face.moustache = noMoustache;
+    }
+    return face;
+}
+
+WornParts wearOn(Object& figure, std::span<const FaceLook> faces) {
     const float r = proportionsOf(Build::bigHeaded).headRadius;
     Object* head = figure.findDescendant("head");
     Object* near = figure.findDescendant("shoe");
@@ -1131,7 +1197,7 @@ WornParts wearOn(Object& figure, const FaceLook& face) {
     parts.heads = hang(worn, "heads", 0, rowOf(Category::head).size(), headExtrasMesh, r);
     for (std::size_t item = 0; item < parts.heads.size(); ++item) {
         if (const auto skin = headSkins.at(item)) {
-            parts.heads[item]->add<SkinTone>(head->find<Renderer>(), face, *skin,
+            parts.heads[item]->add<SkinTone>(head->find<Renderer>(), faces, *skin,
                                              handCovers(figure, *skin, static_cast<int>(item)));
         }
     }

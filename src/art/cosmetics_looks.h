@@ -109,21 +109,29 @@ private:
 #include "art/face.h"
 #include "shared/show.h"
 
+#include <optional>
+#include <span>
+#include <vector>
+
 namespace chaman::art::cosmetic {
 
 /// Gives a figure's face and hands the skin of a head item while it runs, and their own skin back once it stops.
-/// The face keeps that skin when it winces and when it comes back from a wince.
+/// The face keeps that skin when it winces and when it comes back from a wince, and through a change to any of the
+/// faces it may be given (the start menu's chooser goes through them).
 class SkinTone : public Component {
 public:
-    SkinTone(Ref<Renderer> face, FaceLook look, Color skin, Objects hands);
+    SkinTone(Ref<Renderer> face, std::span<const FaceLook> looks, Color skin, Objects hands);
     void onRunningChanged() override;
     void onLateUpdate() override;
 
 private:
+    /// Where the face's picture stands in `from`, or none.
+    std::optional<std::size_t> indexIn(const std::vector<Picture>& from) const;
+
     Ref<Renderer> face_;
-    /// The figure's own pictures, normal and wincing, and the same in the item's skin.
-    std::array<Picture, 2> own_;
-    std::array<Picture, 2> skinned_;
+    /// The figure's own pictures, normal and wincing for each face, and the same in the item's skin.
+    std::vector<Picture> own_;
+    std::vector<Picture> skinned_;
     Objects hands_;
 };
 
@@ -137,7 +145,18 @@ struct WornParts {
     std::array<Ref<Object>, 2> boots;
 };
 
-/// Hangs every wearable item on a figure built by buildFigure below `figure`, whose face looks as `face` says.
+/// Hangs every wearable item on a figure built by buildFigure below `figure`, whose face looks as `face` says, or
+/// as any of `faces` says, for a figure whose face may be changed.
 WornParts wearOn(Object& figure, const FaceLook& face);
+WornParts wearOn(Object& figure, std::span<const FaceLook> faces);
+
+/// The hair volumes of the avatar faces whose hair stands out of the head, curls or a crest, as a figure built with
+/// each face has it: one child of `slot` (a figure's hair slot) for each avatar face, with no mesh for those whose
+/// hair is painted on. Each shows while its face is the one chosen ("selectedAvatar") and no worn hair covers it.
+void addAvatarHairVolumes(Object& slot);
+
+/// A face as it is worn under the items: a worn hair, beard or moustache (values from 1) takes the place of the one
+/// that the face's picture paints, so that none shows beneath or beside it.
+FaceLook underWorn(FaceLook face, int hare, int beard, int moustache);
 
 } // namespace chaman::art::cosmetic

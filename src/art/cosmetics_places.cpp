@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace chaman::art::cosmetic_art {
 
@@ -236,31 +237,32 @@ constexpr std::array<int, 10> shirtNumbers{1, 2, 4, 3, 6, 7, 8, 11, 10, 9};
 constexpr std::array<Color, 10> positionColours{orange,  turquoise, blue,   green, purple,
                                                 saffron, pink,      silver, red,   gold};
 
-/// A digit of seven strokes in a cell `size` wide and twice as high, from its top left.
+/// A Persian digit as strokes in a cell `size` wide and twice as tall, its top left at `at`: the nought a dot at the
+/// middle of the line, the one a stroke, the two and three a stem with one or two teeth at the top, the four a zigzag
+/// on a stem, the five a loop, the six a hook onto its stem, the seven and eight a V and its upturn, the nine a loop on
+/// a stem.
 std::string digitStrokes(int digit, Vec2 at, float size) {
-    // Segments a to g: top, top right, bottom right, bottom, bottom left, top left, middle.
-    constexpr std::array<std::uint8_t, 10> lit{0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
-    const std::array<std::array<Vec2, 2>, 7> ends{{{{{0, 0}, {1, 0}}},
-                                                   {{{1, 0}, {1, 1}}},
-                                                   {{{1, 1}, {1, 2}}},
-                                                   {{{0, 2}, {1, 2}}},
-                                                   {{{0, 1}, {0, 2}}},
-                                                   {{{0, 0}, {0, 1}}},
-                                                   {{{0, 1}, {1, 1}}}}};
-    if (digit == 1) {
-        // A one stands in the middle of its cell, with a flag at its top, so that "11" does not read as "00".
-        const float x = at.x + size * 0.55F;
-        return fmt::format("M{:.1f} {:.1f} L{:.1f} {:.1f} L{:.1f} {:.1f} ", x - size * 0.4F, at.y + size * 0.4F, x,
-                           at.y, x, at.y + 2 * size);
-    }
+    // clang-format off
+    static const std::array<std::vector<std::vector<Vec2>>, 10> shapes{{
+        {{{0.5F, 0.8F}, {0.68F, 1}, {0.5F, 1.2F}, {0.32F, 1}, {0.5F, 0.8F}}},
+        {{{0.42F, 0.05F}, {0.58F, 2}}},
+        {{{0.22F, 0.05F}, {0.38F, 2}}, {{0.32F, 0.62F}, {0.82F, 0.55F}, {0.92F, 0.05F}}},
+        {{{0.16F, 0.05F}, {0.32F, 2}}, {{0.26F, 0.62F}, {0.56F, 0.55F}, {0.62F, 0.15F}, {0.68F, 0.55F},
+                                       {0.9F, 0.5F}, {0.96F, 0.05F}}},
+        {{{0.85F, 0.05F}, {0.3F, 0.3F}, {0.62F, 0.6F}, {0.22F, 0.9F}, {0.7F, 1.1F}, {0.7F, 2}}},
+        {{{0.5F, 0.5F}, {0.88F, 1.55F}, {0.5F, 1.92F}, {0.12F, 1.55F}, {0.5F, 0.5F}}},
+        {{{0.12F, 0.1F}, {0.42F, 0.58F}, {0.8F, 0.5F}, {0.62F, 2}}},
+        {{{0.05F, 0.05F}, {0.5F, 2}, {0.95F, 0.05F}}},
+        {{{0.05F, 2}, {0.5F, 0.05F}, {0.95F, 2}}},
+        {{{0.8F, 2}, {0.8F, 0.45F}, {0.66F, 0.08F}, {0.3F, 0.08F}, {0.2F, 0.45F}, {0.45F, 0.72F}, {0.8F, 0.56F}}},
+    }};
+    // clang-format on
     std::string d;
-    for (std::size_t segment = 0; segment < ends.size(); ++segment) {
-        if ((lit.at(static_cast<std::size_t>(digit)) >> segment & 1U) == 0) {
-            continue;
+    for (const std::vector<Vec2>& stroke : shapes.at(static_cast<std::size_t>(digit))) {
+        for (std::size_t i = 0; i < stroke.size(); ++i) {
+            const Vec2 p = at + stroke[i] * size;
+            d += fmt::format("{}{:.1f} {:.1f} ", i == 0 ? 'M' : 'L', p.x, p.y);
         }
-        const Vec2 a = at + ends[segment][0] * size;
-        const Vec2 b = at + ends[segment][1] * size;
-        d += fmt::format("M{:.1f} {:.1f} L{:.1f} {:.1f} ", a.x, a.y, b.x, b.y);
     }
     return d;
 }

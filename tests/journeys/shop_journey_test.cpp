@@ -13,7 +13,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <optional>
+#include <tuple>
 
 namespace chaman {
 namespace {
@@ -191,11 +193,11 @@ TEST(ShopJourney, TheFaceCloseUpComesWithTheHairBeardAndMoustacheTabsAlone) {
 
     // It names what the face wears, and follows the keys.
     game.press("shop.tab.Beard");
-    EXPECT_THAT(game.labels(), Contains("بی‌مو، بی‌ریش، بی‌سبیل"));
+    EXPECT_THAT(game.labels(), Contains("موی خودت، ریش خودت، سبیل خودت"));
     game.set("Hare", 2);
     game.set("Mustache", 3);
     game.wait(0.1F);
-    EXPECT_THAT(game.labels(), Contains(fmt::format("{}، بی‌ریش، {}", menu::itemName(Category::hare, 2),
+    EXPECT_THAT(game.labels(), Contains(fmt::format("{}، ریش خودت، {}", menu::itemName(Category::hare, 2),
                                                     menu::itemName(Category::mustache, 3))));
 }
 
@@ -224,6 +226,49 @@ TEST(ShopJourney, TheCloseUpsCaptionStandsAboveThePortraitEvenOnTwoLines) {
     }
     ASSERT_TRUE(words && portrait) << "the caption and the portrait are on the screen";
     EXPECT_LE(words->bottomRight().y, portrait->topLeft.y) << "the words lie over the hair";
+}
+
+TEST(ShopJourney, ATileSaysWhetherItsItemIsWornOrChosenAndMarksTheOneInUse) {
+    Journey game;
+    game.returning();
+    game.load("Menu");
+    game.press("menu.shop");
+    const auto shown = [&game](std::string_view text) { return std::ranges::count(game.labels(), text); };
+    // The tab, what its tiles' buttons say, and what the tile of the item in use says instead.
+    const std::tuple<std::string_view, std::string_view, std::string_view> tabs[] = {
+        {"Hare", "بپوش", "پوشیده"},
+        {"Shoe", "بپوش", "پوشیده"},
+        {"Net", "انتخاب کن", "انتخاب‌شده"},
+        {"Weather", "انتخاب کن", "انتخاب‌شده"},
+        {"Reporter", "انتخاب کن", "انتخاب‌شده"},
+        {"Stadium", "انتخاب کن", "انتخاب‌شده"}};
+    for (const auto& [tab, use, inUse] : tabs) {
+        game.press(fmt::format("shop.tab.{}", tab));
+        EXPECT_EQ(shown(inUse), 1) << tab << ": the free item is in use";
+        EXPECT_EQ(shown(use == "بپوش" ? "انتخاب‌شده" : "پوشیده"), 0) << tab;
+    }
+    game.press("shop.tab.Position");
+    EXPECT_EQ(shown("انتخاب‌شده"), 0) << "no position is chosen yet";
+    game.press("shop.wear.Position.10");
+    EXPECT_EQ(shown("انتخاب‌شده"), 1);
+    game.press("shop.wear.Position.3");
+    EXPECT_EQ(shown("انتخاب‌شده"), 1) << "the mark moves to the position chosen";
+}
+
+TEST(ShopJourney, ABuyRingsTheTillAndTooFewCoinsBuzz) {
+    for (const auto& [coins, tab, button, clip] : {std::tuple{100000, "Ball", "shop.buy.Ball.1", "ui/buy"},
+                                                   std::tuple{0, "Shoe", "shop.nocoins.Shoe.1", "ui/error"}}) {
+        Journey game;
+        game.returning();
+        game.set("MoneyAmount", coins);
+        game.load("Menu");
+        game.press("menu.shop");
+        game.press(fmt::format("shop.tab.{}", tab));
+        game.wait(0.1F);
+        game.game().audio().takeStarted();
+        game.press(button);
+        EXPECT_THAT(game.game().audio().takeStarted(), testing::IsSupersetOf({"ui/click", clip})) << button;
+    }
 }
 
 TEST(ShopJourney, ThePreviewWearsTheWholeKitOfTheWornClub) {

@@ -81,7 +81,7 @@ TEST(ShopWorldPreview, EachGroundItemIsSeenAsTheMatchDressesItBeforeItIsBought) 
         Journey game;
         openTab(game, c.tab);
         ASSERT_TRUE(world(game).active()) << "the tab shows the ground in place of the player";
-        EXPECT_EQ(caption(game), itemName(c.category, 0) + "، پوشیده") << "it opens on what is worn";
+        EXPECT_EQ(caption(game), itemName(c.category, 0) + "، انتخاب‌شده") << "it opens on what is in use";
         EXPECT_FALSE(c.dressed(game));
 
         game.press(fmt::format("shop.look.{}.{}", c.tab, c.item));
@@ -119,7 +119,8 @@ TEST(ShopWorldPreview, TheFrameMarksTheTileThatThePreviewShowsAndABoughtItemIsSh
     EXPECT_EQ(ringed(), std::vector<int>{3});
     game.press("shop.buy.Stadium.3");
     EXPECT_EQ(shownOf(game, "Stadiums"), 3);
-    EXPECT_EQ(caption(game), itemName(Category::stadium, 3) + "، پوشیده");
+    EXPECT_EQ(caption(game), itemName(Category::stadium, 3) + "، انتخاب‌شده")
+        << "one chooses a stadium, not wears it";
 }
 
 TEST(ShopWorldPreview, TheWeatherDimsThePreviewsLightAloneAndGivesItBackWhenThePlayerShows) {

@@ -1,6 +1,11 @@
+#include "art/svg_paint.h"
 #include "platform/graphics/raster.h"
+#include "shared/teams.h"
 #include "support/journey.h"
 #include "support/look_alike.h"
+
+#include "platform/graphics/renderer.h"
+#include "platform/scene/object.h"
 
 #include <fmt/format.h>
 
@@ -79,6 +84,37 @@ TEST(WornClubLook, MarksThePositionWithoutCoveringItOrTheKitOfTheTeamPlayed) {
     const int kit = changed(bare, brazilWearing(0, 0, brazil + 1));
     EXPECT_LT((positionPieces + clubMarks) * 3, kit)
         << "the marks cover " << positionPieces + clubMarks << " pixels of a kit of " << kit;
+}
+
+/// The score box's colour as drawn: its material's, over a white mesh.
+Color boxColour(Journey& game, std::string_view box) {
+    return game.find("Scoreboard").findDescendant(box)->find<Renderer>()->material()->color;
+}
+
+std::string shirtKey(Journey& game, std::string_view side) {
+    return game.find(side).findDescendant("torso")->find<Renderer>()->material()->texture.key();
+}
+
+TEST(WornClubLook, EachScoreBoxWearsTheShirtOfItsSideAndTheWornClubIsNamedBesideIt) {
+    // No club (the game's own red against blue), a blue club, and a red club that makes the computer change kit.
+    for (const int club : {0, 2, 1}) {
+        Journey game;
+        game.returning();
+        game.set("Team", club);
+        game.load("Menu");
+        game.press("menu.quick");
+        game.press("Button-Start");
+        game.wait(1);
+        const Color player = boxColour(game, "PlayerBox");
+        const Color cpu = boxColour(game, "CpuBox");
+        EXPECT_EQ(shirtKey(game, "Player").substr(0, 11), "kit/" + art::paint::hex(player)) << club;
+        EXPECT_EQ(shirtKey(game, "Cpu").substr(0, 11), "kit/" + art::paint::hex(cpu)) << club;
+        EXPECT_FALSE(player == cpu) << club;
+        if (club > 0) {
+            EXPECT_TRUE(game.shows(DomesticClubNames.at(club)->label)) << club;
+            EXPECT_TRUE(game.find("PlayerBadge").findDescendant("flag")->active()) << club;
+        }
+    }
 }
 
 } // namespace

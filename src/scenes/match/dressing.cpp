@@ -88,11 +88,14 @@ void buildDressing(Scene& scene, const Visit& visit, const match_parts::Sides& s
     if (!visit.user) {
         // The quick match and the big prize play in their fixed kits, or the worn club's, before a bare stadium or
         // the worn club's fans; the big prize's banner names the stage.
-        if (const PlayedMatch played = playedMatch(scene.game().store()); played.competition == PlayedFor::bigPrize) {
+        const PlayedMatch played = playedMatch(scene.game().store());
+        if (played.competition == PlayedFor::bigPrize) {
             buildStageBanner(scene, played.stage, bigPrizeStages);
         }
         if (visit.wornClub) {
             buildWornClubFlags(scene, *visit.wornClub);
+            // The big prize names the user beside the scoreboard.
+            buildWornClubBadge(scene, *visit.wornClub, played.competition != PlayedFor::bigPrize);
         }
         return;
     }

@@ -1,4 +1,6 @@
+#include "art/crests.h"
 #include "art/palette.h"
+#include "kits/team_kits.h"
 #include "match/game_controller_state.h"
 #include "match/pause_manager.h"
 #include "platform/graphics/mesh_builder.h"
@@ -142,6 +144,22 @@ void buildBadge(SideBuild& build) {
     }
     Object& name = build.slot(scenery_slot::teamLabel, badge, "name", {side * nameX, badgeY, badgeZ});
     set.label = name.add<TextMesh>(build.team() ? build.team()->label : "", badgeText(0.5F), nameWidth);
+}
+
+void buildWornClubBadge(Scene& scene, const Team& club, bool named) {
+    const Kit* home = homeKitOf(club.id);
+    if (!home) {
+        return;
+    }
+    Object& badge = match_layout::screenLayer(scene).addChild("PlayerBadge");
+    badge.addChild("flag", {-flagX, badgeY, badgeZ})
+        .add<Renderer>(MeshBuilder().quad(flagSize).mesh(),
+                       makeMaterial({.texture = art::crestPicture(club.id, home->shirt, home->second),
+                                     .lit = false,
+                                     .blend = Blend::transparent}));
+    if (named) {
+        badge.addChild("name", {-nameX, badgeY, badgeZ}).add<TextMesh>(club.label, badgeText(0.5F), nameWidth);
+    }
 }
 
 void buildLineUp(SideBuild& build) {

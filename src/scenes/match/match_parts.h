@@ -35,7 +35,7 @@ Players buildPlayers(Scene& scene, const Sides& sides, const MatchSetup& setup);
 void buildExtras(Scene& scene, Object& ball, const Sides& sides);
 
 /// The items that the user wears and chose in the shop, and the commentary.
-void dressWornItems(Scene& scene, Object& ball, Object& player, const art::FaceLook& face);
+void dressWornItems(Scene& scene, Object& ball, Object& player);
 
 struct Screen {
     Object& controls; ///< The `block` of the controller.

@@ -131,7 +131,7 @@ void buildMatch(Scene& scene) {
         .add<Celebration>(players.player.findBelow<art::FigureAnimator>(),
                           players.cpu.findBelow<art::FigureAnimator>());
     buildExtras(scene, ball, sides);
-    dressWornItems(scene, ball, players.player, sides.player.face);
+    dressWornItems(scene, ball, players.player);
     const Screen screen = buildScreen(scene, setup.kind == MatchKind::quickMatch);
     if (setup.kind == MatchKind::bigPrize) {
         const std::string name = scene.game().store().getString(key::playerName);

@@ -10,7 +10,9 @@
 #include "scenes/match/match_layout.h"
 #include "scenes/match/match_parts.h"
 
+#include <charconv>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -44,6 +46,54 @@ Object& text(Object& parent, std::string name, Vec3 at, std::string_view shown, 
     return object;
 }
 
+/// The shirt colour of a kit's picture, whose name begins with it.
+std::optional<Color> shirtOf(const Picture& kit) {
+    const std::string& key = kit.key();
+    constexpr std::string_view prefix = "kit/#";
+    if (!key.starts_with(prefix) || key.size() < prefix.size() + 6) {
+        return std::nullopt;
+    }
+    std::uint32_t rgb = 0;
+    const char* from = key.data() + prefix.size();
+    if (std::from_chars(from, from + 6, rgb, 16).ptr != from + 6) {
+        return std::nullopt;
+    }
+    return Color::hex(rgb);
+}
+
+/// Each side's score box wears the colour of the shirt that its figure wears now, whichever rule dressed it, and its
+/// goals turn dark on a light shirt so that they still read. A zero, a small round mark at the middle of the line,
+/// stands in the middle of its box, where the taller digits stand low.
+class KitColouredBoxes : public Component {
+public:
+    void onLateUpdate() override {
+        for (const auto& [figure, box, goals] :
+             {std::tuple{"Player", "PlayerBox", "PlayerGoals"}, std::tuple{"Cpu", "CpuBox", "CpuGoals"}}) {
+            const Object* side = scene().root().findDescendant(figure);
+            const Object* torso = side ? side->findDescendant("torso") : nullptr;
+            const Renderer* shirt = torso ? torso->find<Renderer>() : nullptr;
+            const auto colour = shirt && shirt->material() ? shirtOf(shirt->material()->texture) : std::nullopt;
+            Object* boxObject = object().findDescendant(box);
+            Object* goalsObject = object().findDescendant(goals);
+            if (goalsObject) {
+                Vec3 at = goalsObject->localPosition();
+                at.y = goalsObject->get<TextMesh>().text() == "0" ? zeroY : goalsY;
+                goalsObject->setLocalPosition(at);
+            }
+            if (!colour || !boxObject || !goalsObject) {
+                continue;
+            }
+            boxObject->get<Renderer>().ownMaterial().color = *colour;
+            goalsObject->get<TextMesh>().style.color =
+                colour->brightness() > lightShirt ? palette::night : palette::cream;
+        }
+    }
+
+private:
+    static constexpr float lightShirt = 0.62F;
+    static constexpr float zeroY = 0.05F;
+};
+
 struct Scoreboard {
     Object& playerGoals;
     Object& cpuGoals;
@@ -59,20 +109,21 @@ Scoreboard scoreboard(Object& screen) {
                             .color(palette::night)
                             .at(Vec3{0})
                             .roundedBox({7.4F, 1.4F, 0.2F}, 0.4F)
-                            .color(palette::pomegranate)
-                            .at({-2.7F, 0, -0.06F})
-                            .roundedBox({1.8F, 1.15F, 0.2F}, 0.3F)
-                            .color(palette::lapis.lighter(0.15F))
-                            .at({2.7F, 0, -0.06F})
-                            .roundedBox({1.8F, 1.15F, 0.2F}, 0.3F)
                             .color(palette::saffron)
                             .at({0, -0.62F, -0.12F})
                             .box({2.6F, 0.08F, 0.02F})
                             .mesh());
+    const MeshPtr box = MeshBuilder().color(white).roundedBox({1.8F, 1.15F, 0.2F}, 0.3F).mesh();
+    for (const auto& [name, x, colour] : {std::tuple{"PlayerBox", -2.7F, palette::pomegranate},
+                                          std::tuple{"CpuBox", 2.7F, palette::lapis.lighter(0.15F)}}) {
+        board.addChild(name, {x, 0, -0.06F}).add<Renderer>(box, Material{.color = colour});
+    }
     // Persian digits stand tall above the baseline: the goals sit low so that a two or a three stays in its box.
-    return {text(board, "PlayerGoals", {-2.7F, goalsY, -0.2F}, "0", digits(goalsSize)),
-            text(board, "CpuGoals", {2.7F, goalsY, -0.2F}, "0", digits(goalsSize)),
-            text(board, "GameTime", {0, 0.02F, -0.2F}, "300", digits(0.95F, palette::saffron))};
+    Scoreboard made{text(board, "PlayerGoals", {-2.7F, goalsY, -0.2F}, "0", digits(goalsSize)),
+                    text(board, "CpuGoals", {2.7F, goalsY, -0.2F}, "0", digits(goalsSize)),
+                    text(board, "GameTime", {0, 0.02F, -0.2F}, "300", digits(0.95F, palette::saffron))};
+    board.add<KitColouredBoxes>();
+    return made;
 }
 
 /// Caps of one width share their mesh, so that they are drawn together.

@@ -1,11 +1,14 @@
+#include "art/cosmetics_looks.h"
 #include "art/face.h"
 #include "art/figure.h"
 #include "art/palette.h"
 #include "art/round_button.h"
 #include "art/stadium.h"
 #include "art/theme.h"
+#include "cosmetics/player_face_change.h"
 #include "match/game_controller_state.h"
 #include "match/heart_beat_animation_effect.h"
+#include "match/match_setup.h"
 #include "match/menu_controller.h"
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/camera.h"
@@ -13,13 +16,18 @@
 #include "platform/graphics/text_mesh.h"
 #include "platform/scene/game.h"
 #include "platform/scene/scene.h"
+#include "platform/store/store.h"
 #include "platform/ui/canvas.h"
+#include "scenes/match/dressing.h"
 #include "scenes/match/match_layout.h"
+#include "scenes/match/match_parts.h"
 #include "scenes/match/match_scene.h"
 #include "shared/click.h"
+#include "shared/cosmetic_catalogue.h"
 #include "shared/scene_names.h"
 
 #include <string>
+#include <vector>
 
 namespace chaman {
 
@@ -52,6 +60,25 @@ void bigScreen(Scene& scene) {
         .add<TextMesh>("ثانیه", TextStyle{.size = 0.45F, .color = palette::mist, .weight = Weight::bold});
 }
 
+/// The faces that the chooser goes through, as the match wears them under the worn hair, beard and moustache.
+std::vector<art::FaceLook> facesAsWorn(const Store& store) {
+    const auto value = [&store](Category category) { return store.getInt(rowOf(category).key); };
+    std::vector<art::FaceLook> faces;
+    for (const art::FaceLook& face : art::avatarFaces()) {
+        faces.push_back(
+            art::cosmetic::underWorn(face, value(Category::hare), value(Category::beard), value(Category::mustache)));
+    }
+    return faces;
+}
+
+std::vector<MaterialPtr> bootMaterials() {
+    std::vector<MaterialPtr> made;
+    for (int item = 0; item <= rowOf(Category::shoe).size(); ++item) {
+        made.push_back(makeMaterial(art::cosmetic::bootMaterial(item)));
+    }
+    return made;
+}
+
 } // namespace
 
 void buildStartMenu(Scene& scene) {
@@ -61,26 +88,34 @@ void buildStartMenu(Scene& scene) {
         .root.add<AudioSource>({.clip = Clip{"crowd/bed"}, .loop = true, .playsWhenActive = true, .volume = 0.4F});
     bigScreen(scene);
 
-    // The player, turned towards us, wearing whichever face is chosen.
+    const Store& store = scene.game().store();
+    const std::vector<art::FaceLook> faces = facesAsWorn(store);
+    // The player, turned towards us, as the match will dress him: the chosen face under the worn items, in the kit
+    // of the side about to be played.
+    match_parts::Sides sides = match_parts::sidesFor(readMatchSetup(store));
+    dressing::dressSides(dressing::readVisit(store), sides);
     Object& stand = scene.add("Preview", figureAt);
     art::FigureLook figureLook;
-    figureLook.kit = {.shirt = palette::pomegranate,
-                      .second = palette::cream,
-                      .shorts = palette::cream,
-                      .socks = palette::pomegranate};
-    figureLook.face = art::avatarFaces()[0];
+    figureLook.kit = sides.player.kit;
+    figureLook.face = faces[0];
     figureLook.turnToCamera = 70;
     art::Figure figure = art::buildFigure(stand, figureLook);
     figure.animator.hold(art::PoseKind::idle);
-    // The chosen face's hair is painted on, so one head serves every face.
-    figure.hairSlot.hide();
+    art::cosmetic::addAvatarHairVolumes(figure.hairSlot);
+    art::cosmetic::WornParts worn = art::cosmetic::wearOn(stand, faces);
+    stand.add<PlayerFaceChange>(PlayerFaceChange::Settings{.beards = std::move(worn.beards),
+                                                           .heads = std::move(worn.heads),
+                                                           .hares = std::move(worn.hares),
+                                                           .mustaches = std::move(worn.moustaches),
+                                                           .shoes = worn.boots,
+                                                           .shoeMaterials = bootMaterials()});
 
     Object& menu = scene.add("StartMenu");
     menu.add<AudioSource>();
     auto& controller = menu.add<MenuController>();
     controller.PlayerAvatar = figure.head;
     controller.tapSfx = Clip{"ui/click"};
-    for (const art::FaceLook& face : art::avatarFaces()) {
+    for (const art::FaceLook& face : faces) {
         controller.availableAvatars.push_back(art::facePicture(face, art::FaceState::normal));
     }
 

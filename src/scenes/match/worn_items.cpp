@@ -6,6 +6,7 @@
 #include "art/figure.h"
 #include "art/stadium.h"
 #include "kits/team_kits.h"
+#include "match/player_controller.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/game.h"
 #include "platform/scene/scene.h"
@@ -68,9 +69,31 @@ Objects itemObjects(Object& parent, int items, const std::function<void(Object&,
     return made;
 }
 
-/// The user's figure wears the face items and the boots.
-ShopItemInGame::Body dressFigure(Object& player, const art::FaceLook& face) {
-    art::cosmetic::WornParts worn = art::cosmetic::wearOn(player, face);
+/// The user's figure wears the face items and the boots over the face chosen before the match. The worn hair, beard
+/// and moustache take the place of those that the chosen face paints, in every picture of it that the match shows.
+ShopItemInGame::Body dressFigure(Object& player, const Store& store) {
+    const auto value = [&store](Category category) { return store.getInt(rowOf(category).key); };
+    std::vector<art::FaceLook> faces;
+    for (const art::FaceLook& face : art::avatarFaces()) {
+        faces.push_back(
+            art::cosmetic::underWorn(face, value(Category::hare), value(Category::beard), value(Category::mustache)));
+    }
+    if (auto* controller = player.find<PlayerController>()) {
+        controller->availableAvatars.clear();
+        for (const art::FaceLook& face : faces) {
+            controller->availableAvatars.push_back(
+                {art::facePicture(face, art::FaceState::normal), art::facePicture(face, art::FaceState::wince)});
+        }
+    }
+    // Nor does the chosen face's hair volume stand out from under a worn hair.
+    if (Object* head = player.findDescendant("head"); head && value(Category::hare) > 0) {
+        for (const auto& child : head->children()) {
+            if (child->name() == "hair") {
+                child->hide();
+            }
+        }
+    }
+    art::cosmetic::WornParts worn = art::cosmetic::wearOn(player, faces);
     return {.beards = std::move(worn.beards),
             .heads = std::move(worn.heads),
             .hares = std::move(worn.hares),
@@ -205,12 +228,12 @@ void addCommentary(Scene& scene, Object& ball, ShopItemInGame::Settings& items) 
 
 } // namespace
 
-void dressWornItems(Scene& scene, Object& ball, Object& player, const art::FaceLook& face) {
+void dressWornItems(Scene& scene, Object& ball, Object& player) {
     ShopItemInGame::Settings items;
     items.ball = named(ball, "look");
     items.ballMaterials = each<MaterialPtr>(rowOf(Category::ball).size() + 1,
                                             [](int i) { return makeMaterial(art::cosmetic::ballMaterial(i)); });
-    items.bodies[0] = dressFigure(player, face);
+    items.bodies[0] = dressFigure(player, scene.game().store());
     dressPosition(items, player, clubLook(scene.game().store()));
     items.shoeMaterials = each<MaterialPtr>(rowOf(Category::shoe).size() + 1,
                                             [](int i) { return makeMaterial(art::cosmetic::bootMaterial(i)); });

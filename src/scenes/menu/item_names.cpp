@@ -26,14 +26,14 @@ constexpr std::array<std::string_view, 11> boots{
     "کفش ساده", "کفش سه‌خط", "کفش زیگزاگ", "کفش راه‌راه", "کفش آتشین", "کفش خال‌خالی",
     "کفش دورنگ", "کفش صاعقه", "کفش ارتشی", "کفش ستاره", "کفش رنگین‌کمان"};
 constexpr std::array<std::string_view, 11> hair{
-    "بی‌مو", "موی کتابی", "موی سیخ‌سیخی", "موی تاج‌خروسی", "موی فرفری", "موی حنایی",
+    "موی خودت", "موی کتابی", "موی سیخ‌سیخی", "موی تاج‌خروسی", "موی فرفری", "موی حنایی",
     "موی بلند", "موی رشته‌ای", "موی گوجه‌ای", "موی شعله‌ای", "موی فر طلایی"};
 constexpr std::array<std::string_view, 6> grass{
     "چمن ساده", "چمن شطرنجی", "چمن مورب", "چمن دایره‌ای", "چمن لوزی", "چمن موجی"};
 constexpr std::array<std::string_view, 6> beards{
-    "بی‌ریش", "ریش پرپشت", "ریش بزی", "ریش خطی", "ریش بلند", "ریش بافته"};
+    "ریش خودت", "ریش پرپشت", "ریش بزی", "ریش خطی", "ریش بلند", "ریش بافته"};
 constexpr std::array<std::string_view, 6> moustaches{
-    "بی‌سبیل", "سبیل مشکی", "سبیل کوتاه", "سبیل چخماقی", "سبیل پرپشت", "سبیل نعل‌اسبی"};
+    "سبیل خودت", "سبیل مشکی", "سبیل کوتاه", "سبیل چخماقی", "سبیل پرپشت", "سبیل نعل‌اسبی"};
 constexpr std::array<std::string_view, 6> stadiums{
     "ورزشگاه ساده", "ورزشگاه کمانی", "ورزشگاه آجری", "ورزشگاه گنبدی", "ورزشگاه برج‌دار", "ورزشگاه بادبانی"};
 constexpr std::array<std::string_view, 11> balls{
@@ -95,6 +95,20 @@ std::string itemName(int card) {
 
 Picture itemPicture(int card) {
     return art::itemPicture(kindOf(cardOf(card)), cardOf(card).number);
+}
+
+UseWords useWords(Category category) {
+    switch (category) {
+    case Category::hare:
+    case Category::beard:
+    case Category::mustache:
+    case Category::head:
+    case Category::shoe:
+    case Category::team:
+        return {"بپوش", "پوشیده"};
+    default:
+        return {"انتخاب کن", "انتخاب‌شده"};
+    }
 }
 
 std::string_view packName(int panel) {

@@ -16,6 +16,14 @@ std::string itemName(Category category, int item);
 std::string itemName(int card);
 /// The item's own picture, as its shop tile shows it.
 Picture itemPicture(int card);
+/// What a tile's button says to put an item of the category in use, and what it says once the item is in use: one
+/// wears a hair, boots or a club's kit ("بپوش", "پوشیده") but chooses a pitch or a commentator ("انتخاب کن",
+/// "انتخاب‌شده").
+struct UseWords {
+    std::string_view use;
+    std::string_view inUse;
+};
+UseWords useWords(Category category);
 /// What pack panel `panel`, 1 to 4, is called: "بستهٔ برنزی".
 std::string_view packName(int panel);
 

@@ -64,16 +64,24 @@ struct Shelf {
     NotMoney::Settings& notMoney;
 };
 
+/// The plate that stands in place of a tile's button while its item is in use.
+Object& useMark(Object& tile, std::string_view inUse) {
+    Object& tick = art::plate(tile, ui::bottom(0, 8, wearSize), turf, 16);
+    art::label(tick, ui::inset(0, 44, 0, 6), inUse, art::sized(art::style::heading, 22));
+    art::image(tick, ui::right(10, 0, {30, 30}), art::icon("tick"), cream);
+    return tick;
+}
+
 /// Sel.XUnselect[i], the wear button, and Sel.XSelect[i], the tick, in the lower part of a tile.
 void addWear(Shelf& shelf, Object& parent, const TabRow& row, int item) {
     MenuParts& parts = shelf.context.parts;
     const Category category = *row.category;
+    const UseWords words = useWords(category);
+    const bool worn = words.use == useWords(Category::hare).use;
     auto& wear = art::button(parent, fmt::format("shop.wear.{}.{}", row.key, item), ui::bottom(0, 8, wearSize),
-                             {.text = "بپوش", .icon = "shirt", .tone = Tone::normal})
+                             {.text = words.use, .icon = worn ? "shirt" : "tick", .tone = Tone::normal})
                      .then(*parts.selector, &ShopItemInMenu::Select, category, item);
-    Object& tick = art::plate(parent, ui::bottom(0, 8, wearSize), turf, 16);
-    art::label(tick, ui::inset(0, 48, 0, 8), "پوشیده", art::sized(art::style::heading, 24));
-    art::image(tick, ui::right(12, 0, {32, 32}), art::icon("tick"), cream);
+    Object& tick = useMark(parent, words.inUse);
     tick.hide();
     auto& markers = shelf.sel.markers[static_cast<std::size_t>(category)];
     markers.unselect[static_cast<std::size_t>(item)] = wear.object();
@@ -119,6 +127,11 @@ void addLook(Shelf& shelf, const TileParts& tile, Category category, std::string
 
 /// Shop.XBuy[i-1], holding the not-owned look, the buy button with the price and the no-money overlay; and
 /// Shop.XSelect[i-1], hidden until the item is owned, holding the wear button and its tick.
+/// A sound of the shop's own over the handlers' click: the till for a buy, a buzz for coins too few.
+Action sound(Shelf& shelf, std::string_view clip) {
+    return [&game = shelf.context.scene.game(), clip = Clip{std::string(clip)}] { game.audio().playOnce(clip); };
+}
+
 void addSale(Shelf& shelf, const TileParts& tile, const TabRow& row, int item) {
     MenuParts& parts = shelf.context.parts;
     const Category category = *row.category;
@@ -133,12 +146,14 @@ void addSale(Shelf& shelf, const TileParts& tile, const TabRow& row, int item) {
                          .then(*parts.coinShop, &ShopMoneyControlScript::Buy, category, item)
                          .then(*parts.coins, &GameMoneyControlScript::Reload)
                          // What is bought is worn at once, as its wear button would.
-                         .then(*parts.selector, &ShopItemInMenu::Select, category, item);
+                         .then(*parts.selector, &ShopItemInMenu::Select, category, item)
+                         .then(sound(shelf, "ui/buy"));
     purchase.object().hide();
     // Too dear for now: the same price under a lock, which says why and what earns the coins.
     auto& short_ = art::button(buy, fmt::format("shop.nocoins.{}.{}", row.key, item), ui::bottom(0, 8, wearSize),
                                {.text = price, .icon = "lock", .tone = Tone::quiet})
-                       .then(*parts.notMoney, &NotMoney::CoinWarningRun);
+                       .then(*parts.notMoney, &NotMoney::CoinWarningRun)
+                       .then(sound(shelf, "ui/error"));
     Object& owned = ui::addFrame(tile.tile, ui::fill(), "owned");
     owned.hide();
     addWear(shelf, owned, row, item);
@@ -219,10 +234,10 @@ void addPositionGrid(Shelf& shelf, Object& grid) {
                                positionNames[static_cast<std::size_t>(position - 1)], false)
                            .tile;
         art::button(tile, fmt::format("shop.wear.Position.{}", position), ui::bottom(0, 8, wearSize),
-                    {.text = "انتخاب", .icon = "tick", .tone = Tone::normal})
+                    {.text = "انتخاب کن", .icon = "tick", .tone = Tone::normal})
             .then(*parts.selector, &ShopItemInMenu::Position, position);
-        Object& tick = art::plate(tile, ui::topRight(8, 8, {44, 44}), turf, 22);
-        art::image(tick, ui::fill(6), art::icon("tick"), cream);
+        // The chosen position's mark covers its button, as a worn item's does.
+        Object& tick = useMark(tile, "انتخاب‌شده");
         tick.hide();
         shelf.sel.positionTick[static_cast<std::size_t>(position - 1)] = tick;
     }

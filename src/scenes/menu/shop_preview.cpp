@@ -10,8 +10,11 @@
 #include "art/stadium.h"
 #include "kits/team_kits.h"
 #include "platform/graphics/camera.h"
+#include "platform/scene/game.h"
+#include "platform/scene/scene.h"
 #include "platform/store/store.h"
 #include "scenes/menu/item_names.h"
+#include "shared/store_display.h"
 #include "shared/teams.h"
 #include "shared/worn.h"
 
@@ -171,6 +174,40 @@ private:
     std::array<int, 2> shown_{0, 0};
 };
 
+/// Every face that the figure may show: each avatar face under each mix of worn hair, beard and moustache.
+std::vector<art::FaceLook> everyFaceUnderWorn() {
+    std::vector<art::FaceLook> faces;
+    for (const art::FaceLook& face : art::avatarFaces()) {
+        for (int worn = 0; worn < 8; ++worn) {
+            faces.push_back(art::cosmetic::underWorn(face, worn & 1, worn >> 1 & 1, worn >> 2 & 1));
+        }
+    }
+    return faces;
+}
+
+/// The figure's face is the player's own, the one last chosen before a match, under the hair, beard and moustache
+/// worn, as the match shows it.
+class OwnFace : public StoreDisplay {
+public:
+    explicit OwnFace(Ref<Renderer> face) : face_(std::move(face)) {}
+
+protected:
+    void refresh() override {
+        const auto avatars = art::avatarFaces();
+        const int chosen = store().getInt("selectedAvatar");
+        const auto value = [this](Category category) { return store().getInt(rowOf(category).key); };
+        const art::FaceLook face = art::cosmetic::underWorn(
+            avatars[chosen >= 0 && chosen < static_cast<int>(avatars.size()) ? static_cast<std::size_t>(chosen) : 0],
+            value(Category::hare), value(Category::beard), value(Category::mustache));
+        if (Renderer* renderer = face_.get()) {
+            renderer->ownMaterial().texture = art::facePicture(face, art::FaceState::normal);
+        }
+    }
+
+private:
+    Ref<Renderer> face_;
+};
+
 struct Model {
     PlayerFaceChange::Settings looks;
     Ref<Object> shirt;
@@ -179,13 +216,14 @@ struct Model {
 /// One figure, in a stage of its own: the stage shows only what lies below it.
 Model buildModel(Object& stage) {
     Object& holder = stage.addChild("player");
-    // A bare head under the worn hair: the face picture draws no hair of its own.
-    const art::FaceLook face{.hair = art::bald};
-    const art::FigureLook look{.kit = clubKit(0), .face = face, .facing = 1, .turnToCamera = 70};
+    // A bare head to build on: the face and its hair volume follow the player's own face.
+    const art::FigureLook look{.kit = clubKit(0), .face = {.hair = art::bald}, .facing = 1, .turnToCamera = 70};
     const art::Figure figure = art::buildFigure(holder, look);
     holder.add<ClubLimbs>(holder, look);
     holder.add<PositionOnTheSleeve>(holder);
-    art::cosmetic::WornParts worn = art::cosmetic::wearOn(holder, face);
+    holder.add<OwnFace>(figure.face);
+    art::cosmetic::addAvatarHairVolumes(figure.hairSlot);
+    art::cosmetic::WornParts worn = art::cosmetic::wearOn(holder, everyFaceUnderWorn());
     Model model;
     model.shirt = figure.shirt.object();
     model.looks.heads = std::move(worn.heads);
@@ -236,7 +274,13 @@ Object& buildWorld(Object& card, WorldPreview::Settings& parts) {
                                         .lighting = matchLight});
     // In the order of WorldPreview::shown: pitch, net, stadium, weather.
     parts.views = {pitchView, netView, stadiumView, groundView};
-    const art::Stadium stadium = art::buildStadium(stage);
+    // The home stands in the worn club's colours, as a quick match's are.
+    art::StadiumLook look;
+    const Team* club = DomesticClubNames.at(card.scene().game().store().getInt(rowOf(Category::team).key));
+    if (const Kit* kit = club ? homeKitOf(club->id) : nullptr) {
+        look.homeFans = {kit->shirt, kit->second, kit->shirt};
+    }
+    const art::Stadium stadium = art::buildStadium(stage, look);
     parts.pitch = stadium.pitch.object();
     art::layTurf(stadium.pitch.object());
     parts.pitchLooks = materials(rowOf(Category::grass).size() + 1, art::cosmetic::grassMaterial);
@@ -335,7 +379,7 @@ void WorldPreview::onUpdate() {
         setShown(settings_.rings[static_cast<std::size_t>(open_)][i], static_cast<int>(i) == item);
     }
     const bool worn = item == store().getInt(rowOf(open_).key);
-    std::string caption = itemName(open_, item) + (worn ? "، پوشیده" : "") +
+    std::string caption = itemName(open_, item) + (worn ? "، " + std::string(useWords(open_).inUse) : "") +
                           "\nروی هر کالا بزن تا اینجا ببینی‌اش";
     if (ui::Label* label = settings_.caption.get(); label && caption != caption_) {
         caption_ = std::move(caption);
