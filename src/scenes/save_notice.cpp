@@ -25,7 +25,7 @@ std::string_view noticeFor(Store::Trouble trouble) {
     case Store::Trouble::inUse:
         return "بازی دیگری همین ذخیره را باز کرده است؛ این بار چیزی ذخیره نمی‌شود.";
     case Store::Trouble::restoredFromBackup:
-        return "ذخیره آسیب دیده بود و از نسخهٔ پشتیبان بازگردانده شد.";
+        return "ذخیره آسیب دیده یا گم شده بود و از نسخهٔ پشتیبان بازگردانده شد.";
     case Store::Trouble::startedAfresh:
         return "ذخیره آسیب دیده بود و کنار گذاشته شد؛ بازی از نو شروع شد.";
     case Store::Trouble::none:

@@ -36,6 +36,7 @@ std::vector<SceneRecipe> allScenes() {
             settleUnsettledMatch(built);
             build(built);
             addSaveNotice(built);
+            addSettledNotice(built);
         };
     }
     return scenes;

@@ -526,7 +526,7 @@ TEST(CompetitionJourney, TheShowcaseCountsThePointsOfTheStarsTakenAfterWins) {
 // back to the league follows once it is taken.
 TEST(CompetitionJourney, TheLevelUpGiftComesBeforeTheOfferToGoBack) {
     constexpr std::string_view question =
-        "مسابقه هنوز ادامه دارد. همین حالا برمی‌گردی؟";
+        "رقابت هنوز ادامه دارد. همین حالا برمی‌گردی؟";
     Journey game;
     game.set("LevupAmount", 9);
     game.set("Team", 4);

@@ -263,6 +263,10 @@ TEST_P(StandsJourney, AGameClosedMidMatchOrOnTheResultStandsAtTheNextStart) {
     if (!played.losses.empty()) {
         EXPECT_EQ(game.get(played.losses), 1) << "a match left by closing the game is lost";
     }
+    const std::vector<std::string> told = game.labels();
+    EXPECT_TRUE(std::ranges::any_of(told, [](const std::string& text) {
+        return text.starts_with("بازی پیش از ثبت نتیجهٔ مسابقه بسته شد") && text.find("باخت حساب") != std::string::npos;
+    })) << "the loss passed without a word";
     backOnItsPage(game);
     EXPECT_THAT(game.buttons(), Contains(std::string(played.afterLoss)));
 

@@ -21,6 +21,7 @@
 #include "shell/adverts.h"
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -585,6 +586,29 @@ private:
 
 struct SettledAtStart {
     bool done = false;
+    /// What the settling of a lost match says to the player, over the scenes of the run's first seconds.
+    std::string told;
+    float toldSeconds = 0;
+};
+
+/// Says, at the bottom of the screen and for a few seconds, how the match that a closed game left was settled: a
+/// loss that ends a cup or a friendly must not pass unseen.
+class SettledNotice : public Component {
+public:
+    explicit SettledNotice(Object& banner) : banner_(banner) {}
+
+    void onUpdate() override {
+        SettledAtStart& settled = game().state<SettledAtStart>();
+        const bool shown = !settled.told.empty() && settled.toldSeconds < shownFor;
+        if (shown) {
+            settled.toldSeconds += clock().delta();
+        }
+        setShown(banner_, shown);
+    }
+
+private:
+    static constexpr float shownFor = 7;
+    Ref<Object> banner_;
 };
 
 } // namespace
@@ -607,10 +631,26 @@ void settleUnsettledMatch(Scene& scene) {
     const Outcome outcome = result == static_cast<int>(Outcome::win)    ? Outcome::win
                             : result == static_cast<int>(Outcome::draw) ? Outcome::draw
                                                                         : Outcome::loss;
+    if (outcome == Outcome::loss) {
+        scene.game().state<SettledAtStart>().told =
+            std::string("بازی پیش از ثبت نتیجهٔ مسابقه بسته شد: ") + std::string(lossMeans(played));
+    }
     Object& holder = scene.add("unsettled match");
     Rules rules = addRules(holder, competitionOf(played.competition));
     const Outcomes outcomes = outcomesOf(scene, holder, rules, played);
     holder.add<SettleOnce>(settling(scene.game(), outcomes.of(outcome)));
+}
+
+void addSettledNotice(Scene& scene) {
+    const std::string& told = scene.game().state<SettledAtStart>().told;
+    if (told.empty()) {
+        return;
+    }
+    Object& banner = art::plate(scene.screen(), ui::bottom(0, 72, {880, 56}), art::palette::night.withAlpha(0.92F), 24);
+    banner.setName("settled.notice").get<ui::Frame>().pressable = false;
+    art::label(banner, ui::fill(8), told, art::sized(art::style::body, 20));
+    banner.hide();
+    scene.add("SettledNotice").add<SettledNotice>(banner);
 }
 
 bool wireResults(Scene& scene, const ResultPanels& panels) {

@@ -25,6 +25,8 @@ bool wireResults(Scene& scene, const ResultPanels& panels);
 /// ended, until a button of its result panel, or the pause's way to the menu, settles it. A match that a closed game
 /// left unsettled is settled in the first scene of the next run, as its panel's «ادامه» would have settled it.
 void settleUnsettledMatch(Scene& scene);
+/// Tells, for a few seconds of the run's first scenes, that such a match was settled as a loss and what it cost.
+void addSettledNotice(Scene& scene);
 void forgetUnsettledMatch(Store& store);
 
 } // namespace chaman

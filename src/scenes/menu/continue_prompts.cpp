@@ -18,8 +18,9 @@ struct Prompt {
     std::string_view name;
     Action resume;
     Action close;
-    /// A draw or a loss may send the player back to the same match, so a competition's prompt names no match.
-    std::string_view question = "مسابقه هنوز ادامه دارد. همین حالا برمی‌گردی؟";
+    /// A draw or a loss may send the player back to the same match, so the prompt speaks of the competition, which goes
+    /// on, not of the match, which is over.
+    std::string_view question = "رقابت هنوز ادامه دارد. همین حالا برمی‌گردی؟";
 };
 
 /// Holds the offers back while a prompt that the player must answer first stands on the screen, such as the level-up
