@@ -258,6 +258,7 @@ TEST(ElevenMatch, AfterExitTheMenuRunsAtNormalSpeedAndASecondMatchWorks) {
     journey.wait(2);
     ASSERT_TRUE(referee->finished());
     EXPECT_TRUE(journey.shows("پایان بازی"));
+    EXPECT_TRUE(journey.shows("مساوی")) << "nil-nil, a draw";
     journey.press("exit");
     EXPECT_EQ(journey.scene().name(), "Menu");
     EXPECT_EQ(journey.scene().clock().scale(), 1);

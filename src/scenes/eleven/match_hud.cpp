@@ -74,6 +74,7 @@ public:
     Ref<InGameState_Script> referee;
     Ref<ui::SlidePanel> panel;
     Ref<ui::Label> result;
+    Ref<ui::Label> outcome; ///< Won, lost or drawn, in words.
     Ref<Object> cornerExit;
     Ref<ui::Button> menu;
 
@@ -91,6 +92,8 @@ public:
             return;
         }
         result->setText(fmt::format("{} - {}", referee->score_local, referee->score_visiting));
+        const int margin = referee->score_local - referee->score_visiting;
+        outcome->setText(margin > 0 ? "بردی!" : margin < 0 ? "باختی" : "مساوی");
         cornerExit->hide();
         panel->open();
     }
@@ -254,6 +257,8 @@ ui::Button& addLeaving(Scene& scene, Object& screen, main& leave) {
 void addFullTime(Object& screen, ui::Button& cornerExit, main& leave) {
     Dialog ending = dialog(screen, "پایان بازی", {560, 340}, palette::saffron);
     auto& result = label(ending.body, ui::top(0, 84, {260, 96}), "0 - 0", sized(style::title, 72));
+    auto& outcome =
+        label(ending.body, ui::top(0, 184, {240, 40}), "", colored(sized(style::heading, 30), palette::saffron));
     // Read from the right, as on the board: the home side first.
     for (const auto& [key, home] : {std::pair{ChooseTeam::homeKey, true}, std::pair{ChooseTeam::awayKey, false}}) {
         Object& shield = addFrame(ending.body, home ? ui::topRight(40, 80, {88, 104}) : ui::topLeft(40, 80, {88, 104}));
@@ -274,6 +279,7 @@ void addFullTime(Object& screen, ui::Button& cornerExit, main& leave) {
     fullTime.menu = menu;
     fullTime.panel = ending.panel;
     fullTime.result = result;
+    fullTime.outcome = outcome;
     fullTime.cornerExit = cornerExit.object();
 }
 
