@@ -5,6 +5,7 @@
 #include "eleven/score_hud.h"
 #include "eleven/sphere.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/renderer.h"
 #include "platform/input/input.h"
 #include "platform/physics/body.h"
 #include "platform/text/text_layout.h"
@@ -115,6 +116,7 @@ TEST(ElevenLook, EveryScreenReadsAndFullTimeShowsTheScoreAndTheWayOut) {
         ASSERT_TRUE(referee->finished()) << size;
         EXPECT_TRUE(journey.shows("پایان بازی"));
         EXPECT_TRUE(journey.shows("1 - 0")) << "the final score";
+        EXPECT_TRUE(journey.shows("بردی!")) << "and in words, the player's side won";
         EXPECT_TRUE(journey.shows("90:00")) << "the clock stops on the whistle";
         EXPECT_THAT(journey.buttons(), ElementsAre("exit")) << "the way out, and nothing else to press";
         EXPECT_THAT(smallTexts(journey), IsEmpty()) << "full time " << size;
@@ -196,15 +198,43 @@ TEST(ElevenLook, TheBallInTheNetShowsBesideTheGoalCard) {
     }
 }
 
+// Whatever two sides play, each keeper wears a kit of his own, unlike both sides' shirts and unlike the other keeper's.
+TEST(ElevenLook, EachKeeperWearsAKitOfHisOwn) {
+    for (const ElevenTeam& home : elevenTeams()) {
+        for (const ElevenTeam& away : elevenTeams()) {
+            if (kitsLookAlike(home, away)) {
+                continue;
+            }
+            const std::array<art::Kit, 2> keepers = keeperKits(home.shirt, away.shirt);
+            const std::string pair = fmt::format("{} against {}", home.name, away.name);
+            EXPECT_FALSE(shirtsLookAlike(keepers[0].shirt, keepers[1].shirt)) << pair;
+            for (const art::Kit& keeper : keepers) {
+                EXPECT_FALSE(shirtsLookAlike(keeper.shirt, home.shirt)) << pair;
+                EXPECT_FALSE(shirtsLookAlike(keeper.shirt, away.shirt)) << pair;
+            }
+        }
+    }
+    Journey journey;
+    journey.load("TeamPicker");
+    journey.press("eleven.home.Yellow");
+    journey.press("eleven.play");
+    const auto torso = [&journey](std::string_view keeper) {
+        const Object* part = journey.find(keeper).findDescendant("torso");
+        return part ? part->get<Renderer>().material() : nullptr;
+    };
+    ASSERT_NE(torso("GoalKeeper"), nullptr);
+    EXPECT_NE(torso("GoalKeeper"), torso("GoalKeeper_Oponent")) << "the match dresses them so";
+}
+
 TEST(ElevenLook, TwoSidesInOneKitAreRefusedUntilTheVisitorsChangeIt) {
     Journey journey;
     journey.load("TeamPicker");
     EXPECT_TRUE(journey.canPress("eleven.play")) << "blue against green";
     journey.press("eleven.away.Blue");
     EXPECT_FALSE(journey.canPress("eleven.play"));
-    EXPECT_TRUE(journey.shows("هم‌رنگ")) << "it says why";
+    EXPECT_TRUE(journey.shows("شبیه هم")) << "it says why";
     journey.press("eleven.away.Red");
-    EXPECT_FALSE(journey.shows("هم‌رنگ"));
+    EXPECT_FALSE(journey.shows("شبیه هم"));
     journey.press("eleven.play");
     EXPECT_EQ(journey.scene().name(), "Football_match");
 }
@@ -226,7 +256,7 @@ TEST(ElevenLook, KitsMuchAlikeAreRefusedAndTheRestPlay) {
         journey.press(fmt::format("eleven.home.{}", pair.home));
         journey.press(fmt::format("eleven.away.{}", pair.away));
         EXPECT_EQ(journey.canPress("eleven.play"), pair.plays) << pair.home << " against " << pair.away;
-        EXPECT_EQ(journey.shows("هم‌رنگ"), !pair.plays) << pair.home << " against " << pair.away;
+        EXPECT_EQ(journey.shows("شبیه هم"), !pair.plays) << pair.home << " against " << pair.away;
     }
     // A team called white looks white: its shirt, its shorts and its socks, with only a collar in another colour.
     const art::Kit white = elevenKit(*elevenTeam("White"));
