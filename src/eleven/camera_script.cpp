@@ -78,24 +78,44 @@ Vec3 Camera_Script::slideFor(Vec3 point, float margin) const {
     return Vec3{0};
 }
 
+bool Camera_Script::ballKeptInView(Vec3 slide) const {
+    if (!ball) {
+        return true;
+    }
+    // Sliding the view along a line moves what it sees the other way.
+    const Vec3 seen = object().find<Camera>()->toScreen(ball->position() - slide);
+    const Vec2 size = input().screenSize();
+    return seen.z > 0 && seen.x > size.x * ballInset && seen.x < size.x * (1 - ballInset) &&
+           seen.y > size.y * ballInset && seen.y < size.y * (1 - ballInset);
+}
+
 void Camera_Script::keepClearOfControls() {
     // The on-screen stick and buttons lie over the bottom corners: a ball or a goal under them is play the player
-    // cannot see, so the whole view slides sideways until they are clear, and drifts back once it may.
+    // cannot see, so the whole view slides sideways until they are clear, and drifts back once it may. Only a goal
+    // near the ball counts, and never so far that the ball would leave the picture: the view follows the ball.
     if (!object().find<Camera>() || controls.empty()) {
         return;
     }
-    std::vector<Vec3> points = goalPoints;
+    std::vector<Vec3> points;
+    for (const Vec3& goal : goalPoints) {
+        if (!ball || std::abs(goal.z - ball->position().z) < goalReach) {
+            points.push_back(goal);
+        }
+    }
     if (ball) {
         points.push_back(ball->position());
     }
     bool near = false;
-    for (const Vec3& point : points) {
-        const Vec3 slide = slideFor(point, clearMargin);
-        if (slide != Vec3{0}) {
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const bool isBall = ball && i + 1 == points.size();
+        const Vec3 slide = slideFor(points[i], clearMargin);
+        const bool slid = slide != Vec3{0} && (isBall || ballKeptInView(slide));
+        if (slid) {
             object().setPosition(object().position() + slide);
             clear_ += slide;
         }
-        near = near || slide != Vec3{0} || slideFor(point, 3 * clearMargin) != Vec3{0};
+        const Vec3 wider = slideFor(points[i], 3 * clearMargin);
+        near = near || slid || (wider != Vec3{0} && (isBall || ballKeptInView(wider)));
     }
     if (!near) {
         clear_ *= 1 - clearRelax;

@@ -24,6 +24,10 @@ public:
 
     static constexpr float clearMargin = 24; ///< Pixels kept free around a control.
     static constexpr float clearRelax = 0.03F;
+    /// A goalmouth is kept clear only while the ball is this near it: the view is there for the ball, not the goal.
+    static constexpr float goalReach = 30;
+    static constexpr float ballInset =
+        0.12F; ///< The share of the screen at each edge that a slide keeps the ball out of.
 
     Ref<Object> target;
     Vec3 targetOffsetPos{0};
@@ -39,6 +43,8 @@ private:
     void keepClearOfControls();
     /// How far the view must slide, sideways or up, to take a point from under the controls, if it is under one.
     Vec3 slideFor(Vec3 point, float margin) const;
+    /// Whether the ball would still lie well inside the picture with the view slid so far.
+    bool ballKeptInView(Vec3 slide) const;
 
     Vec3 clear_{0}; ///< How far the view stands aside to keep the play clear of the controls.
 };

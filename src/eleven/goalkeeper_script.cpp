@@ -36,6 +36,12 @@ constexpr float diveSpeed = 5;
 // He reads a shot that will reach him within this time: sooner than a ball crossing the box, so that a keeper can
 // get across to one struck from the edge of it.
 constexpr float readAhead = 0.45F;
+constexpr float zoneAhead = 1.5F;    // a ball in a zone beside him is his to read, however slow
+constexpr float cutOffBehind = 1.5F; // of his spot: about the goal line
+constexpr float cutOffHeight = 0.5F; // a ball on the grass, or nearly
+constexpr float cutOffAhead = 1.5F;
+constexpr float cutOffStep = 0.05F;
+constexpr float rollerSpeed = 16; // slower than a shot: a keeper runs to meet it
 constexpr float shotSpeed = 8;
 constexpr float bodyHalf = 0.45F; // a ball this near his middle meets him where he stands
 constexpr float standingReach = 1.6F;
@@ -101,7 +107,7 @@ void GoalKeeper_Script::setCapsuleAxis(int axis) {
     }
 }
 
-std::optional<Vec3> GoalKeeper_Script::shotAtHim() const {
+std::optional<Vec3> GoalKeeper_Script::shotAtHim(float within) const {
     if (!sphere || sphere->owner) {
         return std::nullopt;
     }
@@ -109,20 +115,29 @@ std::optional<Vec3> GoalKeeper_Script::shotAtHim() const {
     const Vec3 v = ball.velocity();
     const Vec3 at = sphere->object().position();
     const Vec3 me = object().position();
+    const Vec3 flat{v.x, 0, v.z};
     const bool towardsHisGoal = v.z * initial_Position.z > 0;
-    if (ball.kinematic() || glm::length(v) < shotSpeed || !towardsHisGoal) {
+    if (ball.kinematic() || glm::length(v) < shotSpeed || !towardsHisGoal || glm::dot(flat, flat) < 1e-6F) {
         return std::nullopt;
     }
-    const float t = (me.z - at.z) / v.z;
-    if (t <= 0 || t > readAhead) {
-        return std::nullopt;
-    }
-    const float fall = scene().physics().gravity().y;
-    const Vec3 passes = at + v * t + Vec3{0, 0.5F * fall * t * t, 0};
-    // Across him as he faces the shot.
-    const Vec3 facing = normalized(Vec3{-v.x, 0, -v.z});
+    // Where the ball crosses his line, for a shot from before him; where its path comes nearest him, in front of
+    // him or behind, for one that crosses his line out of his reach: a ball struck or rolled across the goalmouth.
+    const Vec3 facing = normalized(-flat);
     const Vec3 right = glm::cross(axis::up, facing);
-    return Vec3{glm::dot(passes - me, right), passes.y - me.y, 0};
+    const float fall = scene().physics().gravity().y;
+    const auto across = [&](float t) {
+        const Vec3 passes = at + v * t + Vec3{0, 0.5F * fall * t * t, 0};
+        return Vec3{glm::dot(passes - me, right), passes.y - me.y, 0};
+    };
+    float t = glm::dot(Vec3{me.x - at.x, 0, me.z - at.z}, flat) / glm::dot(flat, flat);
+    if (std::abs(v.z) > 1e-3F) {
+        const float onHisLine = (me.z - at.z) / v.z;
+        t = onHisLine > 0 && std::abs(across(onHisLine).x) <= sideReach ? onHisLine : t;
+    }
+    if (t <= 0 || t > within) {
+        return std::nullopt;
+    }
+    return across(t);
 }
 
 void GoalKeeper_Script::readShot() {
@@ -130,7 +145,7 @@ void GoalKeeper_Script::readShot() {
     if (!ref || ref->state != InGameState::PLAYING) {
         return;
     }
-    const std::optional<Vec3> passes = shotAtHim();
+    const std::optional<Vec3> passes = shotAtHim(readAhead);
     if (!passes) {
         return;
     }
@@ -139,6 +154,13 @@ void GoalKeeper_Script::readShot() {
     if (inTheWay || std::abs(p.x) > sideReach || p.y > highReach) {
         return;
     }
+    if (rollsAcross() && glm::length(sphere->body().velocity()) < rollerSpeed && cutOff()) {
+        return; // he gets there on his feet, and stays on them
+    }
+    diveAt(p);
+}
+
+void GoalKeeper_Script::diveAt(Vec3 p) {
     const Vec3 v = sphere->body().velocity();
     steering::faceFlat(object(), object().position() - Vec3{v.x, 0, v.z});
     const bool low = p.y < lowDiveUnder;
@@ -150,6 +172,16 @@ void GoalKeeper_Script::readShot() {
     // He reads the flight well, not perfectly: the farther across, the more the guess can cost him.
     diveTo_ = Vec3{p.x + random().real(-misjudged, misjudged) * std::abs(p.x), p.y, 0};
     diveFrom_ = object().position();
+}
+
+void GoalKeeper_Script::landIfDiveBrokenOff() {
+    // Whoever took him out of a dive (the area, a goal, the referee) must not leave him lying in the air.
+    if (!diveTo_ || state >= GoalKeeper_State::JUMP_LEFT) {
+        return;
+    }
+    diveTo_.reset();
+    setCapsuleAxis(1);
+    object().setPosition({object().position().x, diveFrom_.y, object().position().z});
 }
 
 void GoalKeeper_Script::onCreate() {
@@ -178,6 +210,7 @@ void GoalKeeper_Script::letGoIfHoldEnded() {
 
 void GoalKeeper_Script::onUpdate() {
     letGoIfHoldEnded();
+    landIfDiveBrokenOff();
     if (state == GoalKeeper_State::RESTING || state == GoalKeeper_State::GO_ORIGIN ||
         state == GoalKeeper_State::STOLE_BALL) {
         readShot();
@@ -234,9 +267,37 @@ void GoalKeeper_Script::goOrigin() {
     }
 }
 
+std::optional<Vec3> GoalKeeper_Script::cutOff() const {
+    const Body& ball = sphere->body();
+    const Vec3 at = sphere->object().position();
+    const Vec3 flat{ball.velocity().x, 0, ball.velocity().z};
+    if (sphere->owner || ball.kinematic() || at.y > cutOffHeight || glm::length(flat) < 1) {
+        return std::nullopt;
+    }
+    // The first point of the ball's roll that he can be at as soon as it is.
+    const Vec3 me{object().position().x, at.y, object().position().z};
+    for (float t = cutOffStep; t <= cutOffAhead; t += cutOffStep) {
+        const Vec3 there = at + flat * t;
+        if (std::abs(there.z) > std::abs(initial_Position.z) + cutOffBehind) {
+            return std::nullopt; // over his line before he can get there
+        }
+        if (glm::length(there - me) <= runSpeed * t) {
+            return there;
+        }
+    }
+    return std::nullopt;
+}
+
+bool GoalKeeper_Script::rollsAcross() const {
+    const Vec3 v = sphere->body().velocity();
+    return std::abs(v.x) > std::abs(v.z);
+}
+
 void GoalKeeper_Script::stoleBall() {
     clips().play(clip::running);
-    steerAndRun(sphere->object().position());
+    // A rolling ball is met on its way, not chased from behind.
+    const std::optional<Vec3> meet = rollsAcross() ? cutOff() : std::nullopt;
+    steerAndRun(meet.value_or(sphere->object().position()));
 }
 
 void GoalKeeper_Script::ballToHand() const {
@@ -293,8 +354,19 @@ void GoalKeeper_Script::dive(float speed, float side) {
         capsuleCollider->setCentre({standingCentre_.x, low ? lowCentre : lyingCentre, standingCentre_.z});
     }
     if (!diveTo_) {
-        // Thrown by a zone beside him: he flies as far as he can, at the height the zone watches.
-        diveTo_ = shotAtHim().value_or(Vec3{side * sideReach, low ? lowCentre : lyingCentre, 0});
+        // Thrown by a zone beside him: towards where the ball will pass him if he can read it yet, else as far as
+        // he can at the height the zone watches.
+        if (low && rollsAcross() && cutOff()) {
+            // A ball rolling by that he can get to on his feet: he runs to meet it rather than lie down too soon.
+            state = GoalKeeper_State::STOLE_BALL;
+            return stoleBall();
+        }
+        const std::optional<Vec3> passes = shotAtHim(zoneAhead);
+        if (passes) {
+            const Vec3 v = sphere->body().velocity();
+            steering::faceFlat(object(), object().position() - Vec3{v.x, 0, v.z});
+        }
+        diveTo_ = passes.value_or(Vec3{side * sideReach, low ? lowCentre : lyingCentre, 0});
         diveFrom_ = object().position();
     }
     const std::string_view clip = state == GoalKeeper_State::JUMP_LEFT        ? clip::diveLeftHigh

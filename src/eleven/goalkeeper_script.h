@@ -52,7 +52,7 @@ public:
     /// Lays his capsule along his sideways axis (0) or stands it up (1).
     void setCapsuleAxis(int axis);
     /// Where a ball in flight will pass him, in his own frame, if it reaches him soon; none for a ball that will not.
-    std::optional<Vec3> shotAtHim() const;
+    std::optional<Vec3> shotAtHim(float within) const;
 
     void onCreate() override;
     void onStart() override;
@@ -64,11 +64,18 @@ private:
     void resting();
     void goOrigin();
     void stoleBall();
+    /// Where he can meet a ball rolling on the grass, if he can at all.
+    std::optional<Vec3> cutOff() const;
+    /// The ball runs across the goalmouth rather than at the goal.
+    bool rollsAcross() const;
     void getBallDown();
     void upWithBall();
     void passHand();
     void dive(float speed, float side);
     void readShot();
+    /// Into a dive, facing the shot, towards where it passes him.
+    void diveAt(Vec3 passes);
+    void landIfDiveBrokenOff();
     void glide(float speed, float leap, float t);
     void steerAndRun(Vec3 target);
     void ballToHand() const;

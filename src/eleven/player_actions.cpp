@@ -41,6 +41,9 @@ constexpr float awayShotLiftMost = 10;
 constexpr float dribbleSpin = 5;
 constexpr float dribbleSpeed = 4;
 constexpr float shootingRange = 20;
+constexpr float aimedAtGoal = 0.2F; // within some 80 degrees of the goal: a diagonal on the keys, and more
+constexpr float aimingRange = 40;
+constexpr float aimInside = 2.6F; // of the middle of the goal: a ball's width and more inside a post
 constexpr float passWaitLeast = 1;
 constexpr float passWaitMost = 5;
 
@@ -200,6 +203,25 @@ void Player_Script::passing() {
     sphere->body().setVelocity({d.x * strength, strength / passLift, d.z * strength});
 }
 
+Vec3 Player_Script::shotWay(Vec3 forward) const {
+    // The keys give eight ways to face: a shot struck roughly at the goal goes in at the side he leans to, where his
+    // line would meet the goal line, but never wide of the posts.
+    if (!goalPosition) {
+        return forward;
+    }
+    const Vec3 from = sphere->object().position();
+    const Vec3 goal = goalPosition->position();
+    const Vec3 toGoal = normalized(Vec3{goal.x - from.x, 0, goal.z - from.z});
+    const Vec3 flat = normalized(Vec3{forward.x, 0, forward.z});
+    if (glm::dot(toGoal, flat) < aimedAtGoal || glm::length(goal - from) > aimingRange) {
+        return forward;
+    }
+    const float along = goal.z - from.z;
+    const float meets = std::abs(flat.z) > 1e-3F ? from.x + flat.x * along / flat.z : goal.x;
+    const float at = std::clamp(meets, goal.x - aimInside, goal.x + aimInside);
+    return normalized(Vec3{at - from.x, 0, along});
+}
+
 void Player_Script::shooting() {
     if (!clips().isPlaying(clip::shoot)) {
         state = Player_State::MOVE_AUTOMATIC;
@@ -211,7 +233,8 @@ void Player_Script::shooting() {
     sphere->owner = nullptr;
     const Vec3 forward = object().forward();
     if (isHome()) {
-        sphere->body().setVelocity({forward.x * shotSpeed, userShotLift, forward.z * shotSpeed});
+        const Vec3 way = shotWay(forward);
+        sphere->body().setVelocity({way.x * shotSpeed, userShotLift, way.z * shotSpeed});
         barPosition = 0;
     } else {
         const float lift = random().real(awayShotLiftLeast, awayShotLiftMost);

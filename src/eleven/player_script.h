@@ -117,6 +117,8 @@ private:
     void passing();
     Object* chooseReceiver() const;
     void shooting();
+    /// Where the user's shot goes for a player facing so.
+    Vec3 shotWay(Vec3 forward) const;
     void Case_Oponent_Attack();
 
     Ref<Collider> shape_;

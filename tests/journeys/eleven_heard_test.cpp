@@ -94,7 +94,11 @@ TEST(ElevenHeard, EveryMomentOfTheMatchIsHeardAndAGoalIsShown) {
     referee.scorerTime->timeMatch = InGameState_Script::fullTime * 60 - 1;
     journey.wait(1);
     ASSERT_TRUE(referee.finished());
-    EXPECT_THAT(heard(journey), Contains("whistle/end"));
+    ASSERT_EQ(referee.score_local, 1);
+    const std::vector<std::string> atFullTime = heard(journey);
+    EXPECT_THAT(atFullTime, Contains("whistle/end"));
+    EXPECT_THAT(atFullTime, Contains("crowd/cheer")) << "the home crowd cheers a win";
+    EXPECT_THAT(atFullTime, Not(Contains("crowd/ooh")));
 }
 
 // The arrow and Escape ask before giving up a match, and the match stands still while they ask; at full time the

@@ -1,8 +1,11 @@
 #include "eleven/camera_script.h"
+#include "eleven/goalkeeper_script.h"
 #include "eleven/in_game_state.h"
 #include "eleven/pitch_triggers.h"
 #include "eleven/score_hud.h"
 #include "eleven/sphere.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/renderer.h"
 #include "platform/input/input.h"
 #include "platform/physics/body.h"
 #include "platform/text/text_layout.h"
@@ -113,11 +116,114 @@ TEST(ElevenLook, EveryScreenReadsAndFullTimeShowsTheScoreAndTheWayOut) {
         ASSERT_TRUE(referee->finished()) << size;
         EXPECT_TRUE(journey.shows("پایان بازی"));
         EXPECT_TRUE(journey.shows("1 - 0")) << "the final score";
+        EXPECT_TRUE(journey.shows("بردی!")) << "and in words, the player's side won";
         EXPECT_TRUE(journey.shows("90:00")) << "the clock stops on the whistle";
         EXPECT_THAT(journey.buttons(), ElementsAre("exit")) << "the way out, and nothing else to press";
         EXPECT_THAT(smallTexts(journey), IsEmpty()) << "full time " << size;
         picture(journey, "eleven_full_time_" + size);
     }
+}
+
+// All through a goal's pause the ball in the net is in sight, clear of the card that says whose goal it is, at either
+// end and at either size of screen.
+TEST(ElevenLook, TheBallInTheNetShowsBesideTheGoalCard) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        for (const float end : {1.0F, -1.0F}) {
+            Journey journey(Driver::Settings{.width = width, .height = height});
+            journey.load("TeamPicker");
+            journey.press("eleven.play");
+            auto* referee = refereeOf(journey.scene());
+            tapPass(journey);
+            journey.wait(1);
+            ASSERT_EQ(referee->state, InGameState::PLAYING);
+            Object& ball = journey.find("Ball");
+            ball.get<Sphere>().owner = nullptr;
+            for (const std::string_view keeper : {"GoalKeeper", "GoalKeeper_Oponent"}) {
+                journey.find(keeper).get<GoalKeeper_Script>().state = GoalKeeper_State::GOAL_KICK;
+                journey.place(keeper, {20, 0, journey.find(keeper).position().z});
+            }
+            const Vec3 shotFrom{1.5F, 0.6F, end * 49};
+            // The ball held before the goal until the camera has come to it as it follows the play, then rolled in.
+            for (int frame = 0; frame < 150; ++frame) {
+                journey.place("Ball", shotFrom);
+                ball.get<Body>().setVelocity(Vec3{0});
+                journey.runFrames(1);
+            }
+            ball.get<Body>().setVelocity({0, 0, end * 8});
+            const std::string name = fmt::format("{}x{} at {}", width, height, end);
+            for (int frame = 0; frame < 60 && referee->state != InGameState::GOAL; ++frame) {
+                journey.runFrames(1);
+            }
+            ASSERT_EQ(referee->state, InGameState::GOAL) << name;
+            for (int half = 0; half < 8; ++half) {
+                journey.wait(0.5F);
+                // The card is what holds the goal's words: their rectangles together, and its margin round them.
+                std::optional<ScreenRect> card;
+                const Object* holder = nullptr;
+                for (const ShownText& shown : journey.shownTexts()) {
+                    holder = shown.text == "گل!" && shown.object ? shown.object->parent() : holder;
+                }
+                for (const ShownText& shown : journey.shownTexts()) {
+                    if (holder == nullptr || !shown.object || shown.object->parent() != holder) {
+                        continue;
+                    }
+                    const ScreenRect r = shown.rect;
+                    const float left = card ? std::min(card->x, r.x) : r.x;
+                    const float top = card ? std::min(card->y, r.y) : r.y;
+                    const float right = card ? std::max(card->x + card->width, r.x + r.width) : r.x + r.width;
+                    const float bottom = card ? std::max(card->y + card->height, r.y + r.height) : r.y + r.height;
+                    card = ScreenRect{left, top, right - left, bottom - top};
+                }
+                ASSERT_TRUE(card) << name;
+                constexpr float edge = 20; // the card's own margin round its words
+                const ScreenRect around{card->x - edge, card->y - edge, card->width + 2 * edge,
+                                        card->height + 2 * edge};
+                // The ball, and the goalmouth round it up to the bar: the net it lies in.
+                const Vec3 mouth{0, 0, end * 52};
+                const std::optional<Vec2> seen = journey.screenPoint(ball);
+                ASSERT_TRUE(seen) << name;
+                EXPECT_TRUE(seen->x > 0 && seen->x < static_cast<float>(width) && seen->y > 0 &&
+                            seen->y < static_cast<float>(height))
+                    << name << ": the ball at " << seen->x << ", " << seen->y;
+                EXPECT_FALSE(around.contains(*seen)) << name << ": the ball at " << seen->x << ", " << seen->y
+                                                     << " under the card after " << half * 0.5F << " s";
+                const Camera& lens = *Camera::main(journey.scene());
+                for (const Vec3& point :
+                     {mouth + Vec3{0, 2.44F, 0}, mouth + Vec3{3.66F, 2.44F, 0}, mouth + Vec3{-3.66F, 2.44F, 0}}) {
+                    const Vec3 at = lens.toScreen(point);
+                    EXPECT_FALSE(around.contains({at.x, at.y})) << name << ": the bar under the card";
+                }
+            }
+        }
+    }
+}
+
+// Whatever two sides play, each keeper wears a kit of his own, unlike both sides' shirts and unlike the other keeper's.
+TEST(ElevenLook, EachKeeperWearsAKitOfHisOwn) {
+    for (const ElevenTeam& home : elevenTeams()) {
+        for (const ElevenTeam& away : elevenTeams()) {
+            if (kitsLookAlike(home, away)) {
+                continue;
+            }
+            const std::array<art::Kit, 2> keepers = keeperKits(home.shirt, away.shirt);
+            const std::string pair = fmt::format("{} against {}", home.name, away.name);
+            EXPECT_FALSE(shirtsLookAlike(keepers[0].shirt, keepers[1].shirt)) << pair;
+            for (const art::Kit& keeper : keepers) {
+                EXPECT_FALSE(shirtsLookAlike(keeper.shirt, home.shirt)) << pair;
+                EXPECT_FALSE(shirtsLookAlike(keeper.shirt, away.shirt)) << pair;
+            }
+        }
+    }
+    Journey journey;
+    journey.load("TeamPicker");
+    journey.press("eleven.home.Yellow");
+    journey.press("eleven.play");
+    const auto torso = [&journey](std::string_view keeper) {
+        const Object* part = journey.find(keeper).findDescendant("torso");
+        return part ? part->get<Renderer>().material() : nullptr;
+    };
+    ASSERT_NE(torso("GoalKeeper"), nullptr);
+    EXPECT_NE(torso("GoalKeeper"), torso("GoalKeeper_Oponent")) << "the match dresses them so";
 }
 
 TEST(ElevenLook, TwoSidesInOneKitAreRefusedUntilTheVisitorsChangeIt) {
@@ -126,9 +232,9 @@ TEST(ElevenLook, TwoSidesInOneKitAreRefusedUntilTheVisitorsChangeIt) {
     EXPECT_TRUE(journey.canPress("eleven.play")) << "blue against green";
     journey.press("eleven.away.Blue");
     EXPECT_FALSE(journey.canPress("eleven.play"));
-    EXPECT_TRUE(journey.shows("هم‌رنگ")) << "it says why";
+    EXPECT_TRUE(journey.shows("شبیه هم")) << "it says why";
     journey.press("eleven.away.Red");
-    EXPECT_FALSE(journey.shows("هم‌رنگ"));
+    EXPECT_FALSE(journey.shows("شبیه هم"));
     journey.press("eleven.play");
     EXPECT_EQ(journey.scene().name(), "Football_match");
 }
@@ -150,7 +256,7 @@ TEST(ElevenLook, KitsMuchAlikeAreRefusedAndTheRestPlay) {
         journey.press(fmt::format("eleven.home.{}", pair.home));
         journey.press(fmt::format("eleven.away.{}", pair.away));
         EXPECT_EQ(journey.canPress("eleven.play"), pair.plays) << pair.home << " against " << pair.away;
-        EXPECT_EQ(journey.shows("هم‌رنگ"), !pair.plays) << pair.home << " against " << pair.away;
+        EXPECT_EQ(journey.shows("شبیه هم"), !pair.plays) << pair.home << " against " << pair.away;
     }
     // A team called white looks white: its shirt, its shorts and its socks, with only a collar in another colour.
     const art::Kit white = elevenKit(*elevenTeam("White"));

@@ -135,6 +135,46 @@ TEST(ElevenMatch, TwentySeededMatchesReachFullTimeAndShowEveryKindOfRestart) {
     std::cout << "goals " << seen.homeGoals << " - " << seen.awayGoals << ", saves " << seen.saves << "\n";
 }
 
+// A player who only takes his restarts: sampled every second of play, the ball and the man he steers are in the
+// picture nearly all the time, also after his keeper has kicked or thrown the ball far up the pitch.
+TEST(ElevenMatch, TheCameraKeepsTheBallAndThePlayersManInView) {
+    constexpr int width = 1280;
+    constexpr int height = 720;
+    for (const std::uint64_t seed : {43, 51}) {
+        Journey journey(Driver::Settings{.seed = seed, .width = width, .height = height});
+        journey.load("TeamPicker");
+        journey.press("eleven.play");
+        auto* referee = refereeOf(journey.scene());
+        const auto& sphere = journey.find("Ball").get<Sphere>();
+        const auto inView = [&journey](const Object& object) {
+            const std::optional<Vec2> at = journey.screenPoint(object);
+            return at && at->x >= 0 && at->x <= width && at->y >= 0 && at->y <= height;
+        };
+        int seconds = 0;
+        int ballSeen = 0;
+        int manSeen = 0;
+        for (int second = 0; second < 400 && !referee->finished(); ++second) {
+            if (referee->state != InGameState::PLAYING) {
+                journey.key(Key::z, true);
+                journey.runFrames(2);
+                journey.key(Key::z, false);
+            }
+            journey.wait(1);
+            if (referee->state != InGameState::PLAYING) {
+                continue;
+            }
+            ++seconds;
+            ballSeen += inView(sphere.object()) ? 1 : 0;
+            manSeen += !sphere.inputPlayer || inView(*sphere.inputPlayer) ? 1 : 0;
+        }
+        ASSERT_GT(seconds, 60) << "seed " << seed;
+        EXPECT_GE(ballSeen * 10, seconds * 9)
+            << "seed " << seed << ": the ball in view " << ballSeen << " of " << seconds << " seconds";
+        EXPECT_GE(manSeen * 10, seconds * 9)
+            << "seed " << seed << ": the player's man in view " << manSeen << " of " << seconds << " seconds";
+    }
+}
+
 TEST(ElevenMatch, PlayersWearTheSharedFigureInTheirSidesKitAndTakeTheirClipsPose) {
     Journey journey;
     journey.load("TeamPicker");
@@ -218,6 +258,7 @@ TEST(ElevenMatch, AfterExitTheMenuRunsAtNormalSpeedAndASecondMatchWorks) {
     journey.wait(2);
     ASSERT_TRUE(referee->finished());
     EXPECT_TRUE(journey.shows("پایان بازی"));
+    EXPECT_TRUE(journey.shows("مساوی")) << "nil-nil, a draw";
     journey.press("exit");
     EXPECT_EQ(journey.scene().name(), "Menu");
     EXPECT_EQ(journey.scene().clock().scale(), 1);

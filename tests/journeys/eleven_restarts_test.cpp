@@ -1,3 +1,4 @@
+#include "eleven/goalkeeper_script.h"
 #include "eleven/in_game_state.h"
 #include "eleven/pitch_triggers.h"
 #include "eleven/player_script.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/screen_picture.h"
 #include "support/journey.h"
 
+#include <fmt/format.h>
 #include <map>
 
 namespace chaman {
@@ -379,6 +381,73 @@ TEST(ElevenRestarts, TheBoardsStopABallThatHasGoneOut) {
         }
         EXPECT_LT(farthestX, boardsX) << "from " << c.from.x << ", " << c.from.z;
         EXPECT_LT(farthestZ, boardsZ) << "from " << c.from.x << ", " << c.from.z;
+    }
+}
+
+// From the edge of the box, a shot struck with the arrows held (straight at the goal, or leaning up or down) goes in
+// between the posts and under the bar, at the side the player leans to, after a tap of the key as after a hold.
+TEST(ElevenRestarts, AShotOnTheArrowsGoesAtTheGoalAndATapShootsToo) {
+    constexpr float goalLine = 52;
+    constexpr float post = 3.66F;
+    constexpr float bar = 2.44F;
+    struct Case {
+        float fromX;
+        std::vector<Key> keys;
+        float hold;
+        float side; ///< Which side of the middle it goes in at: -1, 1, or 0 for either.
+    };
+    const Case cases[] = {{0, {Key::right}, 0.05F, 0},
+                          {0, {Key::right}, 0.6F, 0},
+                          {0, {Key::right, Key::up}, 0.05F, -1},
+                          {0, {Key::right, Key::down}, 0.6F, 1},
+                          {-8, {Key::right, Key::down}, 0.3F, 1},
+                          {8, {Key::right, Key::up}, 0.3F, -1},
+                          {8, {Key::right}, 0.3F, 0}};
+    for (const Case& c : cases) {
+        ElevenPlay play;
+        play.kickOff();
+        auto& keeper = play.journey.find("GoalKeeper_Oponent").get<GoalKeeper_Script>();
+        keeper.state = GoalKeeper_State::GOAL_KICK; // out of the way: the aim is tested, not the save
+        play.journey.place("GoalKeeper_Oponent", {30, 0, 50});
+        for (Object* other : play.journey.scene().findAllByTag("OponentTeam")) {
+            other->setPosition({-30, 0, -40}); // far from the shot, so nobody tackles him as he winds up
+        }
+        Object& shooter = play.referee->passed->object();
+        shooter.get<Player_Script>().state = Player_State::CONTROLLING;
+        shooter.setRotation(lookRotation({0, 0, 1}));
+        play.journey.place(shooter.name(), {c.fromX, 0, goalLine - 21});
+        play.sphere->owner = shooter;
+        play.sphere->inputPlayer = shooter;
+        // He runs onto it towards the goal first, as a player does, and leans as he shoots.
+        play.journey.key(Key::right, true);
+        play.journey.runFrames(20);
+        for (const Key key : c.keys) {
+            play.journey.key(key, true);
+        }
+        play.journey.runFrames(2);
+        play.journey.key(Key::x, true);
+        play.journey.wait(c.hold);
+        play.journey.key(Key::x, false);
+        for (const Key key : c.keys) {
+            play.journey.key(key, false);
+        }
+        std::optional<Vec3> crossed;
+        Vec3 was = play.sphere->object().position();
+        for (int frame = 0; frame < 120 && !crossed; ++frame) {
+            play.journey.runFrames(1);
+            const Vec3 at = play.sphere->object().position();
+            if (at.z >= goalLine && was.z < goalLine) {
+                crossed = was + (at - was) * ((goalLine - was.z) / (at.z - was.z));
+            }
+            was = at;
+        }
+        const std::string name = fmt::format("from {} with {} keys, held {}", c.fromX, c.keys.size(), c.hold);
+        ASSERT_TRUE(crossed) << name << ": the ball stopped at " << was.x << ", " << was.z;
+        EXPECT_LT(std::abs(crossed->x), post - Sphere::radius) << name;
+        EXPECT_LT(crossed->y, bar - Sphere::radius) << name;
+        if (c.side != 0) {
+            EXPECT_GT(crossed->x * c.side, 0.5F) << name;
+        }
     }
 }
 

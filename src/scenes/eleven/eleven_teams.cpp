@@ -81,17 +81,54 @@ art::Kit elevenKit(const ElevenTeam& team) {
         .shirt = team.shirt, .second = team.trim, .shorts = team.shorts, .socks = team.shirt, .pattern = team.pattern};
 }
 
-bool kitsLookAlike(const ElevenTeam& one, const ElevenTeam& other) {
+bool shirtsLookAlike(Color a, Color b) {
     // The shirt is most of a small figure seen from the stands: shirts nearer than this read as one side. The
     // distance weighs red, green and blue by how the eye tells them apart, from 0 for one colour to about 1.
     constexpr float apart = 0.27F;
-    const Color a = one.shirt;
-    const Color b = other.shirt;
     const float red = (a.r + b.r) / 2;
     const float distance = std::sqrt((2 + red) * (a.r - b.r) * (a.r - b.r) + 4 * (a.g - b.g) * (a.g - b.g) +
                                      (3 - red) * (a.b - b.b) * (a.b - b.b)) /
                            3;
     return distance < apart;
+}
+
+bool kitsLookAlike(const ElevenTeam& one, const ElevenTeam& other) {
+    return shirtsLookAlike(one.shirt, other.shirt);
+}
+
+std::array<art::Kit, 2> keeperKits(Color home, Color away) {
+    // Each keeper in a kit of his own, unlike both sides and unlike the other keeper.
+    constexpr Color shorts = Color::hex(0x1A1A1A);
+    constexpr std::array choices{
+        art::Kit{.shirt = Color::hex(0xB6E62E),
+                 .second = shorts,
+                 .shorts = shorts,
+                 .socks = Color::hex(0xB6E62E),
+                 .pattern = art::KitPattern::hoops},
+        art::Kit{.shirt = Color::hex(0xFF5FD2),
+                 .second = shorts,
+                 .shorts = shorts,
+                 .socks = Color::hex(0xFF5FD2),
+                 .pattern = art::KitPattern::plain},
+        art::Kit{.shirt = Color::hex(0x18C6D8),
+                 .second = Color::hex(0x0B1F3A),
+                 .shorts = Color::hex(0x0B1F3A),
+                 .socks = Color::hex(0x18C6D8),
+                 .pattern = art::KitPattern::hoops},
+    };
+    std::array<art::Kit, 2> chosen{choices[0], choices[1]};
+    std::size_t next = 0;
+    for (art::Kit& kit : chosen) {
+        for (; next < choices.size(); ++next) {
+            const Color shirt = choices[next].shirt;
+            const bool likeFirst = &kit != chosen.data() && shirtsLookAlike(shirt, chosen[0].shirt);
+            if (!shirtsLookAlike(shirt, home) && !shirtsLookAlike(shirt, away) && !likeFirst) {
+                kit = choices[next++];
+                break;
+            }
+        }
+    }
+    return chosen;
 }
 
 std::span<const ElevenTeam> elevenTeams() {

@@ -4,6 +4,7 @@
 #include "platform/color.h"
 #include "platform/graphics/picture.h"
 
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -22,8 +23,12 @@ struct ElevenTeam {
 /// What the team's players wear: the shirt in its pattern, the trim as the pattern's colour.
 art::Kit elevenKit(const ElevenTeam& team);
 
+/// Whether shirts of these colours would be hard to tell apart on the pitch.
+bool shirtsLookAlike(Color one, Color other);
 /// Whether the two sides' players would be hard to tell apart on the pitch; a team always looks like itself.
 bool kitsLookAlike(const ElevenTeam& one, const ElevenTeam& other);
+/// The home and the away keeper's kits for sides in these shirts: each unlike both sides and unlike the other.
+std::array<art::Kit, 2> keeperKits(Color home, Color away);
 
 std::span<const ElevenTeam> elevenTeams();
 /// Null for a name that is no team's.

@@ -42,6 +42,7 @@ constexpr float cardLipSize = 8; // the darker edge under a card's face
 constexpr Vec2 promptSize{560, 72};
 constexpr Vec2 halfTimeSize{420, 96};
 constexpr Vec2 goalSize{380, 160};
+constexpr float goalCardTop = boardTop + boardSize.y + clockTabSize.y;
 constexpr Vec2 arrowSize{30, 30};
 constexpr float arrowStep = 36;
 
@@ -73,6 +74,7 @@ public:
     Ref<InGameState_Script> referee;
     Ref<ui::SlidePanel> panel;
     Ref<ui::Label> result;
+    Ref<ui::Label> outcome; ///< Won, lost or drawn, in words.
     Ref<Object> cornerExit;
     Ref<ui::Button> menu;
 
@@ -90,6 +92,8 @@ public:
             return;
         }
         result->setText(fmt::format("{} - {}", referee->score_local, referee->score_visiting));
+        const int margin = referee->score_local - referee->score_visiting;
+        outcome->setText(margin > 0 ? "بردی!" : margin < 0 ? "باختی" : "مساوی");
         cornerExit->hide();
         panel->open();
     }
@@ -149,8 +153,9 @@ void addPrompts(Object& screen) {
     Object& halfTime = card(screen, ui::centre(0, -60, halfTimeSize), palette::night);
     label(halfTime, ui::inset(16, 8, 16, cardLipSize + 8), "پایان نیمهٔ اول",
           colored(sized(style::title, 44), palette::saffron));
-    // A goal stops play for some seconds: the screen says whose it is all the while.
-    Object& goal = card(screen, ui::centre(0, -40, goalSize), palette::night);
+    // A goal stops play for some seconds: the screen says whose it is all the while, high under the clock, so that
+    // the ball in the net below it stays in sight.
+    Object& goal = card(screen, ui::top(0, goalCardTop, goalSize), palette::night);
     label(goal, ui::top(0, 10, {goalSize.x - 32, 84}), "گل!", colored(sized(style::title, 72), palette::saffron));
     auto& scorer = label(goal, ui::bottom(0, cardLipSize + 10, {goalSize.x - 32, 40}), "", sized(style::heading, 30));
     prompt.hide();
@@ -252,6 +257,8 @@ ui::Button& addLeaving(Scene& scene, Object& screen, main& leave) {
 void addFullTime(Object& screen, ui::Button& cornerExit, main& leave) {
     Dialog ending = dialog(screen, "پایان بازی", {560, 340}, palette::saffron);
     auto& result = label(ending.body, ui::top(0, 84, {260, 96}), "0 - 0", sized(style::title, 72));
+    auto& outcome =
+        label(ending.body, ui::top(0, 184, {240, 40}), "", colored(sized(style::heading, 30), palette::saffron));
     // Read from the right, as on the board: the home side first.
     for (const auto& [key, home] : {std::pair{ChooseTeam::homeKey, true}, std::pair{ChooseTeam::awayKey, false}}) {
         Object& shield = addFrame(ending.body, home ? ui::topRight(40, 80, {88, 104}) : ui::topLeft(40, 80, {88, 104}));
@@ -272,6 +279,7 @@ void addFullTime(Object& screen, ui::Button& cornerExit, main& leave) {
     fullTime.menu = menu;
     fullTime.panel = ending.panel;
     fullTime.result = result;
+    fullTime.outcome = outcome;
     fullTime.cornerExit = cornerExit.object();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/graphics/renderer.h"
 #include "platform/physics/hinge.h"
 #include "platform/scene/scene.h"
+#include "scenes/eleven/eleven_teams.h"
 #include "scenes/eleven/match_parts.h"
 #include "scenes/penalty/trainer_figure.h"
 
@@ -17,11 +18,6 @@ namespace {
 
 using namespace art;
 
-constexpr art::Kit keeperKit{.shirt = Color::hex(0xB6E62E),
-                             .second = Color::hex(0x1A1A1A),
-                             .shorts = Color::hex(0x1A1A1A),
-                             .socks = Color::hex(0xB6E62E),
-                             .pattern = art::KitPattern::hoops};
 constexpr float figureHeight = 1.8F; // metres, as the capsule stands
 // Two faces a side: enough to tell players apart, few enough that a side still draws in a handful of calls.
 constexpr std::array faces{
@@ -282,10 +278,11 @@ void dressMatch(Scene& scene, const std::array<SideLook, 2>& sides, const std::a
             dresser.dress(*player, false);
         }
     }
-    Dresser keepers(keeperKit, kitMaterial(keeperKit), pool);
-    for (const std::string_view tag : {eleven_tag::homeKeeper, eleven_tag::awayKeeper}) {
-        if (Object* keeper = scene.findByTag(tag)) {
-            keepers.dress(*keeper, true);
+    const std::array<art::Kit, 2> keeperKit = keeperKits(sides[0].kit.shirt, sides[1].kit.shirt);
+    for (std::size_t side = 0; side < 2; ++side) {
+        Dresser keeper(keeperKit[side], kitMaterial(keeperKit[side]), pool);
+        if (Object* figure = scene.findByTag(side == 0 ? eleven_tag::homeKeeper : eleven_tag::awayKeeper)) {
+            keeper.dress(*figure, true);
         }
     }
     int end = 0;

@@ -45,7 +45,9 @@ public:
         halfTime_ = referee_->atHalfTime();
         if (referee_->finished() && !finished_) {
             sound(*whistle, "whistle/end");
-            sound(*crowd, "crowd/ooh");
+            // The home crowd cheers a win, groans at a loss and sighs at a draw.
+            const int margin = referee_->score_local - referee_->score_visiting;
+            sound(*crowd, margin > 0 ? "crowd/cheer" : margin < 0 ? "crowd/groan" : "crowd/ooh");
         }
         finished_ = referee_->finished();
         listenToBall();

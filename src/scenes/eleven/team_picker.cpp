@@ -121,9 +121,8 @@ void buildTeamPicker(Scene& scene) {
     auto& kits = screen.add<DifferentKits>();
     kits.choosers = choosers;
     kits.play = play;
-    kits.note = label(screen, ui::bottom(410, 32, {360, 72}),
-                      "دو تیم هم‌رنگ‌اند: برای حریف رنگ دیگری بردار.",
-                      sized(style::heading, 22))
+    kits.note = label(screen, ui::bottom(410, 32, {360, 72}), "لباس دو تیم شبیه هم است: برای حریف رنگ دیگری بردار.",
+                      colored(sized(style::heading, 24), palette::saffron))
                     .object();
 }
 
