@@ -271,6 +271,24 @@ TEST(ShopJourney, ABuyRingsTheTillAndTooFewCoinsBuzz) {
     }
 }
 
+TEST(ShopJourney, TheGemPagesTilesLeaveTheShopForTheirPageAndItsBackGoesHome) {
+    for (const auto& [tile, heading] : {std::pair{"shop.gem.bags", "کیسه‌ها"}, {"shop.gem.tickets", "مسابقات"}}) {
+        Journey game;
+        game.returning();
+        game.load("Menu");
+        game.press("menu.shop");
+        game.press("shop.gems");
+        game.press(tile);
+        game.wait(0.5F);
+        const std::vector<std::string> shown = game.labels();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.front(), heading) << tile << " left the shop over its page";
+        game.press("back");
+        game.wait(0.5F);
+        EXPECT_THAT(game.buttons(), Contains("menu.shop")) << tile;
+    }
+}
+
 TEST(ShopJourney, ThePreviewWearsTheWholeKitOfTheWornClub) {
     Journey game;
     game.returning();

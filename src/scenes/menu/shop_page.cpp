@@ -270,11 +270,15 @@ void addPageTabs(MenuContext& context, Object& side, Object& gemPage) {
     art::Tile tickets = art::tile(gemPage, "shop.gem.tickets", offers.at(0), saffron.darker(0.1F));
     art::image(tickets.face, ui::top(0, 24, {112, 112}), art::icon("trophy"));
     art::label(tickets.face, ui::topStrip(148, 48, 8), "بلیت مسابقات", art::style::title);
-    tickets.button.then(*parts.menu, &MenuManager::ShopPanel).then(*parts.menu, &MenuManager::BannerStandardBlock);
+    // Each leaves the shop for its page, whose back button then goes home as it does from the main page.
+    const auto leaveShop = [&pages = context.pages] { setShown(pages.shop, false); };
+    tickets.button.then(leaveShop)
+        .then(*parts.menu, &MenuManager::ShopPanel)
+        .then(*parts.menu, &MenuManager::BannerStandardBlock);
     art::Tile bags = art::tile(gemPage, "shop.gem.bags", offers.at(1), turquoise.darker(0.2F));
     art::image(bags.face, ui::top(0, 24, {112, 112}), art::icon("bag"));
     art::label(bags.face, ui::topStrip(148, 48, 8), "کیسه‌ها", art::style::title);
-    bags.button.then(context.open(&MenuPages::bags)).then(context.click());
+    bags.button.then(leaveShop).then(context.open(&MenuPages::bags)).then(context.click());
 }
 
 /// Recolours the tabs for tab `index`.
