@@ -5,6 +5,7 @@
 #include "platform/scene/game.h"
 #include "platform/store/store.h"
 #include "platform/ui/input_field.h"
+#include "shared/counters.h"
 #include "shared/item_cards.h"
 #include "shared/keys.h"
 
@@ -54,9 +55,13 @@ void mendName(Store& store) {
     }
 }
 
-/// Whether this run saves nothing beside a save that it could not use: then it is no first run, whatever it shows,
-/// and hands out no welcome gift and asks no name that it could not keep.
+/// Whether this run saves nothing beside a save that it could not use but shows a player's progress, read from it
+/// or from its backup: then it is no first run, and hands out no welcome gift and asks no name that it could not
+/// keep. With nothing read at all, the run is a first run held in memory, so that there is something to play.
 bool besideAnUnusableSave(const Store& store) {
+    if (!store.has(key::playerName) && !store.has(namePromptClosedKey) && !store.has(key::coins)) {
+        return false;
+    }
     switch (store.trouble()) {
     case Store::Trouble::inUse:
     case Store::Trouble::unreadable:

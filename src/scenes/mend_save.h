@@ -4,9 +4,6 @@ namespace chaman {
 
 class Game;
 
-/// Prizes come in thousands, so a wallet can grow large, but not to a billion.
-constexpr int mostInAWallet = 999'999'999;
-
 /// Mends, in the first scene of a run, what only a damaged or hand-edited save can hold in a count that a screen
 /// shows: the wallets, the level counters, the cards collected and every competition's statistics. A count below
 /// zero, beyond any that play could gather, or text in its place, starts from none: a wallet is never in debt, the

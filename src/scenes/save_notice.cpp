@@ -84,9 +84,9 @@ void addSaveNotice(Scene& scene) {
     ui::Label& text = art::label(banner, ui::fill(8), "", art::sized(art::style::body, 20));
     banner.hide();
     // A thin strip at the very top: above the menu's bars and the match's score, and clear of every button.
-    Object& mark = art::plate(scene.screen(), ui::top(0, 0, {230, 24}), art::palette::pomegranate, 12);
+    Object& mark = art::plate(scene.screen(), ui::top(0, 4, {260, 30}), art::palette::pomegranate, 14);
     mark.setName("save.mark").get<ui::Frame>().pressable = false;
-    art::label(mark, ui::fill(2), "پیشرفت ذخیره نمی‌شود", art::sized(art::style::body, 17));
+    art::label(mark, ui::fill(2), "پیشرفت ذخیره نمی‌شود", art::sized(art::style::body, 20));
     mark.hide();
     scene.add("SaveNotice").add<SaveNotice>(banner, text, mark);
 }

@@ -10,10 +10,14 @@
 // loaded again by each scene that holds their owners. Grants add to them; only their save buttons store them.
 namespace chaman {
 
+/// Prizes come in thousands, so a wallet can grow large, but not to a billion: grants stop short of it, and a save
+/// that holds more was written by hand.
+inline constexpr int mostInAWallet = 999'999'999;
+
 /// Coins and gems. Tokens have no counter: only the token continue touches them, in the store.
 struct WalletCounters {
-    StoredCounter coins{"MoneyAmount"};
-    StoredCounter gems{"GemAmount"};
+    StoredCounter coins{"MoneyAmount", mostInAWallet};
+    StoredCounter gems{"GemAmount", mostInAWallet};
 };
 
 struct LevelCounters {

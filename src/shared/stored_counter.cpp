@@ -2,6 +2,7 @@
 
 #include "platform/store/store.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace chaman {
@@ -15,12 +16,11 @@ void StoredCounter::save(Store& store) const {
 }
 
 void StoredCounter::add(int amount) {
-    constexpr int most = std::numeric_limits<int>::max();
     if (amount <= 0) {
         return;
     }
-    // A stored count below zero (a hand-edited save) still only climbs.
-    value_ = value_ > most - amount ? most : value_ + amount;
+    // A stored count below zero (a hand-edited save) still only climbs; one already beyond its most stays.
+    value_ = value_ > most_ - amount ? std::max(value_, most_) : value_ + amount;
 }
 
 } // namespace chaman

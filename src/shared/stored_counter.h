@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -9,10 +10,11 @@ class Store;
 
 /// A count that a scene holds in memory while it runs: coins, gems, level points, item cards, results.
 /// It is loaded from its key and written back only when a save button asks, so an addition that is not saved before
-/// the next load is gone. Additions stop at the largest 32-bit value and never make it negative.
+/// the next load is gone. Additions stop at the counter's most, the largest 32-bit value unless it says less, and
+/// never make it negative.
 class StoredCounter {
 public:
-    explicit StoredCounter(std::string_view key) : key_(key) {}
+    explicit StoredCounter(std::string_view key, int most = std::numeric_limits<int>::max()) : key_(key), most_(most) {}
 
     const std::string& key() const { return key_; }
     int value() const { return value_; }
@@ -24,6 +26,7 @@ public:
 
 private:
     std::string key_;
+    int most_;
     int value_ = 0;
 };
 

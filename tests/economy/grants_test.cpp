@@ -1,5 +1,6 @@
 #include "economy/coin_script.h"
 #include "economy/pay.h"
+#include "shared/counters.h"
 #include "support/test_game.h"
 
 #include <limits>
@@ -152,15 +153,23 @@ TEST(Pay, NeitherUndoesAPurchaseNorLosesThePrize) {
     EXPECT_EQ(bank.keepers.levelPoints->amount(), 1);
 }
 
-TEST(Pay, ACounterStopsAtTheLargestValueAndNeverTurnsNegative) {
-    constexpr int most = std::numeric_limits<int>::max();
+TEST(Pay, AWalletStopsShortOfABillionAndNeverTurnsNegative) {
     Bank bank;
-    bank.game.store().setInt("MoneyAmount", most - 5);
+    bank.game.store().setInt("MoneyAmount", mostInAWallet - 5);
     bank.game.store().setInt("GemAmount", -30);
     pay(bank.keepers, grants::Moneyaddd)();
     pay(bank.keepers, grants::Tokenaddd)();
-    EXPECT_EQ(bank.stored("MoneyAmount"), most);
+    EXPECT_EQ(bank.stored("MoneyAmount"), mostInAWallet) << "a wallet beyond its most is wiped at the next start";
     EXPECT_EQ(bank.stored("GemAmount"), 70);
+}
+
+TEST(Pay, ACountStopsAtTheLargestValue) {
+    constexpr int most = std::numeric_limits<int>::max();
+    Bank bank;
+    bank.game.store().setInt("NetCard2", most - 1);
+    pay(bank.keepers, cardGrant(cardIndex(CardCategory::net, 2)))();
+    pay(bank.keepers, cardGrant(cardIndex(CardCategory::net, 2)))();
+    EXPECT_EQ(bank.stored("NetCard2"), most);
 }
 
 } // namespace

@@ -62,6 +62,19 @@ TEST(SaveNotice, AFolderInTheSavesPlaceShowsTheBackupsProgressAndSaysSo) {
     EXPECT_FALSE(game.canPress("welcome.collect") || game.shows("نامت چیست؟"));
 }
 
+TEST(SaveNotice, ASaveThatCannotBeReadWithNoBackupStartsAFirstRunThatKeepsNothing) {
+    StoreFolder folder;
+    std::filesystem::create_directory(folder.save());
+    Journey game(Driver::Settings{.save = folder.save()});
+    game.load("Menu");
+    EXPECT_TRUE(game.shows("نامت چیست؟")) << "with nothing read there is nothing to play";
+    game.type("علی");
+    game.press("name.ok");
+    game.press("welcome.collect");
+    EXPECT_TRUE(game.shows("2500"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.save())) << "the folder in the save's place was touched";
+}
+
 /// Where a frame of the screen lies, in pixels from the bottom left as `where` gives a control; empty if not laid out.
 ScreenRect pixelsOf(Driver& game, std::string_view name) {
     const ui::Canvas& canvas = game.scene().canvas();

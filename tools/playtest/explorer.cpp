@@ -6,8 +6,8 @@
 #include "platform/store/store.h"
 #include "platform/ui/canvas.h"
 #include "playtest/monkey.h"
-#include "scenes/mend_save.h"
 #include "shared/cosmetic_catalogue.h"
+#include "shared/counters.h"
 
 #include <algorithm>
 #include <array>
