@@ -7,12 +7,6 @@
 #include "platform/graphics/renderer.h"
 #include "platform/scene/object.h"
 
-#include <fmt/format.h>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 namespace chaman {
 namespace {
 
@@ -52,13 +46,7 @@ Pixels brazilWearing(int club, int position, int nation = brazil) {
         game.wait(0.5F);
     }
     const std::optional<Vec2> middle = game.screenPoint(game.find("Player"));
-    const auto file =
-        std::filesystem::temp_directory_path() / fmt::format("worn-club-{}-{}-{}.png", club, position, nation);
-    game.shot(file);
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    std::filesystem::remove(file);
-    return around(rasterise(bytes), middle.value_or(Vec2{0}));
+    return around(game.drawn(), middle.value_or(Vec2{0}));
 }
 
 /// The pixels that plainly differ between two drawings of one moment.

@@ -7,10 +7,6 @@
 #include "platform/graphics/renderer.h"
 #include "platform/scene/object.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 namespace chaman {
 namespace {
 
@@ -24,13 +20,7 @@ Pixels previewWearing(std::string_view category, int item, int club) {
     game.load("Menu");
     game.press("menu.shop");
     game.press(fmt::format("shop.tab.{}", category));
-    const auto file =
-        std::filesystem::temp_directory_path() / fmt::format("preview-{}-{}-{}.png", category, item, club);
-    game.shot(file);
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    std::filesystem::remove(file);
-    return rasterise(bytes);
+    return game.drawn();
 }
 
 /// How many pixels of the preview show the kit: those that change when the club item dresses it in other colours.

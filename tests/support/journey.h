@@ -1,9 +1,16 @@
 #pragma once
 
+#include "platform/graphics/raster.h"
 #include "playtest/driver.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace chaman {
 
@@ -29,6 +36,18 @@ public:
         set("GemAmount", gems);
         set("MoneyAmount", coins);
         load("Menu");
+    }
+
+    /// The screen as drawn now, read back from a shot in a file of this process's own, so that test runs side by
+    /// side never read each other's pictures.
+    Pixels drawn() {
+        const auto file =
+            std::filesystem::temp_directory_path() / ("chaman-shot-" + std::to_string(::getpid()) + ".png");
+        shot(file);
+        std::ifstream in(file, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        std::filesystem::remove(file);
+        return rasterise(bytes);
     }
 
     int get(std::string_view key) { return store().getInt(key); }
