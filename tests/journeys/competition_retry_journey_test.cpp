@@ -277,6 +277,7 @@ TEST_P(StandsJourney, AGameClosedMidMatchOrOnTheResultStandsAtTheNextStart) {
     const int points = winner.get("LevupAmount");
     winner.restart(); // on the result panel, before «ادامه»
     winner.load("Menu");
+    EXPECT_FALSE(winner.shows("نامت چیست؟")) << "the settled match's menu was read before it ran";
     winner.wait(0.1F);
     if (!played.wins.empty()) {
         EXPECT_EQ(winner.get(played.wins), 1);

@@ -76,6 +76,17 @@ void Driver::load(std::string_view sceneName) {
     game_->requestScene(sceneName);
     game_->changeScene();
     runFrames(1);
+    // A scene that loads another in its first frame (a match left unsettled, settled at the start) leaves one that
+    // has not run yet, and a window would not show it before it has: it runs a frame of its own, so that what is
+    // read of the screen is what a player would see.
+    constexpr int mostLoadsInARow = 4;
+    const auto unrun = [this] {
+        Scene* loaded = game_->scene();
+        return !game_->host().quitRequested() && loaded != nullptr && loaded->clock().frames() == 0;
+    };
+    for (int i = 0; i < mostLoadsInARow && unrun(); ++i) {
+        game_->runFrame();
+    }
 }
 
 void Driver::restart() {
