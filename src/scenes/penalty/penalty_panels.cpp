@@ -304,8 +304,8 @@ void buildComputerShotTuning(Scene& scene) {
     auto& direction = panel.choice("tuning.direction", "سمت شوت", {"چپ", "راست", "هر دو"}, 2);
     const auto curve = panel.slider("tuning.curve", "پیچ شوت", 0);
     const auto difficulty = panel.slider("tuning.difficulty", "سختی شوت", 0.5F);
-    const auto middle = panel.slider("tuning.middle", "ارتفاع میانه", 0.5F);
-    const auto end = panel.slider("tuning.end", "ارتفاع پایان", 0.5F);
+    const auto middle = panel.slider("tuning.middle", "ارتفاع نیمهٔ راه", 0.5F);
+    const auto end = panel.slider("tuning.end", "ارتفاع روی خط", 0.5F);
     const auto range = panel.slider("tuning.range", "پیچ شوت آخر", 0.5F);
     panel.note("تا این کارت باز است، رایانه شوت نمی‌زند");
     auto& ai = scene.add("ShootAIDebug")
@@ -330,11 +330,12 @@ void buildComputerShotTuning(Scene& scene) {
         show(row.slider.value());
         row.slider.changed.subscribe(row.value, show);
     }
-    middle.slider.changed.subscribe(ai, [&ai](float val) { ai.onChange_yMiddle(val); });
-    end.slider.changed.subscribe(ai, [&ai](float val) { ai.onChange_yEnd(val); });
-    // It shows the bend of each shot as a figure alone: a finger has nothing to move.
-    range.slider.setEnabled(false);
-    range.slider.object().hide();
+    // The computer draws each shot's heights and bend afresh: these rows show the last shot's as figures alone, and
+    // a finger has nothing to move.
+    for (const TuningPanel::Row& row : {middle, end, range}) {
+        row.slider.setEnabled(false);
+        row.slider.object().hide();
+    }
 }
 
 void buildMatchPanel(Scene& scene, int rounds, const KeeperButtons& keeper, Object& exit) {
