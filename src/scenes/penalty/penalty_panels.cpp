@@ -412,8 +412,8 @@ KeeperButtons buildKeeperButtons(Scene& scene) {
             .actOnPressDown()
             .object();
     auto& steps = keeperPanelObject.add<KeeperSteps>({.leftButton = leftButton, .rightButton = rightButton});
-    leftButton.get<ui::Button>().then([&steps] { steps.step(-1); });
-    rightButton.get<ui::Button>().then([&steps] { steps.step(1); });
+    leftButton.get<ui::Button>().then([&steps] { steps.tap(-1); });
+    rightButton.get<ui::Button>().then([&steps] { steps.tap(1); });
     // The panel shows them while the user keeps and hides them while the computer does.
     keeperPanelObject.add<GKHorizontalFlyDebug>({._buttonGKLeft = leftButton, ._buttonGKRight = rightButton});
     leftButton.hide();
