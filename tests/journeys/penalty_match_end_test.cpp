@@ -88,6 +88,8 @@ TEST(PenaltyMatchEnd, TheResultWhistlesAndItsButtonsComeWithItsCard) {
         const ScreenRect late = journey.where("match.restart");
         EXPECT_EQ(early.y, late.y) << "offered where it stays";
         EXPECT_TRUE(journey.shows(won ? "بردی!" : "باختی"));
+        // The kicks come from far out and some meet a wall: free kicks, not penalties.
+        EXPECT_FALSE(showsPart(journey, "پنالتی"));
     }
 }
 
@@ -173,6 +175,21 @@ TEST(PenaltyMatchEnd, LeavingAMatchUnderWayAsksFirst) {
     journey.press("confirm.yes");
     journey.wait(1);
     EXPECT_EQ(journey.scene().name(), "Menu");
+}
+
+} // namespace
+} // namespace chaman
+
+namespace chaman {
+namespace {
+
+/// The page names the match for what is played: free kicks from far out, some over a wall.
+TEST(PenaltyMatchEnd, TheTrainingPageNamesTheMatchForTheKicksItPlays) {
+    Journey journey;
+    journey.startAsNewPlayer();
+    journey.press("menu.training");
+    EXPECT_TRUE(journey.shows("مسابقهٔ ضربهٔ آزاد"));
+    EXPECT_FALSE(showsPart(journey, "مسابقهٔ پنالتی"));
 }
 
 } // namespace

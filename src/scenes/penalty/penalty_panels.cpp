@@ -362,7 +362,7 @@ void buildMatchPanel(Scene& scene, int rounds, const KeeperButtons& keeper, Obje
         return body;
     };
     Object& first = panel("ResultFrame", palette::lapis, "بردی!",
-                          "در ضربه‌های پنالتی از رایانه بیشتر گل زدی");
+                          "با ضربه‌های آزاد از رایانه بیشتر گل زدی");
     Object& lost = panel("ResultLost", palette::pomegranate, "باختی", "رایانه بیشتر گل زد؛ دوباره امتحان کن");
     Object& draw = panel("ResultDraw", palette::azure, "مساوی", "گل‌های دو طرف برابر شد");
     // The logic writes its own words for the result; they stay off the screen, where the cards say it in Persian.
