@@ -230,11 +230,20 @@ void heading(Object& screen, std::string_view text) {
     art::label(plate, ui::fill(), text, art::style::heading);
 }
 
+void heading(Object& screen, std::string_view text, std::string_view below) {
+    // Narrow enough to stand clear of the toggles at the top left and the exit at the top right.
+    Object& plate = art::plate(screen, ui::top(0, 16, {620, 88}), palette::night.withAlpha(0.72F), 24);
+    plate.add<ui::Cover>();
+    art::label(plate, ui::top(0, 8, {596, 40}), text, art::sized(art::style::body, 22));
+    art::label(plate, ui::top(0, 44, {596, 36}), below, art::sized(art::style::body, 20));
+}
+
 void buildShootingButtons(Scene& scene, DemoShoot& demo, RecordDebug& record, AutoResetAfterShootFinish& autoReset) {
     Object& screen = scene.screen();
     heading(
         screen,
-        "با انگشت یا موس از توپ تا دروازه بکش، یا کلید فاصله و جهت‌ها");
+        "با انگشت یا موس از توپ تا دروازه بکش، یا کلید فاصله و جهت‌ها",
+        "تا توپ در راه است، انگشت را به کنار بکش تا پیچ بخورد");
     // A pair in each bottom corner, so that the ball on the spot between them stays in sight and the tuning card
     // above the left pair folds out clear of it.
     constexpr Vec2 size{176, 80};
