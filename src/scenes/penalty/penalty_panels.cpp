@@ -5,6 +5,7 @@
 #include "penalty/goal_keeper_horizontal_fly.h"
 #include "penalty/panels.h"
 #include "penalty/recording.h"
+#include "penalty/shoot.h"
 #include "penalty/slow_motion.h"
 #include "penalty/sound_manager.h"
 #include "platform/audio/audio.h"
@@ -359,6 +360,14 @@ void buildMatchPanel(Scene& scene, int rounds, const KeeperButtons& keeper, Obje
     const auto level = strength.slider("match.level", "سطح رایانه", 0.5F);
     strength.card().show();
     foldWhileUserKeeps(scene, strength.card());
+    // The strength is chosen before the match: from its first kick the row shows the level alone, until a new match.
+    const auto settle = [slider = Ref<ui::Slider>(level.slider)](bool open) {
+        if (slider) {
+            slider->setEnabled(open);
+            slider->object().setShown(open);
+        }
+    };
+    Shoot::shared(scene.game()).EventShoot.subscribe(level.value, [settle] { settle(false); });
     Object& result = ui::addFrame(screen, ui::fill(), "Result");
     art::plate(result, ui::fill(), palette::night.withAlpha(0.6F), 0).add<ui::Cover>();
     // Each result says it in its own card; the loss and the draw open over the first, which opens every time.
@@ -391,7 +400,10 @@ void buildMatchPanel(Scene& scene, int rounds, const KeeperButtons& keeper, Obje
     level.slider.changed.subscribe(logic, [&logic](float val) { logic.OnChange_ShootAILevel(val); });
     Object& buttons = ui::addFrame(result, ui::fill(), "ResultButtons");
     art::button(buttons, "match.restart", ui::centre(70, 80, {260, 88}), {"دوباره", "restart", art::Tone::main})
-        .then([&logic] { logic.OnClick_RestartGame(); })
+        .then([&logic, settle] {
+            settle(true);
+            logic.OnClick_RestartGame();
+        })
         .prefer();
     // Not in the exit's red, which the loss's card is.
     exitButton(buttons, ui::centre(-150, 80, {120, 88}), exit, art::Tone::normal);
