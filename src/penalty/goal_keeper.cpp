@@ -284,12 +284,33 @@ void GoalKeeperRootMotion::OnChangeLevel(const LevelGK& newLevel, int /*level*/)
     _levelGK = newLevel;
 }
 
+float GoalKeeperRootMotion::withinPosts(Game& game, float from, float to) {
+    // Half the keeper's shoulders: his side stops at the post's inner edge.
+    constexpr float halfBody = 0.35F;
+    const GoalDetermine* goal = GoalDetermine::shared(game).share.get();
+    if (!goal || !goal->s._poleLeft || !goal->s._poleRight) {
+        return to;
+    }
+    const float a = goal->s._poleLeft->position().x;
+    const float b = goal->s._poleRight->position().x;
+    const auto inside = [&](float x) { return std::clamp(x, std::min(a, b) + halfBody, std::max(a, b) - halfBody); };
+    if (inside(to) == to) {
+        return to;
+    }
+    if (inside(from) == from) {
+        return inside(to); // He stops at the edge.
+    }
+    // Out beyond a post already: he may come back in, but goes no further out.
+    return std::abs(to - inside(to)) < std::abs(from - inside(from)) ? to : from;
+}
+
 void GoalKeeperRootMotion::step(float seconds) {
     if (!_animator || !_levelGK || !_shouldMove) {
         return;
     }
     Vec3 at = object().position();
-    at.x += _levelGK->_moveSpeed * baseSpeed * seconds * static_cast<float>(-_animator->getInt("move"));
+    const float step = _levelGK->_moveSpeed * baseSpeed * seconds * static_cast<float>(-_animator->getInt("move"));
+    at.x = withinPosts(game(), at.x, at.x + step);
     object().setPosition(at);
 }
 

@@ -155,6 +155,9 @@ public:
     std::optional<LevelGK> _levelGK;
 
     void OnChangeLevel(const LevelGK& newLevel, int level);
+    /// Where a sideways move from `from` to `to` ends when it may not carry the keeper's body past a post: at the
+    /// post's inner edge, or where he stands if a dive has already put him further out.
+    static float withinPosts(Game& game, float from, float to);
 
     void onCreate() override;
     void onStart() override;

@@ -151,7 +151,7 @@ void GoalKeeperHorizontalFly::moveAfterSave() {
         _isShoot = false;
     }
     Vec3 at = object().position();
-    at.x += dt * _postSaveMoveSpeed * _sign;
+    at.x = GoalKeeperRootMotion::withinPosts(game(), at.x, at.x + dt * _postSaveMoveSpeed * _sign);
     object().setPosition(at);
 }
 

@@ -188,14 +188,10 @@ void ShootDebug::OnCollision(const Contact& contact) {
 
 void ShootAIDebug::onStart() {
     ShootAI::sharedAI(game()).EventChangeCurveRange.subscribe(*this, [this](float val) { onChange_CurveRange(val); });
-    // No shot has bent yet.
+    // No shot has flown yet: the rows wait for the first one.
     onChange_CurveRange(0);
-    if (s._sliderYMiddle) {
-        onChange_yMiddle(s._sliderYMiddle->value());
-    }
-    if (s._sliderYEnd) {
-        onChange_yEnd(s._sliderYEnd->value());
-    }
+    show(s._labelYMiddle, "—");
+    show(s._labelYEnd, "—");
 }
 
 void ShootAIDebug::onChange_CurveRange(float val) {
@@ -205,6 +201,8 @@ void ShootAIDebug::onChange_CurveRange(float val) {
     }
     s._sliderCurveRange->setValueWithoutNotify((val - ball->_maxLeft) / (ball->_maxRight - ball->_maxLeft));
     show(s._labelCurve, metres(val));
+    show(s._labelYMiddle, metres(ball->yMiddle));
+    show(s._labelYEnd, metres(ball->yEnd));
 }
 
 void ShootAIDebug::onValueChanged_PopupShootDirection(int val) {

@@ -47,7 +47,7 @@ private:
     void moveBall();
 };
 
-/// The computer shot's panel: the bend of the last path, and its settings.
+/// The computer shot's panel: the heights and bend of the last path, and its settings.
 class ShootAIDebug : public Component {
 public:
     struct Settings {
@@ -55,7 +55,7 @@ public:
         Ref<Text> _labelYMiddle;
         Ref<Text> _labelYEnd;
         Ref<ui::Slider> _sliderCurveRange;
-        /// Where the two heights' sliders stand when the panel starts, so that their figures show from the start.
+        /// The rows of the last shot's heights, which only show figures.
         Ref<ui::Slider> _sliderYMiddle;
         Ref<ui::Slider> _sliderYEnd;
     };

@@ -277,6 +277,10 @@ void RecordDebug::Replay() {
     if (!ball || !ball->recorded || !shoot || !demo) {
         return;
     }
+    if (!showing()) {
+        const Vec2 spot{shoot->BallPositionX(), shoot->BallPositionZ()};
+        turnSpot_ = shoot->_isShoot ? std::nullopt : std::optional<Vec2>(spot);
+    }
     shoot->setBallPositionX(ball->posBallReplay.x);
     shoot->setBallPositionZ(ball->posBallReplay.z);
     demo->Reset(false);
@@ -324,6 +328,12 @@ bool RecordDebug::replaying() {
 }
 
 void RecordDebug::again() {
+    Shoot* shoot = Shoot::shared(game()).share.get();
+    if (shoot && turnSpot_) {
+        shoot->setBallPositionX(turnSpot_->x);
+        shoot->setBallPositionZ(turnSpot_->y);
+    }
+    turnSpot_.reset();
     if (DemoShoot* demo = DemoShoot::shared(game()).share.get()) {
         demo->Reset(false);
     }

@@ -5,6 +5,7 @@
 #include "platform/math.h"
 #include "platform/scene/component.h"
 
+#include <optional>
 #include <vector>
 
 namespace chaman {
@@ -95,7 +96,7 @@ public:
 };
 
 /// The replay buttons: the last kick again, from its spot, after a second; or stop. Once both replays have run
-/// their course, the turn starts again on that spot.
+/// their course, the turn starts again on the spot it had before the replay, which a random new spot may have moved.
 class RecordDebug : public Component {
 public:
     static constexpr float replayWait = 1;
@@ -112,7 +113,9 @@ public:
 private:
     bool replaying();
     bool waiting_ = false;
-    /// The turn again, on the replayed kick's spot.
+    /// Where the ball waited for the next kick when the replay was asked for.
+    std::optional<Vec2> turnSpot_;
+    /// The turn again, on its own spot.
     void again();
 };
 

@@ -153,7 +153,6 @@ std::vector<Vec3> ShootAI::createPath(Direction direction, float curveLevel, flo
     const float leftBend = draw.real(_maxLeft, c * _maxLeft);
     const float rightBend = draw.real(c * _maxRight, _maxRight);
     const float bend = draw.integer(0, 2) == 0 ? leftBend : rightBend;
-    sharedAI(game()).EventChangeCurveRange.raise(bend);
 
     float zMid = b.z < farMiddle ? b.z + middleAhead : b.z / 2;
     const Wall* wall = Wall::shared(game()).share.get();
@@ -163,6 +162,11 @@ std::vector<Vec3> ShootAI::createPath(Direction direction, float curveLevel, flo
         zMid = b.z / 2;
     }
     const std::array<Vec3, 3> controls{Vec3{xEnd, yEndDrawn, 0}, Vec3{(b.x + xEnd) / 2 + bend, yMid, zMid}, b};
+    // The panel shows how high this path runs halfway and where it meets the goal line, so both are known before
+    // it hears of the bend.
+    yMiddle = findPointInPathAtZ(easeType, controls, slices, b.z / 2).y;
+    yEnd = yEndDrawn;
+    sharedAI(game()).EventChangeCurveRange.raise(bend);
     const Vec3 crossing = findPointInPathAtZ(easeType, controls, slices, steeringEnd);
 
     const std::vector<Vec3> samples = easedBezier(easeType, controls, slices);

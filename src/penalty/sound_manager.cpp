@@ -21,8 +21,8 @@ struct SoundRow {
     std::string_view clip; ///< Of our own sounds.
 };
 
-// A goal in the corners or under the bar is announced by the first commentator before the crowd's cheer, which every
-// goal gets; a plain goal by the referee's whistle. The ball off a defender thuds as off the keeper, on no grass.
+// Every goal gets the referee's whistle and the crowd's cheer; one in the corners or under the bar is announced by
+// the first commentator too. The ball off a defender thuds as off the keeper, on no grass.
 // clang-format off
 constexpr std::array<SoundRow, 15> sounds{{
     {"Shoot",                "ball/kick"},
@@ -213,7 +213,11 @@ void SimpleSoundLogic::OnGoal(bool isGoal, Area area) {
         say(keeperTouched_ ? (cheered ? "what_a_defence" : "keeper_saves") : (postHit_ ? "hit_the_post" : "so_close"));
         return;
     }
-    sound->playSoundSFX(isHighScore(area) ? SOUND_NAME::Ball_Hit_Goal_Extra : SOUND_NAME::Ball_Hit_Goal);
+    // Every goal has the referee's whistle; a goal in a high-score area has the commentator's word on it too.
+    sound->playSoundSFX(SOUND_NAME::Ball_Hit_Goal);
+    if (isHighScore(area)) {
+        sound->playSoundSFX(SOUND_NAME::Ball_Hit_Goal_Extra);
+    }
     sound->playSoundSFX(cheered ? SOUND_NAME::Crowd_Goal : SOUND_NAME::Crowd_Out);
     if (!isHighScore(area)) {
         say(cheered ? "goal" : "fine_strike");

@@ -3,6 +3,8 @@
 #include "platform/graphics/camera.h"
 #include "support/journey.h"
 
+#include <algorithm>
+
 namespace chaman {
 namespace {
 
@@ -115,6 +117,54 @@ TEST(PenaltyKeeperSteps, HeStopsWhenTheStepFingerLiftsWhateverElseTouchesTheScre
     EXPECT_NEAR(journey.screenPoint(keeper)->x, stopped, 2);
     journey.touch(2, Touch::Phase::ended, resting);
     journey.runFrames(1);
+}
+
+} // namespace
+} // namespace chaman
+
+namespace chaman {
+namespace {
+
+/// The keeper stands between the posts: his screen point lies inside theirs with room for his shoulders.
+bool betweenThePosts(Journey& journey) {
+    const float keeper = journey.screenPoint(journey.find("Keeper"))->x;
+    const float a = journey.screenPoint(journey.find("PostLeft"))->x;
+    const float b = journey.screenPoint(journey.find("PostRight"))->x;
+    return keeper > std::min(a, b) + 10 && keeper < std::max(a, b) - 10;
+}
+
+/// A tap is a step a player can see, a hold crosses half the goal in little over a second, and neither a long
+/// hold, a save nor the slide after it takes him out past a post.
+TEST(PenaltyKeeperSteps, HeStepsBriskAndStaysBetweenThePosts) {
+    Journey journey;
+    keeping(journey, "GameG");
+    const Object& keeper = journey.find("Keeper");
+    const float start = journey.screenPoint(keeper)->x;
+    journey.press("keeper.right");
+    journey.runFrames(30);
+    const float tapped = journey.screenPoint(keeper)->x;
+    EXPECT_GT(tapped - start, 30) << "a tap moved him " << tapped - start << " pixels";
+    // From the middle to the post of the right side, some 3.3 m, in 1.2 s.
+    const Vec2 right = journey.where("keeper.right").centre();
+    journey.touch(1, Touch::Phase::began, right);
+    bool inside = true;
+    for (int frame = 0; frame < 72; ++frame) {
+        journey.runFrames(1);
+        inside = inside && betweenThePosts(journey);
+    }
+    const float held = journey.screenPoint(keeper)->x;
+    EXPECT_GT(held - tapped, 250) << "1.2 s of holding moved him " << held - tapped << " pixels";
+    // Held on past the post, through the shot, the save and the slide after it.
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        journey.runFrames(1);
+        inside = inside && betweenThePosts(journey);
+    }
+    journey.touch(1, Touch::Phase::ended, right);
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        journey.runFrames(1);
+        inside = inside && betweenThePosts(journey);
+    }
+    EXPECT_TRUE(inside);
 }
 
 } // namespace

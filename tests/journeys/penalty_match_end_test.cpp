@@ -1,6 +1,8 @@
 #include "penalty/drivers.h"
 #include "penalty/goal_determine.h"
+#include "penalty/shoot.h"
 #include "platform/audio/audio.h"
+#include "platform/graphics/camera.h"
 #include "support/journey.h"
 
 #include <algorithm>
@@ -88,6 +90,8 @@ TEST(PenaltyMatchEnd, TheResultWhistlesAndItsButtonsComeWithItsCard) {
         const ScreenRect late = journey.where("match.restart");
         EXPECT_EQ(early.y, late.y) << "offered where it stays";
         EXPECT_TRUE(journey.shows(won ? "بردی!" : "باختی"));
+        // The kicks come from far out and some meet a wall: free kicks, not penalties.
+        EXPECT_FALSE(showsPart(journey, "پنالتی"));
     }
 }
 
@@ -173,6 +177,55 @@ TEST(PenaltyMatchEnd, LeavingAMatchUnderWayAsksFirst) {
     journey.press("confirm.yes");
     journey.wait(1);
     EXPECT_EQ(journey.scene().name(), "Menu");
+}
+
+} // namespace
+} // namespace chaman
+
+namespace chaman {
+namespace {
+
+/// The page names the match for what is played: free kicks from far out, some over a wall.
+TEST(PenaltyMatchEnd, TheTrainingPageNamesTheMatchForTheKicksItPlays) {
+    Journey journey;
+    journey.startAsNewPlayer();
+    journey.press("menu.training");
+    EXPECT_TRUE(journey.shows("مسابقهٔ ضربهٔ آزاد"));
+    EXPECT_FALSE(showsPart(journey, "مسابقهٔ پنالتی"));
+}
+
+} // namespace
+} // namespace chaman
+
+namespace chaman {
+namespace {
+
+/// The computer's strength is chosen before the match: from the first kick its row shows the level alone, and a new
+/// match offers the slider again.
+TEST(PenaltyMatchEnd, TheLevelIsChosenBeforeTheFirstKickAndAgainForANewMatch) {
+    Journey journey;
+    journey.load("GameP");
+    journey.wait(0.5F);
+    ASSERT_TRUE(journey.canPress("match.level"));
+    const Vec3 aim = Camera::main(journey.scene())->toScreen({-3, 1, 0});
+    const Vec2 to{aim.x, aim.y};
+    journey.touch(1, Touch::Phase::began, to - Vec2{0, 140});
+    journey.runFrames(1);
+    journey.touch(1, Touch::Phase::moved, to);
+    journey.runFrames(1);
+    journey.touch(1, Touch::Phase::ended, to);
+    journey.runFrames(2);
+    ASSERT_TRUE(Shoot::shared(journey.game()).share->_isShoot);
+    EXPECT_FALSE(journey.canPress("match.level"));
+    EXPECT_TRUE(showsPart(journey, "سطح رایانه"));
+    auto& logic = journey.find("Match").get<SimpleMatchLogic>();
+    logic.setCountGoalMe(3);
+    logic._count = 2 * logic.s.maxTurn;
+    logic.NextTurn();
+    journey.wait(1.5F);
+    journey.press("match.restart");
+    journey.wait(0.5F);
+    EXPECT_TRUE(journey.canPress("match.level"));
 }
 
 } // namespace

@@ -1,7 +1,11 @@
+#include "penalty/goal_determine.h"
 #include "penalty/goal_keeper_level.h"
 #include "penalty/recording.h"
+#include "penalty/shoot.h"
 #include "penalty_trainer.h"
 #include "platform/audio/audio.h"
+#include "platform/graphics/camera.h"
+#include "support/journey.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +70,7 @@ TEST(PenaltyReplay, ShowsTheSameShotFrameByFrameTheKeepersHandsIncluded) {
         const auto heard = touches();
         EXPECT_EQ(heard > 0, !c.goal) << c.what;
 
+        const float turnZ = trainer.ball().BallPositionZ();
         trainer.find("Replay").get<RecordDebug>().Replay();
         const GoalKeeperRecord& keeper = *GoalKeeperRecord::shared(trainer.game).share;
         std::vector<Seen> replay;
@@ -83,11 +88,55 @@ TEST(PenaltyReplay, ShowsTheSameShotFrameByFrameTheKeepersHandsIncluded) {
         }
         EXPECT_EQ(trainer.verdicts, 1) << c.what << ": the replay gives no verdict of its own";
         EXPECT_EQ(touches() > 0, heard > 0) << c.what << ": the replay is heard touching the keeper as the shot was";
-        // And then the turn again, on the same spot.
+        // And then the turn again, on the spot that it had before the replay.
         trainer.frames(5);
         EXPECT_TRUE(trainer.ball()._isShooting) << c.what;
-        EXPECT_NEAR(trainer.ball().object().position().z, -22, 0.01F) << c.what;
+        EXPECT_NEAR(trainer.ball().object().position().z, turnZ, 0.01F) << c.what;
     }
+}
+
+} // namespace
+} // namespace chaman
+
+namespace chaman {
+namespace {
+
+/// With a random spot on, the next turn has moved the ball on by the time the player asks for the replay; once it
+/// has run, the ball waits on that new spot again, not on the replayed kick's.
+TEST(PenaltyReplay, AfterTheReplayTheBallWaitsOnTheTurnsOwnSpot) {
+    Journey journey;
+    journey.load("GameS");
+    journey.wait(0.3F);
+    const Object& ball = Shoot::shared(journey.game()).share->object();
+    // The camera stands behind the ball each turn, so the spot shows in the world rather than on the screen.
+    const Vec3 from = ball.position();
+    int turns = 0;
+    const Vec3 aim = Camera::main(journey.scene())->toScreen({-3, 1, 0});
+    const Vec2 to{aim.x, aim.y};
+    journey.touch(1, Touch::Phase::began, to - Vec2{0, 140});
+    journey.runFrames(1);
+    journey.touch(1, Touch::Phase::moved, to);
+    journey.runFrames(1);
+    journey.touch(1, Touch::Phase::ended, to);
+    journey.runFrames(1);
+    ASSERT_TRUE(Shoot::shared(journey.game()).share->_isShoot);
+    GoalDetermine::shared(journey.game()).EventFinishShoot.subscribe(journey.scene().root(), [&turns](bool, Area) {
+        ++turns;
+    });
+    for (int frame = 0; frame < 10 * 60 && turns == 0; ++frame) {
+        journey.runFrames(1);
+    }
+    journey.wait(2); // The next turn, on a new spot.
+    ASSERT_TRUE(journey.canPress("shoot.replay"));
+    const Vec3 next = ball.position();
+    ASSERT_GT(glm::distance(next, from), 0.5F) << "the random spot has moved the ball";
+    journey.press("shoot.replay");
+    journey.wait(0.5F);
+    for (int frame = 0; frame < 12 * 60 && !journey.canPress("shoot.replay"); ++frame) {
+        journey.runFrames(1);
+    }
+    journey.runFrames(2);
+    EXPECT_LT(glm::distance(ball.position(), next), 0.05F) << "back on the turn's own spot";
 }
 
 } // namespace

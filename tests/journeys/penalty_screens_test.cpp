@@ -142,3 +142,40 @@ TEST(PenaltyScreens, TheMatchHintFollowsWhoShoots) {
 
 } // namespace
 } // namespace chaman
+
+namespace chaman {
+namespace {
+
+/// The shooting practice's heading says how to shoot and that a finger bends the ball in flight, and its letters
+/// stand whole clear of the toggles and the exit in a window of any common shape.
+TEST(PenaltyScreens, TheShootingHeadingReadsWholeBesideTheTogglesAtEverySize) {
+    for (const auto& [width, height] : {std::pair{1104, 621}, std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        Journey journey({.width = width, .height = height});
+        journey.load("GameS");
+        journey.wait(0.3F);
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        std::vector<ScreenRect> controls{journey.where("shoot.wall"), journey.where("shoot.random"),
+                                         journey.where("exit")};
+        std::vector<ScreenRect> heading;
+        for (const ShownText& shown : journey.shownTexts()) {
+            if (shown.text == "دیوار" || shown.text == "جای تصادفی") {
+                controls.push_back(shown.rect);
+            }
+            if (shown.text.find("کلید فاصله و جهت\u200cها") != std::string::npos ||
+                shown.text.find("پیچ بخورد") != std::string::npos) {
+                heading.push_back(shown.rect);
+            }
+        }
+        ASSERT_EQ(heading.size(), 2U) << size << ": how to shoot and how to bend";
+        for (const ScreenRect& line : heading) {
+            EXPECT_GE(line.x, 0) << size;
+            EXPECT_LE(line.x + line.width, static_cast<float>(width)) << size;
+            for (const ScreenRect& control : controls) {
+                EXPECT_FALSE(line.overlaps(control)) << size << ": the heading runs under a control at " << control.x;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace chaman

@@ -13,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <optional>
 
 namespace chaman {
 namespace {
@@ -39,7 +41,6 @@ TEST(PenaltyTuning, EachSliderOfThePracticesMovesItsSetting) {
              SliderCase{"GameS", "tuning.speed", [](Trainer& t) { return t.ball()._zVelocity; }, 0},
              SliderCase{"GameG", "tuning.curve", [&](Trainer& t) { return ai(t)._curveLevel; }, 1},
              SliderCase{"GameG", "tuning.difficulty", [&](Trainer& t) { return ai(t)._difficulty; }, 1},
-             SliderCase{"GameG", "tuning.end", [&](Trainer& t) { return ai(t).yEnd; }, 3.5F},
              SliderCase{"GameP", "match.level",
                         [](Trainer& t) { return static_cast<float>(t.find("Match").get<SimpleMatchLogic>().level); },
                         3},
@@ -176,7 +177,7 @@ TEST(PenaltyTuning, EveryRowOfATuningCardShowsItsFigureFromTheStart) {
         {"GameS",
          {"سرعت شوت", "فاصله تا دروازه", "جای توپ از کنار", "مهار توپ پس از شوت",
           "پیش‌بینی دروازه‌بان", "سطح دروازه‌بان"}},
-        {"GameG", {"پیچ شوت", "سختی شوت", "ارتفاع میانه", "ارتفاع پایان", "پیچ شوت آخر"}},
+        {"GameG", {"پیچ شوت", "سختی شوت", "پیچ شوت آخر"}},
     };
     for (const auto& [scene, captions] : cards) {
         Journey journey;
@@ -213,6 +214,66 @@ TEST(PenaltyTuning, TheComputerHoldsItsKickWhileTheKeepingCardIsOpen) {
     journey.press("tuning.open");
     journey.wait(0.5F);
     EXPECT_EQ(kicks, 1);
+}
+
+} // namespace
+} // namespace chaman
+
+namespace chaman {
+namespace {
+
+/// The figure of a length as the card writes it, one decimal with the Persian decimal sign and the metre's letter.
+float cardMetres(std::string text) {
+    text.replace(text.find("\u066b"), std::string_view("\u066b").size(), ".");
+    return std::stof(text);
+}
+
+/// The computer draws each shot's heights: the card shows those the ball then flew at, halfway and on the line.
+TEST(PenaltyTuning, TheKeepingCardShowsTheHeightsTheLastShotFlewAt) {
+    Journey journey;
+    journey.load("GameG");
+    journey.find("Keeper").hide(); // The flight alone, with nobody in the way.
+    const auto flip = [&journey] {
+        journey.press("tuning.open");
+        journey.runFrames(1); // One press a frame.
+    };
+    flip();
+    EXPECT_THAT(journey.labels(), testing::Not(testing::Contains("ارتفاع میانه"))) << "no slider that does nothing";
+    EXPECT_FALSE(journey.canPress("tuning.middle"));
+    flip();
+    Shoot& ball = *Shoot::shared(journey.game()).share;
+    int kicks = 0;
+    Shoot::shared(journey.game()).EventShoot.subscribe(journey.scene().root(), [&kicks] { ++kicks; });
+    for (int shot = 0; shot < 3; ++shot) {
+        for (int frame = 0; frame < 8 * 60 && kicks == shot; ++frame) {
+            journey.runFrames(1);
+        }
+        ASSERT_EQ(kicks, shot + 1);
+        const float half = ball.object().position().z / 2;
+        std::optional<float> halfway;
+        std::optional<float> onLine;
+        for (int frame = 0; frame < 3 * 60 && !onLine; ++frame) {
+            journey.runFrames(1);
+            const Vec3 at = ball.object().position();
+            if (!halfway && at.z >= half) {
+                halfway = at.y;
+            }
+            if (at.z >= 0) {
+                onLine = at.y;
+            }
+        }
+        ASSERT_TRUE(halfway && onLine) << shot;
+        flip();
+        const std::vector<std::string> shown = journey.labels();
+        for (const auto& [caption, height] :
+             {std::pair{"ارتفاع نیمهٔ راه", *halfway}, std::pair{"ارتفاع روی خط", *onLine}}) {
+            const auto row = std::ranges::find(shown, caption);
+            ASSERT_NE(row, shown.end()) << caption;
+            ASSERT_NE(std::next(row), shown.end()) << caption;
+            EXPECT_NEAR(cardMetres(*std::next(row)), height, 0.5F) << shot << " " << caption;
+        }
+        flip();
+    }
 }
 
 } // namespace

@@ -49,7 +49,7 @@ TEST(PenaltyWatchJourney, FromTheMenuTheComputerShootsAndKeepsTwentyTurnsEachWit
             EXPECT_THAT(heard, IsSupersetOf({"whistle/goal", "crowd/cheer"}));
         } else {
             ++greatGoals;
-            EXPECT_THAT(heard, IsSupersetOf({"commentary/1/what_a_goal", "crowd/cheer"}));
+            EXPECT_THAT(heard, IsSupersetOf({"whistle/goal", "commentary/1/what_a_goal", "crowd/cheer"}));
         }
     });
     game.runFrames(2);

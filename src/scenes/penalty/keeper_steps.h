@@ -2,6 +2,8 @@
 
 #include "platform/scene/component.h"
 
+#include <optional>
+
 namespace chaman {
 
 /// The user's keeper steps the way the arrow points on the screen, whichever view the camera gives: by the two
@@ -18,6 +20,8 @@ public:
     /// One step's worth of "move" towards the screen's left (-1) or right (+1); the keeper keeps stepping while a
     /// finger stays down.
     void step(int screenSide);
+    /// A press of an arrow: he steps that way for a short while at least, however short the press.
+    void tap(int screenSide);
     /// He stops stepping, if he stands and the user keeps.
     void stand();
 
@@ -26,7 +30,14 @@ public:
     void onUpdate() override;
 
 private:
+    /// The user's keeper steps at a pace of his own; the computer's at the rules' pace.
+    void pace();
+
     Settings s;
+    std::optional<float> ruleSpeed_;
+    int heldSide_ = 0;
+    int tapSide_ = 0;
+    double tapUntil_ = 0;
 };
 
 } // namespace chaman

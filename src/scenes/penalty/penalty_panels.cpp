@@ -5,6 +5,7 @@
 #include "penalty/goal_keeper_horizontal_fly.h"
 #include "penalty/panels.h"
 #include "penalty/recording.h"
+#include "penalty/shoot.h"
 #include "penalty/slow_motion.h"
 #include "penalty/sound_manager.h"
 #include "platform/audio/audio.h"
@@ -230,11 +231,20 @@ void heading(Object& screen, std::string_view text) {
     art::label(plate, ui::fill(), text, art::style::heading);
 }
 
+void heading(Object& screen, std::string_view text, std::string_view below) {
+    // Narrow enough to stand clear of the toggles at the top left and the exit at the top right.
+    Object& plate = art::plate(screen, ui::top(0, 16, {620, 88}), palette::night.withAlpha(0.72F), 24);
+    plate.add<ui::Cover>();
+    art::label(plate, ui::top(0, 8, {596, 40}), text, art::sized(art::style::body, 22));
+    art::label(plate, ui::top(0, 44, {596, 36}), below, art::sized(art::style::body, 20));
+}
+
 void buildShootingButtons(Scene& scene, DemoShoot& demo, RecordDebug& record, AutoResetAfterShootFinish& autoReset) {
     Object& screen = scene.screen();
     heading(
         screen,
-        "با انگشت یا موس از توپ تا دروازه بکش، یا کلید فاصله و جهت‌ها");
+        "با انگشت یا موس از توپ تا دروازه بکش، یا کلید فاصله و جهت‌ها",
+        "تا توپ در راه است، انگشت را به کنار بکش تا پیچ بخورد");
     // A pair in each bottom corner, so that the ball on the spot between them stays in sight and the tuning card
     // above the left pair folds out clear of it.
     constexpr Vec2 size{176, 80};
@@ -304,8 +314,8 @@ void buildComputerShotTuning(Scene& scene) {
     auto& direction = panel.choice("tuning.direction", "سمت شوت", {"چپ", "راست", "هر دو"}, 2);
     const auto curve = panel.slider("tuning.curve", "پیچ شوت", 0);
     const auto difficulty = panel.slider("tuning.difficulty", "سختی شوت", 0.5F);
-    const auto middle = panel.slider("tuning.middle", "ارتفاع میانه", 0.5F);
-    const auto end = panel.slider("tuning.end", "ارتفاع پایان", 0.5F);
+    const auto middle = panel.slider("tuning.middle", "ارتفاع نیمهٔ راه", 0.5F);
+    const auto end = panel.slider("tuning.end", "ارتفاع روی خط", 0.5F);
     const auto range = panel.slider("tuning.range", "پیچ شوت آخر", 0.5F);
     panel.note("تا این کارت باز است، رایانه شوت نمی‌زند");
     auto& ai = scene.add("ShootAIDebug")
@@ -330,11 +340,12 @@ void buildComputerShotTuning(Scene& scene) {
         show(row.slider.value());
         row.slider.changed.subscribe(row.value, show);
     }
-    middle.slider.changed.subscribe(ai, [&ai](float val) { ai.onChange_yMiddle(val); });
-    end.slider.changed.subscribe(ai, [&ai](float val) { ai.onChange_yEnd(val); });
-    // It shows the bend of each shot as a figure alone: a finger has nothing to move.
-    range.slider.setEnabled(false);
-    range.slider.object().hide();
+    // The computer draws each shot's heights and bend afresh: these rows show the last shot's as figures alone, and
+    // a finger has nothing to move.
+    for (const TuningPanel::Row& row : {middle, end, range}) {
+        row.slider.setEnabled(false);
+        row.slider.object().hide();
+    }
 }
 
 void buildMatchPanel(Scene& scene, int rounds, const KeeperButtons& keeper, Object& exit) {
@@ -349,6 +360,14 @@ void buildMatchPanel(Scene& scene, int rounds, const KeeperButtons& keeper, Obje
     const auto level = strength.slider("match.level", "سطح رایانه", 0.5F);
     strength.card().show();
     foldWhileUserKeeps(scene, strength.card());
+    // The strength is chosen before the match: from its first kick the row shows the level alone, until a new match.
+    const auto settle = [slider = Ref<ui::Slider>(level.slider)](bool open) {
+        if (slider) {
+            slider->setEnabled(open);
+            slider->object().setShown(open);
+        }
+    };
+    Shoot::shared(scene.game()).EventShoot.subscribe(level.value, [settle] { settle(false); });
     Object& result = ui::addFrame(screen, ui::fill(), "Result");
     art::plate(result, ui::fill(), palette::night.withAlpha(0.6F), 0).add<ui::Cover>();
     // Each result says it in its own card; the loss and the draw open over the first, which opens every time.
@@ -361,7 +380,7 @@ void buildMatchPanel(Scene& scene, int rounds, const KeeperButtons& keeper, Obje
         return body;
     };
     Object& first = panel("ResultFrame", palette::lapis, "بردی!",
-                          "در ضربه‌های پنالتی از رایانه بیشتر گل زدی");
+                          "با ضربه‌های آزاد از رایانه بیشتر گل زدی");
     Object& lost = panel("ResultLost", palette::pomegranate, "باختی", "رایانه بیشتر گل زد؛ دوباره امتحان کن");
     Object& draw = panel("ResultDraw", palette::azure, "مساوی", "گل‌های دو طرف برابر شد");
     // The logic writes its own words for the result; they stay off the screen, where the cards say it in Persian.
@@ -381,7 +400,10 @@ void buildMatchPanel(Scene& scene, int rounds, const KeeperButtons& keeper, Obje
     level.slider.changed.subscribe(logic, [&logic](float val) { logic.OnChange_ShootAILevel(val); });
     Object& buttons = ui::addFrame(result, ui::fill(), "ResultButtons");
     art::button(buttons, "match.restart", ui::centre(70, 80, {260, 88}), {"دوباره", "restart", art::Tone::main})
-        .then([&logic] { logic.OnClick_RestartGame(); })
+        .then([&logic, settle] {
+            settle(true);
+            logic.OnClick_RestartGame();
+        })
         .prefer();
     // Not in the exit's red, which the loss's card is.
     exitButton(buttons, ui::centre(-150, 80, {120, 88}), exit, art::Tone::normal);
@@ -411,8 +433,8 @@ KeeperButtons buildKeeperButtons(Scene& scene) {
             .actOnPressDown()
             .object();
     auto& steps = keeperPanelObject.add<KeeperSteps>({.leftButton = leftButton, .rightButton = rightButton});
-    leftButton.get<ui::Button>().then([&steps] { steps.step(-1); });
-    rightButton.get<ui::Button>().then([&steps] { steps.step(1); });
+    leftButton.get<ui::Button>().then([&steps] { steps.tap(-1); });
+    rightButton.get<ui::Button>().then([&steps] { steps.tap(1); });
     // The panel shows them while the user keeps and hides them while the computer does.
     keeperPanelObject.add<GKHorizontalFlyDebug>({._buttonGKLeft = leftButton, ._buttonGKRight = rightButton});
     leftButton.hide();

@@ -21,6 +21,8 @@ void addClicks(Object& screen);
 
 /// The instruction at the top, on a dark plate so that it reads over the busy stands.
 void heading(Object& screen, std::string_view text);
+/// A heading of two lines: what to do, and a word on what more the player can do.
+void heading(Object& screen, std::string_view text, std::string_view below);
 
 /// The shooting practice's heading, its new-turn and replay buttons, and the wall and random-spot toggles.
 void buildShootingButtons(Scene& scene, DemoShoot& demo, RecordDebug& record, AutoResetAfterShootFinish& autoReset);
