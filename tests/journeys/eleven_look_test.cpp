@@ -124,6 +124,45 @@ TEST(ElevenLook, EveryScreenReadsAndFullTimeShowsTheScoreAndTheWayOut) {
     }
 }
 
+/// The card that holds the goal's words: their rectangles together. None while no "گل!" is read.
+std::optional<ScreenRect> goalCard(Journey& journey) {
+    std::optional<ScreenRect> card;
+    const Object* holder = nullptr;
+    for (const ShownText& shown : journey.shownTexts()) {
+        holder = shown.text == "گل!" && shown.object ? shown.object->parent() : holder;
+    }
+    for (const ShownText& shown : journey.shownTexts()) {
+        if (holder == nullptr || !shown.object || shown.object->parent() != holder) {
+            continue;
+        }
+        const ScreenRect r = shown.rect;
+        const float left = card ? std::min(card->x, r.x) : r.x;
+        const float top = card ? std::min(card->y, r.y) : r.y;
+        const float right = card ? std::max(card->x + card->width, r.x + r.width) : r.x + r.width;
+        const float bottom = card ? std::max(card->y + card->height, r.y + r.height) : r.y + r.height;
+        card = ScreenRect{left, top, right - left, bottom - top};
+    }
+    return card;
+}
+
+/// A ball rolled into the goal at that end, with the keepers out of the way, once the camera has come to it.
+void rollIntoGoal(Journey& journey, float end) {
+    Object& ball = journey.find("Ball");
+    ball.get<Sphere>().owner = nullptr;
+    for (const std::string_view keeper : {"GoalKeeper", "GoalKeeper_Oponent"}) {
+        journey.find(keeper).get<GoalKeeper_Script>().state = GoalKeeper_State::GOAL_KICK;
+        journey.place(keeper, {20, 0, journey.find(keeper).position().z});
+    }
+    const Vec3 shotFrom{1.5F, 0.6F, end * 49};
+    // The ball held before the goal until the camera has come to it as it follows the play, then rolled in.
+    for (int frame = 0; frame < 150; ++frame) {
+        journey.place("Ball", shotFrom);
+        ball.get<Body>().setVelocity(Vec3{0});
+        journey.runFrames(1);
+    }
+    ball.get<Body>().setVelocity({0, 0, end * 8});
+}
+
 // All through a goal's pause the ball in the net is in sight, clear of the card that says whose goal it is, at either
 // end and at either size of screen.
 TEST(ElevenLook, TheBallInTheNetShowsBesideTheGoalCard) {
@@ -136,20 +175,8 @@ TEST(ElevenLook, TheBallInTheNetShowsBesideTheGoalCard) {
             tapPass(journey);
             journey.wait(1);
             ASSERT_EQ(referee->state, InGameState::PLAYING);
+            rollIntoGoal(journey, end);
             Object& ball = journey.find("Ball");
-            ball.get<Sphere>().owner = nullptr;
-            for (const std::string_view keeper : {"GoalKeeper", "GoalKeeper_Oponent"}) {
-                journey.find(keeper).get<GoalKeeper_Script>().state = GoalKeeper_State::GOAL_KICK;
-                journey.place(keeper, {20, 0, journey.find(keeper).position().z});
-            }
-            const Vec3 shotFrom{1.5F, 0.6F, end * 49};
-            // The ball held before the goal until the camera has come to it as it follows the play, then rolled in.
-            for (int frame = 0; frame < 150; ++frame) {
-                journey.place("Ball", shotFrom);
-                ball.get<Body>().setVelocity(Vec3{0});
-                journey.runFrames(1);
-            }
-            ball.get<Body>().setVelocity({0, 0, end * 8});
             const std::string name = fmt::format("{}x{} at {}", width, height, end);
             for (int frame = 0; frame < 60 && referee->state != InGameState::GOAL; ++frame) {
                 journey.runFrames(1);
@@ -157,23 +184,7 @@ TEST(ElevenLook, TheBallInTheNetShowsBesideTheGoalCard) {
             ASSERT_EQ(referee->state, InGameState::GOAL) << name;
             for (int half = 0; half < 8; ++half) {
                 journey.wait(0.5F);
-                // The card is what holds the goal's words: their rectangles together, and its margin round them.
-                std::optional<ScreenRect> card;
-                const Object* holder = nullptr;
-                for (const ShownText& shown : journey.shownTexts()) {
-                    holder = shown.text == "گل!" && shown.object ? shown.object->parent() : holder;
-                }
-                for (const ShownText& shown : journey.shownTexts()) {
-                    if (holder == nullptr || !shown.object || shown.object->parent() != holder) {
-                        continue;
-                    }
-                    const ScreenRect r = shown.rect;
-                    const float left = card ? std::min(card->x, r.x) : r.x;
-                    const float top = card ? std::min(card->y, r.y) : r.y;
-                    const float right = card ? std::max(card->x + card->width, r.x + r.width) : r.x + r.width;
-                    const float bottom = card ? std::max(card->y + card->height, r.y + r.height) : r.y + r.height;
-                    card = ScreenRect{left, top, right - left, bottom - top};
-                }
+                const std::optional<ScreenRect> card = goalCard(journey);
                 ASSERT_TRUE(card) << name;
                 constexpr float edge = 20; // the card's own margin round its words
                 const ScreenRect around{card->x - edge, card->y - edge, card->width + 2 * edge,

@@ -272,7 +272,8 @@ TEST(ShopJourney, ABuyRingsTheTillAndTooFewCoinsBuzz) {
 }
 
 TEST(ShopJourney, TheGemPagesTilesLeaveTheShopForTheirPageAndItsBackGoesHome) {
-    for (const auto& [tile, heading] : {std::pair{"shop.gem.bags", "کیسه‌ها"}, {"shop.gem.tickets", "مسابقات"}}) {
+    for (const auto& [tile, heading] :
+         {std::pair{"shop.gem.bags", "کیسه‌ها"}, {"shop.gem.tickets", "مسابقات"}}) {
         Journey game;
         game.returning();
         game.load("Menu");

@@ -24,7 +24,7 @@ struct ElevenTeam {
 art::Kit elevenKit(const ElevenTeam& team);
 
 /// Whether shirts of these colours would be hard to tell apart on the pitch.
-bool shirtsLookAlike(Color one, Color other);
+bool shirtsLookAlike(Color a, Color b);
 /// Whether the two sides' players would be hard to tell apart on the pitch; a team always looks like itself.
 bool kitsLookAlike(const ElevenTeam& one, const ElevenTeam& other);
 /// The home and the away keeper's kits for sides in these shirts: each unlike both sides and unlike the other.

@@ -49,9 +49,10 @@ std::string prizeText(Competition competition) {
         return fmt::format("{}\nقهرمانی: {} هم می‌گیری", each, packName(prize.pack));
     }
     // The league's title is the last round's win alone, and pays in its place.
-    return fmt::format("برد هفته‌های 1 تا {}: {} سکه و {} الماس\nقهرمانی با برد هفتهٔ {}:\n{} سکه، {} الماس و {}",
-                       GhahremaniInMenu::rounds - 1, win.coins, win.gems, GhahremaniInMenu::rounds, title.coins,
-                       title.gems, packName(prize.pack));
+    return fmt::format(
+        "برد هفته‌های 1 تا {}: {} سکه و {} الماس\nقهرمانی با برد هفتهٔ {}:\n{} سکه، {} الماس و {}",
+        GhahremaniInMenu::rounds - 1, win.coins, win.gems, GhahremaniInMenu::rounds, title.coins, title.gems,
+        packName(prize.pack));
 }
 
 void addTicket(MenuContext& context, Object& parent, ui::Box box, const TicketRow& row) {

@@ -160,7 +160,9 @@ void addTeams(MenuContext& context, Object& room, const CupPage& page, CupInMenu
         const int team = static_cast<int>(i) + 1;
         tiles[i]->then(*parts.teams, &ItemChange::Pick, page.user, team).then(cup, &CupInMenuBase::Team, team);
     }
-    Object& teamlock = lockCover(pane, ui::fill(), "teamlock", "جام در جریان است؛ تیمت تا پایان جام همین می‌ماند.");
+    Object& teamlock =
+        lockCover(pane, ui::fill(), "teamlock",
+                  "جام در جریان است؛ تیمت تا پایان جام همین می‌ماند.");
     teamlock.hide();
     view.teamlock = teamlock;
     context.parts.rules->add<LockedHeading>(

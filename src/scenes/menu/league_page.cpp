@@ -197,7 +197,10 @@ void addTeams(MenuContext& context, Object& room, GhahremaniInMenu::Settings& vi
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         tiles[i]->then(*parts.teams, &ItemChange::Pick, TeamFamily::winner, static_cast<int>(i) + 1);
     }
-    Object& teamlock = lockCover(pane, ui::fill(), "teamlock", fmt::format("فصل در جریان است؛ تیمت تا پایان فصل همین می‌ماند.\n{}", titleRule()));
+    Object& teamlock = lockCover(
+        pane, ui::fill(), "teamlock",
+        fmt::format("فصل در جریان است؛ تیمت تا پایان فصل همین می‌ماند.\n{}",
+                    titleRule()));
     teamlock.hide();
     view.teamlock = teamlock;
     context.parts.rules->add<LockedHeading>(
