@@ -1,4 +1,5 @@
 #include "penalty/shoot.h"
+#include "penalty_swipe.h"
 #include "platform/graphics/camera.h"
 #include "platform/ui/slider.h"
 #include "support/journey.h"
@@ -84,14 +85,7 @@ TEST(PenaltyControls, AFingerHoldingASliderLeavesAnotherFreeToShoot) {
     const Vec2 knob = pointIn(journey.where("match.level"), {0.3F, 0.5F});
     journey.touch(2, Touch::Phase::began, knob);
     journey.runFrames(1);
-    const Vec3 aim = Camera::main(journey.scene())->toScreen({-2.5F, 1, 0});
-    const Vec2 to{aim.x, aim.y};
-    journey.touch(1, Touch::Phase::began, to - Vec2{0, 140});
-    journey.runFrames(1);
-    journey.touch(1, Touch::Phase::moved, to);
-    journey.runFrames(1);
-    journey.touch(1, Touch::Phase::ended, to);
-    journey.runFrames(1);
+    swipeAt(journey, {-2.5F, 1, 0}, 1);
     EXPECT_TRUE(Shoot::shared(journey.game()).share->_isShoot);
     journey.touch(2, Touch::Phase::ended, knob);
     journey.runFrames(1);

@@ -1,6 +1,7 @@
 #include "penalty/drivers.h"
 #include "penalty/goal_determine.h"
 #include "penalty/shoot.h"
+#include "penalty_swipe.h"
 #include "platform/audio/audio.h"
 #include "platform/graphics/camera.h"
 #include "support/journey.h"
@@ -207,14 +208,7 @@ TEST(PenaltyMatchEnd, TheLevelIsChosenBeforeTheFirstKickAndAgainForANewMatch) {
     journey.load("GameP");
     journey.wait(0.5F);
     ASSERT_TRUE(journey.canPress("match.level"));
-    const Vec3 aim = Camera::main(journey.scene())->toScreen({-3, 1, 0});
-    const Vec2 to{aim.x, aim.y};
-    journey.touch(1, Touch::Phase::began, to - Vec2{0, 140});
-    journey.runFrames(1);
-    journey.touch(1, Touch::Phase::moved, to);
-    journey.runFrames(1);
-    journey.touch(1, Touch::Phase::ended, to);
-    journey.runFrames(2);
+    swipeAt(journey, {-3, 1, 0}, 2);
     ASSERT_TRUE(Shoot::shared(journey.game()).share->_isShoot);
     EXPECT_FALSE(journey.canPress("match.level"));
     EXPECT_TRUE(showsPart(journey, "سطح رایانه"));

@@ -2,6 +2,7 @@
 #include "penalty/goal_keeper_level.h"
 #include "penalty/recording.h"
 #include "penalty/shoot.h"
+#include "penalty_swipe.h"
 #include "penalty_trainer.h"
 #include "platform/audio/audio.h"
 #include "platform/graphics/camera.h"
@@ -111,14 +112,7 @@ TEST(PenaltyReplay, AfterTheReplayTheBallWaitsOnTheTurnsOwnSpot) {
     // The camera stands behind the ball each turn, so the spot shows in the world rather than on the screen.
     const Vec3 from = ball.position();
     int turns = 0;
-    const Vec3 aim = Camera::main(journey.scene())->toScreen({-3, 1, 0});
-    const Vec2 to{aim.x, aim.y};
-    journey.touch(1, Touch::Phase::began, to - Vec2{0, 140});
-    journey.runFrames(1);
-    journey.touch(1, Touch::Phase::moved, to);
-    journey.runFrames(1);
-    journey.touch(1, Touch::Phase::ended, to);
-    journey.runFrames(1);
+    swipeAt(journey, {-3, 1, 0}, 1);
     ASSERT_TRUE(Shoot::shared(journey.game()).share->_isShoot);
     GoalDetermine::shared(journey.game()).EventFinishShoot.subscribe(journey.scene().root(), [&turns](bool, Area) {
         ++turns;
