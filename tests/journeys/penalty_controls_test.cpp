@@ -1,6 +1,5 @@
 #include "penalty/shoot.h"
 #include "penalty_swipe.h"
-#include "platform/graphics/camera.h"
 #include "platform/ui/slider.h"
 #include "support/journey.h"
 

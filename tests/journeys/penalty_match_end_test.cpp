@@ -3,7 +3,6 @@
 #include "penalty/shoot.h"
 #include "penalty_swipe.h"
 #include "platform/audio/audio.h"
-#include "platform/graphics/camera.h"
 #include "support/journey.h"
 
 #include <algorithm>

@@ -5,7 +5,6 @@
 #include "penalty_swipe.h"
 #include "penalty_trainer.h"
 #include "platform/audio/audio.h"
-#include "platform/graphics/camera.h"
 #include "support/journey.h"
 
 #include <gtest/gtest.h>
