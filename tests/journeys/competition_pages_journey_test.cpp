@@ -5,6 +5,8 @@
 #include "shared/teams.h"
 #include "support/journey.h"
 
+#include <array>
+
 namespace chaman {
 namespace {
 
@@ -98,10 +100,13 @@ struct StaleClub {
     std::string_view key;
 };
 
+/// The competitions played with a club, and the key of the club each was last begun with.
+constexpr std::array clubCompetitions{StaleClub{"league", "Winnerdress"}, StaleClub{"jamhazfi", "Jamhazfidress"},
+                                      StaleClub{"afc", "Afcdress"}};
+
 TEST(CompetitionPagesJourney, ACompetitionForClubsBeginsOnlyWithTheWornClub) {
     constexpr int worn = 2;
-    for (const StaleClub c :
-         {StaleClub{"league", "Winnerdress"}, StaleClub{"jamhazfi", "Jamhazfidress"}, StaleClub{"afc", "Afcdress"}}) {
+    for (const StaleClub c : clubCompetitions) {
         SCOPED_TRACE(c.word);
         Journey game;
         game.set("GemAmount", 1000);
@@ -123,8 +128,7 @@ TEST(CompetitionPagesJourney, ACompetitionForClubsBeginsOnlyWithTheWornClub) {
 TEST(CompetitionPagesJourney, AChosenClubBelowTheFoldIsBroughtIntoView) {
     constexpr int worn = 15;
     const std::string name{DomesticClubNames.at(worn)->label};
-    for (const StaleClub c :
-         {StaleClub{"league", "Winnerdress"}, StaleClub{"jamhazfi", "Jamhazfidress"}, StaleClub{"afc", "Afcdress"}}) {
+    for (const StaleClub c : clubCompetitions) {
         SCOPED_TRACE(c.word);
         Journey game;
         game.set("GemAmount", 1000);

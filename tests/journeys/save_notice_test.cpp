@@ -43,15 +43,18 @@ TEST(SaveNotice, TellsThePlayerOnEveryScreenWhileProgressIsNotSaved) {
     std::filesystem::remove_all(save.parent_path());
 }
 
+/// A save played a while, with coins and a name that a screen can show, and its backup beside it.
+void playASave(const StoreFolder& folder) {
+    Journey played(Driver::Settings{.save = folder.save()});
+    played.returning();
+    played.set("MoneyAmount", 4321);
+    played.store().setString("user_name", "رضا");
+    played.load("Menu");
+}
+
 TEST(SaveNotice, AFolderInTheSavesPlaceShowsTheBackupsProgressAndSaysSo) {
     StoreFolder folder;
-    {
-        Journey played(Driver::Settings{.save = folder.save()});
-        played.returning();
-        played.set("MoneyAmount", 4321);
-        played.store().setString("user_name", "رضا");
-        played.load("Menu");
-    }
+    playASave(folder);
     std::filesystem::remove(folder.save());
     std::filesystem::create_directory(folder.save());
     Journey game(Driver::Settings{.save = folder.save()});
@@ -158,13 +161,7 @@ int openLockedSave(const std::filesystem::path& save) {
 
 TEST(SaveNotice, ASaveThatCannotBeWrittenIsPlayedOnAsItWasAndSaysSo) {
     StoreFolder folder;
-    {
-        Journey played(Driver::Settings{.save = folder.save()});
-        played.returning();
-        played.set("MoneyAmount", 4321);
-        played.store().setString("user_name", "رضا");
-        played.load("Menu");
-    }
+    playASave(folder);
     EXPECT_EQ(inChild([&] { return openLockedSave(folder.save()); }), shown);
 }
 

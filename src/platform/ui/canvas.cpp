@@ -471,10 +471,11 @@ void Canvas::moveFocus(Vec2 direction) {
 }
 
 Button* Canvas::startingFocus(const std::vector<Button*>& buttons, const std::vector<Placed>& placed) const {
-    // A question of two answers starts on the one that backs out, so that a stray Enter never quits or spends.
-    if (buttons.size() == 2) {
+    // A question of two answers, neither preferred, starts on the one that backs out, so that a stray Enter never
+    // quits or spends.
+    if (buttons.size() == 2 && !buttons.front()->preferred() && !buttons.back()->preferred()) {
         for (Button* each : buttons) {
-            if (each->shortcut() == Key::escape && !buttons.front()->preferred() && !buttons.back()->preferred()) {
+            if (each->shortcut() == Key::escape) {
                 return each;
             }
         }
