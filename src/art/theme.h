@@ -113,6 +113,9 @@ struct Confirmation {
 };
 Confirmation confirmation(Object& parent, std::string_view title, std::string_view question,
                           ButtonLook yes = {"بله", "tick", Tone::giveUp}, ButtonLook no = {"نه", "close", Tone::quiet});
+/// Puts a question between the button and what it does: a press opens the question, with a click, and its yes does
+/// what is hung on the button that this gives back.
+ui::Button& askFirst(Object& layer, ui::Button& button, std::string_view title, std::string_view question);
 
 /// The band along the top of every menu page: the title at the right, beside the back button's place, and the
 /// player's name, coins and gems at the left. The caller fills the labels from the store.

@@ -1,5 +1,9 @@
 #include "art/theme.h"
 
+#include "platform/scene/object.h"
+#include "platform/scene/scene.h"
+#include "shared/click.h"
+
 namespace chaman::art {
 
 namespace {
@@ -47,6 +51,15 @@ Confirmation confirmation(Object& parent, std::string_view title, std::string_vi
                          .then(close)
                          .setShortcut(Key::escape);
     return {asked, text, yesButton, noButton};
+}
+
+ui::Button& askFirst(Object& layer, ui::Button& button, std::string_view title, std::string_view question) {
+    Confirmation asked = confirmation(layer, title, question);
+    button.then([&panel = asked.dialog.panel, &game = button.object().scene().game()] {
+        panel.open();
+        playClick(game);
+    });
+    return asked.yes;
 }
 
 } // namespace chaman::art

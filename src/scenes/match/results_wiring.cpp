@@ -123,13 +123,7 @@ constexpr art::ButtonLook endsTheFriendly{.text = "بازگشت به منو", .i
 
 /// A loss's way out that ends the run asks first, since the retries beside it would keep the run going.
 ui::Button& askFirst(ui::Button& button, std::string_view title, std::string_view question) {
-    Scene& scene = button.object().scene();
-    art::Confirmation asked = art::confirmation(scene.screen(), title, question);
-    button.then([&panel = asked.dialog.panel, &game = scene.game()] {
-        panel.open();
-        playClick(game);
-    });
-    return asked.yes;
+    return art::askFirst(button.object().scene().screen(), button, title, question);
 }
 
 /// The retries that a lost match offers: none records a result. Nothing gives tokens, so their continue is only

@@ -213,12 +213,7 @@ std::vector<ui::Button*> teamGrid(Object& parent, ui::Box box, std::string_view 
 }
 
 ui::Button& askFirst(MenuContext& context, ui::Button& button, std::string_view title, std::string_view question) {
-    art::Confirmation asked = art::confirmation(context.dialogLayer, title, question);
-    button.then([&panel = asked.dialog.panel, &game = context.scene.game()] {
-        panel.open();
-        playClick(game);
-    });
-    return asked.yes;
+    return art::askFirst(context.dialogLayer, button, title, question);
 }
 
 Object& lockCover(Object& parent, ui::Box box, std::string name, std::string_view reason) {
