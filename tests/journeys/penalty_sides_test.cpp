@@ -173,6 +173,9 @@ TEST(PenaltySides, EachShotSaysItsVerdictAndTheCrowdTakesTheUsersSide) {
         EXPECT_TRUE(heard(started, row.crowd));
         EXPECT_TRUE(heard(started, row.line));
         EXPECT_FALSE(heard(started, row.crowd == "crowd/cheer" ? "crowd/groan" : "crowd/cheer"));
+        // A save is the ball smacking into the gloves, not off a head.
+        EXPECT_EQ(heard(started, "ball/catch"), !row.keeperAway);
+        EXPECT_FALSE(heard(started, "ball/head"));
         EXPECT_EQ(fireworks(journey) > 0, row.fireworks);
         journey.wait(2);
         EXPECT_FALSE(journey.shows(row.verdict)) << "the word is gone before the next turn";
