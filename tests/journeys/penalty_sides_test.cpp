@@ -189,8 +189,8 @@ void tapKey(Journey& journey, Key key) {
     journey.runFrames(1);
 }
 
-/// Where the user shoots, the keys play too: Space kicks, at the screen's side of the arrow held. No arrow and
-/// Return take him off to the menu.
+/// Where the user shoots, the keys play too: Space kicks, at the screen's side of the arrow held, which a ring on the
+/// goal shows beforehand. No arrow and Return take him off to the menu.
 TEST(PenaltySides, TheUsersKickPlaysByKeysAndNoKeyLeavesBySurprise) {
     for (const char* sceneName : {"GameS", "GameP"}) {
         for (const Key side : {Key::left, Key::right}) {
@@ -206,8 +206,15 @@ TEST(PenaltySides, TheUsersKickPlaysByKeysAndNoKeyLeavesBySurprise) {
             journey.find("Keeper").hide();
             Verdicts verdicts(journey);
             const float goalMiddle = journey.screenPoint(journey.find("Bar"))->x;
+            Object& aim = journey.find("KeyAim");
+            EXPECT_FALSE(aim.shown()) << "no arrow held, no aim shown";
             journey.key(side, true);
+            journey.runFrames(1);
+            // The ring on the goal shows the corner that Space will kick at.
+            ASSERT_TRUE(aim.shown());
+            EXPECT_EQ(journey.screenPoint(aim)->x > goalMiddle, side == Key::right);
             tapKey(journey, Key::space);
+            EXPECT_FALSE(aim.shown()) << "the ball is on its way";
             journey.key(side, false);
             Object& ball = journey.find("Ball");
             std::optional<float> reached;
