@@ -58,6 +58,8 @@ std::string bendsUntil(float limit) {
 }
 
 constexpr float longestControlLimit = 10;
+/// Metres a second into the grass below which the ball lands too softly to be heard.
+constexpr float bounceSpeed = 1.5F;
 constexpr float widestFly = 4;
 constexpr float fastestPredict = 20;
 } // namespace
@@ -189,6 +191,9 @@ void ShootDebug::OnCollision(const Contact& contact) {
         sound->playSoundSFX(SOUND_NAME::Ball_Hit_Player_Wall);
     } else if (tag == "Net") {
         sound->playSoundSFX(SOUND_NAME::Ball_Hit_Net);
+    } else if (tag == "Ground" && std::abs(glm::dot(contact.relativeVelocity, contact.normal)) > bounceSpeed) {
+        // A bounce, not a ball rolling on or settling.
+        sound->playSoundSFX(SOUND_NAME::Ball_Bounce);
     }
 }
 

@@ -231,6 +231,24 @@ TEST(PenaltySides, TheUsersKickPlaysByKeysAndNoKeyLeavesBySurprise) {
     }
 }
 
+/// A ball that drops onto the grass is heard landing; one that lies or rolls on it makes no sound.
+TEST(PenaltySides, TheBallIsHeardBouncingOnTheGrassNotRolling) {
+    Journey journey;
+    journey.load("GameS");
+    journey.wait(0.5F);
+    const float resting = journey.find("Ball").position().y; // On its spot.
+    const auto bounces = [&journey](Vec3 at, Vec3 velocity) {
+        journey.find("Ball").setPosition(at);
+        journey.find("Ball").get<Body>().setVelocity(velocity);
+        journey.game().audio().takeStarted();
+        journey.wait(0.5F);
+        return heard(journey.game().audio().takeStarted(), "ball/bounce");
+    };
+    EXPECT_TRUE(bounces({0, 2, -11}, {0, -4, 0})) << "dropped";
+    EXPECT_FALSE(bounces({0, resting, -11}, {0, 0, 0})) << "lying";
+    EXPECT_FALSE(bounces({0, resting, -11}, {0, 0, 3})) << "rolling";
+}
+
 /// Leaving a practice may show the break's advert over the menu: Escape closes it, as the exit's Escape opened it.
 TEST(PenaltySides, TheAdvertAfterAPracticeClosesByEscape) {
     Journey journey;
