@@ -51,10 +51,10 @@ std::string speed(float value) {
     return figure(value, 1) + " م/ث";
 }
 
-/// How far from the goal line a finger can still bend the ball in flight: all the way, or until that many metres
-/// remain.
+/// How far from the goal line a finger can still bend the ball in flight: until so many metres remain, none for
+/// all the way.
 std::string bendsUntil(float limit) {
-    return limit < 0.5F ? std::string("خط دروازه") : fmt::format("{} م مانده", figure(limit, 0));
+    return fmt::format("{} م مانده", figure(limit, 0));
 }
 
 constexpr float longestControlLimit = 10;

@@ -188,10 +188,7 @@ TEST(PenaltyTuning, EveryRowOfATuningCardShowsItsFigureFromTheStart) {
             const auto at = std::ranges::find(shown, caption);
             ASSERT_NE(at, shown.end()) << scene << ": " << caption;
             ASSERT_NE(std::next(at), shown.end()) << scene << ": " << caption;
-            // A figure, or the goal line itself where the finger bends the ball all the way.
-            const std::string& figure = *std::next(at);
-            EXPECT_TRUE(std::ranges::any_of(figure, [](char c) { return c >= '0' && c <= '9'; }) ||
-                        figure == "خط دروازه")
+            EXPECT_TRUE(std::ranges::any_of(*std::next(at), [](char c) { return c >= '0' && c <= '9'; }))
                 << scene << ": " << caption << " is followed by \"" << *std::next(at) << "\"";
         }
     }
@@ -210,7 +207,7 @@ TEST(PenaltyTuning, EachFigureOfTheShootingCardSaysWhatItCounts) {
     journey.load("GameS");
     journey.press("tuning.open");
     journey.runFrames(2);
-    for (const Row& row : {Row{"tuning.control", 0, "پیچ با انگشت تا", "خط دروازه"},
+    for (const Row& row : {Row{"tuning.control", 0, "پیچ با انگشت تا", "0 م مانده"},
                            Row{"tuning.control", 0.5F, "پیچ با انگشت تا", "5 م مانده"},
                            Row{"tuning.predict", 0, "پیش‌بینی دروازه‌بان", "1 برابر"},
                            Row{"tuning.predict", 1, "پیش‌بینی دروازه‌بان", "20 برابر"}}) {
