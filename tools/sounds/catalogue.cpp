@@ -30,6 +30,7 @@ std::vector<Entry> catalogue() {
         {"ball/kick2", ball, false, [](Noise& noise) { return kick(1, noise); }},
         {"ball/kick3", ball, false, [](Noise& noise) { return kick(2, noise); }},
         {"ball/head", ball, false, header},
+        {"ball/catch", ball, false, catchBall},
         {"ball/bounce", ball, false, bounce},
         {"ball/post", ball, false, post},
         {"ball/net", ball, false, net},

@@ -17,6 +17,7 @@ Samples whistleEnd(Noise& noise);
 /// Leather on boot, head, grass, metal and net. `variant` picks one of three kicks.
 Samples kick(int variant, Noise& noise);
 Samples header(Noise& noise);
+Samples catchBall(Noise& noise);
 Samples bounce(Noise& noise);
 Samples post(Noise& noise);
 Samples net(Noise& noise);

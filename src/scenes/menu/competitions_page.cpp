@@ -28,7 +28,7 @@ constexpr std::array<TicketLook, ticketCount> looks{{
     {"جام ملت‌های آسیا", "cup", Competition::asianNationsCup},
 }};
 
-constexpr std::array<std::string_view, teamListPageCount> listTitles{"تمرین پنالتی",
+constexpr std::array<std::string_view, teamListPageCount> listTitles{"زمین تمرین",
                                                                      "دوستانه",
                                                                      "لیگ برتر",
                                                                      "جام حذفی",
