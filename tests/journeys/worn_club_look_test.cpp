@@ -83,11 +83,17 @@ std::string shirtKey(Journey& game, std::string_view side) {
     return game.find(side).findDescendant("torso")->find<Renderer>()->material()->texture.key();
 }
 
-TEST(WornClubLook, EachScoreBoxWearsTheShirtOfItsSideAndTheWornClubIsNamedBesideIt) {
+std::string crestKey(Journey& game, std::string_view badge) {
+    const Object* flag = game.find(badge).findDescendant("flag");
+    return flag && flag->active() ? flag->find<Renderer>()->material()->texture.key() : std::string{};
+}
+
+TEST(WornClubLook, EachScoreBoxWearsTheShirtOfItsSideAndEachSideIsNamedWithItsCrestBesideIt) {
     // No club (the game's own red against blue), a blue club, and a red club that makes the computer change kit.
     for (const int club : {0, 2, 1}) {
         Journey game;
         game.returning();
+        game.store().setString("user_name", "سارا");
         game.set("Team", club);
         game.load("Menu");
         game.press("menu.quick");
@@ -98,10 +104,12 @@ TEST(WornClubLook, EachScoreBoxWearsTheShirtOfItsSideAndTheWornClubIsNamedBeside
         EXPECT_EQ(shirtKey(game, "Player").substr(0, 11), "kit/" + art::paint::hex(player)) << club;
         EXPECT_EQ(shirtKey(game, "Cpu").substr(0, 11), "kit/" + art::paint::hex(cpu)) << club;
         EXPECT_FALSE(player == cpu) << club;
-        if (club > 0) {
-            EXPECT_TRUE(game.shows(DomesticClubNames.at(club)->label)) << club;
-            EXPECT_TRUE(game.find("PlayerBadge").findDescendant("flag")->active()) << club;
-        }
+        // The worn club, or else the user, is named on his side, and the opponent on the other; with or without a
+        // club, each crest is in the shirt of its side.
+        EXPECT_TRUE(game.shows(club > 0 ? DomesticClubNames.at(club)->label : "سارا")) << club;
+        EXPECT_TRUE(game.shows("حریف")) << club;
+        EXPECT_NE(crestKey(game, "PlayerBadge").find("/" + art::paint::hex(player) + "/"), std::string::npos) << club;
+        EXPECT_NE(crestKey(game, "CpuBadge").find("/" + art::paint::hex(cpu) + "/"), std::string::npos) << club;
     }
 }
 
