@@ -44,6 +44,7 @@ void drawFace(Sketch& sketch, Vec2 centre, float radius, Color skin);
 namespace colors {
 inline constexpr Color ink = Color::hex(0x14213D);
 inline constexpr Color gold = Color::hex(0xFFC83D);
+inline constexpr Color championSkin = Color::hex(0xD99A66);
 inline constexpr Color goldShade = Color::hex(0xC98B10);
 inline constexpr Color red = Color::hex(0xD7263D);
 inline constexpr Color blue = Color::hex(0x1E5BB8);

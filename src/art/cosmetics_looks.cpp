@@ -451,17 +451,15 @@ void freckles(MeshBuilder& m, float r) {
     }
 }
 
-/// A crown of leaves round the brow, their tips up, with a gold stone at the front.
+/// A crown of golden leaves round the brow, their tips up, with a red stone at the front.
 void leafCrown(MeshBuilder& m, float r) {
     constexpr int leaves = 18;
     for (int i = 0; i < leaves; ++i) {
         const float round = 360.0F * static_cast<float>(i) / leaves;
         const Vec3 at = onHead(r * 1.02F, round, 42);
-        m.color(i % 2 == 0 ? green : green.lighter(0.12F))
-            .at(at, {-24, round, 0}, {0.55F, 1.25F, 0.3F})
-            .sphere(r * 0.16F);
+        m.color(i % 2 == 0 ? gold : gold.darker(0.18F)).at(at, {-24, round, 0}, {0.55F, 1.25F, 0.3F}).sphere(r * 0.16F);
     }
-    m.color(gold).at(onHead(r * 1.06F, 180, 40)).sphere(r * 0.1F);
+    m.color(Color::hex(0xD7263D)).at(onHead(r * 1.06F, 180, 40)).sphere(r * 0.1F);
 }
 
 } // namespace
@@ -1026,9 +1024,10 @@ Objects hang(Object& parent, std::string name, int first, int last, MeshPtr (*ma
 
 } // namespace
 
-/// The skin of each head item; the free default keeps the figure's own.
+/// The skin of each head item; the free default keeps the figure's own. The champion's is a sunlit tan, a face and
+/// not a gold mask: his laurel and its stone are what shine.
 constexpr std::array<std::optional<Color>, 4> headSkins{
-    {std::nullopt, Color::hex(0xF6D2B3), Color::hex(0xB7774B), Color::hex(0xFFC83D)}};
+    {std::nullopt, Color::hex(0xF6D2B3), Color::hex(0xB7774B), cosmetic_art::colors::championSkin}};
 
 SkinTone::SkinTone(Ref<Renderer> face, std::span<const FaceLook> looks, Color skin, Objects hands)
     : face_(std::move(face)), hands_(std::move(hands)) {
