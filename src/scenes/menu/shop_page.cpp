@@ -25,7 +25,7 @@ struct TabRow {
     std::string_view name;
     std::optional<Category> category;
     std::optional<ItemTab> handler; ///< The selector's own tab, where it has one.
-    bool closeUp = false;           ///< The face close-up comes with it: hair, beards and moustaches alone.
+    bool closeUp = false;           ///< The face close-up comes with it: the face, hair, beards and moustaches.
 };
 
 // In the order in which a player dresses: the ball and the boots first, the face, then the ground and the rest.
@@ -36,7 +36,7 @@ constexpr std::array<TabRow, 13> tabRows{{
     {"Hare",     "مو",          Category::hare,     ItemTab::hares,     true},
     {"Beard",    "ریش",         Category::beard,    ItemTab::beards,    true},
     {"Mustache", "سبیل",        Category::mustache, ItemTab::mustaches, true},
-    {"Head",     "چهره",        Category::head,     std::nullopt},
+    {"Head",     "چهره",        Category::head,     std::nullopt,       true},
     {"Net",      "تور",         Category::net,      ItemTab::nets},
     {"Grass",    "چمن",         Category::grass,    ItemTab::grasses},
     {"Stadium",  "ورزشگاه",     Category::stadium,  ItemTab::stadiums},
@@ -304,12 +304,15 @@ Action openTab(MenuContext& context, const std::vector<ui::Button*>& tabs, const
     };
 }
 
-/// The world items' tabs show the ground in place of the player, on what is worn; the others show the player.
+/// The world items' tabs show the ground in place of the player, on what is worn, the boots' tab the boots close by;
+/// the others show the player.
 Action showGround(const ShopPreview& preview, const TabRow& row) {
     const std::optional<Category> category =
         row.category && showsOnTheGround(*row.category) ? row.category : std::nullopt;
-    return [world = preview.world, shown = preview.worldPreview, category] {
+    return [world = preview.world, shown = preview.worldPreview, boots = preview.bootsCloseUp, category,
+            feet = row.category == Category::shoe] {
         setShown(world, category.has_value());
+        setShown(boots, feet);
         if (WorldPreview* ground = shown.get(); ground && category) {
             ground->open(*category);
         }
