@@ -748,6 +748,10 @@ MeshPtr clubSleeveNumberMesh() {
     return sleeveBadge(-bigHeadedSleeve().hem * 0.95F, 1.16F);
 }
 
+int positionShirtNumber(int position) {
+    return cosmetic_art::positionShirtNumber(position);
+}
+
 Material positionNumberMaterial(int position) {
     return {.texture = Picture::svg(fmt::format("position-number-{}", position),
                                     [position] {
