@@ -3,6 +3,7 @@
 #include "art/cosmetics_art.h"
 #include "art/figure.h"
 #include "art/stadium.h"
+#include "platform/audio/audio_source.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/mesh_builder.h"
 #include "platform/scene/clock.h"
@@ -923,6 +924,13 @@ void addWeather(Object& parent, int item) {
         drops.push_back({.place = glm::translate(Mat4{1}, at) * glm::rotate(Mat4{1}, -lean * pi / 180, Vec3{0, 0, 1})});
     }
     fall.add<Falling>(speed, drift);
+    // The rain is heard under the crowd, a storm's harder; snow falls in silence.
+    if (!snow) {
+        fall.add<AudioSource>({.clip = Clip{storm ? "weather/storm" : "weather/rain"},
+                               .loop = true,
+                               .playsWhenActive = true,
+                               .volume = storm ? 0.75F : 0.55F});
+    }
     // Clouds take some of the floodlights' glare; a storm takes more.
     fall.add<Overcast>(snow ? 0.92F : storm ? 0.7F : 0.85F);
     if (storm) {
@@ -932,6 +940,7 @@ void addWeather(Object& parent, int item) {
                                                         .lit = false,
                                                         .blend = Blend::transparent,
                                                         .twoSided = true});
+        fall.addChild("thunder").add<AudioSource>({.clip = Clip{"weather/thunder"}, .volume = 0.8F});
         fall.add<Lightning>();
     }
 }
@@ -940,6 +949,13 @@ void Lightning::onUpdate() {
     frame_ = (frame_ + 1) % everyFrames;
     const bool lit = frame_ < firstFlash || (frame_ >= firstFlash + gap && frame_ < firstFlash + gap + secondFlash);
     light(lit);
+    if (frame_ == thunderFrame) {
+        if (Object* thunder = object().findDescendant("thunder")) {
+            if (auto* sound = thunder->find<AudioSource>()) {
+                sound->play();
+            }
+        }
+    }
 }
 
 void Lightning::onRunningChanged() {

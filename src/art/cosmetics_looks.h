@@ -87,6 +87,8 @@ public:
     static constexpr int firstFlash = 5;
     static constexpr int gap = 4;
     static constexpr int secondFlash = 7;
+    /// The thunder follows its flash, as from a strike a few hundred metres away.
+    static constexpr int thunderFrame = 30;
 
 private:
     void light(bool lit);

@@ -1,3 +1,5 @@
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/renderer.h"
 #include "platform/scene/scene.h"
@@ -38,6 +40,45 @@ TEST(WeatherLook, TheStormDrivesItsRainAslantAndFlashesWithLightningWhichTheRain
     EXPECT_GT(storm.lean, 15);
     EXPECT_NEAR(rain.brightest, 1, 0.01F);
     EXPECT_GT(storm.brightest, 1.5F);
+}
+
+/// The weather's own clips started, in order and once each.
+std::vector<std::string> weatherHeard(Journey& game) {
+    std::vector<std::string> heard;
+    for (const std::string& clip : game.game().audio().takeStarted()) {
+        if (clip.starts_with("weather/") && std::ranges::find(heard, clip) == heard.end()) {
+            heard.push_back(clip);
+        }
+    }
+    return heard;
+}
+
+TEST(WeatherLook, RainIsHeardInTheMatchAndThePreviewAStormsHarderWithThunderAndSnowIsSilent) {
+    using Clips = std::vector<std::string>;
+    const std::pair<int, Clips> cases[] = {
+        {0, {}}, {1, {"weather/rain"}}, {2, {}}, {3, {"weather/storm", "weather/thunder"}}};
+    for (const auto& [item, clips] : cases) {
+        Journey game;
+        game.returning();
+        game.set("Weather", item);
+        game.load("Game");
+        game.wait(5);
+        EXPECT_EQ(weatherHeard(game), clips) << "in the match, weather " << item;
+        // The shop's view of the ground sounds as it looks, and falls silent with the rest of the shop.
+        game.load("Menu");
+        game.press("menu.shop");
+        game.press("shop.tab.Weather");
+        game.wait(5);
+        EXPECT_EQ(weatherHeard(game), clips) << "in the shop, weather " << item;
+        if (!clips.empty()) {
+            const Object* fall = game.scene().root().findDescendant(item == 3 ? "Weathers3" : "Weathers1");
+            ASSERT_NE(fall, nullptr);
+            const auto* sound = fall->findDescendant("rain")->find<AudioSource>();
+            EXPECT_TRUE(sound->playing());
+            game.press("shop.tab.Ball");
+            EXPECT_FALSE(sound->playing()) << "the ground's view is put away";
+        }
+    }
 }
 
 } // namespace
