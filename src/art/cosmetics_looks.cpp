@@ -895,6 +895,35 @@ MeshPtr clubBootMesh(Color main, Color second) {
     return upTheLeg(m.build());
 }
 
+namespace {
+
+/// The storm's sky: a dark veil high over the ground, and its lightning, which flashes, forks down the sky and
+/// thunders.
+void addStorm(Object& parent, Object& fall) {
+    // The storm's sky: a dark veil high over the ground, and its lightning.
+    parent.addChild("storm").add<Renderer>(MeshBuilder().at({0, 30, 40}).quad({200, 60}).mesh(),
+                                           Material{.color = Color::hex(0x1A2233).withAlpha(0.6F),
+                                                    .lit = false,
+                                                    .blend = Blend::transparent,
+                                                    .twoSided = true});
+    fall.addChild("thunder").add<AudioSource>({.clip = Clip{"weather/thunder"}, .volume = 0.8F});
+    // The strike itself, forked down the sky behind the stands, seen only while it flashes.
+    MeshBuilder bolt;
+    bolt.color(Color::hex(0xFFF6C8)).tint(0);
+    constexpr std::array<Vec3, 7> trunk{
+        {{0, 27, 0}, {1.4F, 24.5F, 0}, {-0.4F, 22.5F, 0}, {1.6F, 20, 0}, {0.2F, 18, 0}, {1.8F, 15.5F, 0}, {1, 13, 0}}};
+    for (std::size_t i = 1; i < trunk.size(); ++i) {
+        bolt.rod(trunk[i - 1], trunk[i], 0.32F);
+    }
+    bolt.rod(trunk[2], {-2.2F, 19.5F, 0}, 0.2F).rod({-2.2F, 19.5F, 0}, {-2.8F, 17.2F, 0}, 0.14F);
+    Object& strike = fall.addChild("bolt", {-9, 0, 26});
+    strike.add<Renderer>(bolt.mesh(), Material{.lit = false});
+    strike.hide();
+    fall.add<Lightning>();
+}
+
+} // namespace
+
 void addWeather(Object& parent, int item) {
     if (item == 0) {
         return;
@@ -934,14 +963,7 @@ void addWeather(Object& parent, int item) {
     // Clouds take some of the floodlights' glare; a storm takes more.
     fall.add<Overcast>(snow ? 0.92F : storm ? 0.7F : 0.85F);
     if (storm) {
-        // The storm's sky: a dark veil high over the ground, and its lightning.
-        parent.addChild("storm").add<Renderer>(MeshBuilder().at({0, 30, 40}).quad({200, 60}).mesh(),
-                                               Material{.color = Color::hex(0x1A2233).withAlpha(0.6F),
-                                                        .lit = false,
-                                                        .blend = Blend::transparent,
-                                                        .twoSided = true});
-        fall.addChild("thunder").add<AudioSource>({.clip = Clip{"weather/thunder"}, .volume = 0.8F});
-        fall.add<Lightning>();
+        addStorm(parent, fall);
     }
 }
 
@@ -981,6 +1003,9 @@ void Lightning::light(bool lit) {
         return;
     }
     lit_ = lit;
+    if (Object* bolt = object().findDescendant("bolt")) {
+        bolt->setShown(lit);
+    }
     constexpr float flash = 2.2F;
     Lighting& lighting = lightingOf(*this);
     const float scale = lit ? flash : 1 / flash;

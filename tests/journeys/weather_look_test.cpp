@@ -13,6 +13,7 @@ namespace {
 struct Seen {
     float brightest = 0; ///< The most ambient light that any frame had, over the first frame's.
     float lean = 0;      ///< How far the drops lean from upright, in degrees.
+    bool bolt = false;   ///< A strike of lightning showed in the sky.
 };
 
 /// Five seconds of the quick match under a weather item.
@@ -25,6 +26,8 @@ Seen underWeather(int item) {
     for (int frame = 0; frame < 300; ++frame) {
         game.wait(1.0F / 60);
         seen.brightest = std::max(seen.brightest, game.scene().state<Lighting>().ambient.r / first);
+        const Object* bolt = game.scene().root().findDescendant("bolt");
+        seen.bolt = seen.bolt || (bolt && bolt->active());
     }
     const auto& drops = *game.find("rain").find<Renderer>()->instances();
     const Vec3 up = drops.front().place[1];
@@ -33,13 +36,15 @@ Seen underWeather(int item) {
     return seen;
 }
 
-TEST(WeatherLook, TheStormDrivesItsRainAslantAndFlashesWithLightningWhichTheRainDoesNot) {
+TEST(WeatherLook, TheStormDrivesItsRainAslantAndFlashesWithAStrikeOfLightningWhichTheRainDoesNot) {
     const Seen rain = underWeather(1);
     const Seen storm = underWeather(3);
     EXPECT_LT(rain.lean, 5);
     EXPECT_GT(storm.lean, 15);
     EXPECT_NEAR(rain.brightest, 1, 0.01F);
     EXPECT_GT(storm.brightest, 1.5F);
+    EXPECT_FALSE(rain.bolt);
+    EXPECT_TRUE(storm.bolt);
 }
 
 /// The weather's own clips started, in order and once each.
