@@ -100,6 +100,16 @@ TEST(ShopWorldPreview, EachGroundItemIsSeenAsTheMatchDressesItBeforeItIsBought) 
     }
 }
 
+TEST(ShopWorldPreview, TheNetsAreSeenFromInFrontOfTheGoalsBackWhereTheirPatternReads) {
+    Journey game;
+    openTab(game, "Net");
+    const ui::Stage& stage = *world(game).findDescendant("ground stage")->find<ui::Stage>();
+    // The back net faces along the pitch: seen edge on, a pattern reads as dots and rows.
+    const Vec3 look = glm::normalize(stage.view.target - stage.view.eye);
+    const float offNormal = std::acos(-look.x) * 180 / 3.14159265F;
+    EXPECT_LT(offNormal, 45) << "degrees off the back net's face";
+}
+
 TEST(ShopWorldPreview, TheFrameMarksTheTileThatThePreviewShowsAndABoughtItemIsShownWorn) {
     Journey game;
     openTab(game, "Stadium");

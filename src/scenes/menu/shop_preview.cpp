@@ -42,7 +42,7 @@ constexpr float bootsY = -1.1F;
 constexpr WorldPreview::View groundView{.eye = {-1.5F, 2, -13}, .target = {-5.5F, 6, 0}, .fieldOfView = 66};
 constexpr WorldPreview::View pitchView{.eye = {-2, 5.5F, -6}, .target = {-6, -1, 6}, .fieldOfView = 60};
 constexpr WorldPreview::View stadiumView{.eye = {-1, 2.5F, -13}, .target = {-16, 9, 27}, .fieldOfView = 66};
-constexpr WorldPreview::View netView{.eye = {-2, 1.6F, -7.5F}, .target = {-6.8F, 1.4F, 0}, .fieldOfView = 58};
+constexpr WorldPreview::View netView{.eye = {-1.6F, 1.6F, -3.3F}, .target = {-7.2F, 0.6F, 0}, .fieldOfView = 58};
 /// The match's floodlit night, as the match lights its scene, for the ground, the turf and the weather's dimming to
 /// start from.
 constexpr Lighting matchLight{.sunDirection = {0.25F, -0.8F, 0.55F},
