@@ -266,7 +266,7 @@ TEST(ShopJourney, ATileSaysWhetherItsItemIsWornOrChosenAndMarksTheOneInUse) {
     EXPECT_EQ(shown("انتخاب‌شده"), 1) << "the mark moves to the position chosen";
 }
 
-TEST(ShopJourney, ABuyRingsTheTillAndTooFewCoinsBuzz) {
+TEST(ShopJourney, ABuyButtonSaysThatItBuysAndAtWhatPriceAndRingsTheTillAndTooFewCoinsBuzz) {
     for (const auto& [coins, tab, button, clip] : {std::tuple{100000, "Ball", "shop.buy.Ball.1", "ui/buy"},
                                                    std::tuple{0, "Shoe", "shop.nocoins.Shoe.1", "ui/error"}}) {
         Journey game;
@@ -276,6 +276,8 @@ TEST(ShopJourney, ABuyRingsTheTillAndTooFewCoinsBuzz) {
         game.press("menu.shop");
         game.press(fmt::format("shop.tab.{}", tab));
         game.wait(0.1F);
+        const std::string price = std::to_string(priceOf(coins > 0 ? Category::ball : Category::shoe, 1));
+        EXPECT_THAT(game.labels(), Contains(coins > 0 ? "بخر " + price : price)) << button;
         game.game().audio().takeStarted();
         game.press(button);
         EXPECT_THAT(game.game().audio().takeStarted(), testing::IsSupersetOf({"ui/click", clip})) << button;

@@ -141,8 +141,9 @@ void addSale(Shelf& shelf, const TileParts& tile, const TabRow& row, int item) {
     Object& greyed = ui::addFrame(buy, ui::fill(), "not owned");
     art::plate(greyed, ui::top(0, 4, pictureSize + 8.0F), night.withAlpha(0.3F), 24);
     const std::string price = std::to_string(priceOf(category, item));
+    // The button says what a press does, at what price: it buys at once, and wears what it bought.
     auto& purchase = art::button(buy, fmt::format("shop.buy.{}.{}", row.key, item), ui::bottom(0, 8, wearSize),
-                                 {.text = price, .icon = "coin", .tone = Tone::main})
+                                 {.text = "بخر " + price, .icon = "coin", .tone = Tone::main})
                          .then(*parts.coinShop, &ShopMoneyControlScript::Buy, category, item)
                          .then(*parts.coins, &GameMoneyControlScript::Reload)
                          // What is bought is worn at once, as its wear button would.
