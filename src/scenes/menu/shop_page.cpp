@@ -117,12 +117,28 @@ bool showsOnTheGround(Category category) {
     return std::ranges::find(WorldPreview::shown, category) != WorldPreview::shown.end();
 }
 
+/// A tile's picture that can be pressed, with a ring round it while the keyboard's focus or the mouse is on it, as a
+/// themed button has.
+ui::Button& pictureButton(Object& frame) {
+    constexpr float out = 6;
+    Object& ring = ui::addFrame(frame, ui::inset(-out, -out, -out, -out), "focus");
+    ring.add<ui::Plate>({.color = cream.withAlpha(0), .radius = 26 + out, .border = 4, .borderColor = cream});
+    ring.hide();
+    auto& button = frame.add<ui::Button>();
+    button.setLook([ring = Ref<Object>(ring)](ui::Button::State state) {
+        if (Object* shown = ring.get()) {
+            shown->setShown(state == ui::Button::State::hovered);
+        }
+    });
+    return button;
+}
+
 /// A world item's picture can be pressed, bought or not, to see the item on the ground in the preview, where its
 /// ring marks it.
 void addLook(Shelf& shelf, const TileParts& tile, Category category, std::string_view key, int item) {
     shelf.world.settings().rings[static_cast<std::size_t>(category)].emplace_back(*tile.ring);
     Object& look = ui::addFrame(tile.tile, ui::top(0, 8, pictureSize), fmt::format("shop.look.{}.{}", key, item));
-    look.add<ui::Button>().then(shelf.world, &WorldPreview::look, category, item).then(shelf.context.click());
+    pictureButton(look).then(shelf.world, &WorldPreview::look, category, item).then(shelf.context.click());
 }
 
 /// Shop.XBuy[i-1], holding the not-owned look, the buy button with the price and the no-money overlay; and
@@ -172,7 +188,7 @@ void addListen(Shelf& shelf, const TileParts& tile, std::string_view key, int it
     Object& listen = ui::addFrame(tile.tile, ui::top(0, 8, pictureSize), fmt::format("shop.listen.{}.{}", key, item));
     Object& speaker = art::plate(listen, ui::topLeft(4, 4, {40, 40}), night.withAlpha(0.7F), 20);
     art::image(speaker, ui::fill(6), art::icon("sound_on"), cream);
-    listen.add<ui::Button>().then([&game = shelf.context.scene.game(), item] {
+    pictureButton(listen).then([&game = shelf.context.scene.game(), item] {
         game.audio().playOnce(Clip{fmt::format("commentary/{}/what_a_goal", item)});
     });
 }
