@@ -742,11 +742,11 @@ MeshPtr positionSleeveMesh() {
 }
 
 MeshPtr clubSleeveBadgeMesh() {
-    return sleeveBadge(-bigHeadedSleeve().hem * 1.4F, 1.12F);
+    return sleeveBadge(-bigHeadedSleeve().hem * 1.7F, 1.14F);
 }
 
 MeshPtr clubSleeveNumberMesh() {
-    return sleeveBadge(-bigHeadedSleeve().hem * 0.95F, 1.16F);
+    return sleeveBadge(-bigHeadedSleeve().hem * 0.8F, 1.2F);
 }
 
 int positionShirtNumber(int position) {
@@ -825,13 +825,12 @@ void heelFlames(MeshBuilder& m, Color c) {
     }
 }
 
-void ankleCrown(MeshBuilder& m) {
-    for (int i = 0; i < 7; ++i) {
-        const float a = static_cast<float>(i) * 2 * pi / 7;
-        m.at({std::sin(a) * 0.115F, bootAnkle - 0.06F, -0.02F + std::cos(a) * 0.115F}, {180, 0, 0})
-            .cone(0.035F, 0, 0.1F);
+/// An arrow along each side of the boot, pointing at the goal: the striker's.
+void sideArrows(MeshBuilder& m) {
+    for (float x : {-0.1F, 0.1F}) {
+        m.at({x, -0.05F, -0.02F}).box({0.014F, 0.03F, 0.16F});
+        m.at({x, -0.05F, 0.08F}, {90, 0, 0}).cone(0.045F, 0, 0.09F);
     }
-    m.color(red).at({0, bootAnkle, 0.1F}).sphere(0.035F);
 }
 
 } // namespace
@@ -873,8 +872,8 @@ MeshPtr positionBootMesh(int position) {
             m.at({0, -0.07F, static_cast<float>(i) * 0.07F}, {180, 0, 0}).cone(0.035F, 0, 0.12F);
         }
         break;
-    case 10: // A crown round the ankle.
-        ankleCrown(m);
+    case 10: // Arrows along the sides.
+        sideArrows(m);
         break;
     default:
         break;

@@ -234,8 +234,9 @@ namespace {
 
 /// The shirt numbers of the ten positions, from the keeper's spot up to the striker's, and each one's colour.
 constexpr std::array<int, 10> shirtNumbers{1, 2, 4, 3, 6, 7, 8, 11, 10, 9};
-constexpr std::array<Color, 10> positionColours{orange,  turquoise, blue,   green, purple,
-                                                saffron, pink,      silver, red,   gold};
+/// None of them pale, which would vanish on a white kit's socks.
+constexpr std::array<Color, 10> positionColours{
+    orange, turquoise, blue, green, purple, saffron, pink, Color::hex(0x8CCB1E), red, gold};
 
 /// A Persian digit as strokes in a cell `size` wide and twice as tall, its top left at `at`: the nought a dot at the
 /// middle of the line, the one a stroke, the two and three a stem with one or two teeth at the top, the four a zigzag
