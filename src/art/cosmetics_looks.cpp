@@ -323,18 +323,19 @@ MeshPtr beardMesh(int item, float r) {
         // A strap along the jaw, from one ear round the chin to the other.
         m.color(dark).at({0, -r * 0.5F, -r * 0.05F}, {-22, 0, 0}).torus(r * 0.8F, r * 0.08F);
         break;
-    case 4: { // Long: a full silver beard combed into strands, ending in a point over the top of the chest.
+    case 4: { // Long: a full silver beard combed into strands, ending in a point short of the shirt's number.
         const BeardShape full{.bulk = 0.14F, .tufts = 9};
         chinSheet(m.color(grey), r, full);
         beardStrands(m, r, full, grey.darker(0.3F), 9);
-        beardPoint(m, r, grey, r * 0.3F);
+        beardPoint(m, r, grey, r * 0.16F);
         break;
     }
-    case 5: // Braided: a full ginger beard and two short braids, each tied off with a gold bead.
+    case 5: // Braided: a full ginger beard and two short braids, each tied off with a gold bead, either side of the
+            // shirt's number.
         chinSheet(m.color(ginger), r, {.bulk = 0.14F});
         for (float side : {-1.0F, 1.0F}) {
-            const Vec3 from = onHead(r * 1.1F, 180 + side * 16, -60);
-            const Vec3 to = from + Vec3{0, -r * 0.22F, r * 0.06F};
+            const Vec3 from = onHead(r * 1.1F, 180 + side * 30, -58);
+            const Vec3 to = from + Vec3{side * r * 0.04F, -r * 0.16F, r * 0.04F};
             m.color(ginger.darker(0.1F)).at(Vec3{0}).rod(from, to, r * 0.07F);
             for (float t : {0.3F, 0.7F}) {
                 m.color(ginger.lighter(0.08F)).at(from + (to - from) * t).sphere(r * 0.08F);
