@@ -139,6 +139,26 @@ TEST(DressingJourney, AChosenPositionsNumberIsTheOneOnThePlayersChestAsOnHisSlee
     }
 }
 
+TEST(DressingJourney, NoBeardCoversTheNumberOnThePlayersChest) {
+    for (int beard = 0; beard <= 5; ++beard) {
+        Journey journey;
+        journey.set("Objects", 10);
+        journey.set("Jamhazfidress", 16);
+        journey.set("CpuJamhazfidress", 4);
+        journey.set("Beard", beard);
+        // Past the line-ups, which stand over the figure at kick-off, with the ball held high over the middle.
+        journey.load("GameFWJANAN");
+        for (int i = 0; i < 8; ++i) {
+            journey.place("Ball", {0, 9, 0});
+            journey.wait(0.5F);
+        }
+        const Object* number = journey.find("Player").findDescendant("torso")->findDescendant("number");
+        const auto shown = journey.shownTexts();
+        EXPECT_TRUE(std::ranges::any_of(shown, [number](const ShownText& each) { return each.object == number; }))
+            << "beard " << beard;
+    }
+}
+
 TEST(DressingJourney, TheComputerChangesItsKitOnlyWhenItWouldLookLikeTheUser) {
     struct Clash {
         int objects;
