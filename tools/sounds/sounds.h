@@ -43,6 +43,11 @@ Samples menuMusic(Noise& noise);
 Samples matchMusic(Noise& noise);
 Samples trophyMusic(Noise& noise);
 
+/// The weather: seamless rain, lighter and heavier, and a clap of thunder that rolls away.
+Samples rain(Noise& noise);
+Samples heavyRain(Noise& noise);
+Samples thunder(Noise& noise);
+
 /// A crowd's roar without voices, `length` seconds long and seamless.
 Samples roarLoop(double length, Noise& noise);
 
