@@ -384,6 +384,37 @@ TEST(ElevenRestarts, TheBoardsStopABallThatHasGoneOut) {
     }
 }
 
+// A man set down by the ball during the kick-off pass shoves it hard: it still comes down inside the boards and under
+// their lid, and whatever restart follows is taken when the player is asked, so that the clock runs on.
+TEST(ElevenRestarts, AShovedBallStaysInTheStadiumAndPlayGoesOn) {
+    ElevenPlay play(Driver::Settings{.seed = 11});
+    play.journey.key(Key::z, true);
+    play.journey.wait(0.05F);
+    play.journey.key(Key::z, false);
+    play.journey.wait(0.6F);
+    play.journey.place("PlayerTeam1", {0, 0, 41.4F});
+    play.journey.place("Ball", {0, 0.2F, 42});
+    play.journey.key(Key::right, true); // running on at it
+    const Object& ball = play.sphere->object();
+    const float clockFrom = play.referee->scorerTime->timeMatch;
+    float highest = 0;
+    for (int frame = 0; frame < 60 * 12; ++frame) {
+        play.journey.runFrames(1);
+        const Vec3 at = ball.position();
+        highest = std::max(highest, at.y);
+        ASSERT_TRUE(std::abs(at.x) < 39 && std::abs(at.z) < 58 && at.y < 30 && at.y > 0)
+            << "frame " << frame << ": the ball at " << at.x << ", " << at.y << ", " << at.z;
+        if (play.referee->waitsForUser()) {
+            play.tap(Key::z);
+        }
+        if (frame == 60) {
+            play.journey.key(Key::right, false);
+        }
+    }
+    EXPECT_LT(ball.position().y, 1) << "it came down, from as high as " << highest;
+    EXPECT_GT(play.referee->scorerTime->timeMatch - clockFrom, 60) << "the clock ran on, in game seconds";
+}
+
 // From the edge of the box, a shot struck with the arrows held (straight at the goal, or leaning up or down) goes in
 // between the posts and under the bar, at the side the player leans to, after a tap of the key as after a hold.
 TEST(ElevenRestarts, AShotOnTheArrowsGoesAtTheGoalAndATapShootsToo) {
