@@ -321,7 +321,16 @@ void buildFootballMatch(Scene& scene) {
     for (const Ref<Object>& control : {hud.joystickBase, hud.pass, hud.shoot}) {
         follow.controls.emplace_back(control->get<ui::ScreenPicture>());
     }
+    follow.notes.push_back({.shown = hud.keysNote, .rect = hud.keysNoteRect});
     follow.ball = ball;
+    for (const auto& side : match.sides) {
+        for (const Ref<Player_Script>& player : side) {
+            follow.figures.emplace_back(player->object());
+        }
+    }
+    for (const Ref<GoalKeeper_Script>& keeper : match.keepers) {
+        follow.figures.emplace_back(keeper->object());
+    }
     for (const End& end : match.pitch.ends) {
         const Vec3 mouth = end.goal->position();
         for (const float side : {-1.0F, 0.0F, 1.0F}) {

@@ -45,6 +45,8 @@ constexpr Vec2 goalSize{380, 160};
 constexpr float goalCardTop = boardTop + boardSize.y + clockTabSize.y;
 constexpr Vec2 arrowSize{30, 30};
 constexpr float arrowStep = 36;
+constexpr float noteWidth = padSize + 40;
+constexpr float noteHeight = 78;
 
 Picture disc(std::string key, Color fill, Color ring, float ringWidth) {
     const auto hex = [](Color c) {
@@ -201,13 +203,16 @@ void addControls(Scene& scene, Object& screen, Hud& hud) {
     auto& base = addScreenPicture(screen, "joystick base", disc("eleven-pad", palette::night, palette::cream, 6),
                                   {padAt, {pad, pad}}, white.withAlpha(0.55F));
     // The arrow keys steer as the knob does. A plain note above it says so: flat arrows, not keys to press.
-    label(base.object(), ui::top(0, -78, {padSize + 40, 34}), "یا کلیدهای جهت‌نما",
-          sized(style::heading, 22));
+    Object& note = addFrame(base.object(), ui::top(0, -noteHeight, {noteWidth, noteHeight}), "keys note");
+    note.get<ui::Frame>().pressable = false;
+    label(note, ui::top(0, 0, {noteWidth, 34}), "یا کلیدهای جهت‌نما", sized(style::heading, 22));
     constexpr std::array arrows{"arrow_left", "arrow_down", "arrow_up", "arrow_right"};
     for (std::size_t i = 0; i < arrows.size(); ++i) {
         const float x = (static_cast<float>(i) - 1.5F) * arrowStep;
-        image(base.object(), ui::top(x, -arrowSize.y - 8, arrowSize), icon(arrows[i]), palette::cream);
+        image(note, ui::bottom(x, 8, arrowSize), icon(arrows[i]), palette::cream);
     }
+    hud.keysNote = note;
+    hud.keysNoteRect = {{padAt.x + (pad - noteWidth * unit) / 2, padAt.y + pad}, Vec2{noteWidth, noteHeight} * unit};
     auto& knobPicture =
         addScreenPicture(screen, "joystick", disc("eleven-knob", palette::cream.withAlpha(0.9F), palette::azure, 10),
                          {padAt + Vec2{(pad - knob) / 2}, {knob, knob}});
