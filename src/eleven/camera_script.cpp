@@ -16,6 +16,14 @@ void Camera_Script::onLateUpdate() {
     if (!referee || !target) {
         return;
     }
+    if (referee->atHalfTime()) {
+        // The break shows both sides in their places, from where the second half's kick-off is watched.
+        clear_ = Vec3{0};
+        const Vec3 at = object().position();
+        object().setPosition(at + (target->position() + targetOffsetPos - at) * breakClosing);
+        object().lookAt(target->position());
+        return;
+    }
     const InGameState state = referee->state;
     // The ball that went out over a sideline is followed too, so that the taker is near when he is chosen.
     if (state == InGameState::PLAYING || state == InGameState::PREPARE_TO_KICK_OFF || state == InGameState::THROW_IN ||

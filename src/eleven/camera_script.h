@@ -14,6 +14,7 @@ namespace chaman {
 class Camera_Script : public Component {
 public:
     static constexpr float closing = 0.05F;
+    static constexpr float breakClosing = 0.2F; ///< At half-time the view comes to the middle within a second.
     static constexpr float cornerBehind = 15;
     static constexpr float cornerAbove = 6; ///< High enough to see where the corner will land over the taker.
     static constexpr float throwInBehind = 10;

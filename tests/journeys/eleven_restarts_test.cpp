@@ -193,6 +193,47 @@ TEST(ElevenRestarts, ARestartThatWaitsForThePlayerSaysWhatToPressAndShowsItsTake
         << "the corner comes down on the ring";
 }
 
+// On a touch screen the prompts name the button that the player sees, and the keys' names are put away; a key of the
+// match brings them back. Each prompt fits the screen at both sizes.
+TEST(ElevenRestarts, OnATouchScreenThePromptsNameTheButtonThePlayerSees) {
+    constexpr std::string_view touchKickOff = "برای شروع بازی «پاس / تکل» را بزن";
+    constexpr std::string_view touchThrowIn = "پرتاب اوت: با دسته نشانه بگیر و با «پاس / تکل» پرتاب کن";
+    for (const int width : {1280, 1920}) {
+        ElevenPlay play(Driver::Settings{.width = width, .height = width * 9 / 16});
+        const auto tapAt = [&play](Vec2 pixel) {
+            play.journey.touch(1, Touch::Phase::began, pixel);
+            play.journey.runFrames(2);
+            play.journey.touch(1, Touch::Phase::ended, pixel);
+            play.journey.runFrames(2);
+        };
+        const auto fits = [&play, width](std::string_view prompt) {
+            for (const ShownText& text : play.journey.shownTexts()) {
+                if (text.text == prompt) {
+                    return text.rect.x > 0 && text.rect.x + text.rect.width < static_cast<float>(width);
+                }
+            }
+            return false;
+        };
+        tapAt({static_cast<float>(width) / 2, static_cast<float>(width) * 0.4F});
+        EXPECT_TRUE(fits(touchKickOff)) << width;
+        const std::vector<std::string> shown = play.journey.labels();
+        for (const std::string_view key : {"Z", "X", "یا کلیدهای جهت‌نما"}) {
+            EXPECT_THAT(shown, testing::Not(testing::Contains(key))) << width;
+        }
+        tapAt(play.journey.where("pass").centre());
+        play.journey.wait(1);
+        EXPECT_EQ(play.referee->state, InGameState::PLAYING) << "the button took the kick-off, " << width;
+
+        play.ballAt({-35.5F, 0.2F, 5});
+        play.journey.wait(3);
+        ASSERT_EQ(play.referee->state, InGameState::THROW_IN_CHASING);
+        EXPECT_TRUE(fits(touchThrowIn)) << width;
+        play.tap(Key::left);
+        EXPECT_TRUE(fits(throwInPrompt)) << "back on the keys, " << width;
+        EXPECT_TRUE(play.journey.shows("یا کلیدهای جهت‌نما"));
+    }
+}
+
 TEST(ElevenRestarts, HalfTimeShowsBrieflyAndTheMarkerPointsWhereThePlayerSteers) {
     ElevenPlay play;
     play.kickOff();
@@ -204,12 +245,24 @@ TEST(ElevenRestarts, HalfTimeShowsBrieflyAndTheMarkerPointsWhereThePlayerSteers)
     play.journey.key(Key::right, false);
     EXPECT_GT(to.x - from.x, 2 * std::abs(to.y - from.y)) << "the arrow points right on the screen";
 
+    // Far from the middle when the whistle goes: the break is still watched from over the halfway line, and the
+    // controls are put away until play goes on.
+    play.ballAt({-20, 0.2F, 40});
+    play.journey.wait(1.5F);
     play.referee->scorerTime->timeMatch = InGameState_Script::halfTime * 60 - 1;
     play.journey.wait(1);
     EXPECT_TRUE(play.journey.shows("پایان نیمهٔ اول"));
     EXPECT_TRUE(play.journey.shows("45:00")) << "the clock stops on the whistle";
+    const Vec2 middle{640, 360};
+    const std::optional<Vec2> spot = play.journey.screenPoint(play.journey.find("camera focus"));
+    ASSERT_TRUE(spot);
+    EXPECT_LT(glm::length(*spot - middle), 40) << "the view looks at the middle of the pitch";
+    for (const std::string_view control : {"pass", "shoot", "joystick"}) {
+        EXPECT_THAT(play.journey.buttons(), testing::Not(testing::Contains(control))) << "at half-time";
+    }
     play.journey.wait(InGameState_Script::halfTimeBreak);
     EXPECT_FALSE(play.journey.shows("پایان نیمهٔ اول"));
+    EXPECT_THAT(play.journey.buttons(), testing::IsSupersetOf({"pass", "shoot", "joystick"})) << "after the break";
     EXPECT_EQ(play.referee->state, InGameState::PLAYING) << "the away side has kicked off the second half";
 }
 

@@ -64,6 +64,7 @@ struct Hud {
     Ref<Object> joystickBase;
     Ref<Object> keysNote; ///< Over the stick: the arrow keys steer too.
     ui::PixelRect keysNoteRect;
+    std::vector<Ref<Object>> keyHints; ///< The note and the keys' caps on the buttons.
     Ref<Object> pass;
     Ref<Object> shoot;
 };
