@@ -7,6 +7,7 @@
 #include "eleven/tags.h"
 #include "platform/graphics/camera.h"
 #include "platform/physics/body.h"
+#include "platform/ui/screen_overlay.h"
 #include "platform/ui/screen_picture.h"
 #include "support/journey.h"
 
@@ -466,6 +467,28 @@ TEST(ElevenRestarts, AShovedBallStaysInTheStadiumAndPlayGoesOn) {
     }
     EXPECT_LT(ball.position().y, 1) << "it came down, from as high as " << highest;
     EXPECT_GT(play.referee->scorerTime->timeMatch - clockFrom, 60) << "the clock ran on, in game seconds";
+}
+
+// A shot goes at one strength however long shoot is held: the power bar shows full from the first frame of the hold,
+// and only over the man with the ball, whom letting go would make shoot; without the ball nothing shows.
+TEST(ElevenRestarts, ThePowerBarShowsFullOnlyWhileLettingGoWouldShoot) {
+    ElevenPlay play;
+    play.kickOff();
+    const auto& overlay = play.journey.find("overlay").get<ui::ScreenOverlay>();
+    Object& man = play.referee->passed->object();
+    auto& script = man.get<Player_Script>();
+    for (const bool hasBall : {false, true}) {
+        play.ballAt(man.position() + Vec3{hasBall ? 0.0F : 12, 0.2F, 0});
+        play.sphere->owner = hasBall ? &man : nullptr;
+        play.sphere->inputPlayer = man;
+        script.barPosition = 0;
+        play.journey.key(Key::x, true);
+        play.journey.runFrames(2);
+        EXPECT_EQ(overlay.drawn(), hasBall ? 2 : 0) << "the power and stamina bars, with the ball " << hasBall;
+        EXPECT_EQ(script.barPosition, hasBall ? 63 : 0) << "with the ball " << hasBall;
+        play.journey.key(Key::x, false);
+        play.journey.runFrames(1);
+    }
 }
 
 // From the edge of the box, a shot struck with the arrows held (straight at the goal, or leaning up or down) goes in
