@@ -126,12 +126,13 @@ TEST(MenuJourney, TheNameIsChangedFromTheSettings) {
     game.type("جان");
     game.press("rename.cancel");
     EXPECT_EQ(game.store().getString("user_name"), "مینا");
+    EXPECT_THAT(game.buttons(), Contains("settings.reset")) << "the settings stand again, where the dialog came from";
 
-    game.press("menu.settings");
     game.press("settings.reset");
     EXPECT_THAT(game.buttons(), Not(Contains("settings.rename"))) << "the reset's question too stands alone";
     game.press("confirm.no");
     EXPECT_EQ(game.store().getString("user_name"), "مینا");
+    EXPECT_THAT(game.buttons(), Contains("settings.rename")) << "no goes back to the settings";
 }
 
 TEST(MenuJourney, EnterDoesNotLeaveAScreenWhoseOnlyButtonGoesBack) {

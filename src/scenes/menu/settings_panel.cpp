@@ -68,6 +68,15 @@ void addLinks(MenuContext& context, Object& body) {
         .then(*parts.menu, &MenuManager::moregame);
 }
 
+/// The settings opened again, under a dialog that stood in their place and was answered no.
+Action reopenSettings(MenuContext& context) {
+    return [&menu = *context.parts.menu] {
+        if (ui::SlidePanel* settings = menu.settings().settingsPanel.get()) {
+            settings->open();
+        }
+    };
+}
+
 /// Starting the game again from nothing, which asks first: everything stored goes, and the menu opens afresh.
 void addReset(MenuContext& context, Object& body) {
     MenuParts& parts = context.parts;
@@ -77,6 +86,8 @@ void addReset(MenuContext& context, Object& body) {
     asked.yes.then(*parts.coinShop, &ShopMoneyControlScript::resetSettingsStore)
         .then(*parts.coinShop, &ShopMoneyControlScript::exitShop)
         .then([&coinScript = *parts.coinScript] { coinScript.Pay(grants::EnterMenu); });
+    // No goes back to the settings that the question stood in place of.
+    asked.no.then(reopenSettings(context));
     art::button(body, "settings.reset", ui::bottomLeft(68, 28, {360, 72}),
                 {.text = "شروع دوباره", .icon = "restart", .tone = Tone::giveUp})
         // In place of the settings, so that one dialog stands at a time.
@@ -104,6 +115,7 @@ void addRename(MenuContext& context, Object& body) {
     art::button(asked.body, "rename.cancel", ui::bottomLeft(40, 32, {240, 80}),
                 {.text = "بی‌خیال", .icon = "close", .tone = Tone::quiet})
         .then([&panel = asked.panel] { panel.close(); })
+        .then(reopenSettings(context))
         .then(context.click())
         .setShortcut(Key::escape);
     struct NeedsName : Component {
