@@ -104,6 +104,8 @@ struct StaleClub {
 constexpr std::array clubCompetitions{StaleClub{"league", "Winnerdress"}, StaleClub{"jamhazfi", "Jamhazfidress"},
                                       StaleClub{"afc", "Afcdress"}};
 
+// The club left in the key, owned but no longer worn, is no team to begin with: the ring stands on the worn club's
+// tile, and the start begins with it.
 TEST(CompetitionPagesJourney, ACompetitionForClubsBeginsOnlyWithTheWornClub) {
     constexpr int worn = 2;
     for (const StaleClub c : clubCompetitions) {
@@ -111,13 +113,19 @@ TEST(CompetitionPagesJourney, ACompetitionForClubsBeginsOnlyWithTheWornClub) {
         Journey game;
         game.set("GemAmount", 1000);
         game.set("team2", 1);
+        game.set("team5", 1);
         game.set("Team", worn);
         game.set(c.key, 5);
         returningPlayer(game);
         game.press("menu.competitions");
         game.press(std::string(c.word) + ".buy");
-        EXPECT_FALSE(game.canPress(std::string(c.word) + ".begin")) << "club 5 is not worn";
-        game.press(std::string(c.word) + ".team." + std::to_string(worn));
+        const auto ringed = [&game, &c](int team) {
+            const Object* ring =
+                game.find(std::string(c.word) + ".team." + std::to_string(team)).findDescendant("chosen ring");
+            return ring != nullptr && ring->active();
+        };
+        EXPECT_FALSE(ringed(5)) << "club 5 is owned, not worn";
+        EXPECT_TRUE(ringed(worn));
         game.press(std::string(c.word) + ".begin");
         EXPECT_EQ(game.get(c.key), worn);
     }
