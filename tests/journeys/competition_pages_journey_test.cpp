@@ -77,8 +77,8 @@ TEST(CompetitionPagesJourney, TheGalleryShowsAClubsPlayerWhosePageStandsInPlaceO
     EXPECT_EQ(game.get("Cpudress"), 2);
 }
 
-// The showcase's shelves hold each competition's own trophy; one never won stands veiled and says so, one won does
-// not, whichever the competition.
+// The showcase's shelves hold each competition's own trophy and the big prize's; one never won stands veiled and says
+// so, one won does not, whichever the competition.
 TEST(CompetitionPagesJourney, AShowcaseShelfSaysWhetherItsTitleWasEverWon) {
     Journey game;
     game.set("LevupUpdateAmount", 5);
@@ -87,11 +87,13 @@ TEST(CompetitionPagesJourney, AShowcaseShelfSaysWhetherItsTitleWasEverWon) {
     returningPlayer(game);
     game.press("menu.showcase");
     const auto labels = game.labels();
-    EXPECT_EQ(std::count(labels.begin(), labels.end(), "هنوز نبردی"), 3) << "the three titles never won";
+    EXPECT_EQ(std::count(labels.begin(), labels.end(), "هنوز نبردی"), 4) << "three titles and the big prize";
     game.set(resultKey(Competition::knockoutCup, Outcome::title), 1);
+    game.set("JayzeBozorgAmount", 1);
     game.wait(0.1F);
     const auto after = game.labels();
     EXPECT_EQ(std::count(after.begin(), after.end(), "هنوز نبردی"), 2) << "a title won lifts its veil";
+    EXPECT_TRUE(game.find("trophy.bigprize").active()) << "the big prize's shelf holds its own trophy";
 }
 
 /// A team key left from an earlier run: the player wore that club then and wears another now.
