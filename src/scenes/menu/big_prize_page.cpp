@@ -31,8 +31,8 @@ void addRung(MenuContext& context, Object& ladder, ui::Box box, int number, Jayz
     } else {
         art::image(rung, ui::top(0, 16, {56, 56}), art::icon("ball"), saffron);
     }
-    art::label(rung, ui::topStrip(80, 40, 4), last ? "جایزه" : fmt::format("مرحله {}", number),
-               art::sized(art::style::heading, 22));
+    art::label(rung, ui::topStrip(78, 44, 2), last ? "جایزه" : fmt::format("مرحله {}", number),
+               art::sized(art::style::heading, 26));
     if (last) {
         // What the prize pays, where the ladder ends.
         // Above the prize's button, which stands at the rung's foot.

@@ -53,13 +53,13 @@ void addFirstRun(MenuContext& context) {
     Object& naming = ui::addFrame(context.firstRunLayer, ui::fill(), "name");
     naming.add<ui::Cover>();
     art::backdrop(naming);
-    Object& card = art::card(naming, ui::top(0, 72, {720, 400}));
+    Object& card = art::card(naming, ui::top(0, 64, {720, 424}));
     art::image(card, ui::top(0, 28, {96, 96}), art::icon("user"), saffron);
     art::label(card, ui::topStrip(132, 56, 32), "نامت چیست؟", art::style::title);
     ui::InputField& field = art::inputField(card, ui::topStrip(196, 72, 80), "نام بازیکن");
     auto& count =
-        art::label(card, ui::topStrip(270, 28, 80), "", art::colored(art::sized(art::style::caption, 20), mist));
-    auto& ok = art::button(card, "name.ok", ui::bottom(0, 28, {280, 80}),
+        art::label(card, ui::topStrip(272, 36, 80), "", art::colored(art::sized(art::style::caption, 24), mist));
+    auto& ok = art::button(card, "name.ok", ui::bottom(0, 24, {280, 80}),
                            {.text = "تأیید", .icon = "tick", .tone = Tone::main})
                    .then(*parts.name, &NameTransfer::Create)
                    .then(*parts.name, &NameTransfer::CreatePanelClose)
