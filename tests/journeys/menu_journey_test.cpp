@@ -108,6 +108,7 @@ TEST(MenuJourney, TheNameIsChangedFromTheSettings) {
     game.press("settings.rename");
     EXPECT_THAT(game.buttons(), Not(Contains("settings.reset"))) << "one dialog at a time";
     EXPECT_TRUE(game.shows("سارا")) << "the field holds the name";
+    EXPECT_TRUE(game.shows("4 از 16 حرف")) << "its letters counted against the limit, as on the first run";
     for (int letter = 0; letter < 4; ++letter) {
         game.key(Key::backspace, true);
         game.wait(0.05F);

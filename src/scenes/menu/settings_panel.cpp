@@ -101,7 +101,7 @@ void addReset(MenuContext& context, Object& body) {
 }
 
 /// The name typed on the first run, changed: a field that opens holding the name, and a button that keeps the new
-/// one as the first run's does. A name cannot be empty, nor only spaces.
+/// one as the first run's does, with the same check and count of letters.
 void addRename(MenuContext& context, Object& body) {
     MenuParts& parts = context.parts;
     art::Dialog asked = art::dialog(context.dialogLayer, "تغییر نام", {720, 400});
@@ -118,18 +118,7 @@ void addRename(MenuContext& context, Object& body) {
         .then(reopenSettings(context))
         .then(context.click())
         .setShortcut(Key::escape);
-    struct NeedsName : Component {
-        Ref<ui::InputField> field;
-        Ref<ui::Button> ok;
-        void onUpdate() override {
-            if (ok && field) {
-                ok->setInteractable(field->text().find_first_not_of(' ') != std::string::npos);
-            }
-        }
-    };
-    auto& waits = parts.rules->add<NeedsName>();
-    waits.field = field;
-    waits.ok = ok;
+    checkName(*parts.rules, field, ok, letterCount(asked.body, ui::topStrip(196, 36, 80)));
     art::button(body, "settings.rename", ui::bottomRight(68, 28, {360, 72}),
                 {.text = "تغییر نام", .icon = "user", .tone = Tone::normal})
         // In place of the settings, so that one dialog stands at a time.
