@@ -15,7 +15,8 @@ using namespace art::palette;
 struct Shelf {
     Contest contest;
     std::string_view name;
-    art::TrophyShape shape; ///< The trophy that the champion lifts.
+    art::TrophyShape shape;        ///< The trophy that the champion lifts.
+    std::string_view veil = "cup"; ///< The outline that stands for it while it is never won.
 };
 
 constexpr std::array<Shelf, 6> shelves{{
@@ -24,7 +25,7 @@ constexpr std::array<Shelf, 6> shelves{{
     {Contest::asianClubCup, "جام باشگاه‌های آسیا", art::TrophyShape::asianClubCup},
     {Contest::nationsCup, "جام جهانی", art::TrophyShape::nationsCup},
     {Contest::asianNationsCup, "جام ملت‌های آسیا", art::TrophyShape::asianNationsCup},
-    {Contest::bigPrize, "جایزهٔ بزرگ", art::TrophyShape::bigPrize},
+    {Contest::bigPrize, "جایزهٔ بزرگ", art::TrophyShape::bigPrize, "gem"},
 }};
 
 /// A title won stands as its own trophy, turning; one never won, as a dim outline that says so. Only the trophies
@@ -53,7 +54,7 @@ void addShelf(MenuContext& context, Object& parent, ui::Box box, const Shelf& sh
     stage.add<ui::Stage>({.eye = {0, 1.25F, -9}, .target = {0, 1.2F, 0}, .lens = {.fieldOfView = 20}});
     art::buildTrophy(stage, shelf.shape, {0, 0, 0});
     Object& notWon = ui::addFrame(stand, pictureBox, "not won");
-    art::image(notWon, ui::centre(0, 0, {88, 88}), art::icon("cup"), mist.withAlpha(0.3F));
+    art::image(notWon, ui::centre(0, 0, {88, 88}), art::icon(shelf.veil), mist.withAlpha(0.3F));
     art::label(notWon, ui::fill(), "هنوز نبردی", art::colored(art::sized(art::style::heading, 22), cream));
     art::label(stand, ui::topStrip(100, 44, 8), shelf.name, art::style::heading);
     const std::string key(statisticsOf(shelf.contest).keys[static_cast<std::size_t>(Tally::titles)]);
