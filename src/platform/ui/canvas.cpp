@@ -21,6 +21,8 @@ constexpr float wheelNotch = 60;
 constexpr int probesAcross = 5;
 /// How many buttons the focus remembers to come back to: deeper than any nest of pages and panels.
 constexpr std::size_t trailLength = 16;
+/// How often, in frames, the keys' focus is looked for while no key is pressed.
+constexpr long focusCheckFrames = 6;
 
 constexpr Rect wholeScreen{{0, 0}, screenSize};
 
@@ -391,15 +393,16 @@ void Canvas::handleWheel() {
 }
 
 void Canvas::handleKeys() {
-    if (keysInUse_ && keysNavigate_) {
-        keepFocusInReach();
-    }
     constexpr int keyCount = static_cast<int>(Key::other);
     std::optional<Key> pressedKey;
     for (int each = 0; each < keyCount && !pressedKey; ++each) {
         if (input().pressed(static_cast<Key>(each))) {
             pressedKey = static_cast<Key>(each);
         }
+    }
+    // Ten times a second is soon enough for the ring to show where it has gone, and a key always finds it there.
+    if (keysInUse_ && keysNavigate_ && (pressedKey || scene_.clock().frames() % focusCheckFrames == 0)) {
+        keepFocusInReach();
     }
     if (!pressedKey) {
         return;

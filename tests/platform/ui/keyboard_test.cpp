@@ -100,14 +100,22 @@ TEST_F(KeyboardTest, ClosingAPanelLeavesTheFocusOnTheButtonThatOpenedIt) {
         opener->then([&panel] { panel.show(); });
     }
     game.runFrame();
+    // The ring finds where the focus has gone within a tenth of a second.
+    const auto showTheRing = [this] {
+        for (int frame = 0; frame < 6; ++frame) {
+            game.runFrame();
+        }
+    };
 
     tapKey(Key::down);
     tapKey(Key::left);
     tapKey(Key::enter);
     ASSERT_TRUE(panel.shown());
+    showTheRing();
     ASSERT_NE(canvas().focus(), nullptr);
     EXPECT_EQ(canvas().focus()->object().parent(), &panel) << "the panel's own button takes the focus";
     tapKey(Key::escape);
+    showTheRing();
     EXPECT_EQ(canvas().focus(), middle);
     tapKey(Key::enter);
     EXPECT_TRUE(panel.shown());
@@ -119,6 +127,7 @@ TEST_F(KeyboardTest, ClosingAPanelLeavesTheFocusOnTheButtonThatOpenedIt) {
     tap(onBelow);
     ASSERT_TRUE(panel.shown());
     tapKey(Key::escape);
+    showTheRing();
     EXPECT_EQ(canvas().focus(), below) << "a button pressed by a finger is where the keys come back to";
     tapKey(Key::up);
     EXPECT_EQ(canvas().focus(), middle);
