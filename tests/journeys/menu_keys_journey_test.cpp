@@ -73,5 +73,25 @@ TEST(MenuKeysJourney, TheArrowsGoOnFromTheButtonThatTheFocusCameBackTo) {
     EXPECT_EQ(focused(game), "menu.settings");
 }
 
+// A page opened by the keys takes the focus onto its own button, not onto the back button that slides in first, so
+// that a second Enter goes on into the page rather than out of it.
+TEST(MenuKeysJourney, APageOpenedByEnterFocusesItsOwnButtonNotItsBack) {
+    Journey game;
+    game.returnWith(5000, 50000);
+    for (int step = 0; step < 4 && focused(game) != "menu.bigprize"; ++step) {
+        tap(game, Key::down);
+    }
+    ASSERT_EQ(focused(game), "menu.bigprize");
+    tap(game, Key::enter);
+    EXPECT_EQ(focused(game), "bigprize.begin");
+    tap(game, Key::enter);
+    EXPECT_TRUE(game.canPress("bigprize.play.1")) << "the second Enter began the ladder";
+
+    // A question of two answers still starts on the one that backs out.
+    tap(game, Key::escape);
+    tap(game, Key::escape);
+    EXPECT_EQ(focused(game), "confirm.no");
+}
+
 } // namespace
 } // namespace chaman

@@ -510,9 +510,10 @@ void Canvas::moveFocus(Vec2 direction) {
 }
 
 Button* Canvas::startingFocus(const std::vector<Button*>& buttons, const std::vector<Placed>& placed) const {
-    // A question of two answers, neither preferred, starts on the one that backs out, so that a stray Enter never
-    // quits or spends.
-    if (buttons.size() == 2 && !buttons.front()->preferred() && !buttons.back()->preferred()) {
+    // A question of two answers side by side, neither preferred, starts on the one that backs out, so that a stray
+    // Enter never quits or spends. A page's one button beside its back button is no question.
+    if (buttons.size() == 2 && !buttons.front()->preferred() && !buttons.back()->preferred() &&
+        buttons.front()->object().parent() == buttons.back()->object().parent()) {
         for (Button* each : buttons) {
             if (each->shortcut() == Key::escape) {
                 return each;
@@ -559,6 +560,7 @@ void Canvas::setFocus(Button* button) {
         old->setHovered(false);
     }
     focus_ = button;
+    focusSeated_ = false;
     if (button) {
         button->setHovered(true);
     }
@@ -566,7 +568,10 @@ void Canvas::setFocus(Button* button) {
 
 void Canvas::keepFocusInReach() {
     Button* current = focus_.get();
-    if (current && current->interactable() && reach(*current, false)) {
+    const bool kept = current && current->interactable() && reach(*current, false);
+    // A page that slides in may offer only its back button at first: the focus put there moves on to the page's
+    // own buttons once they can be pressed, so that the next Enter does not leave the page just opened.
+    if (kept && !(focusSeated_ && leaves(*current))) {
         return;
     }
     const std::vector<Button*> buttons = reachableButtons();
@@ -574,7 +579,12 @@ void Canvas::keepFocusInReach() {
         return;
     }
     Button* back = wayBack(buttons);
-    setFocus(back ? back : startingFocus(buttons, layout()));
+    Button* next = back ? back : startingFocus(buttons, layout());
+    if (kept && (next == current || leaves(*next))) {
+        return;
+    }
+    setFocus(next);
+    focusSeated_ = true;
 }
 
 Button* Canvas::wayBack(const std::vector<Button*>& buttons) const {

@@ -120,6 +120,7 @@ private:
     /// The buttons pressed that led here, the latest last.
     std::vector<Trace> trail_;
     bool keysInUse_ = false;
+    bool focusSeated_ = false; ///< Whether the focus was put where it is for the player, not moved there by him.
     bool carriedRead_ = false;
     std::optional<Vec2> lastMouse_;
     bool mouseMoved_ = false;
