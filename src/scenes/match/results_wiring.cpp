@@ -5,6 +5,7 @@
 #include "cups/cup_in_game.h"
 #include "economy/continues.h"
 #include "economy/pay.h"
+#include "economy/prices.h"
 #include "league/big_prize.h"
 #include "league/friendly.h"
 #include "league/league_in_game.h"
@@ -69,6 +70,7 @@ struct Groups {
     Object& win;
     Object& loss;
     Object& draw;
+    ui::Label& winLine;
     ui::Label& lossLine;
     ui::Label& drawLine;
 };
@@ -76,7 +78,10 @@ struct Groups {
 Groups groupsIn(const ResultPanels& panels) {
     return {ui::addFrame(panels.playerWins.buttons, ui::fill(), "finish"),
             ui::addFrame(panels.cpuWins.buttons, ui::fill(), "finish"),
-            ui::addFrame(panels.draw.buttons, ui::fill(), "finish"), panels.cpuWins.line, panels.draw.line};
+            ui::addFrame(panels.draw.buttons, ui::fill(), "finish"),
+            panels.playerWins.line,
+            panels.cpuWins.line,
+            panels.draw.line};
 }
 
 /// A selector's groups: only the one of the stage in play is built.
@@ -94,6 +99,41 @@ Action stat(const Rules& rules, Outcome outcome) {
             outcome] {
         pay();
         stats.Save(static_cast<Tally>(outcome));
+    };
+}
+
+Ticket ticketOf(Competition competition) {
+    switch (competition) {
+    case Competition::league:
+        return Ticket::Winner;
+    case Competition::knockoutCup:
+        return Ticket::Jamhazfi;
+    case Competition::asianClubCup:
+        return Ticket::Afc;
+    case Competition::nationsCup:
+        return Ticket::National;
+    case Competition::asianNationsCup:
+        return Ticket::AsiaNational;
+    default:
+        return Ticket::Friendly;
+    }
+}
+
+/// Whether the ticket in play has paid this round's win already, in a run before a change of team.
+bool paidBefore(const Store& store, Competition competition, int round) {
+    return store.getInt(ticketRow(ticketOf(competition)).paidRound) >= round;
+}
+
+/// A round's win pays once on a ticket: a change of team plays the run again from its first round, and a round that
+/// the ticket has paid pays nothing the second time.
+Action payRound(Store& store, const Rules& rules, int round, const Grant& grant) {
+    return [pay = chaman::pay(rules.keepers, grant), &store, key = ticketRow(ticketOf(rules.competition)).paidRound,
+            round] {
+        if (store.getInt(key) >= round) {
+            return;
+        }
+        store.setInt(key, round);
+        pay();
     };
 }
 
@@ -115,6 +155,18 @@ void showPay(Object& winButtons, const Grant& grant) {
             x += size.x + buttonGap;
         }
     }
+}
+
+/// What a round's win pays, or, where the ticket paid it in a run before a change of team, that it pays nothing more.
+void showRoundPay(const Groups& groups, Competition competition, int round, const Grant& grant) {
+    if (!paidBefore(groups.win.scene().game().store(), competition, round)) {
+        showPay(groups.win, grant);
+        return;
+    }
+    groups.winLine.setText(
+        competition == Competition::league
+            ? "این هفته را با همین بلیت پیش‌تر برده بودی؛ جایزه‌اش یک بار داده شد."
+            : "این مرحله را با همین بلیت پیش‌تر برده بودی؛ جایزه‌اش یک بار داده شد.");
 }
 
 /// A loss that ends the run says so, where the league's goes on to the next round.
@@ -228,15 +280,16 @@ Outcomes leagueOutcomes(Scene& scene, const Rules& rules, GhahremaniInGame& leag
                           call(league, &GhahremaniInGame::FinishGame, round),
                           call(league, &GhahremaniInGame::Continue)});
         };
-        return {steps({pay(rules.keepers, *prize.win), ends(Outcome::win, &GhahremaniInGame::WinFinishGame)}),
+        return {steps({payRound(scene.game().store(), rules, round, *prize.win),
+                       ends(Outcome::win, &GhahremaniInGame::WinFinishGame)}),
                 ends(Outcome::draw, &GhahremaniInGame::DrawFinishGame),
                 ends(Outcome::loss, &GhahremaniInGame::LoseFinishGame)};
     }
     // The last round is won or played again.
-    return {steps({stat(rules, Outcome::win), stat(rules, Outcome::title), pay(rules.keepers, *prize.title),
-                   openPack(scene.game(), prize.pack), call(league, &GhahremaniInGame::CupShow),
-                   call(league, &GhahremaniInGame::RestartTeamChange), call(league, &GhahremaniInGame::BackToMenu),
-                   call(league, &GhahremaniInGame::WinFinishGame, round),
+    return {steps({stat(rules, Outcome::win), stat(rules, Outcome::title),
+                   payRound(scene.game().store(), rules, round, *prize.title), openPack(scene.game(), prize.pack),
+                   call(league, &GhahremaniInGame::CupShow), call(league, &GhahremaniInGame::RestartTeamChange),
+                   call(league, &GhahremaniInGame::BackToMenu), call(league, &GhahremaniInGame::WinFinishGame, round),
                    call(league, &GhahremaniInGame::FinishGame, round)}),
             steps({stat(rules, Outcome::draw), call(league, &GhahremaniInGame::Continue)}),
             steps({stat(rules, Outcome::loss), call(league, &GhahremaniInGame::Continue)})};
@@ -254,14 +307,15 @@ Outcomes friendlyOutcomes(const Rules& rules, ReghabatiInGame& friendly) {
 
 Outcomes cupOutcomes(Scene& scene, const Rules& rules, CupInGameBase& cup, int stage) {
     const CompetitionPrize& prize = competitionPrize(rules.competition);
-    Action won = stage < cupStages
-                     ? steps({stat(rules, Outcome::win), pay(rules.keepers, *prize.win),
-                              call(cup, &CupInGameBase::FinishGame, stage), call(cup, &CupInGameBase::Continue)})
-                     // No reboot: its empty team would undress the champion.
-                     : steps({stat(rules, Outcome::win), stat(rules, Outcome::title), pay(rules.keepers, *prize.title),
-                              openPack(scene.game(), prize.pack), call(cup, &CupInGameBase::CupShow),
-                              call(cup, &CupInGameBase::RestartTeamChange), call(cup, &CupInGameBase::BackToMenu),
-                              call(cup, &CupInGameBase::FinishGame, stage)});
+    Action won =
+        stage < cupStages
+            ? steps({stat(rules, Outcome::win), payRound(scene.game().store(), rules, stage, *prize.win),
+                     call(cup, &CupInGameBase::FinishGame, stage), call(cup, &CupInGameBase::Continue)})
+            // No reboot: its empty team would undress the champion.
+            : steps({stat(rules, Outcome::win), stat(rules, Outcome::title),
+                     payRound(scene.game().store(), rules, stage, *prize.title), openPack(scene.game(), prize.pack),
+                     call(cup, &CupInGameBase::CupShow), call(cup, &CupInGameBase::RestartTeamChange),
+                     call(cup, &CupInGameBase::BackToMenu), call(cup, &CupInGameBase::FinishGame, stage)});
     // A knockout round needs a winner: the same round is played again from the menu.
     return {std::move(won), steps({stat(rules, Outcome::draw), call(cup, &CupInGameBase::Continue)}),
             steps({stat(rules, Outcome::loss), call(cup, &CupInGameBase::RestartTeamChange),
@@ -322,7 +376,7 @@ Outcomes wireLeague(Scene& scene, Rules& rules, const Groups& groups, int round)
     Row loss(groups.loss);
     Row draw(groups.draw);
     const CompetitionPrize& prize = competitionPrize(Competition::league);
-    showPay(groups.win, round < leagueRounds ? *prize.win : *prize.title);
+    showRoundPay(groups, rules.competition, round, round < leagueRounds ? *prize.win : *prize.title);
     settles(next(win), outcomes.win);
     settles(next(draw), outcomes.draw);
     settles(next(loss), outcomes.loss);
@@ -390,7 +444,7 @@ template <Cup C> Outcomes wireCup(Scene& scene, Rules& rules, const Groups& grou
     Row loss(groups.loss);
     Row draw(groups.draw);
     settles(next(win), outcomes.win);
-    showPay(groups.win, stage < cupStages ? *prize.win : *prize.title);
+    showRoundPay(groups, rules.competition, stage, stage < cupStages ? *prize.win : *prize.title);
     groups.drawLine.setText(
         "مسابقهٔ حذفی برنده می‌خواهد؛ همین مرحله دوباره بازی می‌شود.");
     settles(next(draw), outcomes.draw);

@@ -221,7 +221,8 @@ void addTeams(MenuContext& context, Object& room, GhahremaniInMenu::Settings& vi
         art::button(change, "league.change", ui::fill(), {.text = "تغییر تیم", .icon = "shirt", .tone = Tone::giveUp});
     askFirst(
         context, ask, "تغییر تیم",
-        "فصل از نو شروع می‌شود و بلیت می‌ماند. باشگاه دیگر را اول در فروشگاه بپوش. مطمئنی؟")
+        "فصل با همین بلیت از هفتهٔ اول شروع می‌شود و هفته‌هایی که بردی دوباره جایزه نمی‌دهند. برای "
+        "باشگاهی دیگر، اول آن را در فروشگاه بپوش. مطمئنی؟")
         .then(*parts.league, &GhahremaniInMenu::ChangeTeam);
     change.hide();
     view.teamchange = change;
