@@ -3,6 +3,8 @@
 #include "platform/ui/canvas.h"
 #include "support/journey.h"
 
+#include <fmt/format.h>
+
 namespace chaman {
 namespace {
 
@@ -91,6 +93,85 @@ TEST(MenuKeysJourney, APageOpenedByEnterFocusesItsOwnButtonNotItsBack) {
     tap(game, Key::escape);
     tap(game, Key::escape);
     EXPECT_EQ(focused(game), "confirm.no");
+}
+
+/// Whether the named button wears the keys' ring.
+bool ringed(Journey& journey, std::string_view name) {
+    const Object* ring = journey.find(name).findDescendant("focus");
+    return ring != nullptr && ring->active();
+}
+
+/// From a new season or cup with the club worn to its first match, by the buttons.
+void toFirstMatch(Journey& game, const std::string& word) {
+    game.returnWith(5000, 50000);
+    game.set("Team", 3);
+    game.press("menu.competitions");
+    game.press(word + ".buy");
+    game.press(word + ".team.3");
+    game.press(word + ".begin");
+    game.press(word + ".play.1");
+}
+
+// Back from a won match by Enter alone, the keys rest on the next round, never on the way out of the competition,
+// and the next Enter plays it.
+TEST(MenuKeysJourney, BackFromAWonMatchTheKeysRestOnTheNextRound) {
+    for (const std::string word : {"league", "jamhazfi"}) {
+        Journey game;
+        toFirstMatch(game, word);
+        EXPECT_EQ(game.playMatch(1, 0), "Player Wins");
+        tap(game, Key::enter); // the level's star
+        tap(game, Key::enter); // on
+        EXPECT_EQ(game.scene().name(), "Menu");
+        tap(game, Key::enter); // back to the competition, which goes on
+        const std::string next = word + ".play.2";
+        EXPECT_EQ(focused(game), next) << word;
+        EXPECT_TRUE(ringed(game, next)) << word;
+        tap(game, Key::enter);
+        EXPECT_NE(game.scene().name(), "Menu") << word << ": the next round is played";
+    }
+}
+
+// A lost cup's panel starts the keys on the free retry: neither a stray Enter nor the first focus leaves the cup.
+TEST(MenuKeysJourney, ALostCupsPanelStartsTheKeysOnARetryNotOnTheWayOut) {
+    Journey game;
+    toFirstMatch(game, "jamhazfi");
+    EXPECT_EQ(game.playMatch(0, 1), "CPU Wins");
+    tap(game, Key::tab);
+    EXPECT_EQ(focused(game), "result.retry.video");
+    EXPECT_TRUE(ringed(game, "result.retry.video"));
+    EXPECT_TRUE(game.canPress("result.next")) << "the way out is still there to choose";
+}
+
+// The pause's choices are worked by the keys as a panel's buttons are: paused by Escape the ring shows at once on
+// going on, the arrows walk the row, and Enter presses the choice ringed.
+TEST(MenuKeysJourney, ThePauseIsWorkedByTheKeysWithItsRing) {
+    Journey game;
+    game.returnWith(5000, 50000);
+    game.press("menu.quick");
+    game.press("Button-Start");
+    game.wait(2);
+    tap(game, Key::escape);
+    EXPECT_TRUE(ringed(game, "Btn-Resume")) << "paused by a key";
+    tap(game, Key::left);
+    EXPECT_TRUE(ringed(game, "Btn-Restart"));
+    EXPECT_FALSE(ringed(game, "Btn-Resume")) << "one ring at a time";
+    tap(game, Key::right);
+    tap(game, Key::enter);
+    EXPECT_FALSE(game.find("PausePlane").active()) << "Enter on going on goes on";
+
+    // In a competition the way to the menu asks first, and its question is answered by the keys too.
+    Journey league;
+    toFirstMatch(league, "league");
+    league.wait(2);
+    tap(league, Key::escape);
+    tap(league, Key::tab);
+    EXPECT_TRUE(ringed(league, "Btn-Menu")) << "a competition's pause has no restart";
+    tap(league, Key::enter);
+    EXPECT_EQ(focused(league), "confirm.no") << "the question opens with its focus shown";
+    EXPECT_TRUE(ringed(league, "confirm.no"));
+    tap(league, Key::enter);
+    EXPECT_NE(league.scene().name(), "Menu");
+    EXPECT_TRUE(league.find("PausePlane").active()) << "no keeps the match paused";
 }
 
 } // namespace

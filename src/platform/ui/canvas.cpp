@@ -615,6 +615,11 @@ void Canvas::remember(Button* button) {
     carry();
 }
 
+void Canvas::useKeys() {
+    keysInUse_ = true;
+    carry();
+}
+
 void Canvas::leaveKeys() {
     keysInUse_ = false;
     setFocus(nullptr);

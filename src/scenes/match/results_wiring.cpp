@@ -173,14 +173,19 @@ void showRoundPay(const Groups& groups, Competition competition, int round, cons
 constexpr art::ButtonLook leavesTheCup{.text = "خروج از جام", .icon = "exit", .tone = Tone::giveUp};
 constexpr art::ButtonLook endsTheFriendly{.text = "بازگشت به منو", .icon = "home", .tone = Tone::giveUp};
 
-/// A loss's way out that ends the run asks first, since the retries beside it would keep the run going.
+/// A loss's way out that ends the run asks first, since the retries beside it would keep the run going. Neither
+/// Enter nor the keys' first focus is on it: they start on a retry.
 ui::Button& askFirst(ui::Button& button, std::string_view title, std::string_view question) {
     return art::askFirst(button.object().scene().screen(), button, title, question);
 }
 
+ui::Button& endsTheRun(Row& row, art::ButtonLook look) {
+    return row.add("result.next", look);
+}
+
 /// The retries that a lost match offers: none records a result. Nothing gives tokens, so their continue is only
 /// offered while some are held. Each says what it does and what it costs.
-void addRetries(Row& row, Rules& rules, std::optional<MoneyInGame::Mode> coinMode) {
+ui::Button& addRetries(Row& row, Rules& rules, std::optional<MoneyInGame::Mode> coinMode) {
     constexpr float width = retryWidth;
     if (coinMode) {
         const int price = MoneyInGame::prices[static_cast<std::size_t>(*coinMode)];
@@ -189,14 +194,15 @@ void addRetries(Row& row, Rules& rules, std::optional<MoneyInGame::Mode> coinMod
                 .then(*rules.coinRetry, &MoneyInGame::GameContinue, *coinMode);
         rules.coinRetry->settings().buttons[static_cast<std::size_t>(*coinMode)] = coins;
     }
-    row.add("result.retry.video", {.text = "دوباره با ویدیو", .icon = "video"}, width)
-        .then(*rules.video, &filmjayeze1::Request);
+    auto& video = row.add("result.retry.video", {.text = "دوباره با ویدیو", .icon = "video"}, width)
+                      .then(*rules.video, &filmjayeze1::Request);
     if (rules.holdsTokens) {
         auto& tokens = row.add("result.retry.tokens",
                                {.text = "دوباره با " + std::to_string(TokenInGame::price), .icon = "token"}, width)
                            .then(*rules.tokens, &TokenInGame::GemGameContinue);
         rules.tokens->settings().continueButton = tokens;
     }
+    return video;
 }
 
 /// The star of the level bar lies over the win's next button until it is taken. Its ten milestones stand on one
@@ -404,10 +410,11 @@ Outcomes wireFriendly(Rules& rules, const Groups& groups) {
     groups.drawLine.setText(
         "دوستانه برنده می‌خواهد؛ با همین بلیت دوباره بازی کن.");
     settles(next(draw), outcomes.draw);
-    settles(askFirst(next(loss, endsTheFriendly), "بازگشت به منو",
+    settles(askFirst(endsTheRun(loss, endsTheFriendly), "بازگشت به منو",
                      "دوستانه تمام می‌شود و بلیتش از دست می‌رود. مطمئنی؟"),
             outcomes.loss);
-    addRetries(loss, rules, MoneyInGame::Mode::Reghabati);
+    // The free retry is where the keys start, never the way out nor one that spends.
+    addRetries(loss, rules, MoneyInGame::Mode::Reghabati).prefer();
     return outcomes;
 }
 
@@ -450,10 +457,10 @@ template <Cup C> Outcomes wireCup(Scene& scene, Rules& rules, const Groups& grou
     settles(next(draw), outcomes.draw);
     settles(draw.add("result.replay", {.text = "بازی دوباره", .icon = "restart"}),
             steps({stat(rules, Outcome::draw), call(*rules.tokens, &TokenInGame::AgainGame)}));
-    settles(askFirst(next(loss, leavesTheCup), "خروج از جام",
+    settles(askFirst(endsTheRun(loss, leavesTheCup), "خروج از جام",
                      "جام و بلیتت از دست می‌رود. مطمئنی؟"),
             outcomes.loss);
-    addRetries(loss, rules, wiring.coinRetry);
+    addRetries(loss, rules, wiring.coinRetry).prefer();
     if (!wiring.coinRetry) {
         // The coins buy a retry only in the domestic cup: here the video is the way to play again.
         groups.lossLine.setText("این بار نشد؛ با دیدن ویدیو همین مرحله را دوباره بازی کن.");

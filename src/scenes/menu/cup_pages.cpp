@@ -143,7 +143,9 @@ void addStarts(MenuContext& context, Object& pane, const CupPage& page, CupInMen
                     teams.Pick(page.computer, cupOpponent(page.cup, stage, user));
                 })
                 .then(cup, &CupInMenuBase::ContinueClose)
-                .then(cup, &CupInMenuBase::Game, stage);
+                .then(cup, &CupInMenuBase::Game, stage)
+                // The open stage is where the keys start, on the page and back from its match.
+                .prefer();
         start.object().hide();
         view.start[static_cast<std::size_t>(stage - 1)] = start.object();
     }

@@ -134,7 +134,9 @@ Object& addRung(MenuContext& context, Object& ladder, ui::Box box, int round, Gh
             teams.Pick(TeamFamily::cpuWinner, leagueOpponent(store.getInt(league_key::team), round));
         })
         .then(league, &GhahremaniInMenu::ContinueClose)
-        .then(league, &GhahremaniInMenu::Game, round);
+        .then(league, &GhahremaniInMenu::Game, round)
+        // The open round is where the keys start, on the page and back from its match.
+        .prefer();
     auto& crest = art::image(rung.face, ui::right(8, 0, {crestSide, crestSide}), {});
     constexpr float textRight = crestSide + 16;
     art::label(rung.face, ui::topRight(textRight, 2, {rungSize.x - textRight - 8, 30}), "هفتهٔ " + std::to_string(round),
