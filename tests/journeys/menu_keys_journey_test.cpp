@@ -174,5 +174,33 @@ TEST(MenuKeysJourney, ThePauseIsWorkedByTheKeysWithItsRing) {
     EXPECT_TRUE(league.find("PausePlane").active()) << "no keeps the match paused";
 }
 
+// The showcase's clubs by the keys: Enter on a club stands its player up, a club's page opens with its way back
+// focused, and Escape goes back from it to the gallery before it leaves the showcase.
+TEST(MenuKeysJourney, TheShowcasesClubsAndTheirPagesAreWorkedByTheKeys) {
+    Journey game;
+    game.set("LevupUpdateAmount", 5); // the showcase opens with five points
+    game.returnWith(5000, 50000);
+    game.press("menu.showcase");
+    tap(game, Key::tab);
+    const std::string club = focused(game);
+    ASSERT_TRUE(club.starts_with("showcase.club.")) << club;
+    tap(game, Key::enter);
+    EXPECT_FALSE(game.shows("بازیکن باشگاهی که بزنی اینجا می‌ایستد"))
+        << "the club's player stands";
+    const std::string info = club + ".info";
+    for (int step = 0; step < 20 && focused(game) != info; ++step) {
+        tap(game, Key::tab);
+    }
+    ASSERT_EQ(focused(game), info) << "Tab reaches the club's page";
+    tap(game, Key::enter);
+    EXPECT_EQ(focused(game), club + ".back");
+    EXPECT_TRUE(ringed(game, club + ".back"));
+    tap(game, Key::escape);
+    EXPECT_TRUE(game.canPress(info)) << "back in the gallery, not on the main page";
+    EXPECT_EQ(focused(game), info);
+    tap(game, Key::escape);
+    EXPECT_TRUE(game.canPress("menu.showcase"));
+}
+
 } // namespace
 } // namespace chaman
