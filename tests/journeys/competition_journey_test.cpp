@@ -380,6 +380,67 @@ INSTANTIATE_TEST_SUITE_P(LeagueAndCup, NewRunJourney,
                                          RunCase{"jamhazfi", Ticket::Jamhazfi, "تیمت در این جام", "تراکتور"}),
                          [](const auto& info) { return std::string(info.param.word); });
 
+/// The rounds whose rung shows `mark` on the screen: the rounds whose button has its centre where a shown mark has.
+std::vector<int> roundsMarked(Journey& game, std::string_view mark) {
+    std::vector<int> marked;
+    const Object* ladder = game.find("league.play.1").parent();
+    for (int round = 1; round <= 30; ++round) {
+        const std::optional<Vec2> rung = game.screenPoint(game.find("league.play." + std::to_string(round)));
+        for (const auto& child : ladder->children()) {
+            const std::optional<Vec2> at =
+                child->active() && child->name() == mark ? game.screenPoint(*child) : std::nullopt;
+            if (rung && at && glm::distance(*rung, *at) < 1) {
+                marked.push_back(round);
+            }
+        }
+    }
+    return marked;
+}
+
+void play(Journey& game, int round, int scored, int conceded) {
+    game.press("league.play." + std::to_string(round));
+    game.playMatch(scored, conceded);
+    if (scored > conceded) {
+        game.press("result.star");
+    }
+    game.press("result.next");
+    game.press("continue.resume");
+}
+
+// Each round played keeps its own result on the ladder, in the visit and after a restart, not only the latest
+// loss and the latest draw.
+TEST(CompetitionJourney, EveryRoundOfTheSeasonShowsItsOwnResult) {
+    Journey game;
+    game.returnWith(startGems, startCoins);
+    game.set("Team", 3);
+    game.press("menu.competitions");
+    game.press("league.buy");
+    game.press("league.team.3");
+    game.press("league.begin");
+    for (const auto& [round, scored, conceded] : {std::tuple{1, 0, 1}, {2, 0, 2}, {3, 1, 1}, {4, 2, 0}, {5, 0, 0}}) {
+        play(game, round, scored, conceded);
+    }
+    const auto season = [&game] {
+        EXPECT_THAT(roundsMarked(game, "باخت"), testing::ElementsAre(1, 2)) << "both losses";
+        EXPECT_THAT(roundsMarked(game, "مساوی"), testing::ElementsAre(3, 5)) << "both draws";
+        EXPECT_TRUE(game.canPress("league.play.6"));
+    };
+    season();
+    game.restart();
+    game.load("Menu");
+    game.press("menu.competitions");
+    game.press("league.enter");
+    season();
+
+    game.press("league.change");
+    game.press("confirm.yes");
+    game.press("league.team.3");
+    game.press("league.begin");
+    play(game, 1, 2, 1);
+    EXPECT_THAT(roundsMarked(game, "باخت"), testing::IsEmpty()) << "a new season keeps nothing of the last";
+    EXPECT_THAT(roundsMarked(game, "مساوی"), testing::IsEmpty());
+}
+
 // The tick, the handshake and the cross of a season belong to its fixtures: a change of team takes them away.
 TEST(CompetitionJourney, AChangeOfTeamClearsTheLastSeasonsMarksFromTheLadder) {
     Journey game;
