@@ -363,6 +363,18 @@ TEST_P(NewRunJourney, AWonFirstMatchPaysWhatTheCardSaysAndAChangeOfTeamOpensTheF
 
     game.press("continue.resume");
     EXPECT_TRUE(game.canPress(word + ".play.2"));
+    // The lock over the team choice names the team that plays, and does not promise that it stays while its
+    // change-team button stands under it.
+    const std::vector<ShownText> shown = game.shownTexts();
+    const auto reason = std::ranges::find_if(
+        shown, [](const ShownText& text) { return text.text.find("با این تیم در جریان است") != std::string::npos; });
+    ASSERT_NE(reason, shown.end());
+    EXPECT_TRUE(std::ranges::any_of(shown, [&run, &reason](const ShownText& text) {
+        return text.text == run.team && std::abs(text.rect.centre().x - reason->rect.centre().x) < 20 &&
+               text.rect.y > reason->rect.y + reason->rect.height;
+    })) << "the team's name stands on the lock over the reason";
+    EXPECT_THAT(game.labels(),
+                AllOf(Contains("تغییر تیم"), Not(Contains(testing::HasSubstr("همین می‌ماند")))));
     game.press(word + ".change");
     game.press("confirm.yes");
     EXPECT_THAT(game.labels(), AllOf(Contains("تیمت را انتخاب کن"), Not(Contains(testing::HasSubstr(run.locked)))));
