@@ -355,6 +355,8 @@ TEST_P(NewRunJourney, AWonFirstMatchPaysWhatTheCardSaysAndAChangeOfTeamOpensTheF
                 AllOf(Contains(fmt::format("+{}", card.win.coins)), Contains(fmt::format("+{}", card.win.gems))))
         << "the win's panel shows what its button pays";
     EXPECT_THAT(game.labels(), Not(Contains("+1")));
+    EXPECT_TRUE(game.canPress("result.next")) << "«ادامه» waits for no star";
+    EXPECT_FALSE(game.where("result.next").overlaps(game.where("result.star"))) << "the star stands beside it";
     game.press("result.star");
     EXPECT_THAT(game.labels(), Contains("+1")) << "the point taken shows";
     game.press("result.next");

@@ -149,11 +149,12 @@ void addRetries(Row& row, Rules& rules, std::optional<MoneyInGame::Mode> coinMod
     }
 }
 
-/// The star of the level bar lies over the win's next button until it is taken. Its ten milestones stand on one
-/// spot, the lowest untaken on top, so that a press takes the next.
+/// The star of the level bar stands beside the win's next button, which may be pressed at once: the star is a point
+/// to take, not a door. Its ten milestones stand on one spot, the lowest untaken on top, so that a press takes the
+/// next.
 void addStar(Object& winButtons, Rules& rules) {
-    Object& stars = ui::addFrame(winButtons, ui::right(0, 0, buttonSize), "ButtonPanel");
-    // The point taken stays in sight beside the button that the star uncovers.
+    Object& stars = ui::addFrame(winButtons, ui::right(buttonSize.x + buttonGap, 0, buttonSize), "ButtonPanel");
+    // The point taken stays in sight where the star stood.
     Object& taken = ui::addFrame(winButtons, ui::right(buttonSize.x + buttonGap, 0, {132, 56}), "point taken");
     art::amount(taken, ui::fill(), "star", "+1");
     taken.hide();
