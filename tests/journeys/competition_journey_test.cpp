@@ -235,7 +235,9 @@ TEST(CompetitionJourney, TheLeaguesLastRoundsRunFromADrawAndALossToTheTrophyAndA
     EXPECT_EQ(game.get("winners"), ticket_state::usedUp);
     EXPECT_THAT(game.labels(), Contains("بستهٔ الماسی: جایزهٔ قهرمانی")) << "the pack that the card named";
 
+    game.game().audio().takeStarted();
     game.press("pack.collect");
+    EXPECT_THAT(game.game().audio().takeStarted(), Contains("ui/coin")) << "and chimes as it is taken";
     game.press("menu.competitions");
     game.press("league.buy");
     game.press("league.begin");
@@ -316,7 +318,9 @@ TEST(CompetitionJourney, TheBigPrizeSurvivesALossAndPaysItsPrizeAfterTheNinthSta
                                    "جایزه‌ای که هنوز نگرفته‌ای از دست می‌رود")));
     game.press("confirm.no");
     game.press("bigprize.prize");
+    game.game().audio().takeStarted();
     game.press("bigprize.collect");
+    EXPECT_THAT(game.game().audio().takeStarted(), Contains("ui/coin")) << "the prize chimes as it is taken";
     EXPECT_EQ(titlesShown(game), "1");
     EXPECT_EQ(game.get("MoneyAmount"), startCoins + 2500);
     EXPECT_EQ(game.get("GemAmount"), startGems + 250);

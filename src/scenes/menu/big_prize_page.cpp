@@ -86,7 +86,8 @@ void addRewardPanel(MenuContext& context, JayzeBozorgInMenu::Settings& view) {
         .then(*menu.coins, &GameMoneyControlScript::gotoShop)
         .then(*menu.gems, &GameControlScript::gotoShop)
         .then(prize, &JayzeBozorgInMenu::RestartTeamChange)
-        .then(prize, &JayzeBozorgInMenu::NoRewardCollectPanel);
+        .then(prize, &JayzeBozorgInMenu::NoRewardCollectPanel)
+        .then(context.reward());
     root.hide();
     view.rewardPanel = root;
 }
