@@ -313,6 +313,8 @@ TEST(CompetitionJourney, TheBigPrizeSurvivesALossAndPaysItsPrizeAfterTheNinthSta
     EXPECT_EQ(titlesShown(game), "0") << "the title counts once the prize is taken";
     EXPECT_THAT(game.labels(),
                 Contains(testing::HasSubstr("جایزه‌ات را با دکمهٔ هدیه بگیر")));
+    EXPECT_THAT(game.labels(), AllOf(Contains("ترک جایزهٔ بزرگ"), Not(Contains("ترک مسابقه"))))
+        << "its way out leaves the whole run, not a match";
     game.press("bigprize.leave");
     EXPECT_THAT(game.labels(), Contains(testing::HasSubstr(
                                    "جایزه‌ای که هنوز نگرفته‌ای از دست می‌رود")));

@@ -147,9 +147,10 @@ void addBigPrizePage(MenuContext& context) {
         .then(prize, &JayzeBozorgInMenu::Arrow);
     view.arrowicon = begin;
 
-    Object& leaving = ui::addFrame(page.content, ui::bottomLeft(32, 24, {240, 80}), "teamlock");
+    // It leaves the whole run, not the stage: it says so as the league's and the cups' do.
+    Object& leaving = ui::addFrame(page.content, ui::bottomLeft(32, 24, {300, 80}), "teamlock");
     auto& leave = art::button(leaving, "bigprize.leave", ui::fill(),
-                              {.text = "ترک مسابقه", .icon = "exit", .tone = Tone::giveUp});
+                              {.text = "ترک جایزهٔ بزرگ", .icon = "exit", .tone = Tone::giveUp});
     art::Confirmation asked = art::confirmation(context.dialogLayer, "ترک جایزهٔ بزرگ", "");
     leave.then([&panel = asked.dialog.panel, &game = context.scene.game()] {
         panel.open();
