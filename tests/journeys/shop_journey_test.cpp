@@ -328,7 +328,11 @@ TEST(ShopJourney, TheWaysFromTheClubNoticesToTheShopTakeNoGemsAndBringTheWallets
         game.load("Menu");
         game.press("menu.competitions");
         EXPECT_FALSE(game.canPress("league.buy"));
-        EXPECT_THAT(game.labels(), Contains(held ? "ورود" : "اول یک باشگاه بخر"));
+        EXPECT_THAT(game.labels(), Contains(held ? "ورود" : "اول باشگاه بخر"));
+        if (!held) {
+            EXPECT_THAT(game.labels(), Contains(std::to_string(ticketRow(Ticket::Winner).gems)))
+                << "the ticket's price in sight beside the way to the clubs";
+        }
         if (held) {
             game.press("league.enter");
         }

@@ -163,15 +163,17 @@ Object& addNotice(MenuContext& context, Object& pane) {
     return notice;
 }
 
-/// Over a club ticket's buy button and price while no club is worn: no gems go on a ticket that cannot be played,
-/// and the way to the clubs stands where the purchase would.
+/// Over a club ticket's buy button while no club is worn: no gems go on a ticket that cannot be played, and the way
+/// to the clubs stands where the purchase would. The price stays in sight beside it, so that the ticket's cost is
+/// known before the club is bought.
 Object& addTicketNotice(MenuContext& context, Object& buyGroup, std::string_view prefix) {
     MenuPages& pages = context.pages;
     MenuParts& parts = context.parts;
-    Object& notice = ui::addFrame(buyGroup, ui::bottomStrip(0, 120), "no club");
+    constexpr Vec2 size{216, 72};
+    Object& notice = ui::addFrame(buyGroup, ui::bottomRight(20, 24, size), "no club");
     notice.add<ui::Cover>();
-    art::button(notice, fmt::format("{}.noclub", prefix), ui::bottomRight(20, 24, {344, 72}),
-                {.text = "اول یک باشگاه بخر", .icon = "shirt", .tone = Tone::normal})
+    art::button(notice, fmt::format("{}.noclub", prefix), ui::fill(),
+                {.text = "اول باشگاه بخر", .icon = "shirt", .tone = Tone::normal})
         .then(goToClubs(parts, pages));
     return notice;
 }
