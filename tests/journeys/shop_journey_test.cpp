@@ -388,5 +388,18 @@ TEST(ShopJourney, TheWornCommentatorAloneSpeaksAsTheBallCrossesTheZones) {
     }
 }
 
+// A club of the friendly's Asian list that is not bought says on its tile what opens it; the one worn is open.
+TEST(ShopJourney, ALockedClubsTileSaysThatTheShopSellsIt) {
+    Journey game;
+    game.returnWith(5000, 0);
+    game.set("Team", 3);
+    game.press("menu.competitions");
+    game.press("friendly.buy");
+    game.press("friendly.user.list.2");
+    const std::vector<std::string> shown = game.labels();
+    EXPECT_EQ(std::ranges::count(shown, std::string("در فروشگاه")), 3) << "on the three home clubs not bought";
+    EXPECT_THAT(shown, Not(Contains("بپوش در فروشگاه")));
+}
+
 } // namespace
 } // namespace chaman
