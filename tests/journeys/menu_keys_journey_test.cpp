@@ -202,5 +202,27 @@ TEST(MenuKeysJourney, TheShowcasesClubsAndTheirPagesAreWorkedByTheKeys) {
     EXPECT_TRUE(game.canPress("menu.showcase"));
 }
 
+// A locked club's tile wears the ring as a free one does, and the keys come back to it, ringed, after its notice.
+TEST(MenuKeysJourney, ALockedClubsTileWearsTheRingBeforeAndAfterItsNotice) {
+    Journey game;
+    game.set("Team", 1);
+    game.returnWith(5000, 50000);
+    game.press("menu.competitions");
+    game.press("league.buy");
+    tap(game, Key::tab);
+    for (int step = 0; step < 4 && !focused(game).ends_with(".locked"); ++step) {
+        tap(game, Key::down);
+    }
+    const std::string tile = focused(game);
+    ASSERT_TRUE(tile.starts_with("league.team.") && tile.ends_with(".locked")) << tile;
+    EXPECT_TRUE(ringed(game, tile));
+    tap(game, Key::enter);
+    EXPECT_TRUE(game.shows("این باشگاه قفل است"));
+    tap(game, Key::escape);
+    EXPECT_FALSE(game.shows("این باشگاه قفل است"));
+    EXPECT_EQ(focused(game), tile);
+    EXPECT_TRUE(ringed(game, tile));
+}
+
 } // namespace
 } // namespace chaman
