@@ -304,8 +304,8 @@ TEST(CompetitionJourney, TheBigPrizeSurvivesALossAndPaysItsPrizeAfterTheNinthSta
     EXPECT_EQ(game.scene().name(), "Cup");
     // The big prize lifts a trophy of its own, under its own name.
     EXPECT_THAT(game.labels(), AllOf(Contains("برندهٔ جایزهٔ بزرگ"), Not(Contains("قهرمان جام حذفی")),
-                                     Contains(testing::HasSubstr("صفحهٔ جایزهٔ بزرگ"))))
-        << "and is told where its prize waits";
+                                     Contains(testing::HasSubstr("در منو «جایزهٔ بزرگ» را بزن"))))
+        << "and is told where its prize waits, and the way there from where its button leads";
     EXPECT_TRUE(game.find("trophy.bigprize").active()) << "in the knockout cup's place";
     leaveTrophy(game);
     const std::string waits = "جایزه منتظر توست";

@@ -119,8 +119,7 @@ TEST(MenuKeysJourney, BackFromAWonMatchTheKeysRestOnTheNextRound) {
         Journey game;
         toFirstMatch(game, word);
         EXPECT_EQ(game.playMatch(1, 0), "Player Wins");
-        tap(game, Key::enter); // the level's star
-        tap(game, Key::enter); // on
+        tap(game, Key::enter); // on, the star left where it stands
         EXPECT_EQ(game.scene().name(), "Menu");
         tap(game, Key::enter); // back to the competition, which goes on
         const std::string next = word + ".play.2";
@@ -222,6 +221,31 @@ TEST(MenuKeysJourney, ALockedClubsTileWearsTheRingBeforeAndAfterItsNotice) {
     EXPECT_FALSE(game.shows("این باشگاه قفل است"));
     EXPECT_EQ(focused(game), tile);
     EXPECT_TRUE(ringed(game, tile));
+}
+
+// Escape on a result panel and on the trophy does what their way on does: a lost cup's asks before it leaves, a
+// draw goes back to the menu, and the trophy goes to its break.
+TEST(MenuKeysJourney, EscapeOnAResultPanelAndTheTrophyTakesTheirWayOn) {
+    Journey lost;
+    toFirstMatch(lost, "jamhazfi");
+    EXPECT_EQ(lost.playMatch(0, 1), "CPU Wins");
+    tap(lost, Key::escape);
+    EXPECT_TRUE(lost.shows("جام و بلیتت از دست می‌رود. مطمئنی؟"))
+        << "the way out asks first";
+    tap(lost, Key::escape);
+    EXPECT_NE(lost.scene().name(), "Menu") << "and Escape again says no";
+
+    Journey drawn;
+    toFirstMatch(drawn, "league");
+    EXPECT_EQ(drawn.playMatch(1, 1), "Draw!");
+    tap(drawn, Key::escape);
+    EXPECT_EQ(drawn.scene().name(), "Menu");
+
+    Journey won;
+    won.set("cupshow", 2);
+    won.load("Cup");
+    tap(won, Key::escape);
+    EXPECT_TRUE(won.canPress("advert.close")) << "the break after a title";
 }
 
 } // namespace

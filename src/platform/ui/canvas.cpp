@@ -414,7 +414,8 @@ void Canvas::handleKeys() {
     // The topmost first, so that a panel's back button wins over the page's beneath it.
     for (auto each = buttons.rbegin(); each != buttons.rend(); ++each) {
         const auto key = (*each)->shortcut();
-        if (key && input().pressed(*key)) {
+        const auto second = (*each)->secondKey();
+        if ((key && input().pressed(*key)) || (second && input().pressed(*second))) {
             keysInUse_ = true;
             carry();
             remember(*each);

@@ -144,7 +144,8 @@ Action openPack(Game& game, int pack) {
 }
 
 ui::Button& next(Row& row, art::ButtonLook look = {.text = "ادامه", .icon = "play", .tone = Tone::main}) {
-    return row.add("result.next", look).setShortcut(Key::enter).prefer();
+    // Escape goes on as the panel's way back would: the panel has no other.
+    return row.add("result.next", look).setShortcut(Key::enter).alsoOnKey(Key::escape).prefer();
 }
 
 /// What the win's button pays, at the left of the panel's buttons, so that the player sees it before pressing.
@@ -182,7 +183,7 @@ ui::Button& askFirst(ui::Button& button, std::string_view title, std::string_vie
 }
 
 ui::Button& endsTheRun(Row& row, art::ButtonLook look) {
-    return row.add("result.next", look);
+    return row.add("result.next", look).setShortcut(Key::escape);
 }
 
 /// The retries that a lost match offers: none records a result. Nothing gives tokens, so their continue is only
