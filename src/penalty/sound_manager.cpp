@@ -179,8 +179,8 @@ void SimpleSoundLogic::onStart() {
     if (SoundManager* sound = SoundManager::shared(game()).share.get()) {
         sound->playSoundBackGround(SOUND_NAME::BG_Crowd);
     }
-    Shoot::shared(game()).EventOnCollisionEnter.subscribe(
-        *this, [this](const Contact& contact) { postHit_ = postHit_ || contact.other.object().hasTag("Obstacle"); });
+    Shoot::shared(game()).EventOnCollisionEnter.subscribe(*this,
+                                                          [this](const Contact& contact) { touches_.note(contact); });
     Shoot::shared(game()).EventShoot.subscribe(*this, [this] { OnShoot(); });
     GoalKeeper::shared(game()).EventBallHitGK.subscribe(*this, [this] { OnBallHitGK(); });
     GoalDetermine::shared(game()).EventFinishShoot.subscribe(*this,
@@ -188,15 +188,14 @@ void SimpleSoundLogic::onStart() {
 }
 
 void SimpleSoundLogic::OnShoot() {
-    keeperTouched_ = false;
-    postHit_ = false;
+    touches_ = {};
     if (SoundManager* sound = SoundManager::shared(game()).share.get()) {
         sound->playSoundSFX(SOUND_NAME::Shoot);
     }
 }
 
 void SimpleSoundLogic::OnBallHitGK() {
-    keeperTouched_ = true;
+    touches_.note(FirstTouch::keeper);
     if (SoundManager* sound = SoundManager::shared(game()).share.get()) {
         sound->playSoundSFX(SOUND_NAME::GoalKeeper_Catch);
     }
@@ -210,7 +209,9 @@ void SimpleSoundLogic::OnGoal(bool isGoal, Area area) {
     const bool cheered = isGoal != userKeeps(game());
     if (!isGoal) {
         sound->playSoundSFX(cheered ? SOUND_NAME::Crowd_Goal : SOUND_NAME::Crowd_Out);
-        say(keeperTouched_ ? (cheered ? "what_a_defence" : "keeper_saves") : (postHit_ ? "hit_the_post" : "so_close"));
+        const FirstTouch first = touches_.first;
+        say(first == FirstTouch::keeper ? (cheered ? "what_a_defence" : "keeper_saves")
+                                        : (first == FirstTouch::post ? "hit_the_post" : "so_close"));
         return;
     }
     // Every goal has the referee's whistle; a goal in a high-score area has the commentator's word on it too.

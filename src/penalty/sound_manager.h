@@ -1,6 +1,7 @@
 #pragma once
 
 #include "penalty/area.h"
+#include "penalty/first_touch.h"
 #include "platform/audio/clip.h"
 #include "platform/scene/component.h"
 #include "platform/scene/event.h"
@@ -74,8 +75,7 @@ public:
 private:
     void say(std::string_view line);
 
-    bool keeperTouched_ = false;
-    bool postHit_ = false;
+    FlightTouches touches_;
 };
 
 } // namespace chaman

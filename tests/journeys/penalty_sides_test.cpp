@@ -10,6 +10,7 @@
 #include "penalty/shoot.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/body.h"
+#include "platform/physics/collider.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
 #include "scenes/penalty/dressing_content.h"
@@ -176,6 +177,68 @@ TEST(PenaltySides, EachShotSaysItsVerdictAndTheCrowdTakesTheUsersSide) {
         EXPECT_EQ(fireworks(journey) > 0, row.fireworks);
         journey.wait(2);
         EXPECT_FALSE(journey.shows(row.verdict)) << "the word is gone before the next turn";
+    }
+}
+
+/// A miss that met two things is named by the first: off the post onto the keeper is the post's, a save pushed onto
+/// the post the keeper's, and a ball the wall stopped before the keeper the wall's. The word and the line agree.
+TEST(PenaltySides, AMissThatTouchedTwoThingsIsNamedByTheFirst) {
+    enum class Keeper { first, afterObstacle };
+    struct Row {
+        const char* name;
+        bool wall;
+        Vec3 aim;
+        Keeper keeper;
+        std::string_view verdict;
+        std::string_view line;
+    };
+    const Row table[] = {
+        {"post then keeper", false, {3.72F, 1, 0}, Keeper::afterObstacle, "به تیر خورد", "commentary/1/hit_the_post"},
+        {"bar then keeper", false, {0.5F, 2.55F, 0}, Keeper::afterObstacle, "به تیر خورد", "commentary/1/hit_the_post"},
+        {"keeper then post",
+         false,
+         {3.72F, 1, 0},
+         Keeper::first,
+         "دروازه‌بان گرفت",
+         "commentary/1/keeper_saves"},
+        {"wall then keeper", true, {0, 1.2F, 0}, Keeper::afterObstacle, "به دیوار خورد", "commentary/1/so_close"},
+    };
+    for (const Row& row : table) {
+        SCOPED_TRACE(row.name);
+        Journey journey;
+        journey.load("GameS");
+        journey.wait(1);
+        if (row.wall) {
+            journey.press("shoot.wall");
+            journey.wait(0.5F);
+        }
+        // The keeper stands aside; his touch comes when the row says, as it would off a rebound.
+        journey.find("Keeper").hide();
+        Game& game = journey.game();
+        bool touched = false;
+        Shoot::shared(game).EventOnCollisionEnter.subscribe(journey.scene().root(), [&](const Contact& contact) {
+            const bool obstacle = contact.other.object().hasTag("Obstacle") || tagOf(contact.other) == "Wall";
+            if (obstacle && !touched && row.keeper == Keeper::afterObstacle) {
+                touched = true;
+                GoalKeeper::shared(game).EventBallHitGK.raise();
+            }
+        });
+        Verdicts verdicts(journey);
+        Object& ball = journey.find("Ball");
+        if (!row.wall) { // Straight at the frame from close in.
+            ball.setPosition(row.aim - Vec3{0, 0, 3});
+        }
+        ball.get<Body>().setVelocity(glm::normalize(row.aim - ball.position()) * 25.0F);
+        Shoot::shared(game).EventShoot.raise();
+        if (row.keeper == Keeper::first) {
+            GoalKeeper::shared(game).EventBallHitGK.raise();
+        }
+        game.audio().takeStarted();
+        ASSERT_TRUE(awaitVerdict(journey, verdicts));
+        ASSERT_EQ(verdicts.goals, 0);
+        journey.runFrames(2);
+        EXPECT_TRUE(journey.shows(row.verdict));
+        EXPECT_TRUE(heard(game.audio().takeStarted(), row.line));
     }
 }
 
