@@ -101,10 +101,8 @@ void ShootDebug::OnChangeBallX(float x) {
     show(s._labelBallX, sideways(x));
 }
 
-void ShootDebug::showSpeed() {
-    if (const Shoot* shoot = Shoot::shared(game()).share.get()) {
-        show(s._labelSpeedZ, speed(shoot->_zVelocity));
-    }
+void ShootDebug::showSpeed(float value) {
+    show(s._labelSpeedZ, speed(value));
 }
 
 void ShootDebug::OnChangeSpeedZ(float val) {
@@ -115,15 +113,15 @@ void ShootDebug::OnChangeSpeedZ(float val) {
     if (s._sliderVelocityZ) {
         s._sliderVelocityZ->setValueWithoutNotify((val - shoot->_speedMin) / (shoot->_speedMax - shoot->_speedMin));
     }
-    showSpeed();
+    showSpeed(val);
 }
 
 void ShootDebug::OnChange_SlideSpeedZ(float val) {
     if (Shoot* shoot = Shoot::shared(game()).share.get()) {
         shoot->_zVelocity = lerp(shoot->_speedMin, shoot->_speedMax, val);
         shoot->_speedChosen = true;
+        showSpeed(shoot->_zVelocity);
     }
-    showSpeed();
 }
 
 void ShootDebug::OnChange_SliderBallZ(float val) {
@@ -151,7 +149,11 @@ void ShootDebug::OnChange_SliderBallX(float val) {
 }
 
 void ShootDebug::moveBall() {
-    // The ball goes where the slider says at once, as a new turn on that spot.
+    // The ball goes where the slider says at once, as a new turn on that spot. The card's other rows stay as they
+    // are: from now on its speed is the player's, whatever the distance.
+    if (Shoot* shoot = Shoot::shared(game()).share.get()) {
+        shoot->_speedChosen = true;
+    }
     if (DemoShoot* demo = DemoShoot::shared(game()).share.get()) {
         demo->Reset(false);
     }

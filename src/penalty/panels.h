@@ -43,7 +43,7 @@ public:
     void onStart() override;
 
 private:
-    void showSpeed();
+    void showSpeed(float speed);
     void moveBall();
 };
 
