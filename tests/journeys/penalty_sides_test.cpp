@@ -9,6 +9,8 @@
 #include "penalty/run_after.h"
 #include "penalty/shoot.h"
 #include "platform/audio/audio.h"
+#include "platform/graphics/mesh.h"
+#include "platform/graphics/renderer.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scene.h"
@@ -322,7 +324,22 @@ TEST(PenaltySides, TheMatchKeeperWearsTheKitOfTheSideThatKeeps) {
         match.NextTurn();
         journey.runFrames(2);
         const bool userKeeps = count % 2 == 1;
-        EXPECT_EQ(kit->texture, keeperPicture(userKeeps ? userSide(store) : computerSide(store))) << "turn " << count;
+        const TrainerSide keeping = userKeeps ? userSide(store) : computerSide(store);
+        const TrainerSide other = userKeeps ? computerSide(store) : userSide(store);
+        EXPECT_EQ(kit->texture, keeperPicture(keeping)) << "turn " << count;
+        // His socks too, and not the other keeper's.
+        const Color socks = worn(keeperKit(*homeKitOf(keeping.team->id))).socks;
+        const Color otherSocks = worn(keeperKit(*homeKitOf(other.team->id))).socks;
+        ASSERT_NE(socks, otherSocks);
+        for (const char* leg : {"legLeft", "legRight"}) {
+            const Object& mesh = *journey.find("Keeper").findDescendant(leg)->findDescendant("mesh");
+            const std::vector<Vertex>& vertices = mesh.get<Renderer>().mesh()->geometry().vertices;
+            const auto wears = [&](Color colour) {
+                return std::ranges::any_of(vertices, [&](const Vertex& v) { return v.color == colour; });
+            };
+            EXPECT_TRUE(wears(socks)) << "turn " << count << ", " << leg;
+            EXPECT_FALSE(wears(otherSocks)) << "turn " << count << ", " << leg;
+        }
     }
 }
 
