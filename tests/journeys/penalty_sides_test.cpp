@@ -251,37 +251,47 @@ void tapKey(Journey& journey, Key key) {
     journey.runFrames(1);
 }
 
-/// Where the user shoots, the keys play too: Space kicks, at the screen's side of the arrow held. No arrow and
-/// Return take him off to the menu.
-TEST(PenaltySides, TheUsersKickPlaysByKeysAndNoKeyLeavesBySurprise) {
+/// Where the user shoots, the keys play too: the arrows move a ring about the goal mouth, to the screen's side of the
+/// arrow, and Space kicks the ball through it. No arrow and Return take him off to the menu.
+TEST(PenaltySides, TheUsersKickPlaysByKeysAtTheRingTheArrowsMove) {
     for (const char* sceneName : {"GameS", "GameP"}) {
         for (const Key side : {Key::left, Key::right}) {
             SCOPED_TRACE(std::string(sceneName) + (side == Key::left ? " left" : " right"));
             Journey journey;
             journey.load(sceneName);
             journey.wait(0.5F);
-            for (const Key key : {Key::up, Key::enter, Key::down, Key::enter, Key::left, Key::enter}) {
-                tapKey(journey, key);
-            }
+            tapKey(journey, Key::enter);
             journey.wait(0.5F);
             ASSERT_EQ(journey.scene().name(), sceneName);
             journey.find("Keeper").hide();
             Verdicts verdicts(journey);
             const float goalMiddle = journey.screenPoint(journey.find("Bar"))->x;
+            Object& ring = journey.find("KeyAim");
+            EXPECT_FALSE(ring.shown()) << "no ring before an arrow";
             journey.key(side, true);
-            tapKey(journey, Key::space);
+            journey.wait(0.6F);
             journey.key(side, false);
+            tapKey(journey, Key::up);
+            ASSERT_TRUE(ring.shown());
+            const Vec2 aimed = *journey.screenPoint(ring);
+            EXPECT_EQ(aimed.x > goalMiddle, side == Key::right) << aimed.x << " against " << goalMiddle;
+            EXPECT_GT(std::abs(aimed.x - goalMiddle), 60) << "well off the middle";
+            const Vec3 ringAt = ring.position();
+            tapKey(journey, Key::space);
+            EXPECT_FALSE(ring.shown()) << "the ring goes with the ball";
             Object& ball = journey.find("Ball");
-            std::optional<float> reached;
+            std::optional<Vec3> reached;
             for (int frame = 0; frame < 4 * 60 && !reached; ++frame) {
                 journey.runFrames(1);
-                if (ball.position().z > -0.5F) {
-                    reached = journey.screenPoint(ball)->x;
+                if (ball.position().z > ringAt.z) {
+                    reached = ball.position();
                 }
             }
             ASSERT_TRUE(reached) << "the key kicked the ball at the goal";
-            EXPECT_EQ(*reached > goalMiddle, side == Key::right) << *reached << " against " << goalMiddle;
-            EXPECT_TRUE(awaitVerdict(journey, verdicts));
+            EXPECT_LT(glm::length(Vec2{*reached} - Vec2{ringAt}), 0.25F)
+                << "through the ring: " << reached->x << ", " << reached->y << " against " << ringAt.x << ", "
+                << ringAt.y;
+            EXPECT_TRUE(verdicts.count > 0 || awaitVerdict(journey, verdicts));
         }
     }
 }

@@ -338,7 +338,7 @@ void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
                         ._enableTouch = mode == PenaltyMode::shooting || mode == PenaltyMode::match},
         ShootAI::AISettings{});
     if (mode == PenaltyMode::shooting || mode == PenaltyMode::match) {
-        scene.add("KeyShot").add<KeyShot>();
+        addKeyShot(scene);
     }
     Object& exit = buildExit(scene);
     // The verdict's word under the match's result and its question.
