@@ -185,9 +185,14 @@ void DemoGoalKeeper::shootWhenFree(float after) {
     RunAfter::runAfter(
         object(),
         [this] {
-            // The card open, the kick waits a little longer, so that it never flies behind it.
+            // The card open, the kick waits a little longer, so that it never flies behind it, and once the card
+            // folds it gives its whole warning again.
             if (holdWhileShown && holdWhileShown->shown()) {
+                held_ = true;
                 shootWhenFree(holdStep);
+            } else if (held_) {
+                held_ = false;
+                shootWhenFree(warnAfterHold);
             } else if (ShootAI* ball = ShootAI::sharedAI(game()).shareAI.get()) {
                 ball->shoot();
             }
@@ -272,10 +277,20 @@ void SimpleMatchLogic::NextTurn() {
     if (view) {
         view->setIsFront(userShoots);
     }
+    kickWaits_ = !userShoots;
     if (!userShoots) {
         RunAfter::runAfter(
             object(), [this] { DoShootAI(); }, pause);
     }
+}
+
+void SimpleMatchLogic::warnAgain() {
+    if (!kickWaits_) {
+        return;
+    }
+    RunAfter::removeTasks(object());
+    RunAfter::runAfter(
+        object(), [this] { DoShootAI(); }, warnAfterHold);
 }
 
 void SimpleMatchLogic::Reset() {
@@ -303,6 +318,7 @@ void SimpleMatchLogic::Reset() {
 }
 
 void SimpleMatchLogic::DoShootAI() {
+    kickWaits_ = false;
     if (ShootAI* ball = ShootAI::sharedAI(game()).shareAI.get()) {
         ball->shoot(Direction::Both, _curveLevel, _difficultyShootLevel);
     }

@@ -244,6 +244,47 @@ TEST(PenaltySides, AMissThatTouchedTwoThingsIsNamedByTheFirst) {
     }
 }
 
+/// A card or a question over the computer's kick holds it, and once it closes the kick still gives its whole warning.
+TEST(PenaltySides, TheComputersKickWarnsInFullAfterACardOrAQuestionCloses) {
+    struct Row {
+        const char* scene;
+        const char* opens;
+        const char* closes;
+        float warned; ///< Seconds of the warning gone when it opens.
+    };
+    for (const Row& row :
+         {Row{"GameG", "tuning.open", "tuning.open", 1.2F}, Row{"GameP", "exit", "confirm.no", 1.7F}}) {
+        SCOPED_TRACE(row.scene);
+        Journey journey;
+        journey.load(row.scene);
+        if (std::string_view(row.scene) == "GameP") {
+            auto& match = journey.find("Match").get<SimpleMatchLogic>();
+            match._count = 1; // The computer's kick of the first round.
+            RunAfter::removeTasks(match.object());
+            match.NextTurn();
+        }
+        journey.wait(row.warned);
+        journey.press(row.opens);
+        journey.wait(3);
+        journey.game().audio().takeStarted();
+        // A tap with no settling after it, so that the count starts as the finger lifts.
+        const Vec2 close = journey.where(row.closes).centre();
+        journey.touch(1, Touch::Phase::began, close);
+        journey.runFrames(1);
+        journey.touch(1, Touch::Phase::ended, close);
+        journey.runFrames(1);
+        int frames = 0;
+        bool warned = false;
+        for (; frames < 5 * 60 && !heard(journey.game().audio().takeStarted(), "ball/kick"); ++frames) {
+            journey.runFrames(1);
+            warned = warned || journey.shows("آماده باش!");
+        }
+        EXPECT_TRUE(warned) << "the word that the kick comes";
+        EXPECT_GE(static_cast<float>(frames) / 60, 0.7F) << frames << " frames from the close to the kick";
+        EXPECT_LT(frames, 5 * 60) << "the kick comes";
+    }
+}
+
 void tapKey(Journey& journey, Key key) {
     journey.key(key, true);
     journey.runFrames(1);

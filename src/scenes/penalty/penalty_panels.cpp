@@ -158,6 +158,9 @@ public:
         if (SlowMotion* slow = SlowMotion::shared(game()).share.get()) {
             slow->unPause();
         }
+        if (s.logic) {
+            s.logic->warnAgain();
+        }
     }
 
 private:
