@@ -212,8 +212,8 @@ TEST(PenaltyTuning, TheComputerHoldsItsKickWhileTheKeepingCardIsOpen) {
     EXPECT_TRUE(journey.shows("تا این کارت باز است، رایانه شوت نمی‌زند"));
     EXPECT_FALSE(journey.shows("آماده باش!")) << "no word of a kick that waits";
     journey.press("tuning.open");
-    journey.wait(0.5F);
-    EXPECT_EQ(kicks, 1);
+    journey.wait(1);
+    EXPECT_EQ(kicks, 1) << "the kick comes after its warning";
 }
 
 } // namespace
