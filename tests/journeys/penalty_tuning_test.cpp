@@ -278,3 +278,58 @@ TEST(PenaltyTuning, TheKeepingCardShowsTheHeightsTheLastShotFlewAt) {
 
 } // namespace
 } // namespace chaman
+
+namespace chaman {
+namespace {
+
+/// The sliders shown under `object`.
+void slidersUnder(Object& object, std::vector<Object*>& found) {
+    if (!object.shown()) {
+        return;
+    }
+    if (object.find<ui::Slider>()) {
+        found.push_back(&object);
+    }
+    for (const auto& child : object.children()) {
+        slidersUnder(*child, found);
+    }
+}
+
+/// A slider's knob, at either end, leaves its figure and its caption whole beside it.
+TEST(PenaltyTuning, NoKnobCoversItsRowsFigureOrCaption) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1104, 621}}) {
+        for (const char* sceneName : {"GameS", "GameG", "GameP"}) {
+            Journey journey({.width = width, .height = height});
+            journey.load(sceneName);
+            if (journey.canPress("tuning.open")) {
+                journey.press("tuning.open");
+            }
+            std::vector<Object*> sliders;
+            slidersUnder(journey.scene().screen(), sliders);
+            ASSERT_FALSE(sliders.empty()) << sceneName;
+            for (Object* slider : sliders) {
+                const ScreenRect track = journey.where(slider->name());
+                // The knob is as tall as its track's frame and as wide.
+                const float knob = track.height;
+                for (const float end : {0.0F, 1.0F}) {
+                    slider->get<ui::Slider>().setValue(end);
+                    journey.runFrames(1);
+                    const float knobLeft = track.x + end * track.width - knob / 2;
+                    const float knobRight = knobLeft + knob;
+                    for (const ShownText& shown : journey.shownTexts()) {
+                        const float middle = shown.rect.centre().y;
+                        if (middle < track.y || middle > track.y + track.height) {
+                            continue;
+                        }
+                        const bool clear = shown.rect.x + shown.rect.width <= knobLeft || shown.rect.x >= knobRight;
+                        EXPECT_TRUE(clear) << width << "x" << height << " " << slider->name() << " at " << end
+                                           << ": the knob covers \"" << shown.text << "\"";
+                    }
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace chaman
