@@ -19,6 +19,8 @@
 #include "shared/click.h"
 #include "shared/scene_names.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace chaman {
@@ -234,8 +236,9 @@ void SimpleMatchLogic::setCountGoalAi(int goals) {
 
 void SimpleMatchLogic::OnChange_ShootAILevel(float val) {
     level = static_cast<int>(lerp(0.0F, 3.0F, val));
+    // The level and the top of its scale.
     if (s.textLevelShootAI) {
-        s.textLevelShootAI->setNumber(level);
+        s.textLevelShootAI->setText(fmt::format("{} از {}", level, _curveLevels.size() - 1));
     }
     _curveLevel = _curveLevels[static_cast<std::size_t>(level)];
     _difficultyShootLevel = _difficultyShootLevels[static_cast<std::size_t>(level)];

@@ -1,6 +1,7 @@
 #include "penalty/goal_keeper_level.h"
 #include "penalty/panels.h"
 #include "penalty_trainer.h"
+#include "platform/graphics/camera.h"
 #include "platform/physics/body.h"
 #include "platform/text/text.h"
 #include "platform/ui/button.h"
@@ -177,13 +178,18 @@ TEST(PenaltyTuning, EveryRowOfATuningCardShowsItsFigureFromTheStart) {
         {"GameS",
          {"سرعت شوت", "فاصله تا دروازه", "جای توپ از کنار", "مهار توپ پس از شوت",
           "پیش‌بینی دروازه‌بان", "سطح دروازه‌بان"}},
-        {"GameG", {"پیچ شوت", "سختی شوت", "پیچ شوت آخر"}},
+        // The last shot's rows wait for the first shot.
+        {"GameG", {"کمترین پیچ", "سختی شوت"}},
     };
     for (const auto& [scene, captions] : cards) {
         Journey journey;
         journey.load(scene);
         journey.press("tuning.open");
         const std::vector<std::string> shown = journey.labels();
+        // A level says the top of its scale.
+        if (std::string_view(scene) == "GameS") {
+            EXPECT_THAT(shown, testing::IsSupersetOf({"1 از 20", "5 از 13"}));
+        }
         for (const std::string& caption : captions) {
             const auto at = std::ranges::find(shown, caption);
             ASSERT_NE(at, shown.end()) << scene << ": " << caption;
@@ -249,28 +255,49 @@ TEST(PenaltyTuning, TheKeepingCardShowsTheHeightsTheLastShotFlewAt) {
             journey.runFrames(1);
         }
         ASSERT_EQ(kicks, shot + 1);
-        const float half = ball.object().position().z / 2;
-        std::optional<float> halfway;
-        std::optional<float> onLine;
-        for (int frame = 0; frame < 3 * 60 && !onLine; ++frame) {
+        const Vec3 spot = ball.object().position();
+        std::optional<Vec3> halfwayAt;
+        std::optional<Vec3> onLineAt;
+        for (int frame = 0; frame < 3 * 60 && !onLineAt; ++frame) {
             journey.runFrames(1);
             const Vec3 at = ball.object().position();
-            if (!halfway && at.z >= half) {
-                halfway = at.y;
+            if (!halfwayAt && at.z >= spot.z / 2) {
+                halfwayAt = at;
             }
             if (at.z >= 0) {
-                onLine = at.y;
+                onLineAt = at;
             }
         }
-        ASSERT_TRUE(halfway && onLine) << shot;
+        ASSERT_TRUE(halfwayAt && onLineAt) << shot;
+        const float halfway = halfwayAt->y;
+        const float onLine = onLineAt->y;
         flip();
         const std::vector<std::string> shown = journey.labels();
         for (const auto& [caption, height] :
-             {std::pair{"ارتفاع نیمهٔ راه", *halfway}, std::pair{"ارتفاع روی خط", *onLine}}) {
+             {std::pair{"ارتفاع نیمهٔ راه", halfway}, std::pair{"ارتفاع روی خط", onLine}}) {
             const auto row = std::ranges::find(shown, caption);
             ASSERT_NE(row, shown.end()) << caption;
             ASSERT_NE(std::next(row), shown.end()) << caption;
-            EXPECT_NEAR(cardMetres(*std::next(row)), height, 0.5F) << shot << " " << caption;
+            // To the tenth of a metre that the card writes.
+            EXPECT_NEAR(cardMetres(*std::next(row)), height, 0.051F) << shot << " " << caption;
+        }
+        // The bend: how far the ball passed half-way from the straight line to where it crossed, to the side of the
+        // screen that it passed on.
+        const float along = (halfwayAt->z - spot.z) / (onLineAt->z - spot.z);
+        const Vec3 straight = spot + (*onLineAt - spot) * along;
+        const Camera& camera = *Camera::main(journey.scene());
+        const float onScreen =
+            camera.toScreen(*halfwayAt).x - camera.toScreen({straight.x, halfwayAt->y, straight.z}).x;
+        const float off = std::abs(halfwayAt->x - straight.x);
+        const auto bent = std::ranges::find(shown, "پیچ شوت آخر");
+        ASSERT_NE(bent, shown.end());
+        ASSERT_NE(std::next(bent), shown.end());
+        const std::string& said = *std::next(bent);
+        if (off < 0.04F) {
+            EXPECT_EQ(said, "صاف") << shot;
+        } else if (off > 0.06F) {
+            EXPECT_TRUE(said.ends_with(onScreen > 0 ? " م راست" : " م چپ")) << shot << ": " << said;
+            EXPECT_NEAR(cardMetres(said.substr(0, said.find(' '))), off, 0.051F) << shot;
         }
         flip();
     }

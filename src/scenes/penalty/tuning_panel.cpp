@@ -73,6 +73,13 @@ TuningPanel::Row TuningPanel::slider(const std::string& name, std::string_view c
     return {slider, shown};
 }
 
+Text& TuningPanel::reading(std::string_view caption) {
+    Object& line = row(caption);
+    const float width = width_ - 2 * padding - captionWidth_ - 12;
+    return art::label(line, ui::left(0, 0, {width, rowHeight}), "—",
+                      art::aligned(art::sized(art::style::body, 22), Align::left));
+}
+
 ui::Choice& TuningPanel::choice(const std::string& name, std::string_view caption,
                                 std::initializer_list<std::string_view> options, int chosen) {
     Object& line = row(caption);
