@@ -2,6 +2,7 @@
 
 #include "penalty/camera_manager.h"
 #include "penalty/drivers.h"
+#include "penalty/goal_determine.h"
 #include "penalty/goal_keeper.h"
 #include "penalty/goal_keeper_horizontal_fly.h"
 #include "penalty/shoot.h"
@@ -50,6 +51,11 @@ void ShootRecord::onStart() {
             keeperTouches.push_back(frame);
         }
     });
+    GoalDetermine::shared(game()).EventFinishShoot.subscribe(*this, [this](bool isGoal, Area area) {
+        if (shouldCapture) {
+            verdict = Verdict{.frame = ballRecordPosRot.size(), .isGoal = isGoal, .area = area};
+        }
+    });
 }
 
 void ShootRecord::OnShoot() {
@@ -59,6 +65,7 @@ void ShootRecord::OnShoot() {
     ballRecordPosRot.clear();
     ballRecordSpeed.clear();
     keeperTouches.clear();
+    verdict.reset();
     shouldCapture = true;
     recorded = true;
 }
@@ -107,6 +114,9 @@ void ShootRecord::replayStep() {
     const BallDataRecord& speed = ballRecordSpeed[index];
     ball->_ball->setVelocity(speed.speed);
     ball->_ball->setAngularVelocity(speed.angularSpeed);
+    if (verdict && verdict->frame == index) {
+        shared(game()).EventReplayReachesVerdict.raise(verdict->isGoal, verdict->area);
+    }
     if (static_cast<std::size_t>(_index) == ballRecordPosRot.size()) {
         shouldReplay = false;
         _index = 0;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "penalty/area.h"
 #include "penalty/goal_keeper.h"
 #include "penalty/keeper_pose.h"
 #include "platform/math.h"
 #include "platform/scene/component.h"
+#include "platform/scene/event.h"
 
 #include <optional>
 #include <vector>
@@ -27,8 +29,18 @@ class ShootRecord : public Component {
 public:
     struct Shared {
         Ref<ShootRecord> share;
+        /// The replay reaches the frame of the recorded shot's verdict: what the shot came to, to be seen and heard
+        /// again. The goal decision itself gives no verdict for a replay.
+        Event<bool, Area> EventReplayReachesVerdict;
     };
     static Shared& shared(Game& game);
+
+    /// The recorded shot's verdict and the frame that it came in.
+    struct Verdict {
+        std::size_t frame = 0;
+        bool isGoal = false;
+        Area area = Area::None;
+    };
 
     struct BallDataRecord {
         Vec3 speed{0};
@@ -46,6 +58,7 @@ public:
     bool recorded = false; ///< A kick has been recorded since the scene began.
     /// The recorded frames in which the ball met the keeper, so that the replay is heard touching him too.
     std::vector<std::size_t> keeperTouches;
+    std::optional<Verdict> verdict;
 
     void OnShoot();
     void OnPreparedNextTurn();

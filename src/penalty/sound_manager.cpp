@@ -3,6 +3,7 @@
 #include "penalty/goal_determine.h"
 #include "penalty/goal_keeper.h"
 #include "penalty/goal_keeper_horizontal_fly.h"
+#include "penalty/recording.h"
 #include "penalty/shoot.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
@@ -185,6 +186,12 @@ void SimpleSoundLogic::onStart() {
     GoalKeeper::shared(game()).EventBallHitGK.subscribe(*this, [this] { OnBallHitGK(); });
     GoalDetermine::shared(game()).EventFinishShoot.subscribe(*this,
                                                              [this](bool isGoal, Area area) { OnGoal(isGoal, area); });
+    // A replayed miss or save is heard as the shot was: the crowd and the commentator's line.
+    ShootRecord::shared(game()).EventReplayReachesVerdict.subscribe(*this, [this](bool isGoal, Area area) {
+        if (!isGoal) {
+            OnGoal(isGoal, area);
+        }
+    });
 }
 
 void SimpleSoundLogic::OnShoot() {

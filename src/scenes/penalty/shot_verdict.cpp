@@ -5,6 +5,7 @@
 #include "penalty/goal_determine.h"
 #include "penalty/goal_keeper.h"
 #include "penalty/goal_keeper_horizontal_fly.h"
+#include "penalty/recording.h"
 #include "penalty/run_after.h"
 #include "penalty/shoot.h"
 #include "platform/physics/collider.h"
@@ -109,16 +110,18 @@ void addShotVerdict(Scene& scene) {
         }
     });
     GoalKeeper::shared(game).EventBallHitGK.subscribe(plate, [flight] { flight->note(FirstTouch::keeper); });
-    GoalDetermine::shared(game).EventFinishShoot.subscribe(
-        plate, [flight, &plate, &text, &game](bool isGoal, Area area) {
-            const bool keeping = userKeeps(game);
-            text.setText(word(isGoal, area, *flight, keeping));
-            plate.get<ui::Plate>().look.color = plateColour(isGoal, keeping);
-            plate.show();
-            RunAfter::removeTasks(plate);
-            RunAfter::runAfter(
-                plate, [&plate] { plate.hide(); }, shownFor);
-        });
+    const auto say = [flight, &plate, &text, &game](bool isGoal, Area area) {
+        const bool keeping = userKeeps(game);
+        text.setText(word(isGoal, area, *flight, keeping));
+        plate.get<ui::Plate>().look.color = plateColour(isGoal, keeping);
+        plate.show();
+        RunAfter::removeTasks(plate);
+        RunAfter::runAfter(
+            plate, [&plate] { plate.hide(); }, shownFor);
+    };
+    GoalDetermine::shared(game).EventFinishShoot.subscribe(plate, say);
+    // A replay ends as the shot did, in the same word; the flight's touches are still the recorded shot's.
+    ShootRecord::shared(game).EventReplayReachesVerdict.subscribe(plate, say);
 }
 
 } // namespace chaman
