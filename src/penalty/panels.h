@@ -46,7 +46,7 @@ public:
     void onStart() override;
 
 private:
-    void showSpeed(float speed);
+    void showSpeed(float value);
     void moveBall();
 };
 

@@ -322,6 +322,28 @@ void slidersUnder(Object& object, std::vector<Object*>& found) {
     }
 }
 
+/// The texts on the slider's row that its knob, at either end, stands over.
+std::vector<std::string> coveredByKnob(Journey& journey, Object& slider) {
+    const ScreenRect track = journey.where(slider.name());
+    // The knob is as tall as its track's frame and as wide.
+    const float knob = track.height;
+    std::vector<std::string> covered;
+    for (const float end : {0.0F, 1.0F}) {
+        slider.get<ui::Slider>().setValue(end);
+        journey.runFrames(1);
+        const float knobLeft = track.x + end * track.width - knob / 2;
+        const float knobRight = knobLeft + knob;
+        for (const ShownText& shown : journey.shownTexts()) {
+            const float middle = shown.rect.centre().y;
+            const bool onRow = middle >= track.y && middle <= track.y + track.height;
+            if (onRow && shown.rect.x + shown.rect.width > knobLeft && shown.rect.x < knobRight) {
+                covered.push_back(shown.text);
+            }
+        }
+    }
+    return covered;
+}
+
 /// A slider's knob, at either end, leaves its figure and its caption whole beside it.
 TEST(PenaltyTuning, NoKnobCoversItsRowsFigureOrCaption) {
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1104, 621}}) {
@@ -335,24 +357,8 @@ TEST(PenaltyTuning, NoKnobCoversItsRowsFigureOrCaption) {
             slidersUnder(journey.scene().screen(), sliders);
             ASSERT_FALSE(sliders.empty()) << sceneName;
             for (Object* slider : sliders) {
-                const ScreenRect track = journey.where(slider->name());
-                // The knob is as tall as its track's frame and as wide.
-                const float knob = track.height;
-                for (const float end : {0.0F, 1.0F}) {
-                    slider->get<ui::Slider>().setValue(end);
-                    journey.runFrames(1);
-                    const float knobLeft = track.x + end * track.width - knob / 2;
-                    const float knobRight = knobLeft + knob;
-                    for (const ShownText& shown : journey.shownTexts()) {
-                        const float middle = shown.rect.centre().y;
-                        if (middle < track.y || middle > track.y + track.height) {
-                            continue;
-                        }
-                        const bool clear = shown.rect.x + shown.rect.width <= knobLeft || shown.rect.x >= knobRight;
-                        EXPECT_TRUE(clear) << width << "x" << height << " " << slider->name() << " at " << end
-                                           << ": the knob covers \"" << shown.text << "\"";
-                    }
-                }
+                EXPECT_THAT(coveredByKnob(journey, *slider), testing::IsEmpty())
+                    << width << "x" << height << " " << slider->name();
             }
         }
     }
