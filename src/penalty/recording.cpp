@@ -51,11 +51,19 @@ void ShootRecord::onStart() {
             keeperTouches.push_back(frame);
         }
     });
-    GoalDetermine::shared(game()).EventFinishShoot.subscribe(*this, [this](bool isGoal, Area area) {
-        if (shouldCapture) {
-            verdict = Verdict{.frame = ballRecordPosRot.size(), .isGoal = isGoal, .area = area};
-        }
-    });
+    GoalDetermine::shared(game()).EventFinishShoot.subscribe(
+        *this, [this](bool isGoal, Area area) { OnVerdict(isGoal, area); });
+}
+
+void ShootRecord::OnVerdict(bool isGoal, Area area) {
+    if (!recorded || shouldReplay || verdictFrame) {
+        return;
+    }
+    // As the crowd answered the kick: on the user's side.
+    verdictFrame = ballRecordPosRot.size();
+    verdictCrowd = isGoal != userKeeps(game()) ? SOUND_NAME::Crowd_Goal : SOUND_NAME::Crowd_Out;
+    verdictGoal = isGoal;
+    verdictArea = area;
 }
 
 void ShootRecord::OnShoot() {
@@ -65,7 +73,8 @@ void ShootRecord::OnShoot() {
     ballRecordPosRot.clear();
     ballRecordSpeed.clear();
     keeperTouches.clear();
-    verdict.reset();
+    verdictFrame.reset();
+    verdictCrowd = SOUND_NAME::None;
     shouldCapture = true;
     recorded = true;
 }
@@ -103,9 +112,14 @@ void ShootRecord::replayStep() {
     const auto index = static_cast<std::size_t>(_index);
     const BallDataRecord& entry = ballRecordPosRot[index];
     ++_index;
-    if (std::ranges::find(keeperTouches, index) != keeperTouches.end()) {
-        if (SoundManager* sound = SoundManager::shared(game()).share.get()) {
+    const bool last = static_cast<std::size_t>(_index) == ballRecordPosRot.size();
+    const bool verdict = verdictFrame && (*verdictFrame == index || (last && *verdictFrame > index));
+    if (SoundManager* sound = SoundManager::shared(game()).share.get()) {
+        if (std::ranges::find(keeperTouches, index) != keeperTouches.end()) {
             sound->playSoundSFX(SOUND_NAME::GoalKeeper_Catch);
+        }
+        if (verdict && verdictCrowd != SOUND_NAME::None) {
+            sound->playSoundSFX(verdictCrowd);
         }
     }
     ball->object().setPosition(entry.speed);
@@ -114,8 +128,8 @@ void ShootRecord::replayStep() {
     const BallDataRecord& speed = ballRecordSpeed[index];
     ball->_ball->setVelocity(speed.speed);
     ball->_ball->setAngularVelocity(speed.angularSpeed);
-    if (verdict && verdict->frame == index) {
-        shared(game()).EventReplayReachesVerdict.raise(verdict->isGoal, verdict->area);
+    if (verdict) {
+        shared(game()).EventReplayReachesVerdict.raise(verdictGoal, verdictArea);
     }
     if (static_cast<std::size_t>(_index) == ballRecordPosRot.size()) {
         shouldReplay = false;

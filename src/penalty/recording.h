@@ -3,6 +3,7 @@
 #include "penalty/area.h"
 #include "penalty/goal_keeper.h"
 #include "penalty/keeper_pose.h"
+#include "penalty/sound_manager.h"
 #include "platform/math.h"
 #include "platform/scene/component.h"
 #include "platform/scene/event.h"
@@ -35,13 +36,6 @@ public:
     };
     static Shared& shared(Game& game);
 
-    /// The recorded shot's verdict and the frame that it came in.
-    struct Verdict {
-        std::size_t frame = 0;
-        bool isGoal = false;
-        Area area = Area::None;
-    };
-
     struct BallDataRecord {
         Vec3 speed{0};
         Vec3 angularSpeed{0};
@@ -58,7 +52,13 @@ public:
     bool recorded = false; ///< A kick has been recorded since the scene began.
     /// The recorded frames in which the ball met the keeper, so that the replay is heard touching him too.
     std::vector<std::size_t> keeperTouches;
-    std::optional<Verdict> verdict;
+    /// The recorded frame of the kick's verdict and the crowd's answer to it, which the replay plays there too; a
+    /// verdict after the recording's end is heard at its end.
+    std::optional<std::size_t> verdictFrame;
+    SOUND_NAME verdictCrowd = SOUND_NAME::None;
+    /// What the kick came to, which the replay says again at that frame.
+    bool verdictGoal = false;
+    Area verdictArea = Area::None;
 
     void OnShoot();
     void OnPreparedNextTurn();
@@ -68,6 +68,7 @@ public:
     void onLateUpdate() override;
 
 private:
+    void OnVerdict(bool isGoal, Area area);
     void replayStep();
 };
 

@@ -23,11 +23,11 @@ struct SoundRow {
 };
 
 // Every goal gets the referee's whistle and the crowd's cheer; one in the corners or under the bar is announced by
-// the first commentator too. The ball off a defender thuds as off the keeper, on no grass.
+// the first commentator too. The ball smacks into the keeper's gloves, and thuds off a defender as off a head.
 // clang-format off
-constexpr std::array<SoundRow, 15> sounds{{
+constexpr std::array<SoundRow, 16> sounds{{
     {"Shoot",                "ball/kick"},
-    {"GoalKeeper_Catch",     "ball/head"},
+    {"GoalKeeper_Catch",     "ball/catch"},
     {"Whistle",              "whistle/start"},
     {"Crowd_Goal",           "crowd/cheer"},
     {"Crowd_Out",            "crowd/groan"},
@@ -40,6 +40,7 @@ constexpr std::array<SoundRow, 15> sounds{{
     {"BG_Crowd",             "crowd/bed"},
     {"BG_Menu",              "music/menu"},
     {"BG_Menu1",             "music/match"},
+    {"Ball_Bounce",          "ball/bounce"},
     {"None",                 ""},
 }};
 // clang-format on
@@ -186,10 +187,10 @@ void SimpleSoundLogic::onStart() {
     GoalKeeper::shared(game()).EventBallHitGK.subscribe(*this, [this] { OnBallHitGK(); });
     GoalDetermine::shared(game()).EventFinishShoot.subscribe(*this,
                                                              [this](bool isGoal, Area area) { OnGoal(isGoal, area); });
-    // A replayed miss or save is heard as the shot was: the crowd and the commentator's line.
-    ShootRecord::shared(game()).EventReplayReachesVerdict.subscribe(*this, [this](bool isGoal, Area area) {
+    // A replayed miss or save has the commentator's line again; the replay plays its crowd.
+    ShootRecord::shared(game()).EventReplayReachesVerdict.subscribe(*this, [this](bool isGoal, Area) {
         if (!isGoal) {
-            OnGoal(isGoal, area);
+            sayMiss(userKeeps(game()));
         }
     });
 }
@@ -216,9 +217,7 @@ void SimpleSoundLogic::OnGoal(bool isGoal, Area area) {
     const bool cheered = isGoal != userKeeps(game());
     if (!isGoal) {
         sound->playSoundSFX(cheered ? SOUND_NAME::Crowd_Goal : SOUND_NAME::Crowd_Out);
-        const FirstTouch first = touches_.first;
-        say(first == FirstTouch::keeper ? (cheered ? "what_a_defence" : "keeper_saves")
-                                        : (first == FirstTouch::post ? "hit_the_post" : "so_close"));
+        sayMiss(cheered);
         return;
     }
     // Every goal has the referee's whistle; a goal in a high-score area has the commentator's word on it too.
@@ -230,6 +229,12 @@ void SimpleSoundLogic::OnGoal(bool isGoal, Area area) {
     if (!isHighScore(area)) {
         say(cheered ? "goal" : "fine_strike");
     }
+}
+
+void SimpleSoundLogic::sayMiss(bool cheered) {
+    const FirstTouch first = touches_.first;
+    say(first == FirstTouch::keeper ? (cheered ? "what_a_defence" : "keeper_saves")
+                                    : (first == FirstTouch::post ? "hit_the_post" : "so_close"));
 }
 
 void SimpleSoundLogic::say(std::string_view line) {

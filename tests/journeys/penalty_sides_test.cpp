@@ -176,6 +176,9 @@ TEST(PenaltySides, EachShotSaysItsVerdictAndTheCrowdTakesTheUsersSide) {
         EXPECT_TRUE(heard(started, row.crowd));
         EXPECT_TRUE(heard(started, row.line));
         EXPECT_FALSE(heard(started, row.crowd == "crowd/cheer" ? "crowd/groan" : "crowd/cheer"));
+        // A save is the ball smacking into the gloves, not off a head.
+        EXPECT_EQ(heard(started, "ball/catch"), !row.keeperAway);
+        EXPECT_FALSE(heard(started, "ball/head"));
         EXPECT_EQ(fireworks(journey) > 0, row.fireworks);
         journey.wait(2);
         EXPECT_FALSE(journey.shows(row.verdict)) << "the word is gone before the next turn";
@@ -335,6 +338,24 @@ TEST(PenaltySides, TheUsersKickPlaysByKeysAtTheRingTheArrowsMove) {
             EXPECT_TRUE(verdicts.count > 0 || awaitVerdict(journey, verdicts));
         }
     }
+}
+
+/// A ball that drops onto the grass is heard landing; one that lies or rolls on it makes no sound.
+TEST(PenaltySides, TheBallIsHeardBouncingOnTheGrassNotRolling) {
+    Journey journey;
+    journey.load("GameS");
+    journey.wait(0.5F);
+    const float resting = journey.find("Ball").position().y; // On its spot.
+    const auto bounces = [&journey](Vec3 at, Vec3 velocity) {
+        journey.find("Ball").setPosition(at);
+        journey.find("Ball").get<Body>().setVelocity(velocity);
+        journey.game().audio().takeStarted();
+        journey.wait(0.5F);
+        return heard(journey.game().audio().takeStarted(), "ball/bounce");
+    };
+    EXPECT_TRUE(bounces({0, 2, -11}, {0, -4, 0})) << "dropped";
+    EXPECT_FALSE(bounces({0, resting, -11}, {0, 0, 0})) << "lying";
+    EXPECT_FALSE(bounces({0, resting, -11}, {0, 0, 3})) << "rolling";
 }
 
 /// Leaving a practice may show the break's advert over the menu: Escape closes it, as the exit's Escape opened it.
