@@ -73,6 +73,8 @@ private:
     void passHand();
     void dive(float speed, float side);
     void readShot();
+    /// Across on his feet towards where a shot still on its way will pass him.
+    void stepAcross();
     /// Into a dive, facing the shot, towards where it passes him.
     void diveAt(Vec3 passes);
     void landIfDiveBrokenOff();

@@ -204,9 +204,9 @@ TEST(ElevenMatch, PlayersWearTheSharedFigureInTheirSidesKitAndTakeTheirClipsPose
 }
 
 // The dive zones sleep while the ball is far from their keeper: a shot struck from far away must still wake them
-// before it arrives, and throw him across his goal.
+// before it arrives, and throw him across his goal at a shot too far across to step into the way of.
 TEST(ElevenMatch, AShotFromAfarStillThrowsTheKeeperIntoADive) {
-    for (const float aside : {-2.0F, 2.0F}) {
+    for (const float aside : {-3.3F, 3.3F}) {
         Journey journey;
         journey.load("TeamPicker");
         journey.press("eleven.play");
