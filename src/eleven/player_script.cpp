@@ -258,7 +258,10 @@ void Player_Script::pickBall() {
 
 void Player_Script::ballContact(const Contact& contact) {
     Object& ball = contact.other.object();
-    if (!ball.hasTag(eleven_tag::ball) || temporallyUnselectable) {
+    // Once the whistle has gone for a goal or for the ball out of play, nobody takes it, nor counts as its last
+    // touch, until the restart.
+    const bool dead = !inGame->ballInPlay() || inGame->state == InGameState::GOAL;
+    if (!ball.hasTag(eleven_tag::ball) || temporallyUnselectable || dead) {
         return;
     }
     inGame->lastTouched = object();

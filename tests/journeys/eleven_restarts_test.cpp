@@ -384,6 +384,30 @@ TEST(ElevenRestarts, TheBoardsStopABallThatHasGoneOut) {
     }
 }
 
+// Once the whistle has gone for a ball over the line, a man who reaches it neither takes it nor counts as its last
+// touch: the restart is the one the crossing gave, taken where the ball went out.
+TEST(ElevenRestarts, NobodyPlaysTheBallAfterTheWhistle) {
+    for (const std::string_view who : {"away 5", "home 5"}) {
+        ElevenPlay play;
+        play.kickOff();
+        play.ballAt({15, Sphere::radius, 51.6F}, {0, 0, 3}); // the away side's, over its own end line
+        for (int frame = 0; frame < 60 && play.referee->state == InGameState::PLAYING; ++frame) {
+            play.journey.runFrames(1);
+        }
+        ASSERT_EQ(play.referee->state, InGameState::CORNER) << who;
+        Object* lastTouch = play.referee->lastTouched.get();
+        for (int frame = 0; frame < 60; ++frame) {
+            play.journey.place(who, play.sphere->object().position() - Vec3{0, Sphere::radius, 0.4F});
+            play.journey.runFrames(1);
+            EXPECT_EQ(play.sphere->owner.get(), nullptr) << who;
+        }
+        EXPECT_EQ(play.referee->lastTouched.get(), lastTouch) << who;
+        play.journey.wait(InGameState_Script::holdOff);
+        EXPECT_GE(play.referee->state, InGameState::CORNER_CHASING) << who << ": a corner to the home side";
+        EXPECT_LE(play.referee->state, InGameState::CORNER_DONE) << who;
+    }
+}
+
 // From the edge of the box, a shot struck with the arrows held (straight at the goal, or leaning up or down) goes in
 // between the posts and under the bar, at the side the player leans to, after a tap of the key as after a hold.
 TEST(ElevenRestarts, AShotOnTheArrowsGoesAtTheGoalAndATapShootsToo) {
