@@ -228,6 +228,36 @@ TEST(ElevenMatch, AShotFromAfarStillThrowsTheKeeperIntoADive) {
     }
 }
 
+// A man of the other side who runs into the ball at a player's feet wins it, whether the player stands still with
+// it or not; the ball does not stay stuck between the two.
+TEST(ElevenMatch, AManWhoReachesTheBallAtAnOpponentsFeetWinsIt) {
+    Journey journey;
+    journey.load("TeamPicker");
+    journey.press("eleven.play");
+    journey.key(Key::z, true);
+    journey.wait(0.5F);
+    journey.key(Key::z, false);
+    journey.wait(1.5F);
+    auto& sphere = journey.find("Ball").get<Sphere>();
+    Object& holder = *sphere.inputPlayer;
+    journey.place(holder.name(), {-15, 0, -45});
+    holder.lookAt(Vec3{-15, 0, 0});
+    journey.place("Ball", {-15, Sphere::radius, -44.3F});
+    journey.runFrames(10);
+    ASSERT_EQ(sphere.owner.get(), &holder) << "he has the ball at his feet and stands still";
+    journey.place("away 11", {-15, 0, -40});
+    const Vec3 spot = sphere.object().position();
+    bool won = false;
+    for (int frame = 0; frame < 300 && !won; ++frame) {
+        journey.runFrames(1);
+        won = sphere.owner && sphere.owner->hasTag("OponentTeam");
+    }
+    ASSERT_TRUE(won) << "nobody comes for it";
+    journey.wait(1);
+    EXPECT_NE(sphere.owner.get(), &holder) << "he wins it straight back";
+    EXPECT_GT(glm::length(sphere.object().position() - spot), 2) << "the ball stays at " << holder.name() << "'s feet";
+}
+
 TEST(ElevenMatch, AKeeperWhoLeavesHisAreaRunsBackToHisGoal) {
     Journey journey;
     journey.load("TeamPicker");
