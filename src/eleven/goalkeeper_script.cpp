@@ -395,7 +395,7 @@ void GoalKeeper_Script::dive(float speed, float side) {
     const float t = clips().normalizedTime(clip);
     glide(speed, low ? 0 : std::clamp(diveTo_->y - lyingCentre, 0.0F, leapMost), t);
     if (!clips().isPlaying(clip)) {
-        state = GoalKeeper_State::STOLE_BALL;
+        state = inArea ? GoalKeeper_State::STOLE_BALL : GoalKeeper_State::GO_ORIGIN;
         diveTo_.reset();
         setCapsuleAxis(1);
         object().setPosition({object().position().x, diveFrom_.y, object().position().z});
@@ -429,8 +429,8 @@ void GoalKeeper_Script::catchBall(const Contact& contact) {
     }
     // A ball he pushes away in a dive is his touch too: one he turns over his line is a corner.
     ref->lastTouched = object();
-    if (state >= GoalKeeper_State::JUMP_LEFT) {
-        return;
+    if (state >= GoalKeeper_State::JUMP_LEFT || !inArea) {
+        return; // out of his area he may only kick or head it
     }
     if (steering::local(object(), ball.position()).y < lowBall) {
         sphere->owner = nullptr;

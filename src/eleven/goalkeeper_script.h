@@ -43,6 +43,7 @@ public:
     Ref<Object> hand_bone;
     float timeToSacar = firstHold;
     Ref<Collider> capsuleCollider;
+    bool inArea = true; ///< His feet are in his penalty area, where he may take the ball in his hands.
 
     /// He has the ball in his hands.
     bool holds() const;
@@ -64,6 +65,7 @@ private:
     void resting();
     void goOrigin();
     void stoleBall();
+
     /// Where he can meet a ball rolling on the grass, if he can at all.
     std::optional<Vec3> cutOff() const;
     /// The ball runs across the goalmouth rather than at the goal.

@@ -273,6 +273,39 @@ TEST(ElevenMatch, AKeeperWhoLeavesHisAreaRunsBackToHisGoal) {
     }
 }
 
+// A keeper takes the ball in his hands only inside his area: a low ball that reaches him outside it is only his
+// touch, and never held there.
+TEST(ElevenMatch, AKeeperHoldsTheBallOnlyInsideHisArea) {
+    for (const float z : {40.0F, 33.5F}) { // inside the area's edge at 35.5, and out of it
+        Journey journey;
+        journey.load("TeamPicker");
+        journey.press("eleven.play");
+        journey.key(Key::z, true);
+        journey.wait(0.5F);
+        journey.key(Key::z, false);
+        journey.wait(1);
+        auto* referee = refereeOf(journey.scene());
+        auto& keeper = journey.find("GoalKeeper_Oponent").get<GoalKeeper_Script>();
+        auto& sphere = journey.find("Ball").get<Sphere>();
+        journey.place("GoalKeeper_Oponent", {3.5F, 0, z});
+        journey.runFrames(2);
+        keeper.state = GoalKeeper_State::STOLE_BALL;
+        keeper.object().lookAt(Vec3{3.5F, 0, 0});
+        sphere.owner = nullptr;
+        journey.place("Ball", {3.5F, Sphere::radius, z - 3});
+        sphere.body().setVelocity({0, 0, 10});
+        bool held = false;
+        bool touched = false;
+        for (int frame = 0; frame < 60; ++frame) {
+            journey.runFrames(1);
+            held = held || keeper.holds();
+            touched = touched || referee->lastTouched == &keeper.object();
+        }
+        EXPECT_TRUE(touched) << z;
+        EXPECT_EQ(held, z > 35.5F) << z;
+    }
+}
+
 TEST(ElevenMatch, AfterExitTheMenuRunsAtNormalSpeedAndASecondMatchWorks) {
     Journey journey;
     journey.load("TeamPicker");
