@@ -55,7 +55,7 @@ public:
     }
 
 private:
-    static constexpr float shootFrom = 25; // along the pitch, some 27 from the goal
+    static constexpr float shootFrom = 35; // along the pitch, some 17 from the goal
 
     Random random_;
     int frames_ = 0;

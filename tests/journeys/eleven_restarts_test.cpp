@@ -228,6 +228,11 @@ TEST(ElevenRestarts, KickOffsStandClearOfTheCircleAndTheReceiverRunsOntoThePass)
     const Vec3 ball = play.sphere->object().position();
     EXPECT_LT(glm::length(Vec2{ball.x, ball.z}), 0.05F) << "the ball on the spot";
     standClear(eleven_tag::awayPlayer, "the home kick-off");
+    // The taker and the mate he plays it to stand in their own half, the taker beside the ball.
+    for (const Player_Script* man : {play.referee->passer.get(), play.referee->passed.get()}) {
+        EXPECT_LE(man->object().position().z, 0) << man->object().name() << " in the other side's half";
+    }
+    EXPECT_LT(glm::length(play.referee->passer->object().position() - ball), 1.2F);
     play.tap(Key::z);
     bool met = false;
     for (int frame = 0; frame < 120 && !met; ++frame) {
@@ -249,6 +254,7 @@ TEST(ElevenRestarts, KickOffsStandClearOfTheCircleAndTheReceiverRunsOntoThePass)
     }
     ASSERT_EQ(play.referee->state, InGameState::PLAYING) << "the away side has kicked off";
     standClear(eleven_tag::homePlayer, "the away kick-off");
+    EXPECT_GE(play.referee->passer_oponent->object().position().z, -0.5F) << "the away taker in his own half";
 }
 
 // Once play runs, the team-mates the player does not steer follow it up the pitch instead of standing where the
