@@ -126,48 +126,62 @@ TEST(ElevenKeeper, TheKeeperSavesTheShotsWithinHisReach) {
     EXPECT_GT(tally.cornerGoals, 0) << "a shot in the corner beats him\n" << tally.table;
 }
 
-// Shots as the player strikes them, at the speed of his kick, low, at mid height and rising, from close in and from
-// far out. A shot at the keeper is saved from anywhere. Placed inside a post, one from far gives him time to step
-// across and is mostly saved, one from close in mostly beats him; in the corner, high, a far one can still beat him.
-TEST(ElevenKeeper, HeHasTimeForALongShotAndNotForAClosePlacedOne) {
-    Journey journey(Driver::Settings{.seed = 7});
-    kickOff(journey);
+/// A shot as the player strikes it, at the speed of his kick: from this far out, aimed this far across the goal.
+Outcome playersShot(Journey& journey, float out, float across, float lift) {
+    const Vec3 from{across * 0.4F, Sphere::radius, goalLine - out};
+    const Vec3 way = glm::normalize(Vec3{across - from.x, 0, out});
+    return strike(journey, from, way * 30.0F + Vec3{0, lift, 0});
+}
+
+/// The keeper's saves of the shots on target, by how far out they were struck and where they were placed.
+struct Bands {
     struct Band {
         int shots = 0;
         int saves = 0;
     };
     std::map<std::pair<bool, int>, Band> bands; // (far out, 0 at him, 1 inside a post, 2 in the corner)
     std::string table;
+
+    void add(float out, float across, float lift, Outcome outcome) {
+        table += fmt::format("{:2.0f} out, {:4.1f} across, lift {:1.0f}: {}\n", out, across, lift,
+                             outcome == Outcome::goal    ? "goal"
+                             : outcome == Outcome::saved ? "saved"
+                                                         : "missed");
+        if (outcome == Outcome::missed) {
+            return; // over the bar or wide
+        }
+        const int place = std::abs(across) < 1 ? 0 : std::abs(across) < 3 ? 1 : 2;
+        Band& band = bands[{out > 20, place}];
+        band.shots += 1;
+        band.saves += outcome == Outcome::saved ? 1 : 0;
+    }
+
+    float share(bool far, int place) {
+        const Band& band = bands[{far, place}];
+        return static_cast<float>(band.saves) / static_cast<float>(band.shots);
+    }
+};
+
+// Shots as the player strikes them, low, at mid height and rising, from close in and from far out. A shot at the
+// keeper is saved from anywhere. Placed inside a post, one from far gives him time to step across and is mostly
+// saved, one from close in mostly beats him; in the corner a shot can beat him from near and from far.
+TEST(ElevenKeeper, HeHasTimeForALongShotAndNotForAClosePlacedOne) {
+    Journey journey(Driver::Settings{.seed = 7});
+    kickOff(journey);
+    Bands bands;
     for (const float out : {11.0F, 17.0F, 27.0F, 37.0F}) {
         for (const float lift : {2.0F, 5.0F, 8.0F}) {
             for (const float across : {-3.2F, -2.6F, -0.8F, 0.0F, 0.8F, 2.6F, 3.2F}) {
-                const Vec3 from{across * 0.4F, Sphere::radius, goalLine - out};
-                const Vec3 way = glm::normalize(Vec3{across - from.x, 0, out});
-                const Outcome outcome = strike(journey, from, way * 30.0F + Vec3{0, lift, 0});
-                table += fmt::format("{:2.0f} out, {:4.1f} across, lift {:1.0f}: {}\n", out, across, lift,
-                                     outcome == Outcome::goal    ? "goal"
-                                     : outcome == Outcome::saved ? "saved"
-                                                                 : "missed");
-                if (outcome == Outcome::missed) {
-                    continue; // over the bar or wide
-                }
-                const int place = std::abs(across) < 1 ? 0 : std::abs(across) < 3 ? 1 : 2;
-                Band& band = bands[{out > 20, place}];
-                band.shots += 1;
-                band.saves += outcome == Outcome::saved ? 1 : 0;
+                bands.add(out, across, lift, playersShot(journey, out, across, lift));
             }
         }
     }
-    const auto share = [&](bool far, int place) {
-        const Band& band = bands[{far, place}];
-        return static_cast<float>(band.saves) / static_cast<float>(band.shots);
-    };
     for (const bool far : {false, true}) {
-        EXPECT_GE(share(far, 0), 0.9F) << "at him, far " << far << "\n" << table;
-        EXPECT_LT(share(far, 2), 1.0F) << "in the corner, far " << far << "\n" << table;
+        EXPECT_GE(bands.share(far, 0), 0.9F) << "at him, far " << far << "\n" << bands.table;
+        EXPECT_LT(bands.share(far, 2), 1.0F) << "in the corner, far " << far << "\n" << bands.table;
     }
-    EXPECT_GE(share(true, 1), 0.6F) << "inside a post from far\n" << table;
-    EXPECT_LE(share(false, 1), 0.5F) << "inside a post from close in\n" << table;
+    EXPECT_GE(bands.share(true, 1), 0.6F) << "inside a post from far\n" << bands.table;
+    EXPECT_LE(bands.share(false, 1), 0.5F) << "inside a post from close in\n" << bands.table;
 }
 
 // A shot he gets a hand to in a dive and turns over his own line is a corner to the shooter's side, not a goal kick.
@@ -180,9 +194,7 @@ TEST(ElevenKeeper, AShotHeTurnsOverHisLineIsACorner) {
     for (const float out : {10.0F, 16.0F, 25.0F}) {
         for (const float lift : {2.0F, 4.0F, 6.0F}) {
             for (const float across : {-3.2F, -2.6F, -2.0F, 2.0F, 2.6F, 3.2F}) {
-                const Vec3 from{across * 0.4F, Sphere::radius, goalLine - out};
-                const Vec3 way = glm::normalize(Vec3{across - from.x, 0, out});
-                if (strike(journey, from, way * 30.0F + Vec3{0, lift, 0}) != Outcome::saved ||
+                if (playersShot(journey, out, across, lift) != Outcome::saved ||
                     referee->state != InGameState::CORNER) {
                     continue; // held, or pushed back into play
                 }
