@@ -276,7 +276,11 @@ private:
                                                                   {"unpin_drop", &feel.unpinDrop},
                                                                   {"goal_mouth", &feel.goalMouth},
                                                                   {"unpin_toss", &feel.unpinToss},
-                                                                  {"cpu_top_speed", &feel.cpuTopSpeed}};
+                                                                  {"cpu_top_speed", &feel.cpuTopSpeed},
+                                                                  {"start_x", &feel.startX},
+                                                                  {"drop_x", &feel.dropX},
+                                                                  {"drop_y", &feel.dropY},
+                                                                  {"head_bounce", &feel.headBounce}};
         const auto found = settings.find(name);
         if (found == settings.end()) {
             throw PlaytestError("balance has no setting \"" + name + "\"");
@@ -336,7 +340,9 @@ private:
                 {"own_goals", tally.ownGoals},
                 {"kicked_goals", tally.kickedGoals},
                 {"headed_goals", tally.headedGoals},
-                {"body_goals", tally.bodyGoals}};
+                {"body_goals", tally.bodyGoals},
+                {"quick_goals", tally.quickGoals},
+                {"untouched_quick_goals", tally.untouchedGoals}};
     }
 
     Json bench(const Words& words) {

@@ -37,6 +37,8 @@ Color positionColour(int position);
 /// The position's patch, `size` square from `topLeft`: its colour and the shirt number of its place, or without
 /// `plate` the number alone. A patch seen small takes bigger and bolder digits, by `digitScale`.
 void positionPatch(Sketch& sketch, Vec2 topLeft, float size, int position, float digitScale = 1, bool plate = true);
+/// The shirt number of a field position, 1 to 10: the keeper's 1 up to the striker's 9.
+int positionShirtNumber(int position);
 
 /// A head seen from the front, with eyes and a smile: what the face items are drawn on.
 void drawFace(Sketch& sketch, Vec2 centre, float radius, Color skin);
@@ -44,6 +46,7 @@ void drawFace(Sketch& sketch, Vec2 centre, float radius, Color skin);
 namespace colors {
 inline constexpr Color ink = Color::hex(0x14213D);
 inline constexpr Color gold = Color::hex(0xFFC83D);
+inline constexpr Color championSkin = Color::hex(0xD99A66);
 inline constexpr Color goldShade = Color::hex(0xC98B10);
 inline constexpr Color red = Color::hex(0xD7263D);
 inline constexpr Color blue = Color::hex(0x1E5BB8);

@@ -353,13 +353,13 @@ std::string headTile(int item, int prestige) {
         s.rect({c.x - r * 1.02F, c.y - r * 0.64F}, {r * 2.04F, r * 0.06F}, white);
         break;
     case 3:
-        // The champion: a golden head under a laurel.
-        drawFace(s, c, r, gold);
+        // The champion: a sunlit face under a laurel and its star.
+        drawFace(s, c, r, championSkin);
         for (float side : {-1.0F, 1.0F}) {
             for (int i = 0; i < 5; ++i) {
                 const float a = (-80.0F + i * 16) * side * 3.14159F / 180;
-                s.ellipse({c.x + std::sin(a) * r * 0.98F, c.y - std::cos(a) * r * 0.98F}, {r * 0.2F, r * 0.09F}, green,
-                          1, a * 57.3F + 90 * side);
+                s.ellipse({c.x + std::sin(a) * r * 0.98F, c.y - std::cos(a) * r * 0.98F}, {r * 0.2F, r * 0.09F},
+                          i % 2 == 0 ? gold : gold.darker(0.18F), 1, a * 57.3F + 90 * side);
             }
         }
         s.star({c.x, c.y - r * 1.1F}, r * 0.22F, r * 0.09F, 5, saffron);

@@ -3,6 +3,7 @@
 #include "art/cosmetics_art.h"
 #include "art/figure.h"
 #include "art/stadium.h"
+#include "platform/audio/audio_source.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/mesh_builder.h"
 #include "platform/scene/clock.h"
@@ -322,18 +323,19 @@ MeshPtr beardMesh(int item, float r) {
         // A strap along the jaw, from one ear round the chin to the other.
         m.color(dark).at({0, -r * 0.5F, -r * 0.05F}, {-22, 0, 0}).torus(r * 0.8F, r * 0.08F);
         break;
-    case 4: { // Long: a full silver beard combed into strands, ending in a point over the top of the chest.
+    case 4: { // Long: a full silver beard combed into strands, ending in a point short of the shirt's number.
         const BeardShape full{.bulk = 0.14F, .tufts = 9};
         chinSheet(m.color(grey), r, full);
         beardStrands(m, r, full, grey.darker(0.3F), 9);
-        beardPoint(m, r, grey, r * 0.3F);
+        beardPoint(m, r, grey, r * 0.16F);
         break;
     }
-    case 5: // Braided: a full ginger beard and two short braids, each tied off with a gold bead.
+    case 5: // Braided: a full ginger beard and two short braids, each tied off with a gold bead, either side of the
+            // shirt's number.
         chinSheet(m.color(ginger), r, {.bulk = 0.14F});
         for (float side : {-1.0F, 1.0F}) {
-            const Vec3 from = onHead(r * 1.1F, 180 + side * 16, -60);
-            const Vec3 to = from + Vec3{0, -r * 0.22F, r * 0.06F};
+            const Vec3 from = onHead(r * 1.1F, 180 + side * 30, -58);
+            const Vec3 to = from + Vec3{side * r * 0.04F, -r * 0.16F, r * 0.04F};
             m.color(ginger.darker(0.1F)).at(Vec3{0}).rod(from, to, r * 0.07F);
             for (float t : {0.3F, 0.7F}) {
                 m.color(ginger.lighter(0.08F)).at(from + (to - from) * t).sphere(r * 0.08F);
@@ -451,17 +453,15 @@ void freckles(MeshBuilder& m, float r) {
     }
 }
 
-/// A crown of leaves round the brow, their tips up, with a gold stone at the front.
+/// A crown of golden leaves round the brow, their tips up, with a red stone at the front.
 void leafCrown(MeshBuilder& m, float r) {
     constexpr int leaves = 18;
     for (int i = 0; i < leaves; ++i) {
         const float round = 360.0F * static_cast<float>(i) / leaves;
         const Vec3 at = onHead(r * 1.02F, round, 42);
-        m.color(i % 2 == 0 ? green : green.lighter(0.12F))
-            .at(at, {-24, round, 0}, {0.55F, 1.25F, 0.3F})
-            .sphere(r * 0.16F);
+        m.color(i % 2 == 0 ? gold : gold.darker(0.18F)).at(at, {-24, round, 0}, {0.55F, 1.25F, 0.3F}).sphere(r * 0.16F);
     }
-    m.color(gold).at(onHead(r * 1.06F, 180, 40)).sphere(r * 0.1F);
+    m.color(Color::hex(0xD7263D)).at(onHead(r * 1.06F, 180, 40)).sphere(r * 0.1F);
 }
 
 } // namespace
@@ -743,11 +743,15 @@ MeshPtr positionSleeveMesh() {
 }
 
 MeshPtr clubSleeveBadgeMesh() {
-    return sleeveBadge(-bigHeadedSleeve().hem * 1.4F, 1.12F);
+    return sleeveBadge(-bigHeadedSleeve().hem * 1.7F, 1.14F);
 }
 
 MeshPtr clubSleeveNumberMesh() {
-    return sleeveBadge(-bigHeadedSleeve().hem * 0.95F, 1.16F);
+    return sleeveBadge(-bigHeadedSleeve().hem * 0.8F, 1.2F);
+}
+
+int positionShirtNumber(int position) {
+    return cosmetic_art::positionShirtNumber(position);
 }
 
 Material positionNumberMaterial(int position) {
@@ -822,13 +826,12 @@ void heelFlames(MeshBuilder& m, Color c) {
     }
 }
 
-void ankleCrown(MeshBuilder& m) {
-    for (int i = 0; i < 7; ++i) {
-        const float a = static_cast<float>(i) * 2 * pi / 7;
-        m.at({std::sin(a) * 0.115F, bootAnkle - 0.06F, -0.02F + std::cos(a) * 0.115F}, {180, 0, 0})
-            .cone(0.035F, 0, 0.1F);
+/// An arrow along each side of the boot, pointing at the goal: the striker's.
+void sideArrows(MeshBuilder& m) {
+    for (float x : {-0.1F, 0.1F}) {
+        m.at({x, -0.05F, -0.02F}).box({0.014F, 0.03F, 0.16F});
+        m.at({x, -0.05F, 0.08F}, {90, 0, 0}).cone(0.045F, 0, 0.09F);
     }
-    m.color(red).at({0, bootAnkle, 0.1F}).sphere(0.035F);
 }
 
 } // namespace
@@ -870,8 +873,8 @@ MeshPtr positionBootMesh(int position) {
             m.at({0, -0.07F, static_cast<float>(i) * 0.07F}, {180, 0, 0}).cone(0.035F, 0, 0.12F);
         }
         break;
-    case 10: // A crown round the ankle.
-        ankleCrown(m);
+    case 10: // Arrows along the sides.
+        sideArrows(m);
         break;
     default:
         break;
@@ -891,6 +894,35 @@ MeshPtr clubBootMesh(Color main, Color second) {
     }
     return upTheLeg(m.build());
 }
+
+namespace {
+
+/// The storm's sky: a dark veil high over the ground, and its lightning, which flashes, forks down the sky and
+/// thunders.
+void addStorm(Object& parent, Object& fall) {
+    // The storm's sky: a dark veil high over the ground, and its lightning.
+    parent.addChild("storm").add<Renderer>(MeshBuilder().at({0, 30, 40}).quad({200, 60}).mesh(),
+                                           Material{.color = Color::hex(0x1A2233).withAlpha(0.6F),
+                                                    .lit = false,
+                                                    .blend = Blend::transparent,
+                                                    .twoSided = true});
+    fall.addChild("thunder").add<AudioSource>({.clip = Clip{"weather/thunder"}, .volume = 0.8F});
+    // The strike itself, forked down the sky behind the stands, seen only while it flashes.
+    MeshBuilder bolt;
+    bolt.color(Color::hex(0xFFF6C8)).tint(0);
+    constexpr std::array<Vec3, 7> trunk{
+        {{0, 27, 0}, {1.4F, 24.5F, 0}, {-0.4F, 22.5F, 0}, {1.6F, 20, 0}, {0.2F, 18, 0}, {1.8F, 15.5F, 0}, {1, 13, 0}}};
+    for (std::size_t i = 1; i < trunk.size(); ++i) {
+        bolt.rod(trunk[i - 1], trunk[i], 0.32F);
+    }
+    bolt.rod(trunk[2], {-2.2F, 19.5F, 0}, 0.2F).rod({-2.2F, 19.5F, 0}, {-2.8F, 17.2F, 0}, 0.14F);
+    Object& strike = fall.addChild("bolt", {-9, 0, 26});
+    strike.add<Renderer>(bolt.mesh(), Material{.lit = false});
+    strike.hide();
+    fall.add<Lightning>();
+}
+
+} // namespace
 
 void addWeather(Object& parent, int item) {
     if (item == 0) {
@@ -921,16 +953,17 @@ void addWeather(Object& parent, int item) {
         drops.push_back({.place = glm::translate(Mat4{1}, at) * glm::rotate(Mat4{1}, -lean * pi / 180, Vec3{0, 0, 1})});
     }
     fall.add<Falling>(speed, drift);
+    // The rain is heard under the crowd, a storm's harder; snow falls in silence.
+    if (!snow) {
+        fall.add<AudioSource>({.clip = Clip{storm ? "weather/storm" : "weather/rain"},
+                               .loop = true,
+                               .playsWhenActive = true,
+                               .volume = storm ? 0.75F : 0.55F});
+    }
     // Clouds take some of the floodlights' glare; a storm takes more.
     fall.add<Overcast>(snow ? 0.92F : storm ? 0.7F : 0.85F);
     if (storm) {
-        // The storm's sky: a dark veil high over the ground, and its lightning.
-        parent.addChild("storm").add<Renderer>(MeshBuilder().at({0, 30, 40}).quad({200, 60}).mesh(),
-                                               Material{.color = Color::hex(0x1A2233).withAlpha(0.6F),
-                                                        .lit = false,
-                                                        .blend = Blend::transparent,
-                                                        .twoSided = true});
-        fall.add<Lightning>();
+        addStorm(parent, fall);
     }
 }
 
@@ -938,6 +971,13 @@ void Lightning::onUpdate() {
     frame_ = (frame_ + 1) % everyFrames;
     const bool lit = frame_ < firstFlash || (frame_ >= firstFlash + gap && frame_ < firstFlash + gap + secondFlash);
     light(lit);
+    if (frame_ == thunderFrame) {
+        if (Object* thunder = object().findDescendant("thunder")) {
+            if (auto* sound = thunder->find<AudioSource>()) {
+                sound->play();
+            }
+        }
+    }
 }
 
 void Lightning::onRunningChanged() {
@@ -963,6 +1003,9 @@ void Lightning::light(bool lit) {
         return;
     }
     lit_ = lit;
+    if (Object* bolt = object().findDescendant("bolt")) {
+        bolt->setShown(lit);
+    }
     constexpr float flash = 2.2F;
     Lighting& lighting = lightingOf(*this);
     const float scale = lit ? flash : 1 / flash;
@@ -1026,9 +1069,10 @@ Objects hang(Object& parent, std::string name, int first, int last, MeshPtr (*ma
 
 } // namespace
 
-/// The skin of each head item; the free default keeps the figure's own.
+/// The skin of each head item; the free default keeps the figure's own. The champion's is a sunlit tan, a face and
+/// not a gold mask: his laurel and its stone are what shine.
 constexpr std::array<std::optional<Color>, 4> headSkins{
-    {std::nullopt, Color::hex(0xF6D2B3), Color::hex(0xB7774B), Color::hex(0xFFC83D)}};
+    {std::nullopt, Color::hex(0xF6D2B3), Color::hex(0xB7774B), cosmetic_art::colors::championSkin}};
 
 SkinTone::SkinTone(Ref<Renderer> face, std::span<const FaceLook> looks, Color skin, Objects hands)
     : face_(std::move(face)), hands_(std::move(hands)) {

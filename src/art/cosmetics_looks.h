@@ -52,6 +52,8 @@ MeshPtr positionSleeveMesh();
 Material positionPatchMaterial(int position);
 /// The position's number alone, for the club's badge to carry.
 Material positionNumberMaterial(int position);
+/// The shirt number of a field position, 1 to 10, which its badge carries.
+int positionShirtNumber(int position);
 MeshPtr positionBootMesh(int position);
 /// The worn club marks the position's pieces without sitting on the shirt's front, where the crest of the team being
 /// played belongs: its crest a little larger than the position's badge and in front of it, with the position's number
@@ -85,6 +87,8 @@ public:
     static constexpr int firstFlash = 5;
     static constexpr int gap = 4;
     static constexpr int secondFlash = 7;
+    /// The thunder follows its flash, as from a strike a few hundred metres away.
+    static constexpr int thunderFrame = 30;
 
 private:
     void light(bool lit);

@@ -234,8 +234,9 @@ namespace {
 
 /// The shirt numbers of the ten positions, from the keeper's spot up to the striker's, and each one's colour.
 constexpr std::array<int, 10> shirtNumbers{1, 2, 4, 3, 6, 7, 8, 11, 10, 9};
-constexpr std::array<Color, 10> positionColours{orange,  turquoise, blue,   green, purple,
-                                                saffron, pink,      silver, red,   gold};
+/// None of them pale, which would vanish on a white kit's socks.
+constexpr std::array<Color, 10> positionColours{
+    orange, turquoise, blue, green, purple, saffron, pink, Color::hex(0x8CCB1E), red, gold};
 
 /// A Persian digit as strokes in a cell `size` wide and twice as tall, its top left at `at`: the nought a dot at the
 /// middle of the line, the one a stroke, the two and three a stem with one or two teeth at the top, the four a zigzag
@@ -280,7 +281,7 @@ void positionPatch(Sketch& s, Vec2 topLeft, float size, int position, float digi
         s.rect(topLeft, {size, size}, colour, 26 * k).rect(topLeft, {size, size}, colour.darker(0.25F), 26 * k, 0.35F);
         s.rect(topLeft + 10 * k, {100 * k, 100 * k}, colour, 18 * k);
     }
-    const std::string digits = std::to_string(shirtNumbers.at(static_cast<std::size_t>(position - 1)));
+    const std::string digits = std::to_string(positionShirtNumber(position));
     // Two digits stand closer and smaller, so that both stay on the front of a chest.
     const float digit = (digits.size() == 1 ? 30 : 19) * k * digitScale;
     const float gap = (digits.size() == 1 ? 0 : 9) * k * std::min(digitScale, 1.0F);
@@ -322,6 +323,10 @@ std::string positionTile(int position) {
     // The number that the position's player wears on the chest, in the corner.
     positionPatch(s, {2, 2}, 84, position);
     return s.done();
+}
+
+int positionShirtNumber(int position) {
+    return shirtNumbers.at(static_cast<std::size_t>(position - 1));
 }
 
 } // namespace chaman::art::cosmetic_art

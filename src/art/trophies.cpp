@@ -178,8 +178,36 @@ void asianNationsCup(MeshBuilder& mesh) {
     mesh.color(turquoise).at({0, 2.1F, 0}).torus(0.67F, 0.035F);
 }
 
+/// The big prize pays in gems, and so its trophy is one: cut in eight facets, in a crown of gold prongs.
+void bigPrizeGem(MeshBuilder& mesh) {
+    const std::array<Vec2, 8> stem{
+        {{0, 0.62F}, {0.16F, 0.62F}, {0.08F, 0.44F}, {0.08F, 0.3F}, {0.3F, 0.14F}, {0.34F, 0}, {0.34F, 0}, {0, 0}}};
+    mesh.color(gold).lathe(stem);
+    mesh.color(pomegranate).at({0, 0.22F, 0}).torus(0.22F, 0.035F);
+    // A brilliant cut: a flat table on top, a wide girdle and a point below.
+    constexpr float girdle = 1.34F;
+    const std::array<Vec2, 6> gem{
+        {{0, 1.74F}, {0.42F, 1.74F}, {0.42F, 1.74F}, {0.62F, girdle}, {0.62F, girdle}, {0, 0.62F}}};
+    mesh.color(turquoise.lighter(0.25F)).detail(8).at(Vec3{0}).lathe(gem);
+    mesh.detail(40).color(paleGold);
+    mesh.at({0, girdle, 0}).torus(0.62F, 0.035F);
+    constexpr int prongs = 4;
+    for (int i = 0; i < prongs; ++i) {
+        const float angle = (static_cast<float>(i) + 0.5F) * 2 * pi / prongs;
+        const Vec3 out{std::sin(angle), 0, std::cos(angle)};
+        const Vec3 tip = out * 0.64F + Vec3{0, girdle + 0.1F, 0};
+        mesh.at(Vec3{0}).rod(out * 0.12F + Vec3{0, 0.6F, 0}, tip, 0.045F);
+        mesh.at(tip).sphere(0.08F);
+    }
+}
+
 using Maker = void (*)(MeshBuilder&);
-constexpr std::array<Maker, trophyShapes> makers{leagueCup, domesticCup, asianClubCup, nationsCup, asianNationsCup};
+/// Each trophy's tag, so that a look can tell which one stands.
+constexpr std::array<std::string_view, trophyShapes> tags{"trophy.league",          "trophy.knockoutcup",
+                                                          "trophy.asianclubcup",    "trophy.nationscup",
+                                                          "trophy.asiannationscup", "trophy.bigprize"};
+constexpr std::array<Maker, trophyShapes> makers{leagueCup,  domesticCup,     asianClubCup,
+                                                 nationsCup, asianNationsCup, bigPrizeGem};
 
 /// Paper that falls, flutters and comes back in at the top.
 class ConfettiFall : public Component {
@@ -230,6 +258,7 @@ private:
 
 Object& buildTrophy(Object& parent, TrophyShape shape, Vec3 at) {
     Object& root = parent.addChild("trophy", at);
+    root.setTag(tags[static_cast<std::size_t>(shape)]);
     MeshBuilder stand;
     plinth(stand);
     root.addChild("plinth").add<Renderer>(stand.mesh());

@@ -1,10 +1,12 @@
 #include "eleven/camera_script.h"
 
 #include "eleven/in_game_state.h"
+#include "eleven/sphere.h"
 #include "platform/graphics/camera.h"
 #include "platform/input/input.h"
 #include "platform/ui/screen_picture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace chaman {
@@ -12,6 +14,14 @@ namespace chaman {
 void Camera_Script::onLateUpdate() {
     const auto* referee = object().find<InGameState_Script>();
     if (!referee || !target) {
+        return;
+    }
+    if (referee->atHalfTime()) {
+        // The break shows both sides in their places, from where the second half's kick-off is watched.
+        clear_ = Vec3{0};
+        const Vec3 at = object().position();
+        object().setPosition(at + (target->position() + targetOffsetPos - at) * breakClosing);
+        object().lookAt(target->position());
         return;
     }
     const InGameState state = referee->state;
@@ -45,80 +55,161 @@ void Camera_Script::onLateUpdate() {
     }
 }
 
-Vec3 Camera_Script::slideFor(Vec3 point, float margin) const {
+std::vector<Vec3> Camera_Script::watched() const {
+    std::vector<Vec3> points;
+    if (!ball) {
+        return points;
+    }
+    const Vec3 at = ball->position();
+    points.push_back(at);
+    const auto figure = [&points](const Object& man) {
+        points.push_back(man.position());
+        points.push_back(man.position() + Vec3{0, figureHeight, 0});
+    };
+    const Sphere* sphere = ball->find<Sphere>();
+    const Object* steered = sphere ? sphere->inputPlayer.get() : nullptr;
+    if (steered) {
+        figure(*steered);
+    }
+    for (const Vec3& goal : goalPoints) {
+        if (std::abs(goal.z - at.z) < goalReach) {
+            points.push_back(goal);
+        }
+    }
+    std::vector<std::pair<float, const Object*>> near;
+    for (const Ref<Object>& man : figures) {
+        const float distance = man ? glm::length(man->position() - at) : figureReach;
+        if (distance < figureReach && man.get() != steered) {
+            near.emplace_back(distance, man.get());
+        }
+    }
+    std::ranges::sort(near, {}, &std::pair<float, const Object*>::first);
+    for (const auto& [distance, man] : near) {
+        figure(*man);
+    }
+    return points;
+}
+
+bool Camera_Script::under(Vec3 point, Vec3 slide) const {
+    // Sliding the view along a line moves what it sees the other way.
+    const Vec3 seen = object().find<Camera>()->toScreen(point - slide);
+    return seen.z > 0 && std::ranges::any_of(shown_, [&seen](const ui::PixelRect& around) {
+               return around.contains({seen.x, seen.y});
+           });
+}
+
+std::optional<Vec3> Camera_Script::pastCover(Vec3 point, Vec3 slide, bool sideways) const {
     const Camera* lens = object().find<Camera>();
-    const Vec3 seen = lens->toScreen(point);
-    if (seen.z <= 0) {
-        return Vec3{0};
+    const Vec3 moved = point - slide;
+    const Vec3 seen = lens->toScreen(moved);
+    const auto cover = std::ranges::find_if(shown_, [&seen](const ui::PixelRect& around) {
+        return seen.z > 0 && around.contains({seen.x, seen.y});
+    });
+    if (cover == shown_.end()) {
+        return std::nullopt;
     }
-    const Vec2 pixel{seen.x, seen.y};
+    // Out past the cover's edge towards the middle of the screen, or over its top.
     const float middle = input().screenSize().x / 2;
-    for (const Ref<ui::ScreenPicture>& control : controls) {
-        if (!control || !control->object().shown()) {
-            continue;
-        }
-        const ui::PixelRect around{control->rect.corner - Vec2{margin}, control->rect.size + Vec2{2 * margin}};
-        if (!around.contains(pixel)) {
-            continue;
-        }
-        // Out past the control's edge towards the middle of the screen, or over its top, whichever is nearer.
-        const float sideways =
-            (around.centre().x < middle ? around.corner.x + around.size.x : around.corner.x) - seen.x;
-        const float upwards = around.corner.y + around.size.y - seen.y;
-        // How many pixels the point moves for a unit that the view slides along its right or its up.
-        const Vec3 right = object().right();
-        const Vec3 up = object().up();
-        const float perRight = seen.x - lens->toScreen(point - right).x;
-        const float perUp = seen.y - lens->toScreen(point - up).y;
-        if (std::abs(sideways) * std::abs(perUp) <= std::abs(upwards) * std::abs(perRight)) {
-            return std::abs(perRight) > 1e-3F ? right * (-sideways / perRight) : Vec3{0};
-        }
-        return std::abs(perUp) > 1e-3F ? up * (-upwards / perUp) : Vec3{0};
+    const Vec3 along = sideways ? object().right() : object().up();
+    // How many pixels the point moves for a unit that the view slides along that way.
+    const Vec3 step = lens->toScreen(moved - along);
+    const float perUnit = sideways ? seen.x - step.x : seen.y - step.y;
+    if (std::abs(perUnit) < 1e-3F) {
+        return std::nullopt;
     }
-    return Vec3{0};
+    const float pixels = sideways
+                             ? (cover->centre().x < middle ? cover->corner.x + cover->size.x : cover->corner.x) - seen.x
+                             : cover->corner.y + cover->size.y - seen.y;
+    // A pixel more, so that the point ends outside the cover and not on its edge.
+    return along * (-(pixels + std::copysign(1.0F, pixels)) / perUnit);
+}
+
+std::optional<Vec3> Camera_Script::slideFor(Vec3 point, const std::vector<Vec3>& clear, bool isBall) const {
+    std::optional<Vec3> best;
+    float shortest = 0;
+    for (const bool sideways : {true, false}) {
+        // Past one cover it may lie under the next one of a group, such as the two buttons: past that one too.
+        Vec3 slide{0};
+        for (int cover = 0; cover < 3; ++cover) {
+            const std::optional<Vec3> more = pastCover(point, slide, sideways);
+            if (!more) {
+                break;
+            }
+            slide += *more;
+        }
+        const bool fits = !under(point, slide) && (isBall || ballKeptInView(slide)) &&
+                          std::ranges::none_of(clear, [&](const Vec3& other) { return under(other, slide); });
+        if (fits && slide != Vec3{0} && (!best || glm::length(slide) < shortest)) {
+            best = slide;
+            shortest = glm::length(slide);
+        }
+    }
+    if (best) {
+        return best;
+    }
+    // Play near both corners at once: the view stands back until the point shows clear with all the rest.
+    for (int step = 1; step <= backSteps; ++step) {
+        const Vec3 slide = object().forward() * (-backStep * static_cast<float>(step));
+        if (!under(point, slide) && (isBall || ballKeptInView(slide)) &&
+            std::ranges::none_of(clear, [&](const Vec3& other) { return under(other, slide); })) {
+            return slide;
+        }
+    }
+    return std::nullopt;
 }
 
 bool Camera_Script::ballKeptInView(Vec3 slide) const {
     if (!ball) {
         return true;
     }
-    // Sliding the view along a line moves what it sees the other way.
     const Vec3 seen = object().find<Camera>()->toScreen(ball->position() - slide);
     const Vec2 size = input().screenSize();
     return seen.z > 0 && seen.x > size.x * ballInset && seen.x < size.x * (1 - ballInset) &&
            seen.y > size.y * ballInset && seen.y < size.y * (1 - ballInset);
 }
 
+void Camera_Script::slide(Vec3 by) {
+    object().setPosition(object().position() + by);
+    clear_ += by;
+}
+
 void Camera_Script::keepClearOfControls() {
-    // The on-screen stick and buttons lie over the bottom corners: a ball or a goal under them is play the player
-    // cannot see, so the whole view slides sideways until they are clear, and drifts back once it may. Only a goal
-    // near the ball counts, and never so far that the ball would leave the picture: the view follows the ball.
-    if (!object().find<Camera>() || controls.empty()) {
+    // The on-screen stick and buttons, and the note over the stick, lie over the bottom corners: play under them is
+    // play the player cannot see, so the whole view slides sideways or up until it is clear, and drifts back as far
+    // as it may. The ball comes first, then the man the player steers, then what lies nearest the ball; never so far
+    // that the ball would leave the picture: the view follows the ball.
+    shown_.clear();
+    const auto add = [this](const ui::PixelRect& rect) {
+        shown_.push_back({rect.corner - Vec2{clearMargin}, rect.size + Vec2{2 * clearMargin}});
+    };
+    for (const Ref<ui::ScreenPicture>& control : controls) {
+        if (control && control->object().shown()) {
+            add(control->rect);
+        }
+    }
+    for (const Cover& note : notes) {
+        if (note.shown && note.shown->shown()) {
+            add(note.rect);
+        }
+    }
+    if (!object().find<Camera>() || shown_.empty()) {
         return;
     }
-    std::vector<Vec3> points;
-    for (const Vec3& goal : goalPoints) {
-        if (!ball || std::abs(goal.z - ball->position().z) < goalReach) {
-            points.push_back(goal);
-        }
+    const std::vector<Vec3> points = watched();
+    const Vec3 back = clear_ * -clearRelax;
+    if (std::ranges::none_of(points, [&](const Vec3& point) { return !under(point, Vec3{0}) && under(point, back); })) {
+        slide(back);
     }
-    if (ball) {
-        points.push_back(ball->position());
-    }
-    bool near = false;
+    std::vector<Vec3> clear;
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const bool isBall = ball && i + 1 == points.size();
-        const Vec3 slide = slideFor(points[i], clearMargin);
-        const bool slid = slide != Vec3{0} && (isBall || ballKeptInView(slide));
-        if (slid) {
-            object().setPosition(object().position() + slide);
-            clear_ += slide;
+        if (under(points[i], Vec3{0})) {
+            if (const std::optional<Vec3> away = slideFor(points[i], clear, i == 0)) {
+                slide(*away);
+            }
         }
-        const Vec3 wider = slideFor(points[i], 3 * clearMargin);
-        near = near || slid || (wider != Vec3{0} && (isBall || ballKeptInView(wider)));
-    }
-    if (!near) {
-        clear_ *= 1 - clearRelax;
+        if (!under(points[i], Vec3{0})) {
+            clear.push_back(points[i]);
+        }
     }
 }
 

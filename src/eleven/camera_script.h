@@ -2,19 +2,19 @@
 
 #include "platform/scene/object.h"
 
+#include "platform/ui/screen_picture.h"
+
+#include <optional>
 #include <vector>
 
 namespace chaman {
-
-namespace ui {
-class ScreenPicture;
-}
 
 /// On the match camera, beside the referee: a smoothed follow in play, and views from behind a throw-in's and a
 /// corner's taker.
 class Camera_Script : public Component {
 public:
     static constexpr float closing = 0.05F;
+    static constexpr float breakClosing = 0.2F; ///< At half-time the view comes to the middle within a second.
     static constexpr float cornerBehind = 15;
     static constexpr float cornerAbove = 6; ///< High enough to see where the corner will land over the taker.
     static constexpr float throwInBehind = 10;
@@ -26,27 +26,50 @@ public:
     static constexpr float clearRelax = 0.03F;
     /// A goalmouth is kept clear only while the ball is this near it: the view is there for the ball, not the goal.
     static constexpr float goalReach = 30;
+    /// The men this near the ball are part of the play that the player must see; the rest may pass under a control.
+    static constexpr float figureReach = 15;
+    static constexpr float figureHeight = 1.8F;
+    static constexpr float backStep = 1.5F; ///< When no slide aside clears the play, the view stands back by steps.
+    static constexpr int backSteps = 12;
     static constexpr float ballInset =
         0.12F; ///< The share of the screen at each edge that a slide keeps the ball out of.
+
+    /// A part of the screen that the controls cover while its object shows: a control, or a note beside one.
+    struct Cover {
+        Ref<Object> shown;
+        ui::PixelRect rect;
+    };
 
     Ref<Object> target;
     Vec3 targetOffsetPos{0};
     Vec3 oldPos{0};
-    /// The controls drawn over the picture, and what must never lie under them: the ball and the goalmouths.
+    /// The controls drawn over the picture, and what must never lie under them: the ball, the goalmouths near it, the
+    /// man the player steers and the men near the ball, keepers too.
     std::vector<Ref<ui::ScreenPicture>> controls;
+    std::vector<Cover> notes;
     Ref<Object> ball;
     std::vector<Vec3> goalPoints;
+    std::vector<Ref<Object>> figures;
 
     void onLateUpdate() override;
 
 private:
     void keepClearOfControls();
-    /// How far the view must slide, sideways or up, to take a point from under the controls, if it is under one.
-    Vec3 slideFor(Vec3 point, float margin) const;
+    /// What must not lie under the controls, the most needed first: the ball, then the man the player steers.
+    std::vector<Vec3> watched() const;
+    /// Whether the point, with the view slid so far, would lie under a control or within the margin around one.
+    bool under(Vec3 point, Vec3 slide) const;
+    /// The shortest slide of the view, sideways or up, that takes the point from under the controls and puts none of
+    /// those already clear under them, if there is one.
+    std::optional<Vec3> slideFor(Vec3 point, const std::vector<Vec3>& clear, bool isBall) const;
+    /// How far the view must slide along one way to take a point past the edge of the cover it lies under, if any.
+    std::optional<Vec3> pastCover(Vec3 point, Vec3 slide, bool sideways) const;
     /// Whether the ball would still lie well inside the picture with the view slid so far.
     bool ballKeptInView(Vec3 slide) const;
+    void slide(Vec3 by);
 
-    Vec3 clear_{0}; ///< How far the view stands aside to keep the play clear of the controls.
+    Vec3 clear_{0};                    ///< How far the view stands aside to keep the play clear of the controls.
+    std::vector<ui::PixelRect> shown_; ///< The covers shown in this frame, with the margin around them.
 };
 
 /// Holds a player's shadow flat on the ground however he turns.

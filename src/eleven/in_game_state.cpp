@@ -83,7 +83,17 @@ void InGameState_Script::setPlayersState(int value) const {
     }
 }
 
+void InGameState_Script::holdStill() {
+    ballBody().setKinematic(true);
+    heldStill_ = true;
+}
+
 void InGameState_Script::onUpdate() {
+    if (heldStill_ && !atHalfTime()) {
+        // The men have been set down: the ball is the kick-off's again.
+        ballBody().setKinematic(false);
+        heldStill_ = false;
+    }
     timeToChangeState -= clock().delta();
     if (timeToChangeState >= 0) {
         return;
@@ -138,6 +148,8 @@ void InGameState_Script::playing() {
 
 void InGameState_Script::callHalfTime() {
     endHolds();
+    // The ball lies still on the spot through the break: the men set down in their places pass no shove to it.
+    holdStill();
     sphere->object().setPosition(center->position() + Vec3{0, Sphere::radius, 0});
     for (const auto* side : {&players, &oponents}) {
         for (const Ref<Object>& player : *side) {
@@ -165,15 +177,20 @@ void InGameState_Script::endMatch() {
 
 void InGameState_Script::prepareKickOff() {
     endHolds();
+    // Both sides line up in their places again, the side not kicking off outside the circle. It waits here for
+    // the taker, and lines them up only once; in that frame the ball is held, so that no man set down across the
+    // pitch shoves it on his way.
+    const bool lineUp = scoredbylocal || scoredbyvisiting;
     Body& body = ballBody();
-    body.setKinematic(false);
+    if (lineUp) {
+        holdStill();
+    } else {
+        body.setKinematic(false);
+    }
     body.setVelocity(Vec3{0});
     body.setAngularVelocity(Vec3{0});
     Object& ball = sphere->object();
     ball.setPosition(center->position() + Vec3{0, Sphere::radius, 0});
-    // Both sides line up in their places again, the side not kicking off outside the circle. It waits here for
-    // the taker, and lines them up only once.
-    const bool lineUp = scoredbylocal || scoredbyvisiting;
     for (const auto* side : {&players, &oponents}) {
         for (const Ref<Object>& player : *side) {
             if (lineUp) {

@@ -157,7 +157,11 @@ private:
     Body& ballBody() const;
     void setPlayersState(int value) const;
 
+    /// Holds the ball on its spot, out of reach of any shove, until the next frame (or the end of the break).
+    void holdStill();
+
     bool finished_ = false;
+    bool heldStill_ = false;
 };
 
 using InGameState = InGameState_Script::InGameState;

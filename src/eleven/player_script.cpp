@@ -39,7 +39,6 @@ constexpr float barAboveHead = 0.8F;
 constexpr float staminaAboveHead = 1;
 constexpr float barLeft = 30;
 constexpr float barHeight = 10;
-constexpr float barFillPerSecond = 128;
 constexpr int barWidest = 63;
 
 struct ClipSpeed {
@@ -309,10 +308,13 @@ void Player_Script::drawBars(ui::ScreenOverlay& overlay) {
         return;
     }
     const float screenHeight = input().screenSize().y;
-    if (sphere->timeShootButtonPressed > 0 && sphere->inputPlayer == &object()) {
+    // Every shot goes at one strength, however long the button is held: the bar shows it full from the first
+    // moment of the hold, and only while letting go would shoot, over the man with the ball.
+    const bool wouldShoot = sphere->inputPlayer == &object() && sphere->owner == &object();
+    if (sphere->timeShootButtonPressed > 0 && wouldShoot) {
+        barPosition = barWidest;
         const Vec3 p = camera->toScreen(headTransform->position() + Vec3{0, barAboveHead, 0});
         overlay.draw(barTexture, {p.x - barLeft, screenHeight - p.y}, {static_cast<float>(barPosition), barHeight});
-        barPosition = std::min(barWidest, static_cast<int>(sphere->timeShootButtonPressed * barFillPerSecond));
     }
     if (sphere->owner == &object()) {
         const Vec3 p = camera->toScreen(headTransform->position() + Vec3{0, staminaAboveHead, 0});

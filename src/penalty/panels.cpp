@@ -51,7 +51,15 @@ std::string speed(float value) {
     return figure(value, 1) + " م/ث";
 }
 
+/// How far from the goal line a finger can still bend the ball in flight: until so many metres remain, none for
+/// all the way.
+std::string bendsUntil(float limit) {
+    return fmt::format("{} م مانده", figure(limit, 0));
+}
+
 constexpr float longestControlLimit = 10;
+/// Metres a second into the grass below which the ball lands too softly to be heard.
+constexpr float bounceSpeed = 1.5F;
 constexpr float widestFly = 4;
 constexpr float fastestPredict = 20;
 } // namespace
@@ -162,14 +170,14 @@ void ShootDebug::OnChangeBallControlLimit(float val) {
         s._sliderBallControlLimit->setValueWithoutNotify(val / longestControlLimit);
     }
     if (const Shoot* shoot = Shoot::shared(game()).share.get()) {
-        show(s._labelBallControlLimit, fmt::format("{}", shoot->_ballControlLimit));
+        show(s._labelBallControlLimit, bendsUntil(shoot->_ballControlLimit));
     }
 }
 
 void ShootDebug::OnChange_SliderBallControlLimit(float val) {
     if (Shoot* shoot = Shoot::shared(game()).share.get()) {
         shoot->_ballControlLimit = static_cast<float>(static_cast<int>(lerp(0.0F, longestControlLimit, val)));
-        show(s._labelBallControlLimit, fmt::format("{}", shoot->_ballControlLimit));
+        show(s._labelBallControlLimit, bendsUntil(shoot->_ballControlLimit));
     }
 }
 
@@ -183,6 +191,9 @@ void ShootDebug::OnCollision(const Contact& contact) {
         sound->playSoundSFX(SOUND_NAME::Ball_Hit_Player_Wall);
     } else if (tag == "Net") {
         sound->playSoundSFX(SOUND_NAME::Ball_Hit_Net);
+    } else if (tag == "Ground" && std::abs(glm::dot(contact.relativeVelocity, contact.normal)) > bounceSpeed) {
+        // A bounce, not a ball rolling on or settling.
+        sound->playSoundSFX(SOUND_NAME::Ball_Bounce);
     }
 }
 
@@ -286,7 +297,7 @@ void GKHorizontalFlyDebug::OnChangeFlyDistance(float val) {
 void GKHorizontalFlyDebug::onValueChange_GKDeltaDistance(float val) {
     if (GoalKeeperHorizontalFly* fly = GoalKeeperHorizontalFly::shared(game()).share.get()) {
         fly->_deltaDistance = lerp(0.0F, widestFly, val);
-        show(s._labelGKDeltaDistance, fmt::format("{}", fly->_deltaDistance));
+        show(s._labelGKDeltaDistance, metres(fly->_deltaDistance));
     }
 }
 
@@ -329,7 +340,8 @@ void GKDebug::OnChangeGKLevel(const LevelGK& /*levelData*/, int level) {
 void GKDebug::onValueChange_PredictFactor(float val) {
     if (GoalKeeper* keeper = GoalKeeper::shared(game()).share.get()) {
         keeper->_predictFactor = static_cast<float>(static_cast<int>(lerp(1.0F, fastestPredict, val)));
-        show(s._labelPredictFactor, fmt::format("{}", keeper->_predictFactor));
+        // How many times over the keeper makes up the time by which he is late to his dive.
+        show(s._labelPredictFactor, fmt::format("{} برابر", figure(keeper->_predictFactor, 0)));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "penalty/camera_manager.h"
 #include "penalty/drivers.h"
+#include "penalty/goal_determine.h"
 #include "penalty/goal_keeper.h"
 #include "penalty/goal_keeper_horizontal_fly.h"
 #include "penalty/shoot.h"
@@ -50,6 +51,16 @@ void ShootRecord::onStart() {
             keeperTouches.push_back(frame);
         }
     });
+    GoalDetermine::shared(game()).EventFinishShoot.subscribe(*this, [this](bool isGoal, Area) { OnVerdict(isGoal); });
+}
+
+void ShootRecord::OnVerdict(bool isGoal) {
+    if (!recorded || shouldReplay || verdictFrame) {
+        return;
+    }
+    // As the crowd answered the kick: on the user's side.
+    verdictFrame = ballRecordPosRot.size();
+    verdictCrowd = isGoal != userKeeps(game()) ? SOUND_NAME::Crowd_Goal : SOUND_NAME::Crowd_Out;
 }
 
 void ShootRecord::OnShoot() {
@@ -59,6 +70,8 @@ void ShootRecord::OnShoot() {
     ballRecordPosRot.clear();
     ballRecordSpeed.clear();
     keeperTouches.clear();
+    verdictFrame.reset();
+    verdictCrowd = SOUND_NAME::None;
     shouldCapture = true;
     recorded = true;
 }
@@ -96,9 +109,14 @@ void ShootRecord::replayStep() {
     const auto index = static_cast<std::size_t>(_index);
     const BallDataRecord& entry = ballRecordPosRot[index];
     ++_index;
-    if (std::ranges::find(keeperTouches, index) != keeperTouches.end()) {
-        if (SoundManager* sound = SoundManager::shared(game()).share.get()) {
+    const bool last = static_cast<std::size_t>(_index) == ballRecordPosRot.size();
+    const bool verdict = verdictFrame && (*verdictFrame == index || (last && *verdictFrame > index));
+    if (SoundManager* sound = SoundManager::shared(game()).share.get()) {
+        if (std::ranges::find(keeperTouches, index) != keeperTouches.end()) {
             sound->playSoundSFX(SOUND_NAME::GoalKeeper_Catch);
+        }
+        if (verdict && verdictCrowd != SOUND_NAME::None) {
+            sound->playSoundSFX(verdictCrowd);
         }
     }
     ball->object().setPosition(entry.speed);

@@ -2,6 +2,7 @@
 
 #include "penalty/goal_keeper.h"
 #include "penalty/keeper_pose.h"
+#include "penalty/sound_manager.h"
 #include "platform/math.h"
 #include "platform/scene/component.h"
 
@@ -46,6 +47,10 @@ public:
     bool recorded = false; ///< A kick has been recorded since the scene began.
     /// The recorded frames in which the ball met the keeper, so that the replay is heard touching him too.
     std::vector<std::size_t> keeperTouches;
+    /// The recorded frame of the kick's verdict and the crowd's answer to it, which the replay plays there too; a
+    /// verdict after the recording's end is heard at its end.
+    std::optional<std::size_t> verdictFrame;
+    SOUND_NAME verdictCrowd = SOUND_NAME::None;
 
     void OnShoot();
     void OnPreparedNextTurn();
@@ -55,6 +60,7 @@ public:
     void onLateUpdate() override;
 
 private:
+    void OnVerdict(bool isGoal);
     void replayStep();
 };
 

@@ -22,11 +22,11 @@ struct SoundRow {
 };
 
 // Every goal gets the referee's whistle and the crowd's cheer; one in the corners or under the bar is announced by
-// the first commentator too. The ball off a defender thuds as off the keeper, on no grass.
+// the first commentator too. The ball smacks into the keeper's gloves, and thuds off a defender as off a head.
 // clang-format off
-constexpr std::array<SoundRow, 15> sounds{{
+constexpr std::array<SoundRow, 16> sounds{{
     {"Shoot",                "ball/kick"},
-    {"GoalKeeper_Catch",     "ball/head"},
+    {"GoalKeeper_Catch",     "ball/catch"},
     {"Whistle",              "whistle/start"},
     {"Crowd_Goal",           "crowd/cheer"},
     {"Crowd_Out",            "crowd/groan"},
@@ -39,6 +39,7 @@ constexpr std::array<SoundRow, 15> sounds{{
     {"BG_Crowd",             "crowd/bed"},
     {"BG_Menu",              "music/menu"},
     {"BG_Menu1",             "music/match"},
+    {"Ball_Bounce",          "ball/bounce"},
     {"None",                 ""},
 }};
 // clang-format on

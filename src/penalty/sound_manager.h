@@ -15,7 +15,7 @@ class AudioSource;
 // clang-format off
 enum class SOUND_NAME {
     Shoot, GoalKeeper_Catch, Whistle, Crowd_Goal, Crowd_Out, Button, Ball_Hit_Bar, Ball_Hit_Net, Ball_Hit_Player_Wall,
-    Ball_Hit_Goal, Ball_Hit_Goal_Extra, BG_Crowd, BG_Menu, BG_Menu1, None,
+    Ball_Hit_Goal, Ball_Hit_Goal_Extra, BG_Crowd, BG_Menu, BG_Menu1, Ball_Bounce, None,
 };
 // clang-format on
 

@@ -62,6 +62,7 @@ TEST_F(RefereeTest, HalfTimeComesAtFortyFiveSendsAHoldingKeeperBackAndFreesTheBa
     EXPECT_EQ(away[0]->state, Player_State::PASSING) << "the away side kicks off the second half";
     EXPECT_EQ(home[0]->object().position(), home[0]->resetPosition);
     EXPECT_FALSE(awayKeeper->holds());
+    game.runFrame(); // the ball lies still for the frame in which the men are set down, and no longer
     EXPECT_FALSE(ballBody().kinematic());
 }
 

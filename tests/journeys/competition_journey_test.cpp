@@ -300,10 +300,11 @@ TEST(CompetitionJourney, TheBigPrizeSurvivesALossAndPaysItsPrizeAfterTheNinthSta
         }
     }
     EXPECT_EQ(game.scene().name(), "Cup");
-    // The big prize lifts the knockout cup's trophy, under its own name.
+    // The big prize lifts a trophy of its own, under its own name.
     EXPECT_THAT(game.labels(), AllOf(Contains("برندهٔ جایزهٔ بزرگ"), Not(Contains("قهرمان جام حذفی")),
                                      Contains(testing::HasSubstr("صفحهٔ جایزهٔ بزرگ"))))
         << "and is told where its prize waits";
+    EXPECT_TRUE(game.find("trophy.bigprize").active()) << "in the knockout cup's place";
     leaveTrophy(game);
     const std::string waits = "جایزه منتظر توست";
     EXPECT_THAT(game.labels(), Contains(waits)) << "the main page's tile says that the prize waits";

@@ -77,8 +77,8 @@ TEST(CompetitionPagesJourney, TheGalleryShowsAClubsPlayerWhosePageStandsInPlaceO
     EXPECT_EQ(game.get("Cpudress"), 2);
 }
 
-// The showcase's shelves hold each competition's own trophy; one never won stands veiled and says so, one won does
-// not, whichever the competition.
+// The showcase's shelves hold each competition's own trophy and the big prize's; one never won stands veiled and says
+// so, one won does not, whichever the competition.
 TEST(CompetitionPagesJourney, AShowcaseShelfSaysWhetherItsTitleWasEverWon) {
     Journey game;
     game.set("LevupUpdateAmount", 5);
@@ -87,11 +87,13 @@ TEST(CompetitionPagesJourney, AShowcaseShelfSaysWhetherItsTitleWasEverWon) {
     returningPlayer(game);
     game.press("menu.showcase");
     const auto labels = game.labels();
-    EXPECT_EQ(std::count(labels.begin(), labels.end(), "هنوز نبردی"), 3) << "the three titles never won";
+    EXPECT_EQ(std::count(labels.begin(), labels.end(), "هنوز نبردی"), 4) << "three titles and the big prize";
     game.set(resultKey(Competition::knockoutCup, Outcome::title), 1);
+    game.set("JayzeBozorgAmount", 1);
     game.wait(0.1F);
     const auto after = game.labels();
     EXPECT_EQ(std::count(after.begin(), after.end(), "هنوز نبردی"), 2) << "a title won lifts its veil";
+    EXPECT_TRUE(game.find("trophy.bigprize").active()) << "the big prize's shelf holds its own trophy";
 }
 
 /// A team key left from an earlier run: the player wore that club then and wears another now.
@@ -104,6 +106,8 @@ struct StaleClub {
 constexpr std::array clubCompetitions{StaleClub{"league", "Winnerdress"}, StaleClub{"jamhazfi", "Jamhazfidress"},
                                       StaleClub{"afc", "Afcdress"}};
 
+// The club left in the key, owned but no longer worn, is no team to begin with: the ring stands on the worn club's
+// tile, and the start begins with it.
 TEST(CompetitionPagesJourney, ACompetitionForClubsBeginsOnlyWithTheWornClub) {
     constexpr int worn = 2;
     for (const StaleClub c : clubCompetitions) {
@@ -111,13 +115,19 @@ TEST(CompetitionPagesJourney, ACompetitionForClubsBeginsOnlyWithTheWornClub) {
         Journey game;
         game.set("GemAmount", 1000);
         game.set("team2", 1);
+        game.set("team5", 1);
         game.set("Team", worn);
         game.set(c.key, 5);
         returningPlayer(game);
         game.press("menu.competitions");
         game.press(std::string(c.word) + ".buy");
-        EXPECT_FALSE(game.canPress(std::string(c.word) + ".begin")) << "club 5 is not worn";
-        game.press(std::string(c.word) + ".team." + std::to_string(worn));
+        const auto ringed = [&game, &c](int team) {
+            const Object* ring =
+                game.find(std::string(c.word) + ".team." + std::to_string(team)).findDescendant("chosen ring");
+            return ring != nullptr && ring->active();
+        };
+        EXPECT_FALSE(ringed(5)) << "club 5 is owned, not worn";
+        EXPECT_TRUE(ringed(worn));
         game.press(std::string(c.word) + ".begin");
         EXPECT_EQ(game.get(c.key), worn);
     }

@@ -118,6 +118,47 @@ TEST(DressingJourney, EachCompetitionShowsItsTwoTeamsWhateverTheStoreStillHolds)
     }
 }
 
+TEST(DressingJourney, AChosenPositionsNumberIsTheOneOnThePlayersChestAsOnHisSleeve) {
+    // The knockout cup's shirts carry their roster's numbers: the playing user's follows his position, if he chose one.
+    for (const auto& [position, chest] : {std::pair{0, ""}, {10, "9"}, {8, "11"}, {1, "1"}}) {
+        Journey journey;
+        journey.set("Objects", 10);
+        journey.set("Jamhazfidress", 16);
+        journey.set("CpuJamhazfidress", 4);
+        journey.set("Position", position);
+        journey.set("Team", 1);
+        journey.load("GameFWJANAN");
+        journey.wait(0.1F);
+        const auto* number = journey.find("Player").findDescendant("torso")->findDescendant("number")->find<TextMesh>();
+        ASSERT_NE(number, nullptr);
+        if (position == 0) {
+            EXPECT_NE(number->text(), "") << "the roster's own number";
+        } else {
+            EXPECT_EQ(number->text(), chest) << position;
+        }
+    }
+}
+
+TEST(DressingJourney, NoBeardCoversTheNumberOnThePlayersChest) {
+    for (int beard = 0; beard <= 5; ++beard) {
+        Journey journey;
+        journey.set("Objects", 10);
+        journey.set("Jamhazfidress", 16);
+        journey.set("CpuJamhazfidress", 4);
+        journey.set("Beard", beard);
+        // Past the line-ups, which stand over the figure at kick-off, with the ball held high over the middle.
+        journey.load("GameFWJANAN");
+        for (int i = 0; i < 8; ++i) {
+            journey.place("Ball", {0, 9, 0});
+            journey.wait(0.5F);
+        }
+        const Object* number = journey.find("Player").findDescendant("torso")->findDescendant("number");
+        const auto shown = journey.shownTexts();
+        EXPECT_TRUE(std::ranges::any_of(shown, [number](const ShownText& each) { return each.object == number; }))
+            << "beard " << beard;
+    }
+}
+
 TEST(DressingJourney, TheComputerChangesItsKitOnlyWhenItWouldLookLikeTheUser) {
     struct Clash {
         int objects;

@@ -5,11 +5,15 @@
 #include "eleven/score_hud.h"
 #include "eleven/sphere.h"
 #include "platform/animation/clip_player.h"
+#include "platform/graphics/camera.h"
 #include "platform/graphics/renderer.h"
 #include "platform/physics/body.h"
 #include "platform/scene/clock.h"
+#include "platform/ui/screen_picture.h"
 #include "scenes/eleven/eleven_teams.h"
 #include "support/journey.h"
+
+#include <fmt/format.h>
 
 #include <set>
 
@@ -172,6 +176,69 @@ TEST(ElevenMatch, TheCameraKeepsTheBallAndThePlayersManInView) {
             << "seed " << seed << ": the ball in view " << ballSeen << " of " << seconds << " seconds";
         EXPECT_GE(manSeen * 10, seconds * 9)
             << "seed " << seed << ": the player's man in view " << manSeen << " of " << seconds << " seconds";
+    }
+}
+
+// A player who only takes his restarts: sampled every second of play and at each kick-off, at both sizes, the ball,
+// the man he steers and every man near the ball, keepers too, show clear of the stick, its note and the buttons.
+TEST(ElevenMatch, TheControlsCoverNoneOfThePlay) {
+    constexpr float near = 12; // the camera watches a little farther, so that a man running in is clear already
+    for (const int width : {1280, 1920}) {
+        for (const std::uint64_t seed : {43, 51}) {
+            Journey journey(Driver::Settings{.seed = seed, .width = width, .height = width * 9 / 16});
+            journey.load("TeamPicker");
+            journey.press("eleven.play");
+            auto* referee = refereeOf(journey.scene());
+            const auto& sphere = journey.find("Ball").get<Sphere>();
+            std::vector<ScreenRect> covers;
+            for (const std::string_view control : {"joystick base", "pass", "shoot"}) {
+                const ui::PixelRect rect = journey.find(control).get<ui::ScreenPicture>().rect;
+                covers.push_back({rect.corner.x, rect.corner.y, rect.size.x, rect.size.y});
+            }
+            for (const ShownText& text : journey.shownTexts()) {
+                if (text.text == "یا کلیدهای جهت‌نما") {
+                    covers.push_back(text.rect);
+                }
+            }
+            ASSERT_EQ(covers.size(), 4U);
+            const auto hidden = [&](Vec3 point) {
+                const Vec3 seen = Camera::main(journey.scene())->toScreen(point);
+                return seen.z > 0 && std::ranges::any_of(covers, [&seen](const ScreenRect& r) {
+                           return seen.x > r.x && seen.x < r.x + r.width && seen.y > r.y && seen.y < r.y + r.height;
+                       });
+            };
+            int samples = 0;
+            std::vector<std::string> covered;
+            for (int second = 0; second < 300 && !referee->finished(); ++second) {
+                const bool kickOff = referee->state == InGameState::PREPARE_TO_KICK_OFF && referee->waitsForUser();
+                if (kickOff || referee->state == InGameState::PLAYING) {
+                    ++samples;
+                    const Vec3 ball = sphere.object().position();
+                    if (hidden(ball)) {
+                        covered.push_back(fmt::format("{}s the ball", second));
+                    }
+                    for (const std::string_view tag :
+                         {"PlayerTeam1", "OponentTeam", "GoalKeeper", "GoalKeeper_Oponent"}) {
+                        for (Object* man : journey.scene().findAllByTag(tag)) {
+                            const bool needed =
+                                man == sphere.inputPlayer.get() || glm::length(man->position() - ball) < near;
+                            if (needed && (hidden(man->position()) || hidden(man->position() + Vec3{0, 1.8F, 0}))) {
+                                covered.push_back(fmt::format("{}s {}", second, man->name()));
+                            }
+                        }
+                    }
+                }
+                if (referee->state != InGameState::PLAYING) {
+                    journey.key(Key::z, true);
+                    journey.runFrames(2);
+                    journey.key(Key::z, false);
+                }
+                journey.wait(1);
+            }
+            ASSERT_GT(samples, 60);
+            EXPECT_THAT(covered, testing::IsEmpty())
+                << "seed " << seed << ", " << width << " wide, " << samples << " samples";
+        }
     }
 }
 

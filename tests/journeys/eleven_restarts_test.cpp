@@ -7,6 +7,7 @@
 #include "eleven/tags.h"
 #include "platform/graphics/camera.h"
 #include "platform/physics/body.h"
+#include "platform/ui/screen_overlay.h"
 #include "platform/ui/screen_picture.h"
 #include "support/journey.h"
 
@@ -193,6 +194,47 @@ TEST(ElevenRestarts, ARestartThatWaitsForThePlayerSaysWhatToPressAndShowsItsTake
         << "the corner comes down on the ring";
 }
 
+// On a touch screen the prompts name the button that the player sees, and the keys' names are put away; a key of the
+// match brings them back. Each prompt fits the screen at both sizes.
+TEST(ElevenRestarts, OnATouchScreenThePromptsNameTheButtonThePlayerSees) {
+    constexpr std::string_view touchKickOff = "برای شروع بازی «پاس / تکل» را بزن";
+    constexpr std::string_view touchThrowIn = "پرتاب اوت: با دسته نشانه بگیر و با «پاس / تکل» پرتاب کن";
+    for (const int width : {1280, 1920}) {
+        ElevenPlay play(Driver::Settings{.width = width, .height = width * 9 / 16});
+        const auto tapAt = [&play](Vec2 pixel) {
+            play.journey.touch(1, Touch::Phase::began, pixel);
+            play.journey.runFrames(2);
+            play.journey.touch(1, Touch::Phase::ended, pixel);
+            play.journey.runFrames(2);
+        };
+        const auto fits = [&play, width](std::string_view prompt) {
+            for (const ShownText& text : play.journey.shownTexts()) {
+                if (text.text == prompt) {
+                    return text.rect.x > 0 && text.rect.x + text.rect.width < static_cast<float>(width);
+                }
+            }
+            return false;
+        };
+        tapAt({static_cast<float>(width) / 2, static_cast<float>(width) * 0.4F});
+        EXPECT_TRUE(fits(touchKickOff)) << width;
+        const std::vector<std::string> shown = play.journey.labels();
+        for (const std::string_view key : {"Z", "X", "یا کلیدهای جهت‌نما"}) {
+            EXPECT_THAT(shown, testing::Not(testing::Contains(key))) << width;
+        }
+        tapAt(play.journey.where("pass").centre());
+        play.journey.wait(1);
+        EXPECT_EQ(play.referee->state, InGameState::PLAYING) << "the button took the kick-off, " << width;
+
+        play.ballAt({-35.5F, 0.2F, 5});
+        play.journey.wait(3);
+        ASSERT_EQ(play.referee->state, InGameState::THROW_IN_CHASING);
+        EXPECT_TRUE(fits(touchThrowIn)) << width;
+        play.tap(Key::left);
+        EXPECT_TRUE(fits(throwInPrompt)) << "back on the keys, " << width;
+        EXPECT_TRUE(play.journey.shows("یا کلیدهای جهت‌نما"));
+    }
+}
+
 TEST(ElevenRestarts, HalfTimeShowsBrieflyAndTheMarkerPointsWhereThePlayerSteers) {
     ElevenPlay play;
     play.kickOff();
@@ -204,12 +246,24 @@ TEST(ElevenRestarts, HalfTimeShowsBrieflyAndTheMarkerPointsWhereThePlayerSteers)
     play.journey.key(Key::right, false);
     EXPECT_GT(to.x - from.x, 2 * std::abs(to.y - from.y)) << "the arrow points right on the screen";
 
+    // Far from the middle when the whistle goes: the break is still watched from over the halfway line, and the
+    // controls are put away until play goes on.
+    play.ballAt({-20, 0.2F, 40});
+    play.journey.wait(1.5F);
     play.referee->scorerTime->timeMatch = InGameState_Script::halfTime * 60 - 1;
     play.journey.wait(1);
     EXPECT_TRUE(play.journey.shows("پایان نیمهٔ اول"));
     EXPECT_TRUE(play.journey.shows("45:00")) << "the clock stops on the whistle";
+    const Vec2 middle{640, 360};
+    const std::optional<Vec2> spot = play.journey.screenPoint(play.journey.find("camera focus"));
+    ASSERT_TRUE(spot);
+    EXPECT_LT(glm::length(*spot - middle), 40) << "the view looks at the middle of the pitch";
+    for (const std::string_view control : {"pass", "shoot", "joystick"}) {
+        EXPECT_THAT(play.journey.buttons(), testing::Not(testing::Contains(control))) << "at half-time";
+    }
     play.journey.wait(InGameState_Script::halfTimeBreak);
     EXPECT_FALSE(play.journey.shows("پایان نیمهٔ اول"));
+    EXPECT_THAT(play.journey.buttons(), testing::IsSupersetOf({"pass", "shoot", "joystick"})) << "after the break";
     EXPECT_EQ(play.referee->state, InGameState::PLAYING) << "the away side has kicked off the second half";
 }
 
@@ -411,6 +465,61 @@ TEST(ElevenRestarts, NobodyPlaysTheBallAfterTheWhistle) {
         play.journey.wait(InGameState_Script::holdOff);
         EXPECT_GE(play.referee->state, InGameState::CORNER_CHASING) << who << ": a corner to the home side";
         EXPECT_LE(play.referee->state, InGameState::CORNER_DONE) << who;
+    }
+}
+
+// A man set down by the ball during the kick-off pass shoves it hard: it still comes down inside the boards and under
+// their lid, and whatever restart follows is taken when the player is asked, so that the clock runs on.
+TEST(ElevenRestarts, AShovedBallStaysInTheStadiumAndPlayGoesOn) {
+    ElevenPlay play(Driver::Settings{.seed = 11});
+    play.journey.key(Key::z, true);
+    play.journey.wait(0.05F);
+    play.journey.key(Key::z, false);
+    play.journey.wait(0.6F);
+    play.journey.place("PlayerTeam1", {0, 0, 41.4F});
+    play.journey.place("Ball", {0, 0.2F, 42});
+    play.journey.key(Key::right, true); // running on at it
+    const Object& ball = play.sphere->object();
+    const float clockFrom = play.referee->scorerTime->timeMatch;
+    float highest = 0;
+    for (int frame = 0; frame < 60 * 12; ++frame) {
+        play.journey.runFrames(1);
+        const Vec3 at = ball.position();
+        highest = std::max(highest, at.y);
+        ASSERT_TRUE(std::abs(at.x) < 39 && std::abs(at.z) < 58 && at.y < 30 && at.y > 0)
+            << "frame " << frame << ": the ball at " << at.x << ", " << at.y << ", " << at.z;
+        if (play.referee->waitsForUser()) {
+            play.tap(Key::z);
+        }
+        if (frame == 60) {
+            play.journey.key(Key::right, false);
+        }
+    }
+    const bool held = play.journey.find("GoalKeeper").get<GoalKeeper_Script>().holds() ||
+                      play.journey.find("GoalKeeper_Oponent").get<GoalKeeper_Script>().holds();
+    EXPECT_TRUE(ball.position().y < 1 || held) << "it came down, from as high as " << highest;
+    EXPECT_GT(play.referee->scorerTime->timeMatch - clockFrom, 60) << "the clock ran on, in game seconds";
+}
+
+// A shot goes at one strength however long shoot is held: the power bar shows full from the first frame of the hold,
+// and only over the man with the ball, whom letting go would make shoot; without the ball nothing shows.
+TEST(ElevenRestarts, ThePowerBarShowsFullOnlyWhileLettingGoWouldShoot) {
+    ElevenPlay play;
+    play.kickOff();
+    const auto& overlay = play.journey.find("overlay").get<ui::ScreenOverlay>();
+    Object& man = play.referee->passed->object();
+    auto& script = man.get<Player_Script>();
+    for (const bool hasBall : {false, true}) {
+        play.ballAt(man.position() + Vec3{hasBall ? 0.0F : 12, 0.2F, 0});
+        play.sphere->owner = hasBall ? &man : nullptr;
+        play.sphere->inputPlayer = man;
+        script.barPosition = 0;
+        play.journey.key(Key::x, true);
+        play.journey.runFrames(2);
+        EXPECT_EQ(overlay.drawn(), hasBall ? 2 : 0) << "the power and stamina bars, with the ball " << hasBall;
+        EXPECT_EQ(script.barPosition, hasBall ? 63 : 0) << "with the ball " << hasBall;
+        play.journey.key(Key::x, false);
+        play.journey.runFrames(1);
     }
 }
 

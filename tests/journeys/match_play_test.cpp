@@ -319,6 +319,7 @@ TEST(MatchPlay, TheWeakestComputerBeatsAnIdlePlayerWithoutPinningTheBallAndLoses
     EXPECT_GE(idle.goalsAgainst, 3 * 5) << "the computer scores now and then, not once a match";
     EXPECT_LT(idle.stuckSeconds, 3 * 10.0) << "a ball pinned against the idle player comes free at once";
     EXPECT_LT(idle.strandedSeconds, 3 * 3.0);
+    EXPECT_EQ(idle.untouchedGoals, 0) << "a goal straight from the restart, past a player who never had the ball";
     const MatchTally playing = playMatches(1, false);
     EXPECT_GE(playing.wins, 2);
     EXPECT_LT(playing.goalsFor + playing.goalsAgainst, 3 * 36) << "a duel, not a pinball machine";

@@ -108,6 +108,7 @@ TEST(MenuJourney, TheNameIsChangedFromTheSettings) {
     game.press("settings.rename");
     EXPECT_THAT(game.buttons(), Not(Contains("settings.reset"))) << "one dialog at a time";
     EXPECT_TRUE(game.shows("سارا")) << "the field holds the name";
+    EXPECT_TRUE(game.shows("4 از 16 حرف")) << "its letters counted against the limit, as on the first run";
     for (int letter = 0; letter < 4; ++letter) {
         game.key(Key::backspace, true);
         game.wait(0.05F);
@@ -126,12 +127,13 @@ TEST(MenuJourney, TheNameIsChangedFromTheSettings) {
     game.type("جان");
     game.press("rename.cancel");
     EXPECT_EQ(game.store().getString("user_name"), "مینا");
+    EXPECT_THAT(game.buttons(), Contains("settings.reset")) << "the settings stand again, where the dialog came from";
 
-    game.press("menu.settings");
     game.press("settings.reset");
     EXPECT_THAT(game.buttons(), Not(Contains("settings.rename"))) << "the reset's question too stands alone";
     game.press("confirm.no");
     EXPECT_EQ(game.store().getString("user_name"), "مینا");
+    EXPECT_THAT(game.buttons(), Contains("settings.rename")) << "no goes back to the settings";
 }
 
 TEST(MenuJourney, EnterDoesNotLeaveAScreenWhoseOnlyButtonGoesBack) {

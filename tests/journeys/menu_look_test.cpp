@@ -70,11 +70,33 @@ TEST_F(MenuLook, EveryPageAndPanelWritesItsTextLargeEnough) {
         EXPECT_THAT(smallTexts(), IsEmpty()) << open;
         game.press(back);
     }
+    for (const auto& [open, what] : std::initializer_list<std::pair<std::string_view, std::string_view>>{
+             {"settings.rename", "the name's dialog"}, {"settings.reset", "the reset's question"}}) {
+        game.press("menu.settings");
+        game.press(open);
+        EXPECT_THAT(smallTexts(), IsEmpty()) << what;
+        game.press(open == "settings.rename" ? "rename.cancel" : "confirm.no");
+        game.press("back");
+    }
+    game.press("menu.bigprize");
+    game.press("bigprize.begin");
+    EXPECT_THAT(smallTexts(), IsEmpty()) << "the big prize's ladder begun";
+    game.press("back");
     game.press("menu.statistics");
     for (const std::string_view tab : {"friendly", "league", "jamhazfi", "afc", "national", "asianational"}) {
         game.press(fmt::format("statistics.tab.{}", tab));
         EXPECT_THAT(smallTexts(), IsEmpty()) << "statistics of " << tab;
     }
+}
+
+TEST_F(MenuLook, TheFirstRunsNameAndWelcomeWriteLargeEnough) {
+    game.set("CreateClose", 0);
+    game.set("oncereward", 0);
+    game.load("Menu");
+    game.type("سارا");
+    EXPECT_THAT(smallTexts(), IsEmpty()) << "the name, with its letters counted";
+    game.press("name.ok");
+    EXPECT_THAT(smallTexts(), IsEmpty()) << "the welcome";
 }
 
 TEST_F(MenuLook, TheTicketsTheTeamListsAndTheGemWarningWriteLargeEnough) {

@@ -64,11 +64,12 @@ TEST(PenaltyReplay, ShowsTheSameShotFrameByFrameTheKeepersHandsIncluded) {
         ASSERT_EQ(trainer.verdicts, 1) << c.what;
         ASSERT_EQ(trainer.goals, c.goal ? 1 : 0) << c.what;
         ASSERT_GT(shot.size(), 60U) << c.what;
-        const auto touches = [&trainer] {
-            return std::ranges::count(trainer.game.audio().takeStarted(), std::string("ball/head"));
+        const auto heard = [](const std::vector<std::string>& clips, const char* clip) {
+            return std::ranges::find(clips, clip) != clips.end();
         };
-        const auto heard = touches();
-        EXPECT_EQ(heard > 0, !c.goal) << c.what;
+        const std::vector<std::string> shotHeard = trainer.game.audio().takeStarted();
+        EXPECT_EQ(heard(shotHeard, "ball/catch"), !c.goal) << c.what;
+        EXPECT_EQ(heard(shotHeard, "crowd/cheer"), c.goal) << c.what;
 
         const float turnZ = trainer.ball().BallPositionZ();
         trainer.find("Replay").get<RecordDebug>().Replay();
@@ -87,7 +88,11 @@ TEST(PenaltyReplay, ShowsTheSameShotFrameByFrameTheKeepersHandsIncluded) {
             ASSERT_LT(apart(replay[i], shot[i]), 1e-3F) << c.what << ": frame " << i << " of " << shot.size();
         }
         EXPECT_EQ(trainer.verdicts, 1) << c.what << ": the replay gives no verdict of its own";
-        EXPECT_EQ(touches() > 0, heard > 0) << c.what << ": the replay is heard touching the keeper as the shot was";
+        // The replay is heard as the shot was: the gloves where they met it, the crowd's answer to a goal or a save.
+        const std::vector<std::string> replayHeard = trainer.game.audio().takeStarted();
+        for (const char* clip : {"ball/catch", "crowd/cheer", "crowd/groan"}) {
+            EXPECT_EQ(heard(replayHeard, clip), heard(shotHeard, clip)) << c.what << ": " << clip;
+        }
         // And then the turn again, on the spot that it had before the replay.
         trainer.frames(5);
         EXPECT_TRUE(trainer.ball()._isShooting) << c.what;

@@ -173,6 +173,9 @@ TEST(PenaltySides, EachShotSaysItsVerdictAndTheCrowdTakesTheUsersSide) {
         EXPECT_TRUE(heard(started, row.crowd));
         EXPECT_TRUE(heard(started, row.line));
         EXPECT_FALSE(heard(started, row.crowd == "crowd/cheer" ? "crowd/groan" : "crowd/cheer"));
+        // A save is the ball smacking into the gloves, not off a head.
+        EXPECT_EQ(heard(started, "ball/catch"), !row.keeperAway);
+        EXPECT_FALSE(heard(started, "ball/head"));
         EXPECT_EQ(fireworks(journey) > 0, row.fireworks);
         journey.wait(2);
         EXPECT_FALSE(journey.shows(row.verdict)) << "the word is gone before the next turn";
@@ -186,8 +189,8 @@ void tapKey(Journey& journey, Key key) {
     journey.runFrames(1);
 }
 
-/// Where the user shoots, the keys play too: Space kicks, at the screen's side of the arrow held. No arrow and
-/// Return take him off to the menu.
+/// Where the user shoots, the keys play too: Space kicks, at the screen's side of the arrow held, which a ring on the
+/// goal shows beforehand. No arrow and Return take him off to the menu.
 TEST(PenaltySides, TheUsersKickPlaysByKeysAndNoKeyLeavesBySurprise) {
     for (const char* sceneName : {"GameS", "GameP"}) {
         for (const Key side : {Key::left, Key::right}) {
@@ -203,8 +206,15 @@ TEST(PenaltySides, TheUsersKickPlaysByKeysAndNoKeyLeavesBySurprise) {
             journey.find("Keeper").hide();
             Verdicts verdicts(journey);
             const float goalMiddle = journey.screenPoint(journey.find("Bar"))->x;
+            Object& aim = journey.find("KeyAim");
+            EXPECT_FALSE(aim.shown()) << "no arrow held, no aim shown";
             journey.key(side, true);
+            journey.runFrames(1);
+            // The ring on the goal shows the corner that Space will kick at.
+            ASSERT_TRUE(aim.shown());
+            EXPECT_EQ(journey.screenPoint(aim)->x > goalMiddle, side == Key::right);
             tapKey(journey, Key::space);
+            EXPECT_FALSE(aim.shown()) << "the ball is on its way";
             journey.key(side, false);
             Object& ball = journey.find("Ball");
             std::optional<float> reached;
@@ -219,6 +229,24 @@ TEST(PenaltySides, TheUsersKickPlaysByKeysAndNoKeyLeavesBySurprise) {
             EXPECT_TRUE(awaitVerdict(journey, verdicts));
         }
     }
+}
+
+/// A ball that drops onto the grass is heard landing; one that lies or rolls on it makes no sound.
+TEST(PenaltySides, TheBallIsHeardBouncingOnTheGrassNotRolling) {
+    Journey journey;
+    journey.load("GameS");
+    journey.wait(0.5F);
+    const float resting = journey.find("Ball").position().y; // On its spot.
+    const auto bounces = [&journey](Vec3 at, Vec3 velocity) {
+        journey.find("Ball").setPosition(at);
+        journey.find("Ball").get<Body>().setVelocity(velocity);
+        journey.game().audio().takeStarted();
+        journey.wait(0.5F);
+        return heard(journey.game().audio().takeStarted(), "ball/bounce");
+    };
+    EXPECT_TRUE(bounces({0, 2, -11}, {0, -4, 0})) << "dropped";
+    EXPECT_FALSE(bounces({0, resting, -11}, {0, 0, 0})) << "lying";
+    EXPECT_FALSE(bounces({0, resting, -11}, {0, 0, 3})) << "rolling";
 }
 
 /// Leaving a practice may show the break's advert over the menu: Escape closes it, as the exit's Escape opened it.

@@ -40,5 +40,23 @@ TEST(PenaltyTrainingPage, OpeningThePageChoosesTheListThatItsTabShowsForBothSide
     }
 }
 
+/// The page holds shooting, keeping, the free-kick match and watching: the main page's tile and the page's title name
+/// the training ground, not penalties alone, and each way is named on the page.
+TEST(PenaltyTrainingPage, TheTileAndTheTitleNameTheTrainingGroundAndThePageItsFourWays) {
+    Journey journey;
+    journey.returning();
+    journey.load("Menu");
+    EXPECT_TRUE(showsLabel(journey, "زمین تمرین")) << "the main page's tile";
+    journey.press("menu.training");
+    const std::vector<std::string> shown = journey.labels();
+    for (const char* label :
+         {"زمین تمرین", "تمرین شوت", "تمرین دروازه‌بانی", "مسابقهٔ ضربهٔ آزاد", "تماشا"}) {
+        EXPECT_TRUE(std::ranges::find(shown, label) != shown.end()) << label;
+    }
+    EXPECT_FALSE(std::ranges::any_of(shown, [](const std::string& text) {
+        return text.find("پنالتی") != std::string::npos;
+    })) << "no kick of the page is a penalty";
+}
+
 } // namespace
 } // namespace chaman

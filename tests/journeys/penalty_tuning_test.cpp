@@ -175,7 +175,7 @@ namespace {
 TEST(PenaltyTuning, EveryRowOfATuningCardShowsItsFigureFromTheStart) {
     const std::vector<std::pair<const char*, std::vector<std::string>>> cards{
         {"GameS",
-         {"سرعت شوت", "فاصله تا دروازه", "جای توپ از کنار", "مهار توپ پس از شوت",
+         {"سرعت شوت", "فاصله تا دروازه", "جای توپ از کنار", "پیچ با انگشت تا",
           "پیش‌بینی دروازه‌بان", "سطح دروازه‌بان"}},
         {"GameG", {"پیچ شوت", "سختی شوت", "پیچ شوت آخر"}},
     };
@@ -191,6 +191,33 @@ TEST(PenaltyTuning, EveryRowOfATuningCardShowsItsFigureFromTheStart) {
             EXPECT_TRUE(std::ranges::any_of(*std::next(at), [](char c) { return c >= '0' && c <= '9'; }))
                 << scene << ": " << caption << " is followed by \"" << *std::next(at) << "\"";
         }
+    }
+}
+
+/// Each figure on the shooting card says what it counts: how far the finger bends the ball and how many times over
+/// the keeper makes up a late dive.
+TEST(PenaltyTuning, EachFigureOfTheShootingCardSaysWhatItCounts) {
+    struct Row {
+        const char* slider;
+        float value;
+        const char* caption;
+        const char* shown;
+    };
+    Journey journey;
+    journey.load("GameS");
+    journey.press("tuning.open");
+    journey.runFrames(2);
+    for (const Row& row : {Row{"tuning.control", 0, "پیچ با انگشت تا", "0 م مانده"},
+                           Row{"tuning.control", 0.5F, "پیچ با انگشت تا", "5 م مانده"},
+                           Row{"tuning.predict", 0, "پیش‌بینی دروازه‌بان", "1 برابر"},
+                           Row{"tuning.predict", 1, "پیش‌بینی دروازه‌بان", "20 برابر"}}) {
+        journey.find(row.slider).get<ui::Slider>().setValue(row.value);
+        journey.runFrames(1);
+        const std::vector<std::string> shown = journey.labels();
+        const auto at = std::ranges::find(shown, row.caption);
+        ASSERT_NE(at, shown.end()) << row.caption;
+        ASSERT_NE(std::next(at), shown.end()) << row.caption;
+        EXPECT_EQ(*std::next(at), row.shown) << row.slider << " at " << row.value;
     }
 }
 

@@ -60,7 +60,7 @@ TEST(ScreenJourney, APageOverTheMainPageHidesItsTilesAndWhereIsWhereAFingerPress
     journey.type("سارا");
     journey.press("name.ok");
     journey.press("welcome.collect");
-    const std::initializer_list<std::string_view> tiles{"بازی سریع", "جایزهٔ بزرگ", "تمرین پنالتی", "کارت‌ها"};
+    const std::initializer_list<std::string_view> tiles{"بازی سریع", "جایزهٔ بزرگ", "زمین تمرین", "کارت‌ها"};
     EXPECT_TRUE(readsAny(journey.labels(), tiles));
 
     const ScreenRect shop = journey.where("menu.shop");

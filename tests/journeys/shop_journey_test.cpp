@@ -163,16 +163,17 @@ TEST(ShopJourney, BuysAndWearsOneOfEachKindAndFindsThemAfterARestartInThePreview
     EXPECT_EQ(game.get("MoneyAmount"), spare);
 }
 
-TEST(ShopJourney, TheFaceCloseUpComesWithTheHairBeardAndMoustacheTabsAlone) {
+TEST(ShopJourney, TheFaceCloseUpComesWithTheFaceTabsAloneAndTheBootsCloseUpWithTheBootsTab) {
     Journey game;
     game.set("CreateClose", 1);
     game.set("oncereward", 1);
     game.load("Menu");
     game.press("menu.shop");
     const Ref<Object> closeUp = game.scene().state<menu::MenuParts>().selector->settings().faceCloseUp;
+    const Object& boots = game.find("boots close-up");
     // The tabs that the selector has no handler for are wired by hand, so each of the thirteen is tried.
     for (const auto& [tab, face] : {std::pair{"Hare", true},
-                                    {"Head", false},
+                                    {"Head", true},
                                     {"Beard", true},
                                     {"Ball", false},
                                     {"Mustache", true},
@@ -189,30 +190,40 @@ TEST(ShopJourney, TheFaceCloseUpComesWithTheHairBeardAndMoustacheTabsAlone) {
                                     {"Stadium", false}}) {
         game.press(fmt::format("shop.tab.{}", tab));
         EXPECT_EQ(closeUp->shown(), face) << tab;
+        EXPECT_EQ(boots.shown(), std::string_view(tab) == "Shoe") << tab;
     }
 
-    // It names what the face wears, and follows the keys.
+    // Each names what it shows as worn, and follows the keys.
     game.press("shop.tab.Beard");
-    EXPECT_THAT(game.labels(), Contains("موی خودت، ریش خودت، سبیل خودت"));
+    EXPECT_THAT(game.labels(), Contains("چهرهٔ ساده، موی خودت، ریش خودت، سبیل خودت"));
+    game.set("Head", 3);
     game.set("Hare", 2);
     game.set("Mustache", 3);
     game.wait(0.1F);
-    EXPECT_THAT(game.labels(), Contains(fmt::format("{}، ریش خودت، {}", menu::itemName(Category::hare, 2),
-                                                    menu::itemName(Category::mustache, 3))));
+    EXPECT_THAT(game.labels(),
+                Contains(fmt::format("{}، {}، ریش خودت، {}", menu::itemName(Category::head, 3),
+                                     menu::itemName(Category::hare, 2), menu::itemName(Category::mustache, 3))));
+    game.set("Shoe", 4);
+    game.press("shop.tab.Shoe");
+    EXPECT_THAT(game.labels(), Contains(menu::itemName(Category::shoe, 4)));
+    EXPECT_THAT(game.labels(),
+                Not(Contains(menu::itemName(Category::head, 3) + "، " + menu::itemName(Category::hare, 2))));
 }
 
 TEST(ShopJourney, TheCloseUpsCaptionStandsAboveThePortraitEvenOnTwoLines) {
     Journey game;
     game.returning();
     // The tallest hair under the longest names, which take two lines.
+    game.set("Head", 1);
     game.set("Hare", 8);
     game.set("Beard", 5);
     game.set("Mustache", 5);
     game.load("Menu");
     game.press("menu.shop");
     game.press("shop.tab.Hare");
-    const std::string caption = fmt::format("{}، {}، {}", menu::itemName(Category::hare, 8),
-                                            menu::itemName(Category::beard, 5), menu::itemName(Category::mustache, 5));
+    const std::string caption =
+        fmt::format("{}، {}، {}، {}", menu::itemName(Category::head, 1), menu::itemName(Category::hare, 8),
+                    menu::itemName(Category::beard, 5), menu::itemName(Category::mustache, 5));
     const Object* face = game.scene().state<menu::MenuParts>().selector->settings().faceCloseUp->findDescendant("face");
     std::optional<ui::Rect> words;
     std::optional<ui::Rect> portrait;
@@ -255,7 +266,7 @@ TEST(ShopJourney, ATileSaysWhetherItsItemIsWornOrChosenAndMarksTheOneInUse) {
     EXPECT_EQ(shown("انتخاب‌شده"), 1) << "the mark moves to the position chosen";
 }
 
-TEST(ShopJourney, ABuyRingsTheTillAndTooFewCoinsBuzz) {
+TEST(ShopJourney, ABuyButtonSaysThatItBuysAndAtWhatPriceAndRingsTheTillAndTooFewCoinsBuzz) {
     for (const auto& [coins, tab, button, clip] : {std::tuple{100000, "Ball", "shop.buy.Ball.1", "ui/buy"},
                                                    std::tuple{0, "Shoe", "shop.nocoins.Shoe.1", "ui/error"}}) {
         Journey game;
@@ -265,6 +276,8 @@ TEST(ShopJourney, ABuyRingsTheTillAndTooFewCoinsBuzz) {
         game.press("menu.shop");
         game.press(fmt::format("shop.tab.{}", tab));
         game.wait(0.1F);
+        const std::string price = std::to_string(priceOf(coins > 0 ? Category::ball : Category::shoe, 1));
+        EXPECT_THAT(game.labels(), Contains(coins > 0 ? "بخر " + price : price)) << button;
         game.game().audio().takeStarted();
         game.press(button);
         EXPECT_THAT(game.game().audio().takeStarted(), testing::IsSupersetOf({"ui/click", clip})) << button;

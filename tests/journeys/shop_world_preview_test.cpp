@@ -5,6 +5,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/graphics/renderer.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/graphics.h"
 #include "scenes/menu/item_names.h"
 #include "scenes/menu/shop_preview.h"
@@ -97,6 +98,44 @@ TEST(ShopWorldPreview, EachGroundItemIsSeenAsTheMatchDressesItBeforeItIsBought) 
         EXPECT_FALSE(world(game).active()) << "the player's tabs show the player";
         game.press(fmt::format("shop.tab.{}", c.tab));
         EXPECT_FALSE(c.dressed(game));
+    }
+}
+
+TEST(ShopWorldPreview, TheNetsAreSeenFromInFrontOfTheGoalsBackWhereTheirPatternReads) {
+    Journey game;
+    openTab(game, "Net");
+    const ui::Stage& stage = *world(game).findDescendant("ground stage")->find<ui::Stage>();
+    // The back net faces along the pitch: seen edge on, a pattern reads as dots and rows.
+    const Vec3 look = glm::normalize(stage.view.target - stage.view.eye);
+    const float offNormal = std::acos(-look.x) * 180 / 3.14159265F;
+    EXPECT_LT(offNormal, 45) << "degrees off the back net's face";
+}
+
+TEST(ShopWorldPreview, ATilesPictureThatTheKeysReachWearsARingAsAButtonDoes) {
+    // A ground item's picture and a commentator's, both of which a press uses.
+    for (const auto& [tab, picture] : {std::pair{"Net", "shop.look.Net.0"}, {"Reporter", "shop.listen.Reporter.1"}}) {
+        Journey game;
+        openTab(game, tab);
+        const auto tap = [&game](Key key) {
+            game.key(key, true);
+            game.key(key, false);
+            game.wait(0.05F);
+        };
+        const auto focused = [&game] {
+            const ui::Button* focus = game.scene().canvas().focus();
+            return focus ? focus->object().name() : std::string{};
+        };
+        // Down to the row of pictures, then along it: the first item's stands rightmost, as the page reads.
+        const std::string row = std::string{picture}.substr(0, std::string_view{picture}.rfind('.') + 1);
+        for (int step = 0; step < 12 && focused() != picture; ++step) {
+            const bool below = focused().starts_with("shop.wear") || focused().starts_with("shop.buy");
+            tap(focused().starts_with(row) ? Key::right : below ? Key::up : Key::down);
+        }
+        ASSERT_EQ(focused(), picture) << "the keys reach the picture";
+        const Object& ring = *game.find(picture).findDescendant("focus");
+        EXPECT_TRUE(ring.active()) << tab;
+        tap(Key::down);
+        EXPECT_FALSE(ring.active()) << tab << ": the ring leaves with the focus";
     }
 }
 

@@ -86,11 +86,13 @@ struct LastTouch {
     TouchedWith how = TouchedWith::none;
 
     /// Only a change in the ball's flight is a touch: a ball that flies past a head after a kick is still the kick's.
-    void look(Driver& driver, const Vec3& ball, const Vec3& velocity) {
+    /// Answers who touched it now: +1, -1, or 0 for nobody.
+    int look(Driver& driver, const Vec3& ball, const Vec3& velocity) {
         const bool hit = glm::distance(velocity, lastVelocity_) > hitChange;
         lastVelocity_ = velocity;
+        int now = 0;
         if (!hit) {
-            return;
+            return now;
         }
         for (const auto& [who, head, boot] : {std::tuple{1, "PlayerHead", "PlayerBoot"}, {-1, "CpuHead", "CpuBoot"}}) {
             const Vec3 middle = driver.find(head).position();
@@ -102,13 +104,37 @@ struct LastTouch {
             if (touched != TouchedWith::none) {
                 side = who;
                 how = touched;
+                now = who;
             }
         }
+        return now;
     }
 
 private:
     static constexpr float hitChange = 1.5F;
     Vec3 lastVelocity_{0};
+};
+
+/// A goal within this long of the ball's coming into play was given away by the restart, above all one that the side
+/// who conceded never touched.
+constexpr int quickFrames = 3 * Clock::framesPerSecond;
+
+/// Since the ball last came into play: how long, and whether the user's player and the computer's touched it.
+struct SinceRestart {
+    int frames = 0;
+    bool touchedBy[2] = {false, false};
+
+    void look(bool released, int touching) {
+        if (released) {
+            *this = {};
+        }
+        ++frames;
+        if (touching != 0) {
+            touchedBy[touching > 0 ? 0 : 1] = true;
+        }
+    }
+    bool quick() const { return frames <= quickFrames; }
+    bool untouched(int scorer) const { return quick() && !touchedBy[scorer > 0 ? 1 : 0]; }
 };
 
 /// A goal of `scorer` (+1 the user, -1 the computer), by how the ball was touched last.
@@ -169,6 +195,8 @@ void playOut(Driver& driver, KeyBot* bot, MatchTally& tally) {
     const auto& match = driver.game().state<GameControllerState>();
     StrandedCount stranded;
     LastTouch touch;
+    SinceRestart restart;
+    bool wasFree = false;
     for (int frame = 0; frame < matchFrames + overtime && !match.gameIsFinished; ++frame) {
         if (bot != nullptr) {
             bot->step();
@@ -177,7 +205,10 @@ void playOut(Driver& driver, KeyBot* bot, MatchTally& tally) {
         const int userBefore = match.playerGoals;
         driver.runFrames(1);
         if (match.playerGoals + match.cpuGoals > goalsBefore) {
-            countGoal(match.playerGoals != userBefore ? 1 : -1, touch, tally);
+            const int scorer = match.playerGoals != userBefore ? 1 : -1;
+            countGoal(scorer, touch, tally);
+            tally.quickGoals += restart.quick() ? 1 : 0;
+            tally.untouchedGoals += restart.untouched(scorer) ? 1 : 0;
             touch = {};
         }
         const Object& ball = driver.find("Ball");
@@ -188,7 +219,10 @@ void playOut(Driver& driver, KeyBot* bot, MatchTally& tally) {
         const bool alone = glm::distance(at, driver.find("PlayerHead").position()) > outOfReach &&
                            glm::distance(at, driver.find("CpuHead").position()) > outOfReach;
         stranded.look(at, inPlay, still && alone);
-        touch.look(driver, at, body != nullptr ? body->velocity() : Vec3{0});
+        const int touching = touch.look(driver, at, body != nullptr ? body->velocity() : Vec3{0});
+        const bool free = body != nullptr && !body->kinematic();
+        restart.look(free && !wasFree, touching);
+        wasFree = free;
     }
     if (bot != nullptr) {
         bot->letGo();

@@ -66,6 +66,10 @@ struct MatchTally {
     int kickedGoals = 0;
     int headedGoals = 0;
     int bodyGoals = 0;
+    /// Goals within three seconds of the ball's coming into play, and those of them untouched by the side who
+    /// conceded.
+    int quickGoals = 0;
+    int untouchedGoals = 0;
 };
 
 /// Plays the running match to its end, with the bot on the keys or with nobody at all; then lets go of the keys.

@@ -55,6 +55,20 @@ Samples header(Noise& noise) {
     return strike(headBlow, noise);
 }
 
+Samples catchBall(Noise& noise) {
+    // The ball smacks into two gloves and stops there: a short, dull blow and the slap of the palms, with no ring.
+    constexpr Blow gloves{150, 80, 0.035F, 1600, 0.8F, 0.05F, 0.25};
+    Samples out = strike(gloves, noise);
+    Biquad palms = bandpass(900, 0.9F);
+    for (std::size_t n = 0; n < out.size(); ++n) {
+        const float t = static_cast<float>(seconds(n));
+        // The second glove closes a moment after the first.
+        const float later = std::max(0.0F, t - 0.012F);
+        out[n] += 0.6F * palms(noise.white()) * (t > 0.012F ? std::exp(-later / 0.02F) : 0.0F);
+    }
+    return out;
+}
+
 Samples bounce(Noise& noise) {
     Samples out = strike(bounceBlow, noise);
     // The grass brushes the ball as it lands.

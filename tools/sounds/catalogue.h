@@ -22,6 +22,8 @@ inline constexpr Family crowd{-18, 0.2F};
 inline constexpr Family ui{-18, 0.2F};
 inline constexpr Family music{-18, 0.3F};
 inline constexpr Family commentary{-16, 0.2F};
+/// Under the crowd, which is -18.
+inline constexpr Family weather{-24, 0.2F};
 } // namespace family
 
 struct Entry {

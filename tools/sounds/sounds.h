@@ -17,6 +17,7 @@ Samples whistleEnd(Noise& noise);
 /// Leather on boot, head, grass, metal and net. `variant` picks one of three kicks.
 Samples kick(int variant, Noise& noise);
 Samples header(Noise& noise);
+Samples catchBall(Noise& noise);
 Samples bounce(Noise& noise);
 Samples post(Noise& noise);
 Samples net(Noise& noise);
@@ -41,6 +42,11 @@ Samples go(Noise& noise);
 Samples menuMusic(Noise& noise);
 Samples matchMusic(Noise& noise);
 Samples trophyMusic(Noise& noise);
+
+/// The weather: seamless rain, lighter and heavier, and a clap of thunder that rolls away.
+Samples rain(Noise& noise);
+Samples heavyRain(Noise& noise);
+Samples thunder(Noise& noise);
 
 /// A crowd's roar without voices, `length` seconds long and seamless.
 Samples roarLoop(double length, Noise& noise);

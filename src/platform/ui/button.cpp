@@ -20,6 +20,11 @@ Button& Button::actOnPressDown() {
     return *this;
 }
 
+Button& Button::standIn(Button& other) {
+    standsInFor_ = &other;
+    return *this;
+}
+
 Button& Button::prefer() {
     preferred_ = true;
     return *this;

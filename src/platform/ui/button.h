@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/input/input.h"
+#include "platform/scene/ref.h"
 #include "platform/ui/control.h"
 
 #include <vector>
@@ -26,6 +27,10 @@ public:
     /// Makes it the button that the keyboard's focus starts on.
     Button& prefer();
     bool preferred() const { return preferred_; }
+    /// Takes the other's place when that one is gone, as a card's enter button does its buy button once the
+    /// ticket is bought, so that the keys come back to it as they would have to the other.
+    Button& standIn(Button& other);
+    bool standsInFor(const Button& other) const { return standsInFor_.get() == &other; }
 
     bool interactable() const { return interactable_; }
     /// A button that is not interactable still swallows presses.
@@ -50,6 +55,7 @@ private:
     std::vector<Action> calls_;
     std::function<void(State)> look_;
     std::optional<Key> shortcut_;
+    Ref<Button> standsInFor_;
     bool actsOnPressDown_ = false;
     bool preferred_ = false;
     bool interactable_ = true;

@@ -19,8 +19,24 @@ constexpr float dragThreshold = 12;
 constexpr float wheelNotch = 60;
 /// Points tried across a control, in each direction, to find one that nothing covers.
 constexpr int probesAcross = 5;
+/// How many buttons the focus remembers to come back to: deeper than any nest of pages and panels.
+constexpr std::size_t trailLength = 16;
+/// How often, in frames, the keys' focus is looked for while no key is pressed.
+constexpr long focusCheckFrames = 6;
 
 constexpr Rect wholeScreen{{0, 0}, screenSize};
+
+/// What the keys' focus keeps from one scene to the next, so that coming back from a scene by the keys leaves the
+/// focus on the button that went there.
+struct KeysAcrossScenes {
+    bool inUse = false;
+    std::vector<std::string> trail; ///< The names of the buttons pressed, the latest last.
+};
+
+/// A button that leaves is no place to come back to.
+bool leaves(const Button& button) {
+    return button.shortcut() == Key::escape;
+}
 
 Control* runningControl(const Object& object) {
     for (const auto& component : object.components()) {
@@ -255,6 +271,14 @@ Control::Pointer Canvas::pointerFor(const Control& control, Vec2 point) const {
 }
 
 void Canvas::handleInput() {
+    if (!carriedRead_) {
+        const auto& carried = scene_.game().state<KeysAcrossScenes>();
+        keysInUse_ = carried.inUse;
+        for (const std::string& name : carried.trail) {
+            trail_.push_back({.name = name});
+        }
+        carriedRead_ = true;
+    }
     handleMouse();
     for (const Touch& pointer : input().pointers()) {
         handlePointer(pointer);
@@ -268,7 +292,7 @@ void Canvas::handleInput() {
 void Canvas::handlePointer(const Touch& touch) {
     const Vec2 point = toUnits(touch.position);
     if (touch.phase == Touch::Phase::began) {
-        setFocus(nullptr);
+        leaveKeys();
         if (const auto old = grips_.find(touch.id); old != grips_.end()) {
             if (Control* control = old->second.control.get()) {
                 control->onPointerCancel();
@@ -294,6 +318,7 @@ void Canvas::handlePointer(const Touch& touch) {
     }
     if (touch.phase == Touch::Phase::ended) {
         if (control) {
+            remember(dynamic_cast<Button*>(control));
             control->onPointerUp(pointerFor(*control, point));
         }
         grips_.erase(found);
@@ -332,7 +357,7 @@ void Canvas::handleMouse() {
         // The first position is only where the mouse starts, or where a screen without one says it is.
         mouseMoved_ = lastMouse_.has_value();
         if (mouseMoved_) {
-            setFocus(nullptr);
+            leaveKeys();
         }
         lastMouse_ = mouse;
     }
@@ -375,6 +400,10 @@ void Canvas::handleKeys() {
             pressedKey = static_cast<Key>(each);
         }
     }
+    // Ten times a second is soon enough for the ring to show where it has gone, and a key always finds it there.
+    if (keysInUse_ && keysNavigate_ && (pressedKey || scene_.clock().frames() % focusCheckFrames == 0)) {
+        keepFocusInReach();
+    }
     if (!pressedKey) {
         return;
     }
@@ -386,6 +415,9 @@ void Canvas::handleKeys() {
     for (auto each = buttons.rbegin(); each != buttons.rend(); ++each) {
         const auto key = (*each)->shortcut();
         if (key && input().pressed(*key)) {
+            keysInUse_ = true;
+            carry();
+            remember(*each);
             (*each)->press();
             return;
         }
@@ -400,6 +432,8 @@ void Canvas::handleKeys() {
         {Key::down, {0, 1}},
     }};
     if (input().pressed(Key::tab)) {
+        keysInUse_ = true;
+        carry();
         focusNextInReadingOrder();
         return;
     }
@@ -407,12 +441,16 @@ void Canvas::handleKeys() {
     const bool typing = fieldWithKeyboard() != nullptr;
     for (const auto& [key, direction] : arrows) {
         if (input().pressed(key) && !(typing && direction.y == 0)) {
+            keysInUse_ = true;
+            carry();
             moveFocus(direction);
             return;
         }
     }
     // Space, when no button takes it, presses as Enter does.
     if (input().pressed(Key::enter) || spacePresses) {
+        keysInUse_ = true;
+        carry();
         pressChosen(buttons);
     }
 }
@@ -420,6 +458,7 @@ void Canvas::handleKeys() {
 void Canvas::pressChosen(const std::vector<Button*>& buttons) {
     Button* focused = focus_.get();
     if (focused && std::ranges::find(buttons, focused) != buttons.end()) {
+        remember(focused);
         focused->press();
         return;
     }
@@ -471,20 +510,23 @@ void Canvas::moveFocus(Vec2 direction) {
 }
 
 Button* Canvas::startingFocus(const std::vector<Button*>& buttons, const std::vector<Placed>& placed) const {
-    // A question of two answers, neither preferred, starts on the one that backs out, so that a stray Enter never
-    // quits or spends.
-    if (buttons.size() == 2 && !buttons.front()->preferred() && !buttons.back()->preferred()) {
+    // A question of two answers side by side, neither preferred, starts on the one that backs out, so that a stray
+    // Enter never quits or spends. A page's one button beside its back button is no question.
+    if (buttons.size() == 2 && !buttons.front()->preferred() && !buttons.back()->preferred() &&
+        buttons.front()->object().parent() == buttons.back()->object().parent()) {
         for (Button* each : buttons) {
             if (each->shortcut() == Key::escape) {
                 return each;
             }
         }
     }
-    // Otherwise the preferred button, or else the first in reading order.
+    // Otherwise the preferred button, or else the first in reading order that does not leave: the back button
+    // stands first at the top right, and a page would be left by the first Enter.
+    const auto rank = [](const Button* button) { return std::pair{button->preferred(), !leaves(*button)}; };
     Button* start = nullptr;
     for (Button* each : buttons) {
-        if (!start || (each->preferred() && !start->preferred()) ||
-            (each->preferred() == start->preferred() &&
+        if (!start || rank(each) > rank(start) ||
+            (rank(each) == rank(start) &&
              readsBefore(*placedOf(each->object(), placed), *placedOf(start->object(), placed)))) {
             start = each;
         }
@@ -518,8 +560,73 @@ void Canvas::setFocus(Button* button) {
         old->setHovered(false);
     }
     focus_ = button;
+    focusSeated_ = false;
     if (button) {
         button->setHovered(true);
+    }
+}
+
+void Canvas::keepFocusInReach() {
+    Button* current = focus_.get();
+    const bool kept = current && current->interactable() && reach(*current, false);
+    // A page that slides in may offer only its back button at first: the focus put there moves on to the page's
+    // own buttons once they can be pressed, so that the next Enter does not leave the page just opened.
+    if (kept && !(focusSeated_ && leaves(*current))) {
+        return;
+    }
+    const std::vector<Button*> buttons = reachableButtons();
+    if (buttons.empty()) {
+        return;
+    }
+    Button* back = wayBack(buttons);
+    Button* next = back ? back : startingFocus(buttons, layout());
+    if (kept && (next == current || leaves(*next))) {
+        return;
+    }
+    setFocus(next);
+    focusSeated_ = true;
+}
+
+Button* Canvas::wayBack(const std::vector<Button*>& buttons) const {
+    // The one that opened the page or panel just closed, or what stands in its place now, or the one that led to
+    // the scene just left.
+    for (auto each = trail_.rbegin(); each != trail_.rend(); ++each) {
+        const Button* pressed = each->button.get();
+        const auto found = std::ranges::find_if(buttons, [&](const Button* button) {
+            return pressed ? button == pressed || button->standsInFor(*pressed)
+                           : !each->button && button->object().name() == each->name;
+        });
+        if (found != buttons.end()) {
+            return *found;
+        }
+    }
+    return nullptr;
+}
+
+void Canvas::remember(Button* button) {
+    if (!button || leaves(*button)) {
+        return;
+    }
+    std::erase_if(trail_, [button](const Trace& each) { return each.button.get() == button; });
+    trail_.push_back({.button = button, .name = button->object().name()});
+    if (trail_.size() > trailLength) {
+        trail_.erase(trail_.begin());
+    }
+    carry();
+}
+
+void Canvas::leaveKeys() {
+    keysInUse_ = false;
+    setFocus(nullptr);
+    carry();
+}
+
+void Canvas::carry() {
+    auto& carried = scene_.game().state<KeysAcrossScenes>();
+    carried.inUse = keysInUse_;
+    carried.trail.clear();
+    for (const Trace& each : trail_) {
+        carried.trail.push_back(each.name);
     }
 }
 

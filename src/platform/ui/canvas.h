@@ -55,7 +55,10 @@ public:
     /// The arrow keys move a focus between the buttons and Enter presses it.
     /// A scene that plays with those keys turns this off until one of its panels is up.
     void setKeysNavigate(bool navigate) { keysNavigate_ = navigate; }
-    /// Null until a key has asked for one, and again once the mouse or a finger is used.
+    /// Null until a key has asked for one, and again once the mouse or a finger is used. While the keys are in
+    /// use it stays on a button that can be pressed: when a page or panel closes over it or away from it, it goes
+    /// back to the button that led there, or else to where the screen's focus starts, so that Enter presses what
+    /// the ring shows.
     Button* focus() const { return focus_.get(); }
 
     void handleInput();
@@ -92,12 +95,33 @@ private:
     /// Enter's press: the focused button, or else what the screen offers first.
     void pressChosen(const std::vector<Button*>& buttons);
     void setFocus(Button* button);
+    /// While the keys are in use, puts the focus back on a button that can be pressed if it has lost its own.
+    void keepFocusInReach();
+    /// Remembers a button that was pressed, the latest last, to come back to.
+    void remember(Button* button);
+    /// Where the keys come back to after a page, panel or scene has gone: the latest button pressed that can be
+    /// pressed again, or that has a stand-in that can.
+    Button* wayBack(const std::vector<Button*>& buttons) const;
+    /// The keys stop navigating for the mouse or a finger.
+    void leaveKeys();
+    /// Hands whether the keys are in use, and the trail's names, on to the next scene's canvas.
+    void carry();
 
     Scene& scene_;
     Object& root_;
     std::map<int, Grip> grips_;
     Ref<Button> hovered_;
     Ref<Button> focus_;
+    /// A button pressed. One pressed in an earlier scene has only its name.
+    struct Trace {
+        Ref<Button> button;
+        std::string name;
+    };
+    /// The buttons pressed that led here, the latest last.
+    std::vector<Trace> trail_;
+    bool keysInUse_ = false;
+    bool focusSeated_ = false; ///< Whether the focus was put where it is for the player, not moved there by him.
+    bool carriedRead_ = false;
     std::optional<Vec2> lastMouse_;
     bool mouseMoved_ = false;
     bool keysNavigate_ = true;

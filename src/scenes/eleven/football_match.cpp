@@ -41,6 +41,9 @@ constexpr Vec3 keeperHandAt{0, 1.0F, 0.78F};
 constexpr float keeperAhead = 50.5F;
 constexpr float keeperAside = 0.1F;  // with his spot exactly behind him he would never turn to it
 constexpr Vec3 ballMass{6, 0.3F, 0}; // mass, drag
+// Faster than the hardest goal kick or pass (about 41), so that no kick is cut short; but a ball shoved by a man
+// set down across the pitch in one step never flies off at hundreds a second.
+constexpr float ballTopSpeed = 45;
 
 // The forwards wait outside the centre circle, so that the side not kicking off stands clear of it.
 struct Slot {
@@ -200,7 +203,8 @@ GoalKeeper_Script& addKeeper(Match& match, int side) {
 
 void addBall(Match& match) {
     Object& ball = *match.ball;
-    ball.add<Body>(Body::Settings{.mass = ballMass.x, .drag = ballMass.y, .angularDrag = 0.5F, .continuous = true});
+    ball.add<Body>(Body::Settings{
+        .mass = ballMass.x, .drag = ballMass.y, .angularDrag = 0.5F, .continuous = true, .maxSpeed = ballTopSpeed});
     ball.add<Collider>(Collider::Settings{
         .shape = SphereShape{Sphere::radius}, .restitution = 0.5F, .friction = 0.5F, .layer = layer::ball});
     auto& sphere = ball.add<Sphere>();
@@ -317,7 +321,16 @@ void buildFootballMatch(Scene& scene) {
     for (const Ref<Object>& control : {hud.joystickBase, hud.pass, hud.shoot}) {
         follow.controls.emplace_back(control->get<ui::ScreenPicture>());
     }
+    follow.notes.push_back({.shown = hud.keysNote, .rect = hud.keysNoteRect});
     follow.ball = ball;
+    for (const auto& side : match.sides) {
+        for (const Ref<Player_Script>& player : side) {
+            follow.figures.emplace_back(player->object());
+        }
+    }
+    for (const Ref<GoalKeeper_Script>& keeper : match.keepers) {
+        follow.figures.emplace_back(keeper->object());
+    }
     for (const End& end : match.pitch.ends) {
         const Vec3 mouth = end.goal->position();
         for (const float side : {-1.0F, 0.0F, 1.0F}) {

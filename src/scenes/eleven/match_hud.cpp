@@ -45,6 +45,8 @@ constexpr Vec2 goalSize{380, 160};
 constexpr float goalCardTop = boardTop + boardSize.y + clockTabSize.y;
 constexpr Vec2 arrowSize{30, 30};
 constexpr float arrowStep = 36;
+constexpr float noteWidth = padSize + 40;
+constexpr float noteHeight = 78;
 
 Picture disc(std::string key, Color fill, Color ring, float ringWidth) {
     const auto hex = [](Color c) {
@@ -99,7 +101,8 @@ public:
     }
 };
 
-/// While a restart waits for the player it says what to press; at half-time it says so, for the short break.
+/// While a restart waits for the player it says what to press, naming the key on the keys and the button on a touch
+/// screen; at half-time it says so, for the short break, and puts the controls away until play goes on.
 class RestartPrompt : public Component {
 public:
     Ref<InGameState_Script> referee;
@@ -108,6 +111,8 @@ public:
     Ref<Object> halfTime;
     Ref<Object> goal;
     Ref<ui::Label> scorer;
+    std::vector<Ref<Object>> controls;
+    std::vector<Ref<Object>> keyHints; ///< What names a key: none of it is there to press on a touch screen.
 
     void onStart() override { referee = refereeOf(scene()); }
 
@@ -115,14 +120,21 @@ public:
         if (!referee) {
             return;
         }
+        watchHands();
         halfTime->setShown(referee->atHalfTime());
+        for (const Ref<Object>& control : controls) {
+            control->setShown(!referee->atHalfTime() && !referee->finished());
+        }
+        for (const Ref<Object>& hint : keyHints) {
+            hint->setShown(!byTouch_);
+        }
         const bool scored = referee->state == InGameState::GOAL;
         if (scored && !goal->shown()) {
             const ElevenTeam* team = elevenTeam(store().getString(referee->scoredbylocal ? "Local" : "Visit"));
             scorer->setText(team ? team->label : "");
         }
         goal->setShown(scored);
-        const std::string_view text = said(*referee);
+        const std::string_view text = said(*referee, byTouch_);
         prompt->setShown(!text.empty());
         if (!text.empty()) {
             promptText->setText(text);
@@ -130,24 +142,38 @@ public:
     }
 
 private:
-    static std::string_view said(const InGameState_Script& referee) {
+    /// A finger on the screen makes it a touch player's match, a key of the match a keys player's again.
+    void watchHands() {
+        if (!input().touches().empty()) {
+            byTouch_ = true;
+        }
+        for (const Key key : {Key::z, Key::x, Key::left, Key::right, Key::up, Key::down}) {
+            byTouch_ = byTouch_ && !input().pressed(key);
+        }
+    }
+
+    static std::string_view said(const InGameState_Script& referee, bool byTouch) {
         if (!referee.waitsForUser()) {
             return "";
         }
         switch (referee.state) {
         case InGameState::PREPARE_TO_KICK_OFF:
-            return "برای شروع بازی پاس بده: Z";
+            return byTouch ? "برای شروع بازی «پاس / تکل» را بزن" : "برای شروع بازی پاس بده: Z";
         case InGameState::THROW_IN_CHASING:
-            return "پرتاب اوت: با چپ و راست نشانه بگیر و با Z پرتاب کن";
+            return byTouch ? "پرتاب اوت: با دسته نشانه بگیر و با «پاس / تکل» پرتاب کن"
+                           : "پرتاب اوت: با چپ و راست نشانه بگیر و با Z پرتاب کن";
         case InGameState::CORNER_CHASING:
-            return "کرنر: با چپ و راست نشانه بگیر و با Z بزن";
+            return byTouch ? "کرنر: با دسته نشانه بگیر و با «پاس / تکل» بزن"
+                           : "کرنر: با چپ و راست نشانه بگیر و با Z بزن";
         default:
             return "";
         }
     }
+
+    bool byTouch_ = false;
 };
 
-void addPrompts(Object& screen) {
+void addPrompts(Object& screen, const Hud& hud) {
     Object& prompt = card(screen, ui::bottom(0, 28, promptSize), palette::night);
     auto& text = label(prompt, ui::inset(16, 6, 16, cardLipSize + 6), "", sized(style::heading, 26));
     Object& halfTime = card(screen, ui::centre(0, -60, halfTimeSize), palette::night);
@@ -167,6 +193,8 @@ void addPrompts(Object& screen) {
     shown.halfTime = halfTime;
     shown.goal = goal;
     shown.scorer = scorer;
+    shown.controls = {hud.joystickBase, hud.joystick, hud.pass, hud.shoot};
+    shown.keyHints = hud.keyHints;
 }
 
 void addScoreBoard(Object& screen, Hud& hud) {
@@ -201,13 +229,17 @@ void addControls(Scene& scene, Object& screen, Hud& hud) {
     auto& base = addScreenPicture(screen, "joystick base", disc("eleven-pad", palette::night, palette::cream, 6),
                                   {padAt, {pad, pad}}, white.withAlpha(0.55F));
     // The arrow keys steer as the knob does. A plain note above it says so: flat arrows, not keys to press.
-    label(base.object(), ui::top(0, -78, {padSize + 40, 34}), "یا کلیدهای جهت‌نما",
-          sized(style::heading, 22));
+    Object& note = addFrame(base.object(), ui::top(0, -noteHeight, {noteWidth, noteHeight}), "keys note");
+    note.get<ui::Frame>().pressable = false;
+    label(note, ui::top(0, 0, {noteWidth, 34}), "یا کلیدهای جهت‌نما", sized(style::heading, 22));
     constexpr std::array arrows{"arrow_left", "arrow_down", "arrow_up", "arrow_right"};
     for (std::size_t i = 0; i < arrows.size(); ++i) {
         const float x = (static_cast<float>(i) - 1.5F) * arrowStep;
-        image(base.object(), ui::top(x, -arrowSize.y - 8, arrowSize), icon(arrows[i]), palette::cream);
+        image(note, ui::bottom(x, 8, arrowSize), icon(arrows[i]), palette::cream);
     }
+    hud.keysNote = note;
+    hud.keyHints.emplace_back(note);
+    hud.keysNoteRect = {{padAt.x + (pad - noteWidth * unit) / 2, padAt.y + pad}, Vec2{noteWidth, noteHeight} * unit};
     auto& knobPicture =
         addScreenPicture(screen, "joystick", disc("eleven-knob", palette::cream.withAlpha(0.9F), palette::azure, 10),
                          {padAt + Vec2{(pad - knob) / 2}, {knob, knob}});
@@ -225,13 +257,13 @@ void addControls(Scene& scene, Object& screen, Hud& hud) {
                          std::string_view key) {
         image(picture.object(), ui::top(0, 18, {62, 62}), icon(iconName));
         label(picture.object(), ui::top(0, 80, {118, 32}), caption, sized(style::heading, 24));
-        keyCap(picture.object(), ui::bottom(0, -22, {54, 46}), key);
+        return Ref<Object>(keyCap(picture.object(), ui::bottom(0, -22, {54, 46}), key));
     };
     auto& shoot =
         addScreenPicture(screen, "shoot", disc("eleven-shoot", palette::pomegranate, palette::cream, 8), shootAt);
-    face(shoot, "shoot", "شوت", "X");
+    hud.keyHints.push_back(face(shoot, "shoot", "شوت", "X"));
     auto& pass = addScreenPicture(screen, "pass", disc("eleven-pass", palette::turquoise, palette::cream, 8), passAt);
-    face(pass, "ball", "پاس / تکل", "Z");
+    hud.keyHints.push_back(face(pass, "ball", "پاس / تکل", "Z"));
     shoot.object().add<ui::PictureButton>();
     pass.object().add<ui::PictureButton>();
     hud.pass = pass.object();
@@ -294,7 +326,7 @@ Hud buildHud(Scene& scene) {
     overlay.add<ui::ScreenOverlay>();
     addScoreBoard(screen, hud);
     addControls(scene, screen, hud);
-    addPrompts(screen);
+    addPrompts(screen, hud);
     auto& leave = screen.add<main>();
     ui::Button& cornerExit = addLeaving(scene, screen, leave);
     addFullTime(screen, cornerExit, leave);

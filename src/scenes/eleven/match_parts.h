@@ -4,6 +4,7 @@
 #include "platform/graphics/picture.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/object.h"
+#include "platform/ui/screen_picture.h"
 
 #include <array>
 #include <vector>
@@ -61,6 +62,9 @@ struct Hud {
     Ref<Object> clock;
     Ref<Object> joystick;
     Ref<Object> joystickBase;
+    Ref<Object> keysNote; ///< Over the stick: the arrow keys steer too.
+    ui::PixelRect keysNoteRect;
+    std::vector<Ref<Object>> keyHints; ///< The note and the keys' caps on the buttons.
     Ref<Object> pass;
     Ref<Object> shoot;
 };

@@ -52,6 +52,8 @@ void addGround(Object& root) {
         box(root, "wall", {s * side, 0, -z}, {s * (side + wallThickness), roof, z}, solid);
         box(root, "wall", {-x, 0, s * end}, {x, roof, s * (end + wallThickness)}, solid);
     }
+    // And a lid over them: however high a ball goes, it comes down inside the boards.
+    box(root, "lid", {-x, roof, -z}, {x, roof + wallThickness, z}, solid);
 }
 
 /// The goal net: the back and the two sides, with normals that point out of the goal.

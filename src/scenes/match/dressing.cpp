@@ -94,9 +94,9 @@ void buildDressing(Scene& scene, const Visit& visit, const match_parts::Sides& s
         }
         if (visit.wornClub) {
             buildWornClubFlags(scene, *visit.wornClub);
-            // The big prize names the user beside the scoreboard.
-            buildWornClubBadge(scene, *visit.wornClub, played.competition != PlayedFor::bigPrize);
         }
+        // The big prize names both sides beside the scoreboard itself.
+        buildMatchBadges(scene, sides, visit.wornClub, played.competition != PlayedFor::bigPrize);
         return;
     }
     Object& root = scene.add("Dressing");

@@ -10,10 +10,12 @@
 #include "platform/scene/clock.h"
 #include "platform/scene/game.h"
 #include "platform/scene/scene.h"
+#include "platform/store/store.h"
 #include "rosters/roster_table.h"
 #include "scenery/scenery_groups.h"
 #include "scenes/match/dressing_parts.h"
 #include "scenes/match/match_layout.h"
+#include "shared/keys.h"
 
 namespace chaman::dressing {
 
@@ -29,6 +31,10 @@ constexpr float flagX = 4.75F;
 constexpr Vec2 flagSize{1.2F, 0.9F};
 constexpr float nameX = 7.3F;
 constexpr float nameWidth = 3.4F;
+/// The names whose crests the user's own side and the computer's wear where no club is named: a shield with a ball
+/// and a disc with a star.
+constexpr std::string_view userCrest = "you";
+constexpr std::string_view cpuCrest = "cpu";
 
 TextStyle badgeText(float size) {
     return {.size = size,
@@ -146,19 +152,33 @@ void buildBadge(SideBuild& build) {
     set.label = name.add<TextMesh>(build.team() ? build.team()->label : "", badgeText(0.5F), nameWidth);
 }
 
-void buildWornClubBadge(Scene& scene, const Team& club, bool named) {
-    const Kit* home = homeKitOf(club.id);
-    if (!home) {
-        return;
-    }
-    Object& badge = match_layout::screenLayer(scene).addChild("PlayerBadge");
-    badge.addChild("flag", {-flagX, badgeY, badgeZ})
-        .add<Renderer>(MeshBuilder().quad(flagSize).mesh(),
-                       makeMaterial({.texture = art::crestPicture(club.id, home->shirt, home->second),
-                                     .lit = false,
-                                     .blend = Blend::transparent}));
-    if (named) {
-        badge.addChild("name", {-nameX, badgeY, badgeZ}).add<TextMesh>(club.label, badgeText(0.5F), nameWidth);
+void buildMatchBadges(Scene& scene, const match_parts::Sides& sides, const Team* wornClub, bool named) {
+    // Each side's own crest, in the colours that its figure wears: the worn club's crest, or else one of the user's
+    // own, so that the board is dressed with a club or without one.
+    const Kit* club = wornClub ? homeKitOf(wornClub->id) : nullptr;
+    const std::string userName = scene.game().store().getString(key::playerName);
+    struct Badge {
+        const char* object;
+        float side;
+        Picture crest;
+        std::string name;
+    };
+    const Badge badges[] = {
+        {"PlayerBadge", -1,
+         club ? art::crestPicture(wornClub->id, club->shirt, club->second)
+              : art::crestPicture(userCrest, sides.player.kit.shirt, sides.player.kit.second),
+         club ? std::string(wornClub->label) : (userName.empty() ? "شما" : userName)},
+        {"CpuBadge", 1, art::crestPicture(cpuCrest, sides.cpu.kit.shirt, sides.cpu.kit.second), "حریف"},
+    };
+    for (const Badge& each : badges) {
+        Object& badge = match_layout::screenLayer(scene).addChild(each.object);
+        badge.addChild("flag", {each.side * flagX, badgeY, badgeZ})
+            .add<Renderer>(MeshBuilder().quad(flagSize).mesh(),
+                           makeMaterial({.texture = each.crest, .lit = false, .blend = Blend::transparent}));
+        if (named) {
+            badge.addChild("name", {each.side * nameX, badgeY, badgeZ})
+                .add<TextMesh>(each.name, badgeText(0.5F), nameWidth);
+        }
     }
 }
 

@@ -100,9 +100,10 @@ void buildStands(SideBuild& build);
 /// A match that names no team is watched by the worn club's fans, who wave its crest over their stands as a
 /// competition's fans do.
 void buildWornClubFlags(Scene& scene, const Team& club);
-/// The worn club's crest beside the user's score box, where a competition shows the team's badge, and its name
-/// beside that unless `named` leaves the place to the user's own name.
-void buildWornClubBadge(Scene& scene, const Team& club, bool named);
+/// A match that names no team shows a crest beside each score box, where a competition shows the team's badge: the
+/// worn club's beside the user's, or the user's own, and the computer's. Beside each stands its name (the worn club
+/// or the user, and the opponent) unless `named` leaves the place to names of the match's own.
+void buildMatchBadges(Scene& scene, const match_parts::Sides& sides, const Team* wornClub, bool named);
 /// The chant of the user's team in this match, which "Tashvigh" is set to name: a team button of another
 /// competition may have written it last.
 void buildChant(Scene& scene, const Side& user, ItemChangeInGame& kits);

@@ -13,6 +13,8 @@
 #include "scenes/match/match_layout.h"
 #include "scenes/match/match_parts.h"
 
+#include <array>
+
 namespace chaman::match_parts {
 
 namespace {
@@ -29,10 +31,10 @@ constexpr float mascotRange = 7.5F;
 constexpr float ballBoyX = 11.5F;
 /// In front of each goal's mouth: the boy leaps when the ball comes this near.
 constexpr float ballBoyWatches = 6.2F;
-/// The ball drops two strides in front of the side that kicks off, far nearer to it than to the other, so that after
-/// a goal the side that conceded plays it first; nearer still, it would land on that player's head and bounce into his
-/// own net.
-constexpr Vec3 restartSpots[] = {{-3, 4, 0}, {3, 4, 0}};
+/// Where the ball drops for the player's kick-off and for the computer's (match_layout::Feel).
+std::array<Vec3, 2> restartSpots() {
+    return {restartSpot(feel(), -1), restartSpot(feel(), 1)};
+}
 
 Object& trigger(Scene& scene, std::string name, Vec3 centre, Vec3 size, Layers meets) {
     Object& object = scene.add(std::move(name), centre);
@@ -94,7 +96,7 @@ Object& dropMarkers(Scene& scene) {
     Object& markers = scene.add("DropMarkers");
     MeshBuilder rings;
     rings.color(art::palette::saffron.withAlpha(0.85F));
-    for (const Vec3& spot : restartSpots) {
+    for (const Vec3& spot : restartSpots()) {
         rings.at({spot.x, art::pitchTop + 0.06F, 0}).torus(0.45F, 0.06F);
     }
     markers.add<Renderer>(rings.mesh(), Material{.lit = false, .blend = Blend::transparent});
@@ -113,7 +115,7 @@ Object& rivalFlag(Scene& scene, const Sides& sides) {
 } // namespace
 
 void buildExtras(Scene& scene, Object& ball, const Sides& sides) {
-    ball.get<BallController>().ballStartingPosition = {restartSpots[0], restartSpots[1]};
+    ball.get<BallController>().ballStartingPosition = restartSpots();
     for (float side : {-1.0F, 1.0F}) {
         ballBoy(scene, side);
         // The net bulges when the ball goes in, and settles when the ball is put back for the restart.
@@ -124,7 +126,7 @@ void buildExtras(Scene& scene, Object& ball, const Sides& sides) {
         net.tr2 = findGoalPart(scene, side, "netBulged");
     }
     mascot(scene, sides);
-    for (const Vec3& spot : restartSpots) {
+    for (const Vec3& spot : restartSpots()) {
         Object& restart = trigger(scene, "RestartSpot", spot, Vec3{1.4F}, layer::ball);
         for (float side : {-1.0F, 1.0F}) {
             auto& settle = restart.add<Obj>();

@@ -84,7 +84,19 @@ struct Feel {
     /// The computer's top speed along the pitch, a second: a little faster than the player runs, so that the level
     /// that closes in fastest is a quick rival and not a bulldozer that fires the ball at whatever it meets.
     float cpuTopSpeed = 8;
+    /// Where each player starts, and stands again after a goal, this far from the centre spot.
+    float startX = 5;
+    /// After a goal the ball drops from this high, this far from the centre spot towards the side that conceded.
+    float dropX = 3;
+    float dropY = 4;
+    /// How much of its speed the ball keeps off a head or a body.
+    float headBounce = 0.6F;
 };
+
+/// Where the ball waits before it drops: for the side that conceded, -1 the player's and +1 the computer's.
+inline Vec3 restartSpot(const Feel& feel, float side) {
+    return {side * feel.dropX, feel.dropY, 0};
+}
 
 /// The feel that the next match is built with.
 Feel& feel();

@@ -50,7 +50,6 @@ constexpr float cpuDrag = 4;
 constexpr float brake = 12;
 constexpr float topRunSpeed = 6;
 constexpr float quickStart = topRunSpeed / 0.15F;
-constexpr float playerBounce = 0.6F;
 /// The big head is a ball of its own, over a slim body: a ball on the turf rolls to his boots, not to his cheek. It
 /// meets what it is drawn to meet, so two faces never sink into one another.
 constexpr float headRadius = 0.8F; ///< The big-headed figure's, as drawn.
@@ -93,7 +92,7 @@ Object& wall(Scene& scene, std::string name, Vec3 centre, Vec3 size, float resti
 Collider::Settings playerPart(const Shape& shape, Vec3 centre) {
     return {.shape = shape,
             .centre = centre,
-            .restitution = playerBounce,
+            .restitution = feel().headBounce,
             .friction = 0,
             .layer = layer::player,
             .meets = layer::world | layer::ball | layer::player | layer::goal | layer::goalLine,
@@ -376,6 +375,7 @@ Players buildPlayers(Scene& scene, const Sides& sides, const MatchSetup& setup) 
     art::Figure human = art::buildFigure(player, sides.player, playerRigid);
     addLegs(player);
     auto& controller = player.add<PlayerController>();
+    controller.startingX = -feel().startX;
     player.add<Grip>();
     controller.availableAvatars = statusImages(art::avatarFaces());
     controller.myHead = human.head;
@@ -390,6 +390,7 @@ Players buildPlayers(Scene& scene, const Sides& sides, const MatchSetup& setup) 
     art::Figure computer = art::buildFigure(cpu, sides.cpu, cpuRigid);
     addLegs(cpu);
     auto& opponent = cpu.add<CpuController>();
+    opponent.startingX = feel().startX;
     opponent.cpuLevel = setup.level;
     opponent.availableAvatars = statusImages(art::opponentFaces());
     opponent.selectedCpuAvatar = (setup.stage - 1) % static_cast<int>(art::opponentFaces().size());

@@ -7,6 +7,7 @@
 #include "art/stadium.h"
 #include "kits/team_kits.h"
 #include "match/player_controller.h"
+#include "platform/graphics/text_mesh.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/game.h"
 #include "platform/scene/scene.h"
@@ -116,6 +117,30 @@ ClubLook clubLook(const Store& store) {
     }
     return {.main = kit->shirt, .second = kit->second, .crest = art::crestPicture(team->id, kit->shirt, kit->second)};
 }
+
+/// With a field position chosen, a shirt that carries a number, as a competition's do, carries the position's, the
+/// one on its sleeve's badge. The shirt's number comes with the match's dressing, after the worn items.
+class PositionOnTheChest : public Component {
+public:
+    explicit PositionOnTheChest(Ref<Object> torso) : torso_(std::move(torso)) {}
+
+    void onLateUpdate() override {
+        const int position = store().getInt(positionKey);
+        Object* torso = torso_.get();
+        Object* number = torso ? torso->findDescendant("number") : nullptr;
+        Text* shown = number ? number->find<TextMesh>() : nullptr;
+        if (position < 1 || position > positionCount || !shown) {
+            return;
+        }
+        const std::string digits = std::to_string(art::cosmetic::positionShirtNumber(position));
+        if (shown->text() != digits) {
+            shown->setText(digits);
+        }
+    }
+
+private:
+    Ref<Object> torso_;
+};
 
 /// Each field position shows its shirt number on a badge on the sleeve and its piece on both boots. With every piece
 /// goes the worn club's mark, which the club rule switches on for all alike: the club's crest over the badge, carrying
@@ -235,6 +260,9 @@ void dressWornItems(Scene& scene, Object& ball, Object& player) {
                                             [](int i) { return makeMaterial(art::cosmetic::ballMaterial(i)); });
     items.bodies[0] = dressFigure(player, scene.game().store());
     dressPosition(items, player, clubLook(scene.game().store()));
+    if (Object* torso = player.findDescendant("torso")) {
+        player.add<PositionOnTheChest>(*torso);
+    }
     items.shoeMaterials = each<MaterialPtr>(rowOf(Category::shoe).size() + 1,
                                             [](int i) { return makeMaterial(art::cosmetic::bootMaterial(i)); });
     Object& stadium = *named(scene.root(), "Stadium");

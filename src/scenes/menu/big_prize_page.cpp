@@ -1,4 +1,5 @@
 // The big prize: nine matches in a row, advancing leftwards to the prize. It is free and needs no team.
+#include "art/trophies.h"
 #include "league/statistics.h"
 #include "platform/scene/game.h"
 #include "platform/scene/scene.h"
@@ -22,9 +23,16 @@ void addRung(MenuContext& context, Object& ladder, ui::Box box, int number, Jayz
     JayzeBozorgInMenu& prize = *parts.bigPrize;
     const bool last = number == rungs;
     Object& rung = art::card(ladder, box, last ? saffron.darker(0.25F) : lapis.lighter(0.1F));
-    art::image(rung, ui::top(0, 16, {56, 56}), art::icon(last ? "gift" : "ball"), last ? cream : saffron);
-    art::label(rung, ui::topStrip(80, 40, 4), last ? "جایزه" : fmt::format("مرحله {}", number),
-               art::sized(art::style::heading, 22));
+    if (last) {
+        // The prize's own trophy, a gem as it pays in gems, turning where the ladder ends.
+        Object& stage = ui::addFrame(rung, ui::top(0, 4, {100, 76}), "trophy");
+        stage.add<ui::Stage>({.eye = {0, 1.3F, -9}, .target = {0, 1.25F, 0}, .lens = {.fieldOfView = 19}});
+        art::buildTrophy(stage, art::TrophyShape::bigPrize, {0, 0, 0});
+    } else {
+        art::image(rung, ui::top(0, 16, {56, 56}), art::icon("ball"), saffron);
+    }
+    art::label(rung, ui::topStrip(78, 44, 2), last ? "جایزه" : fmt::format("مرحله {}", number),
+               art::sized(art::style::heading, 26));
     if (last) {
         // What the prize pays, where the ladder ends.
         // Above the prize's button, which stands at the rung's foot.

@@ -89,8 +89,13 @@ std::vector<Material> teamBadges(const TeamList& list);
 /// A tile with the team's badge and name.
 ui::Button& teamTile(Object& parent, std::string name, ui::Box box, const TeamList& list, int position);
 
-/// Rings the tile of the team that the key holds.
-void markChosen(MenuContext& context, const std::vector<ui::Button*>& tiles, std::string_view key);
+/// The team that the user's side of a competition begins with: the one that the key holds, or, where that is a
+/// club no longer worn, the club worn; 0 while none is chosen that may be played with.
+int teamToPlay(const Store& store, std::string_view key);
+
+/// Rings the tile of the team that the key holds, or on the user's side of a competition the tile of the team that
+/// it begins with (`teamToPlay`), so that the ring never stands on a club that is only owned.
+void markChosen(MenuContext& context, const std::vector<ui::Button*>& tiles, std::string_view key, bool toPlay = false);
 
 /// The tiles of a whole list, four to a row unless told otherwise; a long list scrolls.
 std::vector<ui::Button*> teamGrid(Object& parent, ui::Box box, std::string_view prefix, const TeamList& list,

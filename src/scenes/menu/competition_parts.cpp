@@ -136,6 +136,13 @@ int firstPlayable(const Store& store, std::string_view key) {
     return 0;
 }
 
+int teamToPlay(const Store& store, std::string_view key) {
+    if (mayPlayWith(store, key)) {
+        return store.getInt(key);
+    }
+    return hasTeam(store, key) ? firstPlayable(store, key) : 0;
+}
+
 Picture teamBadge(const TeamList& list, int position) {
     const Team* team = list.at(position);
     if (!team) {
@@ -173,7 +180,7 @@ ui::Button& teamTile(Object& parent, std::string name, ui::Box box, const TeamLi
     return tile.button;
 }
 
-void markChosen(MenuContext& context, const std::vector<ui::Button*>& tiles, std::string_view key) {
+void markChosen(MenuContext& context, const std::vector<ui::Button*>& tiles, std::string_view key, bool toPlay) {
     StoreWatch& watch = *competitionParts(context).watch;
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         Object& ring = ui::addFrame(tiles[i]->object(), ui::fill(), "chosen ring");
@@ -183,7 +190,9 @@ void markChosen(MenuContext& context, const std::vector<ui::Button*>& tiles, std
                                                 .borderColor = art::palette::saffron});
         art::image(ring, ui::topLeft(4, 4, {28, 28}), art::icon("tick"), art::palette::saffron);
         const int position = static_cast<int>(i) + 1;
-        watch.showWhile(ring, [key, position](const Store& store) { return store.getInt(key) == position; });
+        watch.showWhile(ring, [key, position, toPlay](const Store& store) {
+            return (toPlay ? teamToPlay(store, key) : store.getInt(key)) == position;
+        });
     }
     std::vector<Ref<Object>> objects;
     objects.reserve(tiles.size());

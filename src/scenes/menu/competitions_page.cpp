@@ -28,7 +28,7 @@ constexpr std::array<TicketLook, ticketCount> looks{{
     {"جام ملت‌های آسیا", "cup", Competition::asianNationsCup},
 }};
 
-constexpr std::array<std::string_view, teamListPageCount> listTitles{"تمرین پنالتی",
+constexpr std::array<std::string_view, teamListPageCount> listTitles{"زمین تمرین",
                                                                      "دوستانه",
                                                                      "لیگ برتر",
                                                                      "جام حذفی",
@@ -72,10 +72,11 @@ void addTicket(MenuContext& context, Object& parent, ui::Box box, const TicketRo
 
     Object& buyGroup = ui::addFrame(card, ui::fill(), "buy group");
     Object& buy = ui::addFrame(buyGroup, ui::fill(), "buy");
-    context.pages.buyButtons[static_cast<std::size_t>(row.ticket)] =
+    ui::Button& buyButton =
         art::button(buy, prefix + ".buy", actionBox, {.text = "خرید بلیت", .icon = "plus", .tone = Tone::normal})
             .then(*parts.shop, &ShopControlScript::Buy, row.ticket)
             .then(context.sync());
+    context.pages.buyButtons[static_cast<std::size_t>(row.ticket)] = buyButton;
     art::priceTag(buyGroup, ui::bottomLeft(20, 36, {120, 48}), "gem", std::to_string(row.gems));
     Object& short_ = ui::addFrame(buyGroup, ui::bottomRight(20, 24, buttonSize), "no gems");
     art::button(short_, prefix + ".nogems", ui::fill(), {.text = "الماس کم", .icon = "lock", .tone = Tone::quiet})
@@ -84,7 +85,8 @@ void addTicket(MenuContext& context, Object& parent, ui::Box box, const TicketRo
     Object& enterGroup = ui::addFrame(card, ui::fill(), "enter group");
     context.pages.enterButtons[static_cast<std::size_t>(row.ticket)] =
         art::button(enterGroup, prefix + ".enter", actionBox, {.text = "ورود", .icon = "play", .tone = Tone::main})
-            .then(*parts.shop, &ShopControlScript::Normal, pageOf(row.ticket));
+            .then(*parts.shop, &ShopControlScript::Normal, pageOf(row.ticket))
+            .standIn(buyButton);
     // Where the price stood: the ticket held, as plain to read as a price.
     Object& held = art::plate(enterGroup, ui::bottomLeft(20, 36, {136, 48}), night.withAlpha(0.75F), 24);
     art::label(held, ui::fill(4), "بلیت داری",

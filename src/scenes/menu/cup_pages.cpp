@@ -155,7 +155,7 @@ void addTeams(MenuContext& context, Object& room, const CupPage& page, CupInMenu
     Object& pane = ui::addFrame(room, ui::topRight(0, 0, teamPane), "team choice");
     const TeamList& list = *cupOf(page.cup).userList;
     const auto tiles = teamGrid(pane, ui::fill(), std::string(page.word) + ".team.", list);
-    markChosen(context, tiles, cupOf(page.cup).userTeam);
+    markChosen(context, tiles, cupOf(page.cup).userTeam, true);
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         const int team = static_cast<int>(i) + 1;
         tiles[i]->then(*parts.teams, &ItemChange::Pick, page.user, team).then(cup, &CupInMenuBase::Team, team);
@@ -204,9 +204,17 @@ void addCupPage(MenuContext& context, const CupPage& page, CupInMenuBase& cup) {
     Object& cuplock = lockCover(pane, ui::fill(), "cuplock", "تیمت را انتخاب کن و جام را شروع کن.");
     auto& begin = art::button(cuplock, std::string(page.word) + ".begin", ui::bottom(0, 24, {264, 80}),
                               {.text = "شروع جام", .icon = "play", .tone = Tone::main})
+                      // A club no longer worn gives way to the one worn, whose tile the ring is on.
+                      .then([&teams = *parts.teams, &cup, &store = context.scene.game().store(), &page, &row] {
+                          if (!mayPlayWith(store, row.userTeam)) {
+                              const int team = teamToPlay(store, row.userTeam);
+                              teams.Pick(page.user, team);
+                              cup.Team(team);
+                          }
+                      })
                       .then(cup, &CupInMenuBase::Arrow);
     const std::string_view teamKey = row.userTeam;
-    parts.gates->add(begin, [teamKey](const Store& store) { return mayPlayWith(store, teamKey); });
+    parts.gates->add(begin, [teamKey](const Store& store) { return teamToPlay(store, teamKey) != 0; });
     view.cuplock = cuplock;
 
     Object& list = *menu.shop->settings().teamLists[static_cast<std::size_t>(listPage)].get();

@@ -184,8 +184,14 @@ void addLadder(MenuContext& context, Object& room, GhahremaniInMenu::Settings& v
         lockCover(pane, ui::fill(), "cuplock", fmt::format("باشگاهت را انتخاب کن و فصل را شروع کن.\n{}", titleRule()));
     auto& begin = art::button(cuplock, "league.begin", ui::bottom(0, 24, {264, 80}),
                               {.text = "شروع فصل", .icon = "play", .tone = Tone::main})
+                      // A club no longer worn gives way to the one worn, whose tile the ring is on.
+                      .then([&teams = *parts.teams, &store = context.scene.game().store()] {
+                          if (!mayPlayWith(store, league_key::team)) {
+                              teams.Pick(TeamFamily::winner, teamToPlay(store, league_key::team));
+                          }
+                      })
                       .then(*parts.league, &GhahremaniInMenu::Arrow);
-    parts.gates->add(begin, [](const Store& store) { return mayPlayWith(store, league_key::team); });
+    parts.gates->add(begin, [](const Store& store) { return teamToPlay(store, league_key::team) != 0; });
     view.cuplock = cuplock;
 }
 
@@ -193,7 +199,7 @@ void addTeams(MenuContext& context, Object& room, GhahremaniInMenu::Settings& vi
     CompetitionParts& parts = competitionParts(context);
     Object& pane = ui::addFrame(room, ui::topRight(0, 0, teamPane), "team choice");
     const auto tiles = teamGrid(pane, ui::fill(), "league.team.", DomesticClubNames);
-    markChosen(context, tiles, league_key::team);
+    markChosen(context, tiles, league_key::team, true);
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         tiles[i]->then(*parts.teams, &ItemChange::Pick, TeamFamily::winner, static_cast<int>(i) + 1);
     }

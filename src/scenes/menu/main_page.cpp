@@ -115,7 +115,7 @@ void addPlay(MenuContext& context, Object& content) {
 
     const ui::Grid grid{.columns = 3, .cell = {168, 148}, .gap = {16, 16}, .top = 24};
     Object& middle = ui::addFrame(content, ui::topRight(424, 0, {536, 520}), "middle");
-    bigTile(middle, "menu.training", grid.at(0), "training", "تمرین پنالتی", azure)
+    bigTile(middle, "menu.training", grid.at(0), "training", "زمین تمرین", azure)
         .then(*parts.menu, &MenuManager::ShopPanel)
         .then(*parts.shop, &ShopControlScript::Normal, TeamListPage::Traning);
     bigTile(middle, "menu.eleven", grid.at(1), "eleven", "یازده نفره", azure)

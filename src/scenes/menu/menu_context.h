@@ -119,6 +119,12 @@ public:
     std::vector<art::TopBar> topBars;
 };
 
+/// A name cannot be empty, nor only spaces: `ok` waits for a letter. The letters typed stand in `count` against the
+/// field's limit, so that a long name is never cut without a word. For the first run's name and its change alike.
+void checkName(Object& rules, ui::InputField& field, ui::Button& ok, ui::Label& count);
+/// The letters typed against the field's limit, written under the field at `box`.
+ui::Label& letterCount(Object& parent, ui::Box box);
+
 // The pages, in the order in which they are built.
 void addMainPage(MenuContext& context);
 void addCompetitionsPage(MenuContext& context);

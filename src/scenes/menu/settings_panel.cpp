@@ -68,6 +68,15 @@ void addLinks(MenuContext& context, Object& body) {
         .then(*parts.menu, &MenuManager::moregame);
 }
 
+/// The settings opened again, under a dialog that stood in their place and was answered no.
+Action reopenSettings(MenuContext& context) {
+    return [&menu = *context.parts.menu] {
+        if (ui::SlidePanel* settings = menu.settings().settingsPanel.get()) {
+            settings->open();
+        }
+    };
+}
+
 /// Starting the game again from nothing, which asks first: everything stored goes, and the menu opens afresh.
 void addReset(MenuContext& context, Object& body) {
     MenuParts& parts = context.parts;
@@ -77,6 +86,8 @@ void addReset(MenuContext& context, Object& body) {
     asked.yes.then(*parts.coinShop, &ShopMoneyControlScript::resetSettingsStore)
         .then(*parts.coinShop, &ShopMoneyControlScript::exitShop)
         .then([&coinScript = *parts.coinScript] { coinScript.Pay(grants::EnterMenu); });
+    // No goes back to the settings that the question stood in place of.
+    asked.no.then(reopenSettings(context));
     art::button(body, "settings.reset", ui::bottomLeft(68, 28, {360, 72}),
                 {.text = "شروع دوباره", .icon = "restart", .tone = Tone::giveUp})
         // In place of the settings, so that one dialog stands at a time.
@@ -90,7 +101,7 @@ void addReset(MenuContext& context, Object& body) {
 }
 
 /// The name typed on the first run, changed: a field that opens holding the name, and a button that keeps the new
-/// one as the first run's does. A name cannot be empty, nor only spaces.
+/// one as the first run's does, with the same check and count of letters.
 void addRename(MenuContext& context, Object& body) {
     MenuParts& parts = context.parts;
     art::Dialog asked = art::dialog(context.dialogLayer, "تغییر نام", {720, 400});
@@ -104,20 +115,10 @@ void addRename(MenuContext& context, Object& body) {
     art::button(asked.body, "rename.cancel", ui::bottomLeft(40, 32, {240, 80}),
                 {.text = "بی‌خیال", .icon = "close", .tone = Tone::quiet})
         .then([&panel = asked.panel] { panel.close(); })
+        .then(reopenSettings(context))
         .then(context.click())
         .setShortcut(Key::escape);
-    struct NeedsName : Component {
-        Ref<ui::InputField> field;
-        Ref<ui::Button> ok;
-        void onUpdate() override {
-            if (ok && field) {
-                ok->setInteractable(field->text().find_first_not_of(' ') != std::string::npos);
-            }
-        }
-    };
-    auto& waits = parts.rules->add<NeedsName>();
-    waits.field = field;
-    waits.ok = ok;
+    checkName(*parts.rules, field, ok, letterCount(asked.body, ui::topStrip(196, 36, 80)));
     art::button(body, "settings.rename", ui::bottomRight(68, 28, {360, 72}),
                 {.text = "تغییر نام", .icon = "user", .tone = Tone::normal})
         // In place of the settings, so that one dialog stands at a time.

@@ -25,7 +25,7 @@ struct TabRow {
     std::string_view name;
     std::optional<Category> category;
     std::optional<ItemTab> handler; ///< The selector's own tab, where it has one.
-    bool closeUp = false;           ///< The face close-up comes with it: hair, beards and moustaches alone.
+    bool closeUp = false;           ///< The face close-up comes with it: the face, hair, beards and moustaches.
 };
 
 // In the order in which a player dresses: the ball and the boots first, the face, then the ground and the rest.
@@ -36,7 +36,7 @@ constexpr std::array<TabRow, 13> tabRows{{
     {"Hare",     "مو",          Category::hare,     ItemTab::hares,     true},
     {"Beard",    "ریش",         Category::beard,    ItemTab::beards,    true},
     {"Mustache", "سبیل",        Category::mustache, ItemTab::mustaches, true},
-    {"Head",     "چهره",        Category::head,     std::nullopt},
+    {"Head",     "چهره",        Category::head,     std::nullopt,       true},
     {"Net",      "تور",         Category::net,      ItemTab::nets},
     {"Grass",    "چمن",         Category::grass,    ItemTab::grasses},
     {"Stadium",  "ورزشگاه",     Category::stadium,  ItemTab::stadiums},
@@ -117,12 +117,28 @@ bool showsOnTheGround(Category category) {
     return std::ranges::find(WorldPreview::shown, category) != WorldPreview::shown.end();
 }
 
+/// A tile's picture that can be pressed, with a ring round it while the keyboard's focus or the mouse is on it, as a
+/// themed button has.
+ui::Button& pictureButton(Object& frame) {
+    constexpr float out = 6;
+    Object& ring = ui::addFrame(frame, ui::inset(-out, -out, -out, -out), "focus");
+    ring.add<ui::Plate>({.color = cream.withAlpha(0), .radius = 26 + out, .border = 4, .borderColor = cream});
+    ring.hide();
+    auto& button = frame.add<ui::Button>();
+    button.setLook([ring = Ref<Object>(ring)](ui::Button::State state) {
+        if (Object* shown = ring.get()) {
+            shown->setShown(state == ui::Button::State::hovered);
+        }
+    });
+    return button;
+}
+
 /// A world item's picture can be pressed, bought or not, to see the item on the ground in the preview, where its
 /// ring marks it.
 void addLook(Shelf& shelf, const TileParts& tile, Category category, std::string_view key, int item) {
     shelf.world.settings().rings[static_cast<std::size_t>(category)].emplace_back(*tile.ring);
     Object& look = ui::addFrame(tile.tile, ui::top(0, 8, pictureSize), fmt::format("shop.look.{}.{}", key, item));
-    look.add<ui::Button>().then(shelf.world, &WorldPreview::look, category, item).then(shelf.context.click());
+    pictureButton(look).then(shelf.world, &WorldPreview::look, category, item).then(shelf.context.click());
 }
 
 /// Shop.XBuy[i-1], holding the not-owned look, the buy button with the price and the no-money overlay; and
@@ -141,8 +157,9 @@ void addSale(Shelf& shelf, const TileParts& tile, const TabRow& row, int item) {
     Object& greyed = ui::addFrame(buy, ui::fill(), "not owned");
     art::plate(greyed, ui::top(0, 4, pictureSize + 8.0F), night.withAlpha(0.3F), 24);
     const std::string price = std::to_string(priceOf(category, item));
+    // The button says what a press does, at what price: it buys at once, and wears what it bought.
     auto& purchase = art::button(buy, fmt::format("shop.buy.{}.{}", row.key, item), ui::bottom(0, 8, wearSize),
-                                 {.text = price, .icon = "coin", .tone = Tone::main})
+                                 {.text = "بخر " + price, .icon = "coin", .tone = Tone::main})
                          .then(*parts.coinShop, &ShopMoneyControlScript::Buy, category, item)
                          .then(*parts.coins, &GameMoneyControlScript::Reload)
                          // What is bought is worn at once, as its wear button would.
@@ -171,7 +188,7 @@ void addListen(Shelf& shelf, const TileParts& tile, std::string_view key, int it
     Object& listen = ui::addFrame(tile.tile, ui::top(0, 8, pictureSize), fmt::format("shop.listen.{}.{}", key, item));
     Object& speaker = art::plate(listen, ui::topLeft(4, 4, {40, 40}), night.withAlpha(0.7F), 20);
     art::image(speaker, ui::fill(6), art::icon("sound_on"), cream);
-    listen.add<ui::Button>().then([&game = shelf.context.scene.game(), item] {
+    pictureButton(listen).then([&game = shelf.context.scene.game(), item] {
         game.audio().playOnce(Clip{fmt::format("commentary/{}/what_a_goal", item)});
     });
 }
@@ -304,12 +321,15 @@ Action openTab(MenuContext& context, const std::vector<ui::Button*>& tabs, const
     };
 }
 
-/// The world items' tabs show the ground in place of the player, on what is worn; the others show the player.
+/// The world items' tabs show the ground in place of the player, on what is worn, the boots' tab the boots close by;
+/// the others show the player.
 Action showGround(const ShopPreview& preview, const TabRow& row) {
     const std::optional<Category> category =
         row.category && showsOnTheGround(*row.category) ? row.category : std::nullopt;
-    return [world = preview.world, shown = preview.worldPreview, category] {
+    return [world = preview.world, shown = preview.worldPreview, boots = preview.bootsCloseUp, category,
+            feet = row.category == Category::shoe] {
         setShown(world, category.has_value());
+        setShown(boots, feet);
         if (WorldPreview* ground = shown.get(); ground && category) {
             ground->open(*category);
         }

@@ -33,6 +33,8 @@ constexpr float ballScale = 0.6F;
 /// The close-up's caption: room for two lines of names over the portrait.
 constexpr float captionTop = 8;
 constexpr float captionHeight = 64;
+/// The height of the whole figure's boots, which its close-up looks at.
+constexpr float bootsY = -1.1F;
 /// The world view looks at the left goal from a little behind the match's camera and higher, as a portrait: the
 /// turf and the net below, the stands and the ground's roof and lamps above, and its sky over them. The stadiums are
 /// seen turned towards the ground's corner, where more of what they build stands, the pitches from above across the
@@ -40,7 +42,7 @@ constexpr float captionHeight = 64;
 constexpr WorldPreview::View groundView{.eye = {-1.5F, 2, -13}, .target = {-5.5F, 6, 0}, .fieldOfView = 66};
 constexpr WorldPreview::View pitchView{.eye = {-2, 5.5F, -6}, .target = {-6, -1, 6}, .fieldOfView = 60};
 constexpr WorldPreview::View stadiumView{.eye = {-1, 2.5F, -13}, .target = {-16, 9, 27}, .fieldOfView = 66};
-constexpr WorldPreview::View netView{.eye = {-2, 1.6F, -7.5F}, .target = {-6.8F, 1.4F, 0}, .fieldOfView = 58};
+constexpr WorldPreview::View netView{.eye = {-1.6F, 1.6F, -3.3F}, .target = {-7.2F, 0.6F, 0}, .fieldOfView = 58};
 /// The match's floodlit night, as the match lights its scene, for the ground, the turf and the weather's dimming to
 /// start from.
 constexpr Lighting matchLight{.sunDirection = {0.25F, -0.8F, 0.55F},
@@ -241,14 +243,16 @@ Model buildModel(Object& stage) {
     return model;
 }
 
-/// Names the hair, beard and moustache that the selection keys wear, as the close-up shows them.
-class WornOnTheFace : public Component {
+/// Names what the selection keys wear of the categories that a close-up shows: the face and what grows on it, or
+/// the boots.
+class WornInTheCloseUp : public Component {
 public:
-    explicit WornOnTheFace(ui::Label& label) : label_(label) {}
+    WornInTheCloseUp(ui::Label& label, std::vector<Category> categories)
+        : label_(label), categories_(std::move(categories)) {}
 
     void onUpdate() override {
         std::string text;
-        for (const Category category : {Category::hare, Category::beard, Category::mustache}) {
+        for (const Category category : categories_) {
             const int value = store().getInt(rowOf(category).key);
             if (wearable(category, value)) {
                 text += (text.empty() ? "" : "، ") + itemName(category, value);
@@ -261,7 +265,31 @@ public:
 
 private:
     Ref<ui::Label> label_;
+    std::vector<Category> categories_;
 };
+
+/// A close-up over the whole figure: a second figure, nearer, under a caption that names what it shows.
+Object& closeUp(MenuContext& context, Object& card, std::string name, const ui::Stage::Settings& view,
+                std::vector<Category> named) {
+    Object& frame = ui::addFrame(card, ui::inset(20, 20, 20, 20), std::move(name));
+    art::plate(frame, ui::fill(), night, 16);
+    // The figure below the caption, so that no tall hair reaches under its words.
+    Object& stage = ui::addFrame(frame, ui::inset(captionTop + captionHeight, 0, 0, 0), "face");
+    stage.add<ui::Stage>(view);
+    Model model = buildModel(stage);
+    // The face or the feet, not the ball: it stays out of the picture.
+    model.looks.ball->hide();
+    if (named.front() == Category::shoe) {
+        frame.add<PlayerFaceChange>(std::move(model.looks));
+    } else {
+        context.parts.closeUp->settings() = std::move(model.looks);
+    }
+    ui::Label& worn = art::label(frame, ui::topStrip(captionTop, captionHeight, 12), "",
+                                 art::aligned(art::sized(art::style::body, 22), Align::centre));
+    frame.add<WornInTheCloseUp>(worn, std::move(named));
+    frame.hide();
+    return frame;
+}
 
 /// The corner of the stadium, in a stage of its own, with each ground and weather built and hidden.
 Object& buildWorld(Object& card, WorldPreview::Settings& parts) {
@@ -404,30 +432,23 @@ ShopPreview addShopPreview(MenuContext& context, Object& content) {
         sel.kitMaterials.push_back(makeMaterial({.texture = art::shirtPicture(clubKit(club))}));
     }
 
-    // The face close-up: a second figure, nearer, over the first.
-    Object& closeUp = ui::addFrame(card, ui::inset(20, 20, 20, 20), "close-up");
-    art::plate(closeUp, ui::fill(), night, 16);
-    // A portrait below the caption, so that no tall hair reaches under its words: the head in its upper middle,
-    // the shoulders down to the card's edge.
-    Object& stage = ui::addFrame(closeUp, ui::inset(captionTop + captionHeight, 0, 0, 0), "face");
+    // The face close-up: the head in the portrait's upper middle, the shoulders down to the card's edge.
     const float headY = art::proportionsOf(art::Build::bigHeaded).headY;
-    stage.add<ui::Stage>(
-        {.eye = {0, headY - 0.06F, -5.6F}, .target = {0, headY - 0.12F, 0}, .lens = {.fieldOfView = 32}});
-    parts.closeUp->settings() = buildModel(stage).looks;
-    // The face, not the feet: its ball stays out of the portrait.
-    parts.closeUp->settings().ball->hide();
-    // Over the head, what the face wears, by name.
-    ui::Label& worn = art::label(closeUp, ui::topStrip(captionTop, captionHeight, 12), "",
-                                 art::aligned(art::sized(art::style::body, 22), Align::centre));
-    closeUp.add<WornOnTheFace>(worn);
-    closeUp.hide();
-    sel.faceCloseUp = closeUp;
+    sel.faceCloseUp =
+        closeUp(context, card, "close-up",
+                {.eye = {0, headY - 0.06F, -5.6F}, .target = {0, headY - 0.12F, 0}, .lens = {.fieldOfView = 32}},
+                {Category::head, Category::hare, Category::beard, Category::mustache});
+    // The boots' close-up: both boots from the shins down, the turf's line low in the picture.
+    Object& boots =
+        closeUp(context, card, "boots close-up",
+                {.eye = {0.05F, bootsY + 0.45F, -3.4F}, .target = {0.05F, bootsY + 0.15F, 0}, .lens = {.fieldOfView = 18}},
+                {Category::shoe});
 
     WorldPreview::Settings world;
     Object& view = buildWorld(card, world);
     view.hide();
     auto& preview = view.add<WorldPreview>(std::move(world));
-    return {view, preview};
+    return {view, preview, boots};
 }
 
 } // namespace chaman::menu

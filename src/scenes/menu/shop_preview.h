@@ -63,6 +63,7 @@ private:
 struct ShopPreview {
     Ref<Object> world;
     Ref<WorldPreview> worldPreview;
+    Ref<Object> bootsCloseUp; ///< With the boots' tab only.
 };
 ShopPreview addShopPreview(MenuContext& context, Object& content);
 

@@ -1,5 +1,6 @@
 // The showcase: the titles won in each competition, opened by the second level counter.
 #include "art/trophies.h"
+#include "league/statistics.h"
 #include "platform/store/store.h"
 #include "scenes/menu/competition_pages.h"
 
@@ -12,17 +13,19 @@ namespace {
 using namespace art::palette;
 
 struct Shelf {
-    Competition competition;
+    Contest contest;
     std::string_view name;
-    art::TrophyShape shape; ///< The trophy that the champion lifts.
+    art::TrophyShape shape;        ///< The trophy that the champion lifts.
+    std::string_view veil = "cup"; ///< The outline that stands for it while it is never won.
 };
 
-constexpr std::array<Shelf, 5> shelves{{
-    {Competition::league, "لیگ برتر", art::TrophyShape::league},
-    {Competition::knockoutCup, "جام حذفی", art::TrophyShape::knockoutCup},
-    {Competition::asianClubCup, "جام باشگاه‌های آسیا", art::TrophyShape::asianClubCup},
-    {Competition::nationsCup, "جام جهانی", art::TrophyShape::nationsCup},
-    {Competition::asianNationsCup, "جام ملت‌های آسیا", art::TrophyShape::asianNationsCup},
+constexpr std::array<Shelf, 6> shelves{{
+    {Contest::league, "لیگ برتر", art::TrophyShape::league},
+    {Contest::knockoutCup, "جام حذفی", art::TrophyShape::knockoutCup},
+    {Contest::asianClubCup, "جام باشگاه‌های آسیا", art::TrophyShape::asianClubCup},
+    {Contest::nationsCup, "جام جهانی", art::TrophyShape::nationsCup},
+    {Contest::asianNationsCup, "جام ملت‌های آسیا", art::TrophyShape::asianNationsCup},
+    {Contest::bigPrize, "جایزهٔ بزرگ", art::TrophyShape::bigPrize, "gem"},
 }};
 
 /// A title won stands as its own trophy, turning; one never won, as a dim outline that says so. Only the trophies
@@ -51,10 +54,10 @@ void addShelf(MenuContext& context, Object& parent, ui::Box box, const Shelf& sh
     stage.add<ui::Stage>({.eye = {0, 1.25F, -9}, .target = {0, 1.2F, 0}, .lens = {.fieldOfView = 20}});
     art::buildTrophy(stage, shelf.shape, {0, 0, 0});
     Object& notWon = ui::addFrame(stand, pictureBox, "not won");
-    art::image(notWon, ui::centre(0, 0, {88, 88}), art::icon("cup"), mist.withAlpha(0.3F));
+    art::image(notWon, ui::centre(0, 0, {88, 88}), art::icon(shelf.veil), mist.withAlpha(0.3F));
     art::label(notWon, ui::fill(), "هنوز نبردی", art::colored(art::sized(art::style::heading, 22), cream));
-    art::label(stand, ui::topStrip(100, 44, 12), shelf.name, art::style::heading);
-    const std::string key = resultKey(shelf.competition, Outcome::title);
+    art::label(stand, ui::topStrip(100, 44, 8), shelf.name, art::style::heading);
+    const std::string key(statisticsOf(shelf.contest).keys[static_cast<std::size_t>(Tally::titles)]);
     auto& won = art::amount(stand, ui::bottom(0, 12, {140, 52}), "trophy", "0");
     context.parts.numbers->add(key, won);
     context.parts.rules->add<TrophyWon>(key, stage, notWon);
@@ -68,7 +71,7 @@ void addShowcasePage(MenuContext& context) {
     parts.menu->settings().showcasePanel = page.root;
     page.back->then(*parts.menu, &MenuManager::ShowCasePanelClose);
 
-    const ui::Grid grid{.columns = 5, .cell = {224, 208}, .gap = {16, 16}, .top = 16};
+    const ui::Grid grid{.columns = static_cast<int>(shelves.size()), .cell = {187, 208}, .gap = {12, 16}, .top = 16};
     for (std::size_t i = 0; i < shelves.size(); ++i) {
         addShelf(context, page.content, grid.at(static_cast<int>(i)), shelves[i]);
     }

@@ -53,21 +53,26 @@ void addFirstRun(MenuContext& context) {
     Object& naming = ui::addFrame(context.firstRunLayer, ui::fill(), "name");
     naming.add<ui::Cover>();
     art::backdrop(naming);
-    Object& card = art::card(naming, ui::top(0, 72, {720, 400}));
+    Object& card = art::card(naming, ui::top(0, 64, {720, 424}));
     art::image(card, ui::top(0, 28, {96, 96}), art::icon("user"), saffron);
     art::label(card, ui::topStrip(132, 56, 32), "نامت چیست؟", art::style::title);
     ui::InputField& field = art::inputField(card, ui::topStrip(196, 72, 80), "نام بازیکن");
-    auto& count =
-        art::label(card, ui::topStrip(270, 28, 80), "", art::colored(art::sized(art::style::caption, 20), mist));
-    auto& ok = art::button(card, "name.ok", ui::bottom(0, 28, {280, 80}),
+    ui::Label& count = letterCount(card, ui::topStrip(272, 36, 80));
+    auto& ok = art::button(card, "name.ok", ui::bottom(0, 24, {280, 80}),
                            {.text = "تأیید", .icon = "tick", .tone = Tone::main})
                    .then(*parts.name, &NameTransfer::Create)
                    .then(*parts.name, &NameTransfer::CreatePanelClose)
                    .prefer();
     parts.name->settings() = {.nameLabel = {}, .field = field, .panel = naming};
 
-    // A name cannot be empty, nor only spaces: the button waits for a letter. The letters typed stand under the
-    // field against the field's limit, so that a long name is never cut without a word.
+    checkName(naming, field, ok, count);
+}
+
+ui::Label& letterCount(Object& parent, ui::Box box) {
+    return art::label(parent, box, "", art::colored(art::sized(art::style::caption, 24), mist));
+}
+
+void checkName(Object& rules, ui::InputField& field, ui::Button& ok, ui::Label& count) {
     struct NeedsName : Component {
         Ref<ui::InputField> field;
         Ref<ui::Button> ok;
@@ -84,7 +89,7 @@ void addFirstRun(MenuContext& context) {
             }
         }
     };
-    auto& waits = naming.add<NeedsName>();
+    auto& waits = rules.add<NeedsName>();
     waits.field = field;
     waits.ok = ok;
     waits.count = count;

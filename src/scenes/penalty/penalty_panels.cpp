@@ -285,7 +285,7 @@ void buildShootingTuning(Scene& scene) {
     const auto speed = panel.slider("tuning.speed", "سرعت شوت", 0.5F);
     const auto depth = panel.slider("tuning.distance", "فاصله تا دروازه", 0.5F);
     const auto side = panel.slider("tuning.side", "جای توپ از کنار", 0.5F);
-    const auto control = panel.slider("tuning.control", "مهار توپ پس از شوت", 0.5F);
+    const auto control = panel.slider("tuning.control", "پیچ با انگشت تا", 0.5F);
     const auto predict = panel.slider("tuning.predict", "پیش‌بینی دروازه‌بان", 0);
     const auto level = panel.slider("tuning.level", "سطح دروازه‌بان", 0);
     auto& shot = scene.add("ShootDebug")

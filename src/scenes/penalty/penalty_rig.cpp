@@ -104,7 +104,7 @@ Picture boardPicture() {
 }
 
 void buildGround(Scene& scene) {
-    Object& ground = solid(scene, "Pitch", {0, -0.5F, -22.5F}, {80, 1, 85}, "", 0.6F);
+    Object& ground = solid(scene, "Pitch", {0, -0.5F, -22.5F}, {80, 1, 85}, "Ground", 0.6F);
     MeshBuilder pitch;
     for (int stripe = 0; stripe < 17; ++stripe) {
         pitch.color(stripe % 2 ? palette::turf : palette::turfShade)

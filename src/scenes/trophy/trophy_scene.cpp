@@ -37,7 +37,7 @@ constexpr std::array<std::string_view, CupShow::trophies> titles{{
     "قهرمان جام جهانی",
     "قهرمان جام ملت‌های آسیا",
 }};
-/// The big prize lifts the knockout cup's trophy, but its winner is told what he won.
+/// The big prize is shown in the knockout cup's place, with its own trophy and title.
 constexpr std::string_view bigPrizeTitle = "برندهٔ جایزهٔ بزرگ";
 constexpr std::size_t knockoutCupTrophy = 1;
 
@@ -77,12 +77,13 @@ void buildTrophy(Scene& scene) {
     Object& screen = ui::addFrame(scene.screen(), ui::fill(), "trophy");
     CupShow::Settings settings;
     Objects titleList;
-    for (int i = 0; i < art::trophyShapes; ++i) {
-        Object& trophy = art::buildTrophy(trophies, static_cast<art::TrophyShape>(i), trophyAt);
+    for (int i = 0; i < CupShow::trophies; ++i) {
+        const bool bigPrize = wonTheBigPrize(static_cast<std::size_t>(i), scene.game().store());
+        Object& trophy = art::buildTrophy(
+            trophies, bigPrize ? art::TrophyShape::bigPrize : static_cast<art::TrophyShape>(i), trophyAt);
         // The title goes with the trophy, so that the one shown names it.
         Object& title = ui::addFrame(screen, ui::topStrip(32, 80, 160), "title");
         art::card(title, ui::fill(), lapis);
-        const bool bigPrize = wonTheBigPrize(static_cast<std::size_t>(i), scene.game().store());
         art::label(title, ui::fill(8), bigPrize ? bigPrizeTitle : titles[static_cast<std::size_t>(i)],
                    art::sized(art::style::title, 48));
         if (bigPrize) {

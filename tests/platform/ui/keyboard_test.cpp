@@ -89,6 +89,50 @@ TEST_F(KeyboardTest, AShortcutPressesItsButtonWheneverAFingerCould) {
     EXPECT_THAT(pressed, ElementsAre("below", "panel.back", "left"));
 }
 
+// Whether a panel was opened by the keys or by a finger, the Escape that closes it leaves the focus on the button
+// that opened it, so that the next Enter presses that again and the arrows go on from there.
+TEST_F(KeyboardTest, ClosingAPanelLeavesTheFocusOnTheButtonThatOpenedIt) {
+    Object& panel = cover(screen());
+    button(panel, "panel.ok", topLeft(200, 300, {160, 80}));
+    button(panel, "panel.back", topRight(16, 16, {64, 64})).setShortcut(Key::escape).then([&panel] { panel.hide(); });
+    panel.hide();
+    for (Button* opener : {middle, below}) {
+        opener->then([&panel] { panel.show(); });
+    }
+    game.runFrame();
+    // The ring finds where the focus has gone within a tenth of a second.
+    const auto showTheRing = [this] {
+        for (int frame = 0; frame < 6; ++frame) {
+            game.runFrame();
+        }
+    };
+
+    tapKey(Key::down);
+    tapKey(Key::left);
+    tapKey(Key::enter);
+    ASSERT_TRUE(panel.shown());
+    showTheRing();
+    ASSERT_NE(canvas().focus(), nullptr);
+    EXPECT_EQ(canvas().focus()->object().parent(), &panel) << "the panel's own button takes the focus";
+    tapKey(Key::escape);
+    showTheRing();
+    EXPECT_EQ(canvas().focus(), middle);
+    tapKey(Key::enter);
+    EXPECT_TRUE(panel.shown());
+    EXPECT_THAT(pressed, ElementsAre("middle", "panel.back", "middle"));
+
+    tap({10, 10});
+    tapKey(Key::escape);
+    const Vec2 onBelow = canvas().visibleRect(*below).centre();
+    tap(onBelow);
+    ASSERT_TRUE(panel.shown());
+    tapKey(Key::escape);
+    showTheRing();
+    EXPECT_EQ(canvas().focus(), below) << "a button pressed by a finger is where the keys come back to";
+    tapKey(Key::up);
+    EXPECT_EQ(canvas().focus(), middle);
+}
+
 TEST_F(KeyboardTest, TabWalksTheButtonsInReadingOrderAndComesRound) {
     for (Button* expected : {right, middle, left, below, right}) {
         tapKey(Key::tab);
