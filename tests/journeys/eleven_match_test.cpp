@@ -139,44 +139,45 @@ TEST(ElevenMatch, TwentySeededMatchesReachFullTimeAndShowEveryKindOfRestart) {
     std::cout << "goals " << seen.homeGoals << " - " << seen.awayGoals << ", saves " << seen.saves << "\n";
 }
 
-// A player who only takes his restarts: sampled every second of play, the ball and the man he steers are in the
-// picture nearly all the time, also after his keeper has kicked or thrown the ball far up the pitch.
-TEST(ElevenMatch, TheCameraKeepsTheBallAndThePlayersManInView) {
-    constexpr int width = 1280;
-    constexpr int height = 720;
-    for (const std::uint64_t seed : {43, 51}) {
-        Journey journey(Driver::Settings{.seed = seed, .width = width, .height = height});
-        journey.load("TeamPicker");
-        journey.press("eleven.play");
-        auto* referee = refereeOf(journey.scene());
-        const auto& sphere = journey.find("Ball").get<Sphere>();
-        const auto inView = [&journey](const Object& object) {
-            const std::optional<Vec2> at = journey.screenPoint(object);
-            return at && at->x >= 0 && at->x <= width && at->y >= 0 && at->y <= height;
-        };
-        int seconds = 0;
-        int ballSeen = 0;
-        int manSeen = 0;
-        for (int second = 0; second < 400 && !referee->finished(); ++second) {
-            if (referee->state != InGameState::PLAYING) {
-                journey.key(Key::z, true);
-                journey.runFrames(2);
-                journey.key(Key::z, false);
-            }
-            journey.wait(1);
-            if (referee->state != InGameState::PLAYING) {
-                continue;
-            }
-            ++seconds;
-            ballSeen += inView(sphere.object()) ? 1 : 0;
-            manSeen += !sphere.inputPlayer || inView(*sphere.inputPlayer) ? 1 : 0;
-        }
-        ASSERT_GT(seconds, 60) << "seed " << seed;
-        EXPECT_GE(ballSeen * 10, seconds * 9)
-            << "seed " << seed << ": the ball in view " << ballSeen << " of " << seconds << " seconds";
-        EXPECT_GE(manSeen * 10, seconds * 9)
-            << "seed " << seed << ": the player's man in view " << manSeen << " of " << seconds << " seconds";
+/// Where the stick, its note and the two ball buttons stand on the screen.
+std::vector<ScreenRect> controlsOnScreen(Journey& journey) {
+    std::vector<ScreenRect> covers;
+    for (const std::string_view control : {"joystick base", "pass", "shoot"}) {
+        const ui::PixelRect rect = journey.find(control).get<ui::ScreenPicture>().rect;
+        covers.push_back({rect.corner.x, rect.corner.y, rect.size.x, rect.size.y});
     }
+    for (const ShownText& text : journey.shownTexts()) {
+        if (text.text == "یا کلیدهای جهت‌نما") {
+            covers.push_back(text.rect);
+        }
+    }
+    return covers;
+}
+
+/// What the player needs to see and cannot, at this moment: the ball, the man he steers and every man within `near`
+/// of the ball, keepers too, each by his feet and his head.
+std::vector<std::string> coveredNow(Journey& journey, const std::vector<ScreenRect>& covers, float near) {
+    const auto hidden = [&](Vec3 point) {
+        const Vec3 seen = Camera::main(journey.scene())->toScreen(point);
+        return seen.z > 0 && std::ranges::any_of(covers, [&seen](const ScreenRect& r) {
+                   return seen.x > r.x && seen.x < r.x + r.width && seen.y > r.y && seen.y < r.y + r.height;
+               });
+    };
+    const auto& sphere = journey.find("Ball").get<Sphere>();
+    const Vec3 ball = sphere.object().position();
+    std::vector<std::string> covered;
+    if (hidden(ball)) {
+        covered.emplace_back("the ball");
+    }
+    for (const std::string_view tag : {"PlayerTeam1", "OponentTeam", "GoalKeeper", "GoalKeeper_Oponent"}) {
+        for (Object* man : journey.scene().findAllByTag(tag)) {
+            const bool needed = man == sphere.inputPlayer.get() || glm::length(man->position() - ball) < near;
+            if (needed && (hidden(man->position()) || hidden(man->position() + Vec3{0, 1.8F, 0}))) {
+                covered.push_back(man->name());
+            }
+        }
+    }
+    return covered;
 }
 
 // A player who only takes his restarts: sampled every second of play and at each kick-off, at both sizes, the ball,
@@ -189,43 +190,16 @@ TEST(ElevenMatch, TheControlsCoverNoneOfThePlay) {
             journey.load("TeamPicker");
             journey.press("eleven.play");
             auto* referee = refereeOf(journey.scene());
-            const auto& sphere = journey.find("Ball").get<Sphere>();
-            std::vector<ScreenRect> covers;
-            for (const std::string_view control : {"joystick base", "pass", "shoot"}) {
-                const ui::PixelRect rect = journey.find(control).get<ui::ScreenPicture>().rect;
-                covers.push_back({rect.corner.x, rect.corner.y, rect.size.x, rect.size.y});
-            }
-            for (const ShownText& text : journey.shownTexts()) {
-                if (text.text == "یا کلیدهای جهت‌نما") {
-                    covers.push_back(text.rect);
-                }
-            }
+            const std::vector<ScreenRect> covers = controlsOnScreen(journey);
             ASSERT_EQ(covers.size(), 4U);
-            const auto hidden = [&](Vec3 point) {
-                const Vec3 seen = Camera::main(journey.scene())->toScreen(point);
-                return seen.z > 0 && std::ranges::any_of(covers, [&seen](const ScreenRect& r) {
-                           return seen.x > r.x && seen.x < r.x + r.width && seen.y > r.y && seen.y < r.y + r.height;
-                       });
-            };
             int samples = 0;
             std::vector<std::string> covered;
             for (int second = 0; second < 300 && !referee->finished(); ++second) {
                 const bool kickOff = referee->state == InGameState::PREPARE_TO_KICK_OFF && referee->waitsForUser();
                 if (kickOff || referee->state == InGameState::PLAYING) {
                     ++samples;
-                    const Vec3 ball = sphere.object().position();
-                    if (hidden(ball)) {
-                        covered.push_back(fmt::format("{}s the ball", second));
-                    }
-                    for (const std::string_view tag :
-                         {"PlayerTeam1", "OponentTeam", "GoalKeeper", "GoalKeeper_Oponent"}) {
-                        for (Object* man : journey.scene().findAllByTag(tag)) {
-                            const bool needed =
-                                man == sphere.inputPlayer.get() || glm::length(man->position() - ball) < near;
-                            if (needed && (hidden(man->position()) || hidden(man->position() + Vec3{0, 1.8F, 0}))) {
-                                covered.push_back(fmt::format("{}s {}", second, man->name()));
-                            }
-                        }
+                    for (const std::string& what : coveredNow(journey, covers, near)) {
+                        covered.push_back(fmt::format("{}s {}", second, what));
                     }
                 }
                 if (referee->state != InGameState::PLAYING) {

@@ -125,9 +125,11 @@ TEST(ShopWorldPreview, ATilesPictureThatTheKeysReachWearsARingAsAButtonDoes) {
             const ui::Button* focus = game.scene().canvas().focus();
             return focus ? focus->object().name() : std::string{};
         };
-        for (int step = 0; step < 8 && focused() != picture; ++step) {
+        // Down to the row of pictures, then along it: the first item's stands rightmost, as the page reads.
+        const std::string row = std::string{picture}.substr(0, std::string_view{picture}.rfind('.') + 1);
+        for (int step = 0; step < 12 && focused() != picture; ++step) {
             const bool below = focused().starts_with("shop.wear") || focused().starts_with("shop.buy");
-            tap(below ? Key::up : Key::down);
+            tap(focused().starts_with(row) ? Key::right : below ? Key::up : Key::down);
         }
         ASSERT_EQ(focused(), picture) << "the keys reach the picture";
         const Object& ring = *game.find(picture).findDescendant("focus");

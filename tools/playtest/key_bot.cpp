@@ -191,26 +191,25 @@ void KeyBot::hold(Key key, bool down) {
     }
 }
 
-void playOut(Driver& driver, KeyBot* bot, MatchTally& tally) {
-    const auto& match = driver.game().state<GameControllerState>();
+namespace {
+
+/// What a match's frames are watched for, beyond its score.
+struct MatchWatch {
     StrandedCount stranded;
     LastTouch touch;
     SinceRestart restart;
     bool wasFree = false;
-    for (int frame = 0; frame < matchFrames + overtime && !match.gameIsFinished; ++frame) {
-        if (bot != nullptr) {
-            bot->step();
-        }
-        const int goalsBefore = match.playerGoals + match.cpuGoals;
-        const int userBefore = match.playerGoals;
-        driver.runFrames(1);
-        if (match.playerGoals + match.cpuGoals > goalsBefore) {
-            const int scorer = match.playerGoals != userBefore ? 1 : -1;
-            countGoal(scorer, touch, tally);
-            tally.quickGoals += restart.quick() ? 1 : 0;
-            tally.untouchedGoals += restart.untouched(scorer) ? 1 : 0;
-            touch = {};
-        }
+
+    /// Counts a goal that the frame just run has scored, for the user's side (1) or the computer's (-1).
+    void goal(int scorer, MatchTally& tally) {
+        countGoal(scorer, touch, tally);
+        tally.quickGoals += restart.quick() ? 1 : 0;
+        tally.untouchedGoals += restart.untouched(scorer) ? 1 : 0;
+        touch = {};
+    }
+
+    /// Looks at where the ball is after a frame: whether it lies stranded, who touched it, whether it came into play.
+    void look(Driver& driver, const GameControllerState& match) {
         const Object& ball = driver.find("Ball");
         const Body* body = ball.find<Body>();
         const Vec3 at = ball.position();
@@ -224,6 +223,25 @@ void playOut(Driver& driver, KeyBot* bot, MatchTally& tally) {
         restart.look(free && !wasFree, touching);
         wasFree = free;
     }
+};
+
+} // namespace
+
+void playOut(Driver& driver, KeyBot* bot, MatchTally& tally) {
+    const auto& match = driver.game().state<GameControllerState>();
+    MatchWatch watch;
+    for (int frame = 0; frame < matchFrames + overtime && !match.gameIsFinished; ++frame) {
+        if (bot != nullptr) {
+            bot->step();
+        }
+        const int goalsBefore = match.playerGoals + match.cpuGoals;
+        const int userBefore = match.playerGoals;
+        driver.runFrames(1);
+        if (match.playerGoals + match.cpuGoals > goalsBefore) {
+            watch.goal(match.playerGoals != userBefore ? 1 : -1, tally);
+        }
+        watch.look(driver, match);
+    }
     if (bot != nullptr) {
         bot->letGo();
     }
@@ -233,8 +251,8 @@ void playOut(Driver& driver, KeyBot* bot, MatchTally& tally) {
     tally.losses += match.playerGoals < match.cpuGoals ? 1 : 0;
     tally.goalsFor += match.playerGoals;
     tally.goalsAgainst += match.cpuGoals;
-    tally.strandedSeconds += stranded.stranded();
-    tally.stuckSeconds += stranded.stuck();
+    tally.strandedSeconds += watch.stranded.stranded();
+    tally.stuckSeconds += watch.stranded.stuck();
 }
 
 } // namespace chaman
