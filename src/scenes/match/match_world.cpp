@@ -280,6 +280,27 @@ Object& shadowUnder(Scene& scene, Object& follows, float width) {
     return shadow;
 }
 
+/// A slab `thickness` thick whose face runs from `from` to `to` in the play plane, the slab lying towards `behind`.
+Object& slab(Scene& scene, std::string name, Vec2 from, Vec2 to, float thickness, Vec2 behind, float restitution) {
+    const Vec2 along = to - from;
+    const float angle = std::atan2(along.y, along.x);
+    Vec2 normal{-along.y, along.x};
+    normal = glm::normalize(normal) * (glm::dot(normal, behind) < 0 ? -1.0F : 1.0F);
+    const Vec2 middle = (from + to) / 2.0F + normal * (thickness / 2);
+    Object& object = wall(scene, std::move(name), {middle.x, middle.y, 0},
+                          {glm::length(along) + thickness, thickness, worldDepth}, restitution);
+    object.setRotation(glm::angleAxis(angle, Vec3{0, 0, 1}));
+    return object;
+}
+
+/// Each goal's floor rises from the line to the back of the net: a ball has to be struck in to reach the net, while
+/// one that only trickles in rolls back out.
+void goalFloor(Scene& scene, float side) {
+    const Vec2 back{side * feel().goalBack, groundTop + feel().goalRise};
+    slab(scene, side < 0 ? "GoalFloorLeft" : "GoalFloorRight", {side * feel().goalMouth, groundTop}, back,
+         groundThickness, {0, -1}, 0.5F);
+}
+
 } // namespace
 
 void buildScenery(Scene& scene, const Sides& sides) {
@@ -314,6 +335,9 @@ void buildPitch(Scene& scene) {
              {side * (back + fieldThickness / 2), (groundTop + crossbar) / 2, 0},
              {fieldThickness, crossbar - groundTop, worldDepth}, 0, 0.6F, layer::goal)
             .setTag("Field");
+        if (feel().goalRise > 0) {
+            goalFloor(scene, side);
+        }
         // Nobody stands in a goal: a player there would shield its net from every ball.
         Object& line = scene.add(side < 0 ? "GoalLineLeft" : "GoalLineRight",
                                  {side * (mouth + lineThickness / 2), (groundTop + crossbar) / 2, 0});
