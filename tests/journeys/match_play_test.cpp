@@ -244,6 +244,24 @@ TEST(MatchPlay, OnceTheResultIsDecidedNeitherRNorThePauseReplaysTheMatch) {
     EXPECT_TRUE(journey.shows("باختی"));
 }
 
+TEST(MatchPlay, AJumpAtTheFinalWhistleLeavesTheResultPanelToBeRead) {
+    Journey journey;
+    journey.load("Game");
+    journey.playMatch(0, 2);
+    const auto jump = [&journey] {
+        journey.key(Key::space, true);
+        journey.runFrames(2);
+        journey.key(Key::space, false);
+        journey.wait(0.2F);
+    };
+    jump();
+    EXPECT_EQ(journey.scene().name(), "Game");
+    EXPECT_TRUE(journey.shows("باختی")) << "Space is the jump, and the panel has only begun to slide in";
+    journey.wait(1);
+    jump();
+    EXPECT_EQ(journey.scene().name(), "Menu") << "once the panel is in, Space presses its button as Enter does";
+}
+
 TEST(MatchPlay, ABallPinnedBetweenTheTwoPlayersComesFree) {
     Journey journey({.seed = 1});
     journey.load("Game");
