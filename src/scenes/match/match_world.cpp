@@ -204,6 +204,8 @@ class Unpin : public Component {
 public:
     static constexpr float span = 0.5F;
     static constexpr float reach = 2.5F;
+    /// How long a ball may lie in one place, pinned or not, before it is dropped again.
+    static constexpr float strandedAfter = 3;
 
     void onStep() override {
         Body& body = object().get<Body>();
@@ -216,16 +218,25 @@ public:
             from_ = at.x;
             held_ = 0;
         }
+        const bool checkPinned = held_ < patience_;
         held_ += clock().step();
-        if (held_ < patience_) {
+        // A ball that lies where neither will fetch it, the computer held up behind the player, comes back over
+        // the centre spot, as after a goal, so that standing in the computer's way cannot stop the match.
+        if (held_ >= strandedAfter) {
+            held_ = 0;
+            object().setPosition({0, feel().dropY, 0});
+            body.setVelocity(Vec3{0});
             return;
         }
-        held_ = 0;
+        if (!checkPinned || held_ < patience_) {
+            return;
+        }
         const Object* player = scene().findByTag("PlayerHead");
         const Object* cpu = scene().findByTag("CpuHead");
         if (player == nullptr || cpu == nullptr || !pinned(at, player->position(), cpu->position())) {
             return;
         }
+        held_ = 0;
         const float top = std::max({at.y, player->position().y + headY, cpu->position().y + headY});
         if (drop_ > 0) {
             object().setPosition({0, drop_, 0});
