@@ -135,6 +135,7 @@ TEST(MenuKeysJourney, ALostCupsPanelStartsTheKeysOnARetryNotOnTheWayOut) {
     Journey game;
     toFirstMatch(game, "jamhazfi");
     EXPECT_EQ(game.playMatch(0, 1), "CPU Wins");
+    game.wait(1.5F); // the keys reach the panel once it has slid in
     tap(game, Key::tab);
     EXPECT_EQ(focused(game), "result.retry.video");
     EXPECT_TRUE(ringed(game, "result.retry.video"));
@@ -230,6 +231,9 @@ TEST(MenuKeysJourney, EscapeOnAResultPanelAndTheTrophyTakesTheirWayOn) {
     toFirstMatch(lost, "jamhazfi");
     EXPECT_EQ(lost.playMatch(0, 1), "CPU Wins");
     tap(lost, Key::escape);
+    EXPECT_FALSE(lost.shows("جام و بلیتت از دست می‌رود. مطمئنی؟")) << "an Escape at the whistle is the pause's";
+    lost.wait(1);
+    tap(lost, Key::escape);
     EXPECT_TRUE(lost.shows("جام و بلیتت از دست می‌رود. مطمئنی؟"))
         << "the way out asks first";
     tap(lost, Key::escape);
@@ -238,6 +242,7 @@ TEST(MenuKeysJourney, EscapeOnAResultPanelAndTheTrophyTakesTheirWayOn) {
     Journey drawn;
     toFirstMatch(drawn, "league");
     EXPECT_EQ(drawn.playMatch(1, 1), "Draw!");
+    drawn.wait(1.5F);
     tap(drawn, Key::escape);
     EXPECT_EQ(drawn.scene().name(), "Menu");
 

@@ -415,7 +415,8 @@ void Canvas::handleKeys() {
     for (auto each = buttons.rbegin(); each != buttons.rend(); ++each) {
         const auto key = (*each)->shortcut();
         const auto second = (*each)->secondKey();
-        if ((key && input().pressed(*key)) || (second && input().pressed(*second))) {
+        // The second key waits, as the walk does, while a scene plays with the keys.
+        if ((key && input().pressed(*key)) || (second && keysNavigate_ && input().pressed(*second))) {
             keysInUse_ = true;
             carry();
             remember(*each);

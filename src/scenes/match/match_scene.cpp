@@ -123,8 +123,8 @@ void wireController(Scene& scene, Object& ball, const Screen& screen, const Resu
 namespace {
 
 /// The pause's choices by the keys, as a panel's buttons are: Tab and the arrows walk them, and Enter or Space press
-/// the one that wears the ring. The arrows play the match, so the buttons' own walk is on only while a panel of
-/// buttons is up: the result, or the question before leaving.
+/// the one that wears the ring. The arrows play the match, so until it is over the buttons' own walk is on only
+/// while the question before leaving is up.
 class PauseKeys : public Component {
 public:
     PauseKeys(Ref<PauseManager> pauses, std::vector<Ref<Object>> choices)
@@ -143,7 +143,10 @@ public:
         }
         const bool asking = pauses->asking && pauses->asking();
         const bool finished = game().state<GameControllerState>().gameIsFinished;
-        scene().canvas().setKeysNavigate(finished || asking);
+        // Once the match is over its controller hands the keys to the result panel.
+        if (!finished) {
+            scene().canvas().setKeysNavigate(asking);
+        }
         const bool walking = pauses->isPaused() && !asking && !finished;
         if (!walking) {
             focus_.reset();

@@ -183,7 +183,7 @@ ui::Button& askFirst(ui::Button& button, std::string_view title, std::string_vie
 }
 
 ui::Button& endsTheRun(Row& row, art::ButtonLook look) {
-    return row.add("result.next", look).setShortcut(Key::escape);
+    return row.add("result.next", look).alsoOnKey(Key::escape);
 }
 
 /// The retries that a lost match offers: none records a result. Nothing gives tokens, so their continue is only
