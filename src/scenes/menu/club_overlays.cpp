@@ -118,12 +118,11 @@ Object& addOverlay(MenuContext& context, Object& tile, int club, const LockNotic
     Object& unbought = ui::addFrame(overlay, ui::fill(), "unbought");
     art::plate(unbought, ui::fill(), night.withAlpha(0.8F), 16);
     art::image(unbought, ui::topRight(10, 10, {32, 32}), art::icon("lock"), saffron);
-    // Over the crest, in two lines: the tile's name below still says which club it is.
-    Object& unworn = ui::addFrame(overlay, ui::topStrip(4, 64, 4), "unworn");
-    art::plate(unworn, ui::fill(), turquoise.darker(0.3F), 16);
-    TextStyle chip = art::sized(art::style::heading, 22);
-    chip.wraps = true;
-    art::label(unworn, ui::fill(2), "بپوش در فروشگاه", chip);
+    // A shirt in the tile's top corner, beside the crest and above the name, so that both still say which club it
+    // is; a tap leads to where it is worn.
+    Object& unworn = ui::addFrame(overlay, ui::topRight(4, 4, {30, 30}), "unworn");
+    art::plate(unworn, ui::fill(), turquoise.darker(0.3F), 15);
+    art::image(unworn, ui::centre(0, 0, {20, 20}), art::icon("shirt"), cream);
     overlay.add<LockReason>(club, unbought, unworn);
     MenuPages& pages = context.pages;
     overlay.add<ui::Button>().then([&panel = notice.panel, &reason = notice.reason,
