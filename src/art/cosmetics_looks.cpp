@@ -13,6 +13,7 @@
 #include "platform/ui/graphics.h"
 
 #include <fmt/format.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <array>
 #include <cmath>
@@ -550,7 +551,8 @@ void brickGround(MeshBuilder& shell, MeshBuilder& lights) {
     const std::array<Color, 4> dusk{
         {Color::hex(0xF29B4B), Color::hex(0xC9606A), Color::hex(0x7A3F78), Color::hex(0x3A2656)}};
     skyBands(lights, dusk, standRoofY, 40);
-    lights.color(Color::hex(0xFFF1C9)).at({towerX, standRoofY + 4.2F, standRoofFront - 0.62F}).disc(1.5F);
+    // The clock low on the tower, below the team's name at the top of the screen.
+    lights.color(Color::hex(0xFFF1C9)).at({towerX, standRoofY + 2.3F, standRoofFront - 0.62F}).disc(1.5F);
     for (float side : {-1.0F, 1.0F}) {
         lights.color(Color::hex(0xFFE6A8)).at({side * 37, standRoofY + 4.9F, standRoofFront - 1}).sphere(0.8F);
     }
@@ -590,7 +592,7 @@ void twinTowers(MeshBuilder& shell, MeshBuilder& lights) {
     }
     // Two screens, either side of the score.
     for (float side : {-1.0F, 1.0F}) {
-        shell.color(Color::hex(0x1B2433)).at({side * 22, standRoofY + 3.6F, standRoofFront + 2}).box({11, 5.5F, 0.6F});
+        shell.color(Color::hex(0x1B2433)).at({side * 22, standRoofY + 2.4F, standRoofFront + 2}).box({11, 5.5F, 0.6F});
     }
     lights.color(Color::hex(0xFFE6A8));
     for (float side : {-1.0F, 1.0F}) {
@@ -606,8 +608,8 @@ void twinTowers(MeshBuilder& shell, MeshBuilder& lights) {
         lights.color(Color::hex(0xFFE6A8));
     }
     for (float side : {-1.0F, 1.0F}) {
-        lights.color(Color::hex(0x14407A)).at({side * 22, standRoofY + 3.6F, standRoofFront + 1.68F}).quad({10, 4.6F});
-        lights.color(saffron).at({side * 22, standRoofY + 3.6F, standRoofFront + 1.66F}).quad({6, 1});
+        lights.color(Color::hex(0x14407A)).at({side * 22, standRoofY + 2.4F, standRoofFront + 1.68F}).quad({10, 4.6F});
+        lights.color(saffron).at({side * 22, standRoofY + 1.6F, standRoofFront + 1.66F}).quad({6, 1});
     }
 }
 
@@ -634,6 +636,9 @@ void waveRoof(MeshBuilder& shell, MeshBuilder& lights) {
     }
 }
 
+/// How far each bought ground's roof comes down and towards the pitch from the stands' top edge.
+constexpr Vec3 roofLowering{0, -4, -3};
+
 /// The colours of the near tiers' risers and steps, by ground.
 struct Stands {
     Color riser;
@@ -655,7 +660,6 @@ GroundMeshes groundMeshes(int item) {
     MeshBuilder shell;
     MeshBuilder lights;
     const Stands& stands = groundStands.at(static_cast<std::size_t>(item));
-    shell.add(standFacesGeometry(stands.riser, stands.step));
     switch (item) {
     case 1:
         archArena(shell, lights);
@@ -673,7 +677,12 @@ GroundMeshes groundMeshes(int item) {
         waveRoof(shell, lights);
         break;
     }
-    return {shell.mesh(), lights.mesh()};
+    // The roofs are drawn at the stands' top edge and brought down and forward over the last rows, below the
+    // score and the team names that the top of the screen keeps.
+    const Mat4 overTheStands = glm::translate(Mat4{1}, roofLowering);
+    return {
+        MeshBuilder().add(standFacesGeometry(stands.riser, stands.step)).at(overTheStands).add(shell.build()).mesh(),
+        MeshBuilder().at(overTheStands).add(lights.build()).mesh()};
 }
 
 void dressGround(Object& ground, int item, Object& stadium) {
