@@ -438,6 +438,9 @@ using namespace cosmetic_art::colors;
 constexpr float weatherTop = 14;
 constexpr float weatherBottom = -1;
 constexpr float weatherHalfWidth = 22;
+/// The nearest a drop falls to the camera: just in front of the players, and behind the score, the clock and the
+/// buttons, which the screen keeps nearer still.
+constexpr float weatherNear = -0.5F;
 
 } // namespace
 
@@ -958,7 +961,7 @@ void addWeather(Object& parent, int item) {
     const int count = storm ? 1100 : 600;
     for (int i = 0; i < count; ++i) {
         const Vec3 at{-weatherHalfWidth + 2 * weatherHalfWidth * next(),
-                      weatherBottom + (weatherTop - weatherBottom) * next(), -4 + 14 * next()};
+                      weatherBottom + (weatherTop - weatherBottom) * next(), weatherNear + 13 * next()};
         drops.push_back({.place = glm::translate(Mat4{1}, at) * glm::rotate(Mat4{1}, -lean * pi / 180, Vec3{0, 0, 1})});
     }
     fall.add<Falling>(speed, drift);
