@@ -389,8 +389,8 @@ TEST(ShopJourney, TheWornCommentatorAloneSpeaksAsTheBallCrossesTheZones) {
         }
         const std::string voice = fmt::format("commentary/{}/", commentator);
         EXPECT_THAT(heard, Contains(voice + "good_chance")) << "the centre";
-        // Either of the pass lines, as the voice picks one at random.
-        EXPECT_THAT(heard, Contains(testing::AnyOf(voice + "pass", voice + "what_a_pass"))) << "leaving a passing zone";
+        // One against one there is nobody to pass to.
+        EXPECT_THAT(heard, Not(Contains(testing::AnyOf(voice + "pass", voice + "what_a_pass"))));
         for (const std::string& line : heard) {
             EXPECT_TRUE(line.starts_with(voice)) << line;
         }
