@@ -965,13 +965,15 @@ void addWeather(Object& parent, int item) {
         drops.push_back({.place = glm::translate(Mat4{1}, at) * glm::rotate(Mat4{1}, -lean * pi / 180, Vec3{0, 0, 1})});
     }
     fall.add<Falling>(speed, drift);
-    // The rain is heard under the crowd, a storm's harder; snow falls in silence.
-    if (!snow) {
-        fall.add<AudioSource>({.clip = Clip{storm ? "weather/storm" : "weather/rain"},
-                               .loop = true,
-                               .playsWhenActive = true,
-                               .volume = storm ? 0.75F : 0.55F});
-    }
+    // The rain is heard under the crowd, a storm's harder; snow falls to a soft wind, lower still.
+    fall.add<AudioSource>({.clip = Clip{snow    ? "weather/snow"
+                                        : storm ? "weather/storm"
+                                                : "weather/rain"},
+                           .loop = true,
+                           .playsWhenActive = true,
+                           .volume = snow    ? 0.3F
+                                     : storm ? 0.75F
+                                             : 0.55F});
     // Clouds take some of the floodlights' glare; a storm takes more.
     fall.add<Overcast>(snow ? 0.92F : storm ? 0.7F : 0.85F);
     if (storm) {
