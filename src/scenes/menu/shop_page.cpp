@@ -79,7 +79,7 @@ void addWear(Shelf& shelf, Object& parent, const TabRow& row, int item) {
     const UseWords words = useWords(category);
     const bool worn = words.use == useWords(Category::hare).use;
     auto& wear = art::button(parent, fmt::format("shop.wear.{}.{}", row.key, item), ui::bottom(0, 8, wearSize),
-                             {.text = words.use, .icon = worn ? "shirt" : "tick", .tone = Tone::normal})
+                             {.text = words.use, .icon = worn ? "shirt" : "", .tone = Tone::normal})
                      .then(*parts.selector, &ShopItemInMenu::Select, category, item);
     Object& tick = useMark(parent, words.inUse);
     tick.hide();
@@ -251,7 +251,7 @@ void addPositionGrid(Shelf& shelf, Object& grid) {
                                positionNames[static_cast<std::size_t>(position - 1)], false)
                            .tile;
         art::button(tile, fmt::format("shop.wear.Position.{}", position), ui::bottom(0, 8, wearSize),
-                    {.text = "انتخاب کن", .icon = "tick", .tone = Tone::normal})
+                    {.text = "انتخاب کن", .tone = Tone::normal})
             .then(*parts.selector, &ShopItemInMenu::Position, position);
         // The chosen position's mark covers its button, as a worn item's does.
         Object& tick = useMark(tile, "انتخاب‌شده");
