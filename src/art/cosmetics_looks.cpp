@@ -241,6 +241,9 @@ struct BeardShape {
     int tufts = 0;
 };
 
+/// Where the fullest beards end at the chin: on the head's curve, above the shirt seen from the match's camera.
+constexpr float longBeardBottom = -68;
+
 /// A sheet over the chin and the jaw that follows the head, so that it hides the chin and leaves the shirt below it.
 void chinSheet(MeshBuilder& m, float r, const BeardShape& shape) {
     m.at(Vec3{0}).surface(16, 8, [r, shape](float u, float v) {
@@ -325,18 +328,19 @@ MeshPtr beardMesh(int item, float r) {
         m.color(dark).at({0, -r * 0.5F, -r * 0.05F}, {-22, 0, 0}).torus(r * 0.8F, r * 0.08F);
         break;
     case 4: { // Long: a full silver beard combed into strands, ending in a point short of the shirt's number.
-        const BeardShape full{.bulk = 0.14F, .tufts = 9};
+        // It ends on the chin's curve, so that the shirt's front and its crest stay in sight below it.
+        const BeardShape full{.bottomAtChin = longBeardBottom, .bulk = 0.09F, .tufts = 9};
         chinSheet(m.color(grey), r, full);
         beardStrands(m, r, full, grey.darker(0.3F), 9);
-        beardPoint(m, r, grey, r * 0.16F);
+        beardPoint(m, r, grey, r * 0.08F);
         break;
     }
     case 5: // Braided: a full ginger beard and two short braids, each tied off with a gold bead, either side of the
             // shirt's number.
-        chinSheet(m.color(ginger), r, {.bulk = 0.14F});
+        chinSheet(m.color(ginger), r, {.bottomAtChin = longBeardBottom, .bulk = 0.09F});
         for (float side : {-1.0F, 1.0F}) {
-            const Vec3 from = onHead(r * 1.1F, 180 + side * 30, -58);
-            const Vec3 to = from + Vec3{side * r * 0.04F, -r * 0.16F, r * 0.04F};
+            const Vec3 from = onHead(r * 1.06F, 180 + side * 34, -54);
+            const Vec3 to = from + Vec3{side * r * 0.03F, -r * 0.11F, r * 0.04F};
             m.color(ginger.darker(0.1F)).at(Vec3{0}).rod(from, to, r * 0.07F);
             for (float t : {0.3F, 0.7F}) {
                 m.color(ginger.lighter(0.08F)).at(from + (to - from) * t).sphere(r * 0.08F);
@@ -457,15 +461,19 @@ void freckles(MeshBuilder& m, float r) {
     }
 }
 
-/// A crown of golden leaves round the brow, their tips up, with a red stone at the front.
+/// A crown of golden leaves round the brow, their tips up, on a red band with a red stone at the front. It stands
+/// proud of the head as far as the fullest hair does, and its leaves alternate with a deep bronze, so that it reads
+/// over curls, even golden ones.
 void leafCrown(MeshBuilder& m, float r) {
     constexpr int leaves = 18;
+    constexpr float proud = 1.2F;
+    m.color(Color::hex(0x9E1B2C)).at({0, onHead(r * proud, 0, 40).y, 0}).torus(r * proud * 0.77F, r * 0.05F);
     for (int i = 0; i < leaves; ++i) {
         const float round = 360.0F * static_cast<float>(i) / leaves;
-        const Vec3 at = onHead(r * 1.02F, round, 42);
-        m.color(i % 2 == 0 ? gold : gold.darker(0.18F)).at(at, {-24, round, 0}, {0.55F, 1.25F, 0.3F}).sphere(r * 0.16F);
+        const Vec3 at = onHead(r * proud, round, 42);
+        m.color(i % 2 == 0 ? gold : gold.darker(0.4F)).at(at, {-24, round, 0}, {0.55F, 1.25F, 0.3F}).sphere(r * 0.17F);
     }
-    m.color(Color::hex(0xD7263D)).at(onHead(r * 1.06F, 180, 40)).sphere(r * 0.1F);
+    m.color(Color::hex(0xD7263D)).at(onHead(r * (proud + 0.04F), 180, 40)).sphere(r * 0.11F);
 }
 
 } // namespace
