@@ -432,17 +432,18 @@ ShopPreview addShopPreview(MenuContext& context, Object& content) {
         sel.kitMaterials.push_back(makeMaterial({.texture = art::shirtPicture(clubKit(club))}));
     }
 
-    // The face close-up: the head in the portrait's upper middle, the shoulders down to the card's edge.
+    // The face close-up: the head in the portrait's upper middle, the shoulders down to the card's edge, and room
+    // at either side for the widest hair.
     const float headY = art::proportionsOf(art::Build::bigHeaded).headY;
     sel.faceCloseUp =
         closeUp(context, card, "close-up",
-                {.eye = {0, headY - 0.06F, -5.6F}, .target = {0, headY - 0.12F, 0}, .lens = {.fieldOfView = 32}},
+                {.eye = {0, headY - 0.06F, -6.1F}, .target = {0, headY - 0.12F, 0}, .lens = {.fieldOfView = 32}},
                 {Category::head, Category::hare, Category::beard, Category::mustache});
     // The boots' close-up: both boots from the shins down, the turf's line low in the picture.
-    Object& boots =
-        closeUp(context, card, "boots close-up",
-                {.eye = {0.05F, bootsY + 0.45F, -3.4F}, .target = {0.05F, bootsY + 0.15F, 0}, .lens = {.fieldOfView = 18}},
-                {Category::shoe});
+    Object& boots = closeUp(
+        context, card, "boots close-up",
+        {.eye = {0.05F, bootsY + 0.45F, -3.4F}, .target = {0.05F, bootsY + 0.15F, 0}, .lens = {.fieldOfView = 18}},
+        {Category::shoe});
 
     WorldPreview::Settings world;
     Object& view = buildWorld(card, world);
