@@ -759,15 +759,15 @@ MeshPtr sleeveBadge(float size, float proud) {
 } // namespace
 
 MeshPtr positionSleeveMesh() {
-    return sleeveBadge(-bigHeadedSleeve().hem * 1.1F, 1.05F);
+    return sleeveBadge(-bigHeadedSleeve().hem * 1.5F, 1.05F);
 }
 
 MeshPtr clubSleeveBadgeMesh() {
-    return sleeveBadge(-bigHeadedSleeve().hem * 1.7F, 1.14F);
+    return sleeveBadge(-bigHeadedSleeve().hem * 2.1F, 1.14F);
 }
 
 MeshPtr clubSleeveNumberMesh() {
-    return sleeveBadge(-bigHeadedSleeve().hem * 0.8F, 1.2F);
+    return sleeveBadge(-bigHeadedSleeve().hem * 1.1F, 1.2F);
 }
 
 int positionShirtNumber(int position) {
