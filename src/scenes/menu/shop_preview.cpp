@@ -243,6 +243,15 @@ Model buildModel(Object& stage) {
     return model;
 }
 
+/// An item's name with its words held together, so that a caption of several names wraps between them.
+std::string unbroken(std::string name) {
+    static constexpr std::string_view noBreakSpace = "\u00A0";
+    for (std::size_t at = name.find(' '); at != std::string::npos; at = name.find(' ', at + noBreakSpace.size())) {
+        name.replace(at, 1, noBreakSpace);
+    }
+    return name;
+}
+
 /// Names what the selection keys wear of the categories that a close-up shows: the face and what grows on it, or
 /// the boots.
 class WornInTheCloseUp : public Component {
@@ -255,7 +264,7 @@ public:
         for (const Category category : categories_) {
             const int value = store().getInt(rowOf(category).key);
             if (wearable(category, value)) {
-                text += (text.empty() ? "" : "، ") + itemName(category, value);
+                text += (text.empty() ? "" : "، ") + unbroken(itemName(category, value));
             }
         }
         if (ui::Label* label = label_.get(); label && label->text() != text) {
