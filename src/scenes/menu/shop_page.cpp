@@ -47,10 +47,6 @@ constexpr std::array<TabRow, 13> tabRows{{
 }};
 // clang-format on
 
-constexpr std::array<std::string_view, positionCount> positionNames{
-    "دروازه‌بان", "مدافع راست", "مدافع میانی", "مدافع چپ", "هافبک دفاعی", "هافبک راست",
-    "هافبک میانی",           "هافبک چپ",   "هافبک هجومی", "مهاجم"};
-
 constexpr int columns = 5;
 constexpr Vec2 tileSize{164, 236};
 constexpr Vec2 wearSize{148, 64};
@@ -248,7 +244,7 @@ void addPositionGrid(Shelf& shelf, Object& grid) {
     ui::ScrollList& list = art::scrollList(grid, ui::fill(), {ui::sizeOf(grid).x, layout.height(positionCount) + 8});
     for (int position = 1; position <= positionCount; ++position) {
         Object& tile = addTile(list.content(), layout.at(position - 1), art::positionPicture(position),
-                               positionNames[static_cast<std::size_t>(position - 1)], false)
+                               positionName(position), false)
                            .tile;
         art::button(tile, fmt::format("shop.wear.Position.{}", position), ui::bottom(0, 8, wearSize),
                     {.text = "انتخاب کن", .tone = Tone::normal})
@@ -326,10 +322,18 @@ Action openTab(MenuContext& context, const std::vector<ui::Button*>& tabs, const
 Action showGround(const ShopPreview& preview, const TabRow& row) {
     const std::optional<Category> category =
         row.category && showsOnTheGround(*row.category) ? row.category : std::nullopt;
+    const bool position = row.key == "Position";
+    const bool named = position || row.category == Category::ball || row.category == Category::team ||
+                       row.category == Category::reporter;
     return [world = preview.world, shown = preview.worldPreview, boots = preview.bootsCloseUp, category,
-            feet = row.category == Category::shoe] {
+            feet = row.category == Category::shoe, caption = preview.figureCaption, worn = preview.wornOnTheFigure,
+            named, tabCategory = position ? std::nullopt : row.category] {
         setShown(world, category.has_value());
         setShown(boots, feet);
+        setShown(caption, named);
+        if (WornOnTheFigure* figure = worn.get(); figure && named) {
+            figure->show(tabCategory);
+        }
         if (WorldPreview* ground = shown.get(); ground && category) {
             ground->open(*category);
         }

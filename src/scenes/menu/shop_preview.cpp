@@ -424,6 +424,24 @@ void WorldPreview::onUpdate() {
     }
 }
 
+void WornOnTheFigure::onUpdate() {
+    std::string text;
+    if (category_) {
+        const int value = store().getInt(rowOf(*category_).key);
+        if (wearable(*category_, value)) {
+            text = unbroken(itemName(*category_, value)) + "، " + std::string(useWords(*category_).inUse);
+        }
+    } else {
+        const int position = store().getInt(positionKey);
+        text = position >= 1 && position <= positionCount
+                   ? "پست " + unbroken(std::string(positionName(position))) + "، انتخاب‌شده"
+                   : "هنوز پستی انتخاب نشده";
+    }
+    if (ui::Label* label = label_.get(); label && label->text() != text) {
+        label->setText(text);
+    }
+}
+
 ShopPreview addShopPreview(MenuContext& context, Object& content) {
     MenuParts& parts = context.parts;
     Object& card = art::card(content, ui::topLeft(32, 8, {328, 592}), lapis);
@@ -454,11 +472,18 @@ ShopPreview addShopPreview(MenuContext& context, Object& content) {
         {.eye = {0.05F, bootsY + 0.45F, -3.4F}, .target = {0.05F, bootsY + 0.15F, 0}, .lens = {.fieldOfView = 18}},
         {Category::shoe});
 
+    // Under the boots, clear of the figure and its ball.
+    Object& caption = ui::addFrame(card, ui::bottomStrip(24, 52, 24), "figure caption");
+    art::plate(caption, ui::fill(), night.withAlpha(0.78F), 14);
+    auto& wornOnTheFigure = caption.add<WornOnTheFigure>(
+        art::label(caption, ui::inset(4, 8, 4, 8), "", art::aligned(art::sized(art::style::body, 22), Align::centre)));
+    caption.hide();
+
     WorldPreview::Settings world;
     Object& view = buildWorld(card, world);
     view.hide();
     auto& preview = view.add<WorldPreview>(std::move(world));
-    return {view, preview, boots};
+    return {view, preview, boots, caption, wornOnTheFigure};
 }
 
 } // namespace chaman::menu
