@@ -432,5 +432,26 @@ TEST(ShopJourney, TheTabsOfWhatTheFigureShowsSmallNameWhatIsWorn) {
     }
 }
 
+// A tab opens on its worn item, however far down the list it lies: its tile's mark is on the screen.
+TEST(ShopJourney, ATabOpensWithItsWornItemInView) {
+    struct Case {
+        std::string_view tab;
+        std::string key;
+        int worn;
+        std::string_view mark;
+    };
+    const Case cases[] = {{"Team", "Team", 16, "پوشیده"}, {"Position", "Position", 10, "انتخاب‌شده"}};
+    for (const Case& c : cases) {
+        Journey game;
+        game.returning();
+        game.set("team16", 1);
+        game.set(c.key, c.worn);
+        game.load("Menu");
+        game.press("menu.shop");
+        game.press("shop.tab." + std::string(c.tab));
+        EXPECT_THAT(game.labels(), Contains(std::string(c.mark))) << c.tab;
+    }
+}
+
 } // namespace
 } // namespace chaman
