@@ -183,6 +183,8 @@ std::string hairTile(int item, int prestige) {
                               c.x, c.y - r * 0.62F, c.x - r * 1.02F, c.y - r * 0.1F);
     switch (item) {
     case 0:
+        // The player's own short dark crop, as the figure wears it with no hair item.
+        s.path(cap, dark);
         ownSign(s);
         break;
     case 1:

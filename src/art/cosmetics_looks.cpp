@@ -13,6 +13,7 @@
 #include "platform/ui/graphics.h"
 
 #include <fmt/format.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <array>
 #include <cmath>
@@ -240,6 +241,9 @@ struct BeardShape {
     int tufts = 0;
 };
 
+/// Where the fullest beards end at the chin: on the head's curve, above the shirt seen from the match's camera.
+constexpr float longBeardBottom = -68;
+
 /// A sheet over the chin and the jaw that follows the head, so that it hides the chin and leaves the shirt below it.
 void chinSheet(MeshBuilder& m, float r, const BeardShape& shape) {
     m.at(Vec3{0}).surface(16, 8, [r, shape](float u, float v) {
@@ -324,18 +328,19 @@ MeshPtr beardMesh(int item, float r) {
         m.color(dark).at({0, -r * 0.5F, -r * 0.05F}, {-22, 0, 0}).torus(r * 0.8F, r * 0.08F);
         break;
     case 4: { // Long: a full silver beard combed into strands, ending in a point short of the shirt's number.
-        const BeardShape full{.bulk = 0.14F, .tufts = 9};
+        // It ends on the chin's curve, so that the shirt's front and its crest stay in sight below it.
+        const BeardShape full{.bottomAtChin = longBeardBottom, .bulk = 0.09F, .tufts = 9};
         chinSheet(m.color(grey), r, full);
         beardStrands(m, r, full, grey.darker(0.3F), 9);
-        beardPoint(m, r, grey, r * 0.16F);
+        beardPoint(m, r, grey, r * 0.08F);
         break;
     }
     case 5: // Braided: a full ginger beard and two short braids, each tied off with a gold bead, either side of the
             // shirt's number.
-        chinSheet(m.color(ginger), r, {.bulk = 0.14F});
+        chinSheet(m.color(ginger), r, {.bottomAtChin = longBeardBottom, .bulk = 0.09F});
         for (float side : {-1.0F, 1.0F}) {
-            const Vec3 from = onHead(r * 1.1F, 180 + side * 30, -58);
-            const Vec3 to = from + Vec3{side * r * 0.04F, -r * 0.16F, r * 0.04F};
+            const Vec3 from = onHead(r * 1.06F, 180 + side * 34, -54);
+            const Vec3 to = from + Vec3{side * r * 0.03F, -r * 0.11F, r * 0.04F};
             m.color(ginger.darker(0.1F)).at(Vec3{0}).rod(from, to, r * 0.07F);
             for (float t : {0.3F, 0.7F}) {
                 m.color(ginger.lighter(0.08F)).at(from + (to - from) * t).sphere(r * 0.08F);
@@ -437,6 +442,9 @@ using namespace cosmetic_art::colors;
 constexpr float weatherTop = 14;
 constexpr float weatherBottom = -1;
 constexpr float weatherHalfWidth = 22;
+/// The nearest a drop falls to the camera: just in front of the players, and behind the score, the clock and the
+/// buttons, which the screen keeps nearer still.
+constexpr float weatherNear = -0.5F;
 
 } // namespace
 
@@ -453,15 +461,19 @@ void freckles(MeshBuilder& m, float r) {
     }
 }
 
-/// A crown of golden leaves round the brow, their tips up, with a red stone at the front.
+/// A crown of golden leaves round the brow, their tips up, on a red band with a red stone at the front. It stands
+/// proud of the head as far as the fullest hair does, and its leaves alternate with a deep bronze, so that it reads
+/// over curls, even golden ones.
 void leafCrown(MeshBuilder& m, float r) {
     constexpr int leaves = 18;
+    constexpr float proud = 1.2F;
+    m.color(Color::hex(0x9E1B2C)).at({0, onHead(r * proud, 0, 40).y, 0}).torus(r * proud * 0.77F, r * 0.05F);
     for (int i = 0; i < leaves; ++i) {
         const float round = 360.0F * static_cast<float>(i) / leaves;
-        const Vec3 at = onHead(r * 1.02F, round, 42);
-        m.color(i % 2 == 0 ? gold : gold.darker(0.18F)).at(at, {-24, round, 0}, {0.55F, 1.25F, 0.3F}).sphere(r * 0.16F);
+        const Vec3 at = onHead(r * proud, round, 42);
+        m.color(i % 2 == 0 ? gold : gold.darker(0.4F)).at(at, {-24, round, 0}, {0.55F, 1.25F, 0.3F}).sphere(r * 0.17F);
     }
-    m.color(Color::hex(0xD7263D)).at(onHead(r * 1.06F, 180, 40)).sphere(r * 0.1F);
+    m.color(Color::hex(0xD7263D)).at(onHead(r * (proud + 0.04F), 180, 40)).sphere(r * 0.11F);
 }
 
 } // namespace
@@ -550,7 +562,8 @@ void brickGround(MeshBuilder& shell, MeshBuilder& lights) {
     const std::array<Color, 4> dusk{
         {Color::hex(0xF29B4B), Color::hex(0xC9606A), Color::hex(0x7A3F78), Color::hex(0x3A2656)}};
     skyBands(lights, dusk, standRoofY, 40);
-    lights.color(Color::hex(0xFFF1C9)).at({towerX, standRoofY + 4.2F, standRoofFront - 0.62F}).disc(1.5F);
+    // The clock low on the tower, below the team's name at the top of the screen.
+    lights.color(Color::hex(0xFFF1C9)).at({towerX, standRoofY + 2.3F, standRoofFront - 0.62F}).disc(1.5F);
     for (float side : {-1.0F, 1.0F}) {
         lights.color(Color::hex(0xFFE6A8)).at({side * 37, standRoofY + 4.9F, standRoofFront - 1}).sphere(0.8F);
     }
@@ -590,7 +603,7 @@ void twinTowers(MeshBuilder& shell, MeshBuilder& lights) {
     }
     // Two screens, either side of the score.
     for (float side : {-1.0F, 1.0F}) {
-        shell.color(Color::hex(0x1B2433)).at({side * 22, standRoofY + 3.6F, standRoofFront + 2}).box({11, 5.5F, 0.6F});
+        shell.color(Color::hex(0x1B2433)).at({side * 22, standRoofY + 2.4F, standRoofFront + 2}).box({11, 5.5F, 0.6F});
     }
     lights.color(Color::hex(0xFFE6A8));
     for (float side : {-1.0F, 1.0F}) {
@@ -606,8 +619,8 @@ void twinTowers(MeshBuilder& shell, MeshBuilder& lights) {
         lights.color(Color::hex(0xFFE6A8));
     }
     for (float side : {-1.0F, 1.0F}) {
-        lights.color(Color::hex(0x14407A)).at({side * 22, standRoofY + 3.6F, standRoofFront + 1.68F}).quad({10, 4.6F});
-        lights.color(saffron).at({side * 22, standRoofY + 3.6F, standRoofFront + 1.66F}).quad({6, 1});
+        lights.color(Color::hex(0x14407A)).at({side * 22, standRoofY + 2.4F, standRoofFront + 1.68F}).quad({10, 4.6F});
+        lights.color(saffron).at({side * 22, standRoofY + 1.6F, standRoofFront + 1.66F}).quad({6, 1});
     }
 }
 
@@ -634,6 +647,9 @@ void waveRoof(MeshBuilder& shell, MeshBuilder& lights) {
     }
 }
 
+/// How far each bought ground's roof comes down and towards the pitch from the stands' top edge.
+constexpr Vec3 roofLowering{0, -4, -3};
+
 /// The colours of the near tiers' risers and steps, by ground.
 struct Stands {
     Color riser;
@@ -655,7 +671,6 @@ GroundMeshes groundMeshes(int item) {
     MeshBuilder shell;
     MeshBuilder lights;
     const Stands& stands = groundStands.at(static_cast<std::size_t>(item));
-    shell.add(standFacesGeometry(stands.riser, stands.step));
     switch (item) {
     case 1:
         archArena(shell, lights);
@@ -673,7 +688,12 @@ GroundMeshes groundMeshes(int item) {
         waveRoof(shell, lights);
         break;
     }
-    return {shell.mesh(), lights.mesh()};
+    // The roofs are drawn at the stands' top edge and brought down and forward over the last rows, below the
+    // score and the team names that the top of the screen keeps.
+    const Mat4 overTheStands = glm::translate(Mat4{1}, roofLowering);
+    return {
+        MeshBuilder().add(standFacesGeometry(stands.riser, stands.step)).at(overTheStands).add(shell.build()).mesh(),
+        MeshBuilder().at(overTheStands).add(lights.build()).mesh()};
 }
 
 void dressGround(Object& ground, int item, Object& stadium) {
@@ -739,15 +759,15 @@ MeshPtr sleeveBadge(float size, float proud) {
 } // namespace
 
 MeshPtr positionSleeveMesh() {
-    return sleeveBadge(-bigHeadedSleeve().hem * 1.1F, 1.05F);
+    return sleeveBadge(-bigHeadedSleeve().hem * 1.5F, 1.05F);
 }
 
 MeshPtr clubSleeveBadgeMesh() {
-    return sleeveBadge(-bigHeadedSleeve().hem * 1.7F, 1.14F);
+    return sleeveBadge(-bigHeadedSleeve().hem * 2.1F, 1.14F);
 }
 
 MeshPtr clubSleeveNumberMesh() {
-    return sleeveBadge(-bigHeadedSleeve().hem * 0.8F, 1.2F);
+    return sleeveBadge(-bigHeadedSleeve().hem * 1.1F, 1.2F);
 }
 
 int positionShirtNumber(int position) {
@@ -949,17 +969,19 @@ void addWeather(Object& parent, int item) {
     const int count = storm ? 1100 : 600;
     for (int i = 0; i < count; ++i) {
         const Vec3 at{-weatherHalfWidth + 2 * weatherHalfWidth * next(),
-                      weatherBottom + (weatherTop - weatherBottom) * next(), -4 + 14 * next()};
+                      weatherBottom + (weatherTop - weatherBottom) * next(), weatherNear + 13 * next()};
         drops.push_back({.place = glm::translate(Mat4{1}, at) * glm::rotate(Mat4{1}, -lean * pi / 180, Vec3{0, 0, 1})});
     }
     fall.add<Falling>(speed, drift);
-    // The rain is heard under the crowd, a storm's harder; snow falls in silence.
-    if (!snow) {
-        fall.add<AudioSource>({.clip = Clip{storm ? "weather/storm" : "weather/rain"},
-                               .loop = true,
-                               .playsWhenActive = true,
-                               .volume = storm ? 0.75F : 0.55F});
-    }
+    // The rain is heard under the crowd, a storm's harder; snow falls to a soft wind, lower still.
+    fall.add<AudioSource>({.clip = Clip{snow    ? "weather/snow"
+                                        : storm ? "weather/storm"
+                                                : "weather/rain"},
+                           .loop = true,
+                           .playsWhenActive = true,
+                           .volume = snow    ? 0.3F
+                                     : storm ? 0.75F
+                                             : 0.55F});
     // Clouds take some of the floodlights' glare; a storm takes more.
     fall.add<Overcast>(snow ? 0.92F : storm ? 0.7F : 0.85F);
     if (storm) {

@@ -103,7 +103,7 @@ std::string weatherTile(int item, int prestige) {
     };
     switch (item) {
     case 0:
-        s.circle({140, 110}, 62, Color::hex(0xFFF3C4)).circle({166, 92}, 56, Color::hex(0x0B1F3A), 0);
+        // A crescent moon among stars: a clear night, not a sunny day.
         s.path("M140 48 A62 62 0 1 0 202 110 A50 50 0 1 1 140 48 Z", Color::hex(0xFFF3C4));
         for (const Vec2& p : {Vec2{60, 60}, Vec2{200, 200}, Vec2{70, 180}, Vec2{210, 50}}) {
             s.star(p, 12, 4, 4, white);

@@ -1,6 +1,8 @@
 // The menu's pages about the competitions as a player finds them: the statistics tabs, the club gallery and the
 // club that a competition is begun with.
 #include "league/statistics_table.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/canvas.h"
 #include "shared/counters.h"
 #include "shared/teams.h"
 #include "support/journey.h"
@@ -153,6 +155,49 @@ TEST(CompetitionPagesJourney, AChosenClubBelowTheFoldIsBroughtIntoView) {
     }
 }
 
+/// The shirt chips that say a bought club waits to be worn, as they lie on the screen.
+std::vector<ui::Placed> unwornChips(Journey& game) {
+    std::vector<ui::Placed> chips;
+    for (const ui::Placed& each : game.scene().canvas().layout()) {
+        if (each.object->name() == "unworn") {
+            chips.push_back(each);
+        }
+    }
+    return chips;
+}
+
+// With every club bought and the last worn, each other tile's chip leaves the whole name readable and the crest,
+// which stands square in the middle of the tile's top, clear.
+TEST(CompetitionPagesJourney, TheWearChipCoversNoCrestAndCutsNoName) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(width);
+        Journey game(Driver::Settings{.width = width, .height = height});
+        game.set("GemAmount", 5000);
+        for (int club = 1; club <= 16; ++club) {
+            game.set("team" + std::to_string(club), 1);
+        }
+        game.set("Team", 16);
+        returningPlayer(game);
+        game.press("menu.competitions");
+        game.press("jamhazfi.buy");
+        for (int club = 1; club <= 15; ++club) {
+            game.where("jamhazfi.team." + std::to_string(club) + ".locked");
+            EXPECT_THAT(game.labels(), Contains(std::string(DomesticClubNames.at(club)->label)));
+        }
+        const std::vector<ui::Placed> chips = unwornChips(game);
+        const std::vector<ui::Placed> placed = game.scene().canvas().layout();
+        ASSERT_EQ(chips.size(), 15U);
+        for (const ui::Placed& chip : chips) {
+            const ui::Placed tile = *std::ranges::find_if(
+                placed, [&chip](const ui::Placed& p) { return p.object == chip.object->parent()->parent(); });
+            const float crestSide = tile.rect.size.y * 0.42F;
+            const float crestRight = tile.rect.centre().x + crestSide / 2;
+            EXPECT_GE(chip.rect.topLeft.x, crestRight) << chip.object->parent()->name();
+            EXPECT_LE(chip.rect.bottomRight().y, tile.rect.topLeft.y + crestSide) << "above the name";
+        }
+    }
+}
+
 // A club not bought is locked, and a tap says what opens it; a bought club is never shown locked: it is worn from the
 // shop, its tile says so, and a tap brings that club's wear button into view there, whose back returns to the list.
 TEST(CompetitionPagesJourney, ALockedClubSaysWhyAndABoughtOneLeadsToItsWearButton) {
@@ -164,11 +209,8 @@ TEST(CompetitionPagesJourney, ALockedClubSaysWhyAndABoughtOneLeadsToItsWearButto
     returningPlayer(game);
     game.press("menu.competitions");
     game.press("league.buy");
-    const auto count = [](const std::vector<std::string>& texts, std::string_view text) {
-        return std::count(texts.begin(), texts.end(), text);
-    };
     game.where("league.team.15.locked");
-    EXPECT_EQ(count(game.labels(), "بپوش در فروشگاه"), 1) << "club 15 alone is bought and not worn";
+    EXPECT_EQ(unwornChips(game).size(), 1U) << "club 15 alone is bought and not worn";
     EXPECT_FALSE(game.canPress("league.team.15"));
     game.press("league.team.1.locked");
     EXPECT_THAT(game.labels(), Contains(testing::HasSubstr("در فروشگاه بخر و بپوش")));

@@ -20,6 +20,14 @@
 namespace chaman {
 namespace {
 
+/// A name as a caption holds it on one line.
+std::string heldTogether(std::string name) {
+    for (std::size_t at = name.find(' '); at != std::string::npos; at = name.find(' ', at)) {
+        name.replace(at, 1, "\u00A0");
+    }
+    return name;
+}
+
 using testing::Contains;
 using testing::Not;
 
@@ -195,19 +203,21 @@ TEST(ShopJourney, TheFaceCloseUpComesWithTheFaceTabsAloneAndTheBootsCloseUpWithT
 
     // Each names what it shows as worn, and follows the keys.
     game.press("shop.tab.Beard");
-    EXPECT_THAT(game.labels(), Contains("چهرهٔ ساده، موی خودت، ریش خودت، سبیل خودت"));
+    EXPECT_THAT(game.labels(), Contains(heldTogether("چهرهٔ ساده") + "، " + heldTogether("موی خودت") + "، " +
+                                        heldTogether("ریش خودت") + "، " + heldTogether("سبیل خودت")));
     game.set("Head", 3);
     game.set("Hare", 2);
     game.set("Mustache", 3);
     game.wait(0.1F);
     EXPECT_THAT(game.labels(),
-                Contains(fmt::format("{}، {}، ریش خودت، {}", menu::itemName(Category::head, 3),
-                                     menu::itemName(Category::hare, 2), menu::itemName(Category::mustache, 3))));
+                Contains(fmt::format("{}، {}، {}، {}", heldTogether(menu::itemName(Category::head, 3)),
+                                     heldTogether(menu::itemName(Category::hare, 2)), heldTogether("ریش خودت"),
+                                     heldTogether(menu::itemName(Category::mustache, 3)))));
     game.set("Shoe", 4);
     game.press("shop.tab.Shoe");
-    EXPECT_THAT(game.labels(), Contains(menu::itemName(Category::shoe, 4)));
-    EXPECT_THAT(game.labels(),
-                Not(Contains(menu::itemName(Category::head, 3) + "، " + menu::itemName(Category::hare, 2))));
+    EXPECT_THAT(game.labels(), Contains(heldTogether(menu::itemName(Category::shoe, 4))));
+    EXPECT_THAT(game.labels(), Not(Contains(heldTogether(menu::itemName(Category::head, 3)) + "، " +
+                                            heldTogether(menu::itemName(Category::hare, 2)))));
 }
 
 TEST(ShopJourney, TheCloseUpsCaptionStandsAboveThePortraitEvenOnTwoLines) {
@@ -222,8 +232,9 @@ TEST(ShopJourney, TheCloseUpsCaptionStandsAboveThePortraitEvenOnTwoLines) {
     game.press("menu.shop");
     game.press("shop.tab.Hare");
     const std::string caption =
-        fmt::format("{}، {}، {}، {}", menu::itemName(Category::head, 1), menu::itemName(Category::hare, 8),
-                    menu::itemName(Category::beard, 5), menu::itemName(Category::mustache, 5));
+        fmt::format("{}، {}، {}، {}", heldTogether(menu::itemName(Category::head, 1)),
+                    heldTogether(menu::itemName(Category::hare, 8)), heldTogether(menu::itemName(Category::beard, 5)),
+                    heldTogether(menu::itemName(Category::mustache, 5)));
     const Object* face = game.scene().state<menu::MenuParts>().selector->settings().faceCloseUp->findDescendant("face");
     std::optional<ui::Rect> words;
     std::optional<ui::Rect> portrait;
@@ -393,8 +404,8 @@ TEST(ShopJourney, TheWornCommentatorAloneSpeaksAsTheBallCrossesTheZones) {
         }
         const std::string voice = fmt::format("commentary/{}/", commentator);
         EXPECT_THAT(heard, Contains(voice + "good_chance")) << "the centre";
-        // Either of the pass lines, as the voice picks one at random.
-        EXPECT_THAT(heard, Contains(testing::AnyOf(voice + "pass", voice + "what_a_pass"))) << "leaving a passing zone";
+        // One against one there is nobody to pass to.
+        EXPECT_THAT(heard, Not(Contains(testing::AnyOf(voice + "pass", voice + "what_a_pass"))));
         for (const std::string& line : heard) {
             EXPECT_TRUE(line.starts_with(voice)) << line;
         }
@@ -412,6 +423,51 @@ TEST(ShopJourney, ALockedClubsTileSaysThatTheShopSellsIt) {
     const std::vector<std::string> shown = game.labels();
     EXPECT_EQ(std::ranges::count(shown, std::string("در فروشگاه")), 3) << "on the three home clubs not bought";
     EXPECT_THAT(shown, Not(Contains("بپوش در فروشگاه")));
+}
+
+// The tabs whose items the figure shows small or not at all name what is worn under it; the others leave it out.
+TEST(ShopJourney, TheTabsOfWhatTheFigureShowsSmallNameWhatIsWorn) {
+    Journey game;
+    game.returning();
+    game.set("Position", 10);
+    game.load("Menu");
+    game.press("menu.shop");
+    const std::pair<std::string_view, std::optional<std::string>> tabs[] = {
+        {"Ball", heldTogether(menu::itemName(Category::ball, 0)) + "، انتخاب‌شده"},
+        {"Position", "پست مهاجم، انتخاب‌شده"},
+        {"Reporter", heldTogether(menu::itemName(Category::reporter, 0)) + "، انتخاب‌شده"},
+        {"Hare", std::nullopt}, // the close-up names the face's items
+    };
+    for (const auto& [tab, caption] : tabs) {
+        game.press("shop.tab." + std::string(tab));
+        const std::vector<std::string> labels = game.labels();
+        if (caption) {
+            EXPECT_THAT(labels, Contains(*caption)) << tab;
+        } else {
+            EXPECT_THAT(labels, Not(Contains(testing::EndsWith("، پوشیده")))) << tab;
+        }
+    }
+}
+
+// A tab opens on its worn item, however far down the list it lies: its tile's mark is on the screen.
+TEST(ShopJourney, ATabOpensWithItsWornItemInView) {
+    struct Case {
+        std::string_view tab;
+        std::string key;
+        int worn;
+        std::string_view mark;
+    };
+    const Case cases[] = {{"Team", "Team", 16, "پوشیده"}, {"Position", "Position", 10, "انتخاب‌شده"}};
+    for (const Case& c : cases) {
+        Journey game;
+        game.returning();
+        game.set("team16", 1);
+        game.set(c.key, c.worn);
+        game.load("Menu");
+        game.press("menu.shop");
+        game.press("shop.tab." + std::string(c.tab));
+        EXPECT_THAT(game.labels(), Contains(std::string(c.mark))) << c.tab;
+    }
 }
 
 } // namespace

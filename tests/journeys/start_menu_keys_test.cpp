@@ -89,5 +89,35 @@ TEST(StartMenuLook, TheChooserShowsTheFaceAndKitThatThePlayerThenPlaysIn) {
     }
 }
 
+// The arrows are offered while the faces still differ under what is worn, and the words say what the arrows do or
+// why there are none.
+TEST(StartMenuLook, OffersTheArrowsOnlyWhileTheWornItemsLeaveTheFacesApart) {
+    struct Case {
+        std::vector<std::pair<std::string_view, int>> worn;
+        bool choosing;
+    };
+    const Case cases[] = {
+        {{}, true},
+        {{{"Hare", 2}, {"Beard", 1}, {"Mustache", 1}}, true}, // the skins still differ
+        {{{"Head", 3}, {"Hare", 2}}, true},                   // and the beards and moustaches
+        {{{"Head", 3}, {"Hare", 2}, {"Beard", 1}, {"Mustache", 1}}, false},
+    };
+    for (const Case& c : cases) {
+        Journey journey;
+        for (const auto& [key, value] : c.worn) {
+            journey.set(key, value);
+        }
+        journey.load("StartMenu");
+        const std::vector<std::string> buttons = journey.buttons();
+        const bool arrows = std::ranges::find(buttons, "Button-Next") != buttons.end();
+        EXPECT_EQ(arrows, c.choosing) << c.worn.size() << " items worn";
+        const std::vector<std::string> labels = journey.labels();
+        const bool saysArrows = std::ranges::any_of(
+            labels, [](const std::string& text) { return text.find("با پیکان‌ها") != std::string::npos; });
+        EXPECT_EQ(saysArrows, c.choosing) << c.worn.size() << " items worn";
+        EXPECT_THAT(journey.buttons(), testing::Contains("Button-Start"));
+    }
+}
+
 } // namespace
 } // namespace chaman

@@ -58,10 +58,10 @@ std::vector<std::string> weatherHeard(Journey& game) {
     return heard;
 }
 
-TEST(WeatherLook, RainIsHeardInTheMatchAndThePreviewAStormsHarderWithThunderAndSnowIsSilent) {
+TEST(WeatherLook, RainIsHeardInTheMatchAndThePreviewAStormsHarderWithThunderAndSnowsSoftWind) {
     using Clips = std::vector<std::string>;
     const std::pair<int, Clips> cases[] = {
-        {0, {}}, {1, {"weather/rain"}}, {2, {}}, {3, {"weather/storm", "weather/thunder"}}};
+        {0, {}}, {1, {"weather/rain"}}, {2, {"weather/snow"}}, {3, {"weather/storm", "weather/thunder"}}};
     for (const auto& [item, clips] : cases) {
         Journey game;
         game.returning();
@@ -76,9 +76,9 @@ TEST(WeatherLook, RainIsHeardInTheMatchAndThePreviewAStormsHarderWithThunderAndS
         game.wait(5);
         EXPECT_EQ(weatherHeard(game), clips) << "in the shop, weather " << item;
         if (!clips.empty()) {
-            const Object* fall = game.scene().root().findDescendant(item == 3 ? "Weathers3" : "Weathers1");
+            const Object* fall = game.scene().root().findDescendant("Weathers" + std::to_string(item));
             ASSERT_NE(fall, nullptr);
-            const auto* sound = fall->findDescendant("rain")->find<AudioSource>();
+            const auto* sound = fall->findDescendant(item == 2 ? "snow" : "rain")->find<AudioSource>();
             EXPECT_TRUE(sound->playing());
             game.press("shop.tab.Ball");
             EXPECT_FALSE(sound->playing()) << "the ground's view is put away";

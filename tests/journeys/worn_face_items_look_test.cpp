@@ -6,6 +6,8 @@
 
 #include "platform/graphics/renderer.h"
 #include "platform/scene/object.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/canvas.h"
 
 namespace chaman {
 namespace {
@@ -59,6 +61,48 @@ TEST(WornFaceItemsLook, TheShopsFigureWearsTheChosenPositionOnItsSleeve) {
     const Picture sixth = patch->find<Renderer>()->material()->texture;
     game.press("shop.wear.Position.2");
     EXPECT_FALSE(patch->find<Renderer>()->material()->texture == sixth);
+}
+
+// The widest hair and the fullest beard fit within the face close-up at the smallest screen: down each side of its
+// picture the frame's own colour runs unbroken.
+TEST(WornFaceItemsLook, TheFaceCloseUpHoldsTheWidestHairWhole) {
+    for (const int hair : {6, 10}) {
+        Journey game;
+        game.returning();
+        game.set("Hare", hair);
+        game.set("Beard", 4);
+        game.set("Head", 3);
+        game.load("Menu");
+        game.press("menu.shop");
+        game.press("shop.tab.Hare");
+        const Pixels drawn = game.drawn();
+        const std::vector<ui::Placed> placed = game.scene().canvas().layout();
+        const auto face = std::ranges::find_if(placed, [](const ui::Placed& p) {
+            return p.object->name() == "face" && p.object->parent()->name() == "close-up";
+        });
+        ASSERT_NE(face, placed.end());
+        const Vec2 topLeft = game.scene().canvas().toPixels(face->rect.topLeft);
+        const Vec2 bottomRight = game.scene().canvas().toPixels(face->rect.bottomRight());
+        const auto pixel = [&drawn](int x, int y) {
+            const std::size_t at =
+                (static_cast<std::size_t>(y) * static_cast<std::size_t>(drawn.size.x) + static_cast<std::size_t>(x)) *
+                4;
+            return std::array{drawn.rgba[at], drawn.rgba[at + 1], drawn.rgba[at + 2]};
+        };
+        // From the bottom left in pixels to the picture's rows from the top.
+        const int top = drawn.size.y - static_cast<int>(topLeft.y);
+        const int bottom = drawn.size.y - static_cast<int>(bottomRight.y);
+        for (const int x : {static_cast<int>(topLeft.x) + 2, static_cast<int>(bottomRight.x) - 3}) {
+            int broken = 0;
+            // Clear of the frame's rounded corners at the bottom.
+            const int from = std::min(top, bottom) + 2;
+            const int to = std::max(top, bottom) - 20;
+            for (int y = from; y < to; ++y) {
+                broken += pixel(x, y) != pixel(x, from) ? 1 : 0;
+            }
+            EXPECT_EQ(broken, 0) << "hair " << hair << ", the column at " << x;
+        }
+    }
 }
 
 /// The key of the picture on the user's face, which holds the skin that it is painted in second.

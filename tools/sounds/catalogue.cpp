@@ -40,6 +40,7 @@ std::vector<Entry> catalogue() {
         {"crowd/ooh", crowd, false, ooh},
         {"weather/rain", weather, true, rain},
         {"weather/storm", weather, true, heavyRain},
+        {"weather/snow", weather, true, snow},
         {"weather/thunder", weather, false, thunder},
         {"ui/click", ui, false, click},
         {"ui/coin", ui, false, coin},

@@ -43,8 +43,10 @@ Samples menuMusic(Noise& noise);
 Samples matchMusic(Noise& noise);
 Samples trophyMusic(Noise& noise);
 
-/// The weather: seamless rain, lighter and heavier, and a clap of thunder that rolls away.
+/// The weather: seamless rain, lighter and heavier, the soft wind of a snowfall, and a clap of thunder that rolls
+/// away.
 Samples rain(Noise& noise);
+Samples snow(Noise& noise);
 Samples heavyRain(Noise& noise);
 Samples thunder(Noise& noise);
 

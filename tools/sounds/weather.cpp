@@ -43,7 +43,27 @@ Samples rainTake(double length, int drops, float wash, Noise& noise) {
     return out;
 }
 
+/// Wind over a snowed-in ground: a low hush with no drops in it, swelling and falling away slowly.
+Samples snowTake(double length, Noise& noise) {
+    Samples out = silence(length);
+    Biquad low = highpass(120);
+    Biquad high = lowpass(900);
+    Biquad higher = lowpass(1400);
+    float gust = 0;
+    for (std::size_t n = 0; n < out.size(); ++n) {
+        const float t = static_cast<float>(seconds(n));
+        gust += (noise.white() * 0.0015F - gust * 0.00003F);
+        const float swell = 0.7F + 0.3F * std::sin(twoPi * 0.13F * t) + std::clamp(gust, -0.25F, 0.25F);
+        out[n] = 0.3F * swell * higher(high(low(noise.white())));
+    }
+    return out;
+}
+
 } // namespace
+
+Samples snow(Noise& noise) {
+    return closeLoop(snowTake(rainLength + rainCrossfade, noise), rainLength, rainCrossfade);
+}
 
 Samples rain(Noise& noise) {
     return closeLoop(rainTake(rainLength + rainCrossfade, 60, 0.25F, noise), rainLength, rainCrossfade);

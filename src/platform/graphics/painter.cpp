@@ -398,10 +398,13 @@ void Painter::State::drawCaret(const ui::Placed& placed, const ui::Label& label,
                                Color color) {
     const float toPixels = placed.scale * perUnit;
     const float em = (layout.size > 0 ? layout.size : label.style.size) * toPixels;
-    const Vec2 size{std::max(2.0F, em * 0.08F), em * 1.1F};
+    // A letter's place on the line, low and wide: letters are only ever added or taken at the end, so the caret
+    // marks that place rather than standing between letters as though it could go there.
+    const Vec2 size{em * 0.5F, std::max(2.0F, em * 0.1F)};
+    const float low = em * 0.42F;
     const PixelRect box = ::chaman::toPixels(placed.rect, perUnit);
     // With nothing typed yet the first letter comes in the middle, as the label centres its line.
-    Vec2 middle = box.topLeft + box.size / 2.0F;
+    Vec2 middle = box.topLeft + box.size / 2.0F + Vec2{0, low};
     if (!layout.glyphs.empty()) {
         const Vec2 origin = placed.rect.topLeft * perUnit;
         const Vec2 inkFrom = origin + layout.inkTopLeft * toPixels;
@@ -410,9 +413,9 @@ void Painter::State::drawCaret(const ui::Placed& placed, const ui::Label& label,
         const std::u32string letters = decodeUtf8(label.text());
         const bool right =
             label.caret == ui::Label::Caret::afterText ? endsLeftToRight(letters) : !beginsLeftToRight(letters);
-        middle = {right ? inkTo.x + gap : inkFrom.x - gap, (inkFrom.y + inkTo.y) / 2};
+        middle = {right ? inkTo.x + gap : inkFrom.x - gap, (inkFrom.y + inkTo.y) / 2 + low};
     }
-    screen.plate({middle - size / 2.0F, size}, {.top = color, .bottom = color, .radius = size.x / 2}, 1);
+    screen.plate({middle - size / 2.0F, size}, {.top = color, .bottom = color, .radius = size.y / 2}, 1);
 }
 
 void Painter::State::drawStage(Scene& scene, const ui::Placed& placed, const ui::Stage& stage) {

@@ -78,28 +78,82 @@ std::optional<Key> keyOf(SDL_Keycode code) {
     }
 }
 
-/// The window's size as the display server has it, where SDL can say which server that is. Without a window
-/// manager a switch to the full screen is never made, though SDL takes it as made and reports the screen's size; the
-/// picture must follow the window that is really there. The server's library is the one SDL itself has loaded.
-std::optional<WindowSize> serverSize(SDL_Window* window) {
 #ifdef SDL_VIDEO_DRIVER_X11
+/// The few calls of the display server's library that SDL leaves out; the library is the one SDL itself has loaded.
+struct ServerCalls {
+    int (*attributes)(Display*, ::Window, XWindowAttributes*) = nullptr;
+    Atom (*atom)(Display*, const char*, Bool) = nullptr;
+    int (*change)(Display*, ::Window, Atom, Atom, int, int, const unsigned char*, int) = nullptr;
+    int (*flush)(Display*) = nullptr;
+
+    static const ServerCalls& get() {
+        static const ServerCalls calls = [] {
+            ServerCalls loaded;
+            void* const library = SDL_LoadObject("libX11.so.6");
+            if (library == nullptr) {
+                return loaded;
+            }
+            const auto find = [library]<typename Call>(Call& call, const char* name) {
+                call = reinterpret_cast<Call>(SDL_LoadFunction(library, name));
+            };
+            find(loaded.attributes, "XGetWindowAttributes");
+            find(loaded.atom, "XInternAtom");
+            find(loaded.change, "XChangeProperty");
+            find(loaded.flush, "XFlush");
+            return loaded;
+        }();
+        return calls;
+    }
+};
+
+std::optional<SDL_SysWMinfo> serverWindow(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(window, &info) == SDL_FALSE || info.subsystem != SDL_SYSWM_X11) {
         return std::nullopt;
     }
-    using Query = int (*)(Display*, ::Window, XWindowAttributes*);
-    static void* const library = SDL_LoadObject("libX11.so.6");
-    static const auto query =
-        library == nullptr ? nullptr : reinterpret_cast<Query>(SDL_LoadFunction(library, "XGetWindowAttributes"));
+    return info;
+}
+#endif
+
+/// The window's size as the display server has it, where SDL can say which server that is. Without a window
+/// manager a switch to the full screen is never made, though SDL takes it as made and reports the screen's size; the
+/// picture must follow the window that is really there.
+std::optional<WindowSize> serverSize(SDL_Window* window) {
+#ifdef SDL_VIDEO_DRIVER_X11
+    const std::optional<SDL_SysWMinfo> info = serverWindow(window);
+    const ServerCalls& calls = ServerCalls::get();
     XWindowAttributes attributes{};
-    if (query == nullptr || query(info.info.x11.display, info.info.x11.window, &attributes) == 0) {
+    if (!info || calls.attributes == nullptr ||
+        calls.attributes(info->info.x11.display, info->info.x11.window, &attributes) == 0) {
         return std::nullopt;
     }
     return WindowSize{attributes.width, attributes.height};
 #else
     (void)window;
     return std::nullopt;
+#endif
+}
+
+/// Names the window on its frame and in the task bar in UTF-8, whatever the machine's locale. SDL turns the name
+/// into the locale's letters first, and in a plain locale the frame shows a mangled Latin word.
+void nameWindow(SDL_Window* window, const std::string& title) {
+    SDL_SetWindowTitle(window, title.c_str());
+#ifdef SDL_VIDEO_DRIVER_X11
+    const std::optional<SDL_SysWMinfo> info = serverWindow(window);
+    const ServerCalls& calls = ServerCalls::get();
+    if (!info || calls.atom == nullptr || calls.change == nullptr || calls.flush == nullptr) {
+        return;
+    }
+    Display* display = info->info.x11.display;
+    const Atom utf8 = calls.atom(display, "UTF8_STRING", False);
+    const auto* letters = reinterpret_cast<const unsigned char*>(title.data());
+    const int length = static_cast<int>(title.size());
+    for (const char* property : {"_NET_WM_NAME", "_NET_WM_ICON_NAME", "WM_NAME", "WM_ICON_NAME"}) {
+        calls.change(display, info->info.x11.window, calls.atom(display, property, False), utf8, 8, PropModeReplace,
+                     letters, length);
+    }
+    calls.flush(display);
 #endif
 }
 
@@ -113,6 +167,10 @@ struct Window::State {
     Vec2 points{0};
     bool typing = false;
     bool fullScreen = false;
+    /// Filling the screen by a frameless window as large as the display, where no window manager makes the switch.
+    bool stretched = false;
+    /// Where the window stood, and how large it was, before it was stretched over the display.
+    SDL_Rect windowed{};
     /// The keys whose press switched the full screen: the game never saw them go down, so it is not told they rose.
     std::set<SDL_Keycode> switching;
 
@@ -123,8 +181,11 @@ struct Window::State {
     }
 
     void measure(Input& input);
-    /// Fills the screen or goes back to the window, and tells the save.
+    /// Fills the screen or goes back to the window, and tells the save what really came of it.
     void setFullScreen(bool on, Store& store);
+    bool fillScreen();
+    void stretchOverDisplay(const SDL_Rect& display);
+    void leaveFullScreen();
     /// Passes one of the window's events on to the game.
     void pass(const SDL_Event& event, Game& game);
     void passTouch(const SDL_TouchFingerEvent& finger, Input& input) const;
@@ -147,13 +208,87 @@ void Window::State::measure(Input& input) {
     input.setScreenSize(pixels);
 }
 
-void Window::State::setFullScreen(bool on, Store& store) {
-    if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-        SDL_Log("could not switch the full screen: %s", SDL_GetError());
-        return;
+namespace {
+
+/// However long the window manager takes to fill the screen, the game waits no longer than this before it stretches
+/// the window itself.
+constexpr Uint32 fullScreenWaitMs = 400;
+
+/// Whether the window, as the display server has it, covers the whole of `display`, waiting a little for a window
+/// manager that is still busy with it.
+bool covers(SDL_Window* window, const SDL_Rect& display) {
+    const Uint32 since = SDL_GetTicks();
+    while (true) {
+        std::optional<WindowSize> real = serverSize(window);
+        if (!real) {
+            // Where the server cannot be asked, SDL's word is all there is.
+            int width = 0;
+            int height = 0;
+            SDL_GetWindowSize(window, &width, &height);
+            real = WindowSize{width, height};
+        }
+        if (real->width >= display.w && real->height >= display.h) {
+            return true;
+        }
+        if (SDL_GetTicks() - since >= fullScreenWaitMs) {
+            return false;
+        }
+        SDL_Delay(10);
+        SDL_PumpEvents();
     }
-    fullScreen = on;
-    store.setInt(fullScreenKey, on ? 1 : 0);
+}
+
+} // namespace
+
+bool Window::State::fillScreen() {
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &display) != 0) {
+        return false;
+    }
+    SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+    SDL_GetWindowSize(window, &windowed.w, &windowed.h);
+    if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0 && covers(window, display)) {
+        return true;
+    }
+    // No window manager made the switch: the server takes a frameless window as large as the display as it is.
+    SDL_SetWindowFullscreen(window, 0);
+    stretchOverDisplay(display);
+    if (covers(window, display)) {
+        stretched = true;
+        return true;
+    }
+    leaveFullScreen();
+    return false;
+}
+
+void Window::State::stretchOverDisplay(const SDL_Rect& display) {
+    SDL_SetWindowBordered(window, SDL_FALSE);
+    SDL_SetWindowPosition(window, display.x, display.y);
+    SDL_SetWindowSize(window, display.w, display.h);
+}
+
+void Window::State::leaveFullScreen() {
+    SDL_SetWindowFullscreen(window, 0);
+    if (stretched || (SDL_GetWindowFlags(window) & SDL_WINDOW_BORDERLESS) != 0) {
+        SDL_SetWindowSize(window, windowed.w, windowed.h);
+        SDL_SetWindowPosition(window, windowed.x, windowed.y);
+        SDL_SetWindowBordered(window, SDL_TRUE);
+    }
+    stretched = false;
+}
+
+void Window::State::setFullScreen(bool on, Store& store) {
+    if (on) {
+        fullScreen = fillScreen();
+        if (!fullScreen) {
+            SDL_Log("could not fill the screen: %s", SDL_GetError());
+        }
+    } else {
+        leaveFullScreen();
+        fullScreen = false;
+    }
+    // The save keeps what the window really did, so that the next start opens as the player last saw it.
+    store.setInt(fullScreenKey, fullScreen ? 1 : 0);
 }
 
 void Window::State::pass(const SDL_Event& event, Game& game) {
@@ -169,6 +304,7 @@ void Window::State::pass(const SDL_Event& event, Game& game) {
             if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
                 switching.insert(event.key.keysym.sym);
                 setFullScreen(!fullScreen, game.store());
+                measure(input);
             }
         } else if (event.key.repeat == 0) {
             input.reportKey(*keyOf(event.key.keysym.sym), event.type == SDL_KEYDOWN);
@@ -213,6 +349,11 @@ void Window::State::passTouch(const SDL_TouchFingerEvent& finger, Input& input) 
 
 void Window::State::passWindowEvent(const SDL_WindowEvent& change, Game& game) {
     if (change.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        // A window manager keeps the window from shrinking below the smallest size; without one the game does.
+        if (!fullScreen && (change.data1 < smallestWindow.width || change.data2 < smallestWindow.height)) {
+            SDL_SetWindowSize(window, std::max<int>(change.data1, smallestWindow.width),
+                              std::max<int>(change.data2, smallestWindow.height));
+        }
         measure(game.input());
     } else if (change.event == SDL_WINDOWEVENT_FOCUS_LOST || change.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
         const bool lost = change.event == SDL_WINDOWEVENT_FOCUS_LOST;
@@ -273,6 +414,8 @@ void Window::open(const Settings& settings, int samples) {
     if (state_->window == nullptr) {
         throw std::runtime_error(std::string("The game's window could not be opened: ") + SDL_GetError());
     }
+    nameWindow(state_->window, settings.title);
+    SDL_SetWindowMinimumSize(state_->window, smallestWindow.width, smallestWindow.height);
     setIcon(state_->window);
     state_->context = SDL_GL_CreateContext(state_->window);
     if (state_->context == nullptr) {

@@ -279,6 +279,8 @@ void Canvas::handleInput() {
         }
         carriedRead_ = true;
     }
+    // The letters first, so that a press in the same frame, Enter say, finds the whole of what was typed.
+    handleTyping();
     handleMouse();
     for (const Touch& pointer : input().pointers()) {
         handlePointer(pointer);
@@ -286,7 +288,6 @@ void Canvas::handleInput() {
     handleLostPointers();
     handleWheel();
     handleKeys();
-    handleTyping();
 }
 
 void Canvas::handlePointer(const Touch& touch) {

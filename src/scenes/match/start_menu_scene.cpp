@@ -26,7 +26,10 @@
 #include "shared/cosmetic_catalogue.h"
 #include "shared/scene_names.h"
 
+#include <algorithm>
+#include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace chaman {
@@ -69,6 +72,16 @@ std::vector<art::FaceLook> facesAsWorn(const Store& store) {
             art::cosmetic::underWorn(face, value(Category::hare), value(Category::beard), value(Category::mustache)));
     }
     return faces;
+}
+
+/// Whether the faces still look like different people under what is worn: a head item paints the skin, and a hair,
+/// beard or moustache item takes the place of the face's own. The eyes alone are too small to tell one from another.
+bool facesDiffer(std::span<const art::FaceLook> faces, bool skinWorn) {
+    const auto seen = [skinWorn](const art::FaceLook& face) {
+        return std::tuple{skinWorn ? Color{} : face.skin, face.hair == art::bald ? Color{} : face.hairColor, face.hair,
+                          face.beard, face.moustache};
+    };
+    return std::ranges::any_of(faces, [&](const art::FaceLook& face) { return seen(face) != seen(faces.front()); });
 }
 
 std::vector<MaterialPtr> bootMaterials() {
@@ -119,21 +132,31 @@ void buildStartMenu(Scene& scene) {
         controller.availableAvatars.push_back(art::facePicture(face, art::FaceState::normal));
     }
 
-    art::roundButton(scene.root(), "Button-Prev", {2.4F, 1.1F, -1.2F},
-                     {.color = palette::turquoise, .icon = art::icon("arrow_right"), .radius = 0.5F}, button);
-    art::roundButton(scene.root(), "Button-Next", {-2.4F, 1.1F, -1.2F},
-                     {.color = palette::turquoise, .icon = art::icon("arrow_left"), .radius = 0.5F}, button);
+    Object& previous =
+        art::roundButton(scene.root(), "Button-Prev", {2.4F, 1.1F, -1.2F},
+                         {.color = palette::turquoise, .icon = art::icon("arrow_right"), .radius = 0.5F}, button);
+    Object& next =
+        art::roundButton(scene.root(), "Button-Next", {-2.4F, 1.1F, -1.2F},
+                         {.color = palette::turquoise, .icon = art::icon("arrow_left"), .radius = 0.5F}, button);
+    // When the worn items leave the faces alike, there is nothing to choose: the arrows go, and the words say why.
+    const bool choosing = facesDiffer(faces, store.getInt(rowOf(Category::head).key) > 0);
+    previous.setShown(choosing);
+    next.setShown(choosing);
     Object& start = art::roundButton(scene.root(), "Button-Start", {0, -0.75F, -1.6F},
                                      {.color = palette::saffron, .icon = art::icon("play"), .radius = 0.62F}, button);
     start.add<HeartBeatAnimationEffect>();
 
     Object& screen = scene.screen();
     art::plate(screen, ui::top(0, 20, {460, 80}), palette::night.withAlpha(0.85F), 24);
-    art::label(screen, ui::top(0, 28, {440, 64}), "چهره‌ات را انتخاب کن", art::style::title);
+    art::label(screen, ui::top(0, 28, {440, 64}),
+               choosing ? "چهره‌ات را انتخاب کن" : "چهره‌ات آماده است",
+               art::style::title);
     art::plate(screen, ui::bottomRight(24, 24, {400, 88}), palette::night.withAlpha(0.85F), 16);
     art::label(
         screen, ui::bottomRight(36, 32, {376, 72}),
-        "با پیکان‌ها چهره را عوض کن و دکمهٔ زرد را بزن تا بازی شروع شود.",
+        choosing
+            ? "با پیکان‌ها چهره را عوض کن و دکمهٔ زرد را بزن تا بازی شروع شود."
+            : "چهره‌ات همان است که در فروشگاه پوشیده‌ای. دکمهٔ زرد را بزن تا بازی شروع شود.",
         art::aligned(art::colored(art::style::caption, palette::cream), Align::right));
     // The arrows and Enter belong to the carousel and its start button, not to the screen's back button.
     scene.canvas().setKeysNavigate(false);

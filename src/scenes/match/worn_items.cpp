@@ -33,7 +33,8 @@ constexpr float exchangeTo = 14.4F;
 constexpr Vec3 zoneSize{1.4F, 14, 6};
 /// Five holders a side, from the middle towards the goal; the last three lie in the shooting zone.
 constexpr std::array<float, 5> holderX{2, 4.5F, 8, 10.5F, 13};
-constexpr std::array<std::string_view, 5> passLines{"pass", "what_a_pass", "", "", ""};
+/// One against one, nobody passes: the ball going forward is met by the centre's line and then by the shots'.
+constexpr std::array<std::string_view, 5> passLines{"", "", "", "", ""};
 constexpr std::array<std::string_view, 5> shootLines{"", "", "shot", "fine_strike", "so_close"};
 constexpr std::array<std::string_view, 5> computerShootLines{"", "", "what_a_defence", "keeper_saves", "hit_the_post"};
 

@@ -115,19 +115,17 @@ LockNotice addLockNotice(MenuContext& context) {
 /// player to that club's wear button in the shop, whose back returns here.
 Object& addOverlay(MenuContext& context, Object& tile, int club, const LockNotice& notice) {
     Object& overlay = ui::addFrame(tile, ui::fill(), tile.name() + ".locked");
-    // Over the crest, in two lines: the tile's name below still says which club it is.
-    TextStyle chip = art::sized(art::style::heading, 22);
-    chip.wraps = true;
     Object& unbought = ui::addFrame(overlay, ui::fill(), "unbought");
     art::plate(unbought, ui::fill(), night.withAlpha(0.8F), 16);
-    // Shorter than the worn chip, clear of a name on two lines.
-    // One line over the crest, clear of a name on two lines.
+    // One line over the crest, clear of a name on two lines: the tile's name below still says which club it is.
     Object& toBuy = art::plate(unbought, ui::topStrip(4, 36, 2), lapis.darker(0.25F), 14);
     art::image(toBuy, ui::right(4, 0, {22, 22}), art::icon("lock"), saffron);
     art::label(toBuy, ui::inset(0, 26, 0, 0), "در فروشگاه", art::colored(art::sized(art::style::heading, 20), saffron));
-    Object& unworn = ui::addFrame(overlay, ui::topStrip(4, 64, 4), "unworn");
-    art::plate(unworn, ui::fill(), turquoise.darker(0.3F), 16);
-    art::label(unworn, ui::fill(2), "بپوش در فروشگاه", chip);
+    // A shirt in the tile's top corner, beside the crest and above the name, so that both still say which club it
+    // is; a tap leads to where it is worn.
+    Object& unworn = ui::addFrame(overlay, ui::topRight(4, 4, {30, 30}), "unworn");
+    art::plate(unworn, ui::fill(), turquoise.darker(0.3F), 15);
+    art::image(unworn, ui::centre(0, 0, {20, 20}), art::icon("shirt"), cream);
     overlay.add<LockReason>(club, unbought, unworn);
     // The tile's ring, while the keys or the mouse are on it, as a tile that may be chosen has: the keys come back
     // to it after its notice, and show that they have.

@@ -111,6 +111,16 @@ UseWords useWords(Category category) {
     }
 }
 
+std::string_view positionName(int position) {
+    static constexpr std::array<std::string_view, positionCount> positions{
+        "دروازه‌بان", "مدافع راست", "مدافع میانی", "مدافع چپ", "هافبک دفاعی", "هافبک راست",
+        "هافبک میانی",           "هافبک چپ",   "هافبک هجومی", "مهاجم"};
+    if (position < 1 || position > positionCount) {
+        throw std::out_of_range(fmt::format("no position {}", position));
+    }
+    return positions[static_cast<std::size_t>(position - 1)];
+}
+
 std::string_view packName(int panel) {
     static constexpr std::array<std::string_view, 4> packs{"بستهٔ برنزی", "بستهٔ نقره‌ای", "بستهٔ طلایی",
                                                            "بستهٔ الماسی"};

@@ -24,6 +24,8 @@ struct UseWords {
     std::string_view inUse;
 };
 UseWords useWords(Category category);
+/// What field position `position`, 1 to 10, is called: "دروازه‌بان".
+std::string_view positionName(int position);
 /// What pack panel `panel`, 1 to 4, is called: "بستهٔ برنزی".
 std::string_view packName(int panel);
 

@@ -3,6 +3,7 @@
 #include "platform/audio/audio.h"
 #include "platform/scene/game.h"
 #include "platform/scene/scene.h"
+#include "platform/store/store.h"
 #include "scenes/menu/competition_pages.h"
 #include "scenes/menu/item_names.h"
 #include "scenes/menu/menu_context.h"
@@ -10,6 +11,9 @@
 #include "shared/click.h"
 
 #include <fmt/format.h>
+
+#include <functional>
+#include <map>
 
 #include <algorithm>
 
@@ -47,10 +51,6 @@ constexpr std::array<TabRow, 13> tabRows{{
 }};
 // clang-format on
 
-constexpr std::array<std::string_view, positionCount> positionNames{
-    "دروازه‌بان", "مدافع راست", "مدافع میانی", "مدافع چپ", "هافبک دفاعی", "هافبک راست",
-    "هافبک میانی",           "هافبک چپ",   "هافبک هجومی", "مهاجم"};
-
 constexpr int columns = 5;
 constexpr Vec2 tileSize{164, 236};
 constexpr Vec2 wearSize{148, 64};
@@ -62,7 +62,22 @@ struct Shelf {
     ShopItemInMenu::Settings& sel;
     ShopMoneyControlScript::Settings& shop;
     NotMoney::Settings& notMoney;
+    /// By tab, what brings the worn item's tile into view when the tab is opened by hand.
+    std::map<std::string_view, std::function<void()>> wornInView;
 };
+
+/// Scrolls `list` to the tile of the item that `key` holds, the first tile standing for `first`.
+std::function<void()> bringIntoView(Shelf& shelf, ui::ScrollList& list, const Objects& tiles, std::string_view key,
+                                    int first) {
+    return [&list, tiles, key, first, &store = shelf.context.scene.game().store()] {
+        const int index = store.getInt(key) - first;
+        if (index >= 0 && index < static_cast<int>(tiles.size())) {
+            if (const Object* tile = tiles[static_cast<std::size_t>(index)].get()) {
+                list.centreOn(*tile);
+            }
+        }
+    };
+}
 
 /// The plate that stands in place of a tile's button while its item is in use.
 Object& useMark(Object& tile, std::string_view inUse) {
@@ -79,7 +94,7 @@ void addWear(Shelf& shelf, Object& parent, const TabRow& row, int item) {
     const UseWords words = useWords(category);
     const bool worn = words.use == useWords(Category::hare).use;
     auto& wear = art::button(parent, fmt::format("shop.wear.{}.{}", row.key, item), ui::bottom(0, 8, wearSize),
-                             {.text = words.use, .icon = worn ? "shirt" : "tick", .tone = Tone::normal})
+                             {.text = words.use, .icon = worn ? "shirt" : "", .tone = Tone::normal})
                      .then(*parts.selector, &ShopItemInMenu::Select, category, item);
     Object& tick = useMark(parent, words.inUse);
     tick.hide();
@@ -237,6 +252,7 @@ void addItemGrid(Shelf& shelf, Object& grid, const TabRow& row) {
             addSale(shelf, tile, row, item);
         }
     }
+    shelf.wornInView[row.key] = bringIntoView(shelf, list, tiles, rowOf(category).key, 0);
     if (category == Category::team) {
         shelf.context.pages.showClub = clubShower(list, std::move(tiles));
     }
@@ -246,18 +262,28 @@ void addPositionGrid(Shelf& shelf, Object& grid) {
     MenuParts& parts = shelf.context.parts;
     const ui::Grid layout{.columns = columns, .cell = tileSize, .gap = {8, 8}, .top = 4};
     ui::ScrollList& list = art::scrollList(grid, ui::fill(), {ui::sizeOf(grid).x, layout.height(positionCount) + 8});
+    Objects tiles;
     for (int position = 1; position <= positionCount; ++position) {
         Object& tile = addTile(list.content(), layout.at(position - 1), art::positionPicture(position),
-                               positionNames[static_cast<std::size_t>(position - 1)], false)
+                               positionName(position), false)
                            .tile;
+        tiles.emplace_back(tile);
         art::button(tile, fmt::format("shop.wear.Position.{}", position), ui::bottom(0, 8, wearSize),
-                    {.text = "انتخاب کن", .icon = "tick", .tone = Tone::normal})
+                    {.text = "انتخاب کن", .tone = Tone::normal})
             .then(*parts.selector, &ShopItemInMenu::Position, position);
         // The chosen position's mark covers its button, as a worn item's does.
         Object& tick = useMark(tile, "انتخاب‌شده");
         tick.hide();
         shelf.sel.positionTick[static_cast<std::size_t>(position - 1)] = tick;
     }
+    // The chosen position is marked from the save as well as by a press, so that it shows on coming back.
+    shelf.wornInView["Position"] = [inView = bringIntoView(shelf, list, tiles, positionKey, 1),
+                                    &ticks = shelf.sel.positionTick, &store = shelf.context.scene.game().store()] {
+        for (std::size_t i = 0; i < ticks.size(); ++i) {
+            setShown(ticks[i], static_cast<int>(i) + 1 == store.getInt(positionKey));
+        }
+        inView();
+    };
 }
 
 /// The coin page and the gem page, C and G, and the coins that the shop reads.
@@ -326,10 +352,18 @@ Action openTab(MenuContext& context, const std::vector<ui::Button*>& tabs, const
 Action showGround(const ShopPreview& preview, const TabRow& row) {
     const std::optional<Category> category =
         row.category && showsOnTheGround(*row.category) ? row.category : std::nullopt;
+    const bool position = row.key == "Position";
+    const bool named = position || row.category == Category::ball || row.category == Category::team ||
+                       row.category == Category::reporter;
     return [world = preview.world, shown = preview.worldPreview, boots = preview.bootsCloseUp, category,
-            feet = row.category == Category::shoe] {
+            feet = row.category == Category::shoe, caption = preview.figureCaption, worn = preview.wornOnTheFigure,
+            named, tabCategory = position ? std::nullopt : row.category] {
         setShown(world, category.has_value());
         setShown(boots, feet);
+        setShown(caption, named);
+        if (WornOnTheFigure* figure = worn.get(); figure && named) {
+            figure->show(tabCategory);
+        }
         if (WorldPreview* ground = shown.get(); ground && category) {
             ground->open(*category);
         }
@@ -338,7 +372,7 @@ Action showGround(const ShopPreview& preview, const TabRow& row) {
 
 /// The eight tabs that the selector knows call it; the other five, which it does not, do the same by hand.
 void wireTabs(MenuContext& context, const std::vector<ui::Button*>& tabs, const Objects& grids, const Objects& ticks,
-              const ShopPreview& preview) {
+              const ShopPreview& preview, const std::map<std::string_view, std::function<void()>>& wornInView) {
     ShopItemInMenu& selector = *context.parts.selector;
     Objects unknown;
     Objects unknownTicks;
@@ -362,6 +396,10 @@ void wireTabs(MenuContext& context, const std::vector<ui::Button*>& tabs, const 
             tab.then(openTab(context, tabs, grids, ticks, i)).then(selector, &ShopItemInMenu::TeamChoosebutten);
         } else {
             tab.then(openTab(context, tabs, grids, ticks, i)).then(context.click());
+        }
+        // Once the tab's grid is shown, on what is worn.
+        if (const auto found = wornInView.find(row.key); found != wornInView.end()) {
+            tab.then(found->second);
         }
     }
     art::setTone(*tabs[0], Tone::normal);
@@ -441,7 +479,7 @@ void addShopPage(MenuContext& context) {
             clubTab = i;
         }
     }
-    wireTabs(context, tabButtons, allGrids, allTicks, preview);
+    wireTabs(context, tabButtons, allGrids, allTicks, preview, shelf.wornInView);
     context.pages.openClubs = openTab(context, tabButtons, allGrids, allTicks, clubTab);
     addCoinWarning(context);
 }

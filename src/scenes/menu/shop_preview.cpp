@@ -243,6 +243,15 @@ Model buildModel(Object& stage) {
     return model;
 }
 
+/// An item's name with its words held together, so that a caption of several names wraps between them.
+std::string unbroken(std::string name) {
+    static constexpr std::string_view noBreakSpace = "\u00A0";
+    for (std::size_t at = name.find(' '); at != std::string::npos; at = name.find(' ', at + noBreakSpace.size())) {
+        name.replace(at, 1, noBreakSpace);
+    }
+    return name;
+}
+
 /// Names what the selection keys wear of the categories that a close-up shows: the face and what grows on it, or
 /// the boots.
 class WornInTheCloseUp : public Component {
@@ -255,7 +264,7 @@ public:
         for (const Category category : categories_) {
             const int value = store().getInt(rowOf(category).key);
             if (wearable(category, value)) {
-                text += (text.empty() ? "" : "، ") + itemName(category, value);
+                text += (text.empty() ? "" : "، ") + unbroken(itemName(category, value));
             }
         }
         if (ui::Label* label = label_.get(); label && label->text() != text) {
@@ -415,6 +424,24 @@ void WorldPreview::onUpdate() {
     }
 }
 
+void WornOnTheFigure::onUpdate() {
+    std::string text;
+    if (category_) {
+        const int value = store().getInt(rowOf(*category_).key);
+        if (wearable(*category_, value)) {
+            text = unbroken(itemName(*category_, value)) + "، " + std::string(useWords(*category_).inUse);
+        }
+    } else {
+        const int position = store().getInt(positionKey);
+        text = position >= 1 && position <= positionCount
+                   ? "پست " + unbroken(std::string(positionName(position))) + "، انتخاب‌شده"
+                   : "هنوز پستی انتخاب نشده";
+    }
+    if (ui::Label* label = label_.get(); label && label->text() != text) {
+        label->setText(text);
+    }
+}
+
 ShopPreview addShopPreview(MenuContext& context, Object& content) {
     MenuParts& parts = context.parts;
     Object& card = art::card(content, ui::topLeft(32, 8, {328, 592}), lapis);
@@ -432,23 +459,31 @@ ShopPreview addShopPreview(MenuContext& context, Object& content) {
         sel.kitMaterials.push_back(makeMaterial({.texture = art::shirtPicture(clubKit(club))}));
     }
 
-    // The face close-up: the head in the portrait's upper middle, the shoulders down to the card's edge.
+    // The face close-up: the head in the portrait's upper middle, the shoulders down to the card's edge, and room
+    // at either side for the widest hair.
     const float headY = art::proportionsOf(art::Build::bigHeaded).headY;
     sel.faceCloseUp =
         closeUp(context, card, "close-up",
-                {.eye = {0, headY - 0.06F, -5.6F}, .target = {0, headY - 0.12F, 0}, .lens = {.fieldOfView = 32}},
+                {.eye = {0, headY - 0.06F, -6.1F}, .target = {0, headY - 0.12F, 0}, .lens = {.fieldOfView = 32}},
                 {Category::head, Category::hare, Category::beard, Category::mustache});
     // The boots' close-up: both boots from the shins down, the turf's line low in the picture.
-    Object& boots =
-        closeUp(context, card, "boots close-up",
-                {.eye = {0.05F, bootsY + 0.45F, -3.4F}, .target = {0.05F, bootsY + 0.15F, 0}, .lens = {.fieldOfView = 18}},
-                {Category::shoe});
+    Object& boots = closeUp(
+        context, card, "boots close-up",
+        {.eye = {0.05F, bootsY + 0.45F, -3.4F}, .target = {0.05F, bootsY + 0.15F, 0}, .lens = {.fieldOfView = 18}},
+        {Category::shoe});
+
+    // Under the boots, clear of the figure and its ball.
+    Object& caption = ui::addFrame(card, ui::bottomStrip(24, 52, 24), "figure caption");
+    art::plate(caption, ui::fill(), night.withAlpha(0.78F), 14);
+    auto& wornOnTheFigure = caption.add<WornOnTheFigure>(
+        art::label(caption, ui::inset(4, 8, 4, 8), "", art::aligned(art::sized(art::style::body, 22), Align::centre)));
+    caption.hide();
 
     WorldPreview::Settings world;
     Object& view = buildWorld(card, world);
     view.hide();
     auto& preview = view.add<WorldPreview>(std::move(world));
-    return {view, preview, boots};
+    return {view, preview, boots, caption, wornOnTheFigure};
 }
 
 } // namespace chaman::menu

@@ -58,12 +58,29 @@ private:
     std::string caption_;
 };
 
+/// Names, under the player, what is worn of the open tab's items that the figure shows small or not at all: the
+/// ball, the club, the commentator, and the field position by its name.
+class WornOnTheFigure : public Component {
+public:
+    explicit WornOnTheFigure(ui::Label& label) : label_(label) {}
+
+    /// The open tab's category; none for the position's tab, which names the chosen position.
+    void show(std::optional<Category> category) { category_ = category; }
+    void onUpdate() override;
+
+private:
+    Ref<ui::Label> label_;
+    std::optional<Category> category_;
+};
+
 /// The player in what they wear, at the left of the shop, the close-up of the face that the face tabs bring, and
 /// the world view that the world items' tabs bring.
 struct ShopPreview {
     Ref<Object> world;
     Ref<WorldPreview> worldPreview;
-    Ref<Object> bootsCloseUp; ///< With the boots' tab only.
+    Ref<Object> bootsCloseUp;  ///< With the boots' tab only.
+    Ref<Object> figureCaption; ///< With the tabs of what the figure shows small.
+    Ref<WornOnTheFigure> wornOnTheFigure;
 };
 ShopPreview addShopPreview(MenuContext& context, Object& content);
 

@@ -96,6 +96,20 @@ TEST_F(InputFieldTest, TheTopmostFieldThatAFingerCouldReachTakesTheTyping) {
     EXPECT_EQ(under.text(), "");
 }
 
+TEST_F(InputFieldTest, APressInTheFrameOfTheLastLetterFindsTheWholeText) {
+    InputField& name = field(screen(), topLeft(0, 0, {300, 60}));
+    std::vector<std::string> saved;
+    addFrame(screen(), topLeft(0, 100, {200, 60}), "save").add<Button>().prefer().then([&] {
+        saved.push_back(name.text());
+    });
+    name.type("سار");
+    // The last letter and Enter reach the game together, as a quick typist's do.
+    game.input().reportText("ا");
+    game.input().reportKey(Key::enter, true);
+    game.runFrame();
+    EXPECT_EQ(saved, std::vector<std::string>{"سارا"});
+}
+
 TEST_F(InputFieldTest, BlinksACaretBeforeTheHintAndThenAfterTheTextWhileItHasTheKeyboard) {
     using Caret = Label::Caret;
     InputField& under = field(screen(), topLeft(0, 0, {300, 60}));
