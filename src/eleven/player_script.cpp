@@ -257,10 +257,18 @@ void Player_Script::pickBall() {
 
 void Player_Script::ballContact(const Contact& contact) {
     Object& ball = contact.other.object();
-    if (!ball.hasTag(eleven_tag::ball) || temporallyUnselectable) {
+    // A ball in a keeper's hands is his: nobody tackles it away or takes it off him.
+    if (!ball.hasTag(eleven_tag::ball) || (inGame && inGame->ballHeld())) {
+        return;
+    }
+    const bool nodded = steering::nodOff(object(), ball, sphere->body());
+    if (temporallyUnselectable) {
         return;
     }
     inGame->lastTouched = object();
+    if (nodded) {
+        return;
+    }
     if (state == Player_State::TACKLE) {
         steering::move(ball, object().forward());
     }

@@ -4,6 +4,7 @@
 #include "eleven/sphere.h"
 #include "platform/physics/body.h"
 #include "platform/physics/physics.h"
+#include "platform/scene/random.h"
 #include "platform/scene/scene.h"
 #include "support/journey.h"
 
@@ -11,6 +12,8 @@
 
 namespace chaman {
 namespace {
+
+constexpr std::uint64_t luck = 7;
 
 constexpr float goalLine = 52;
 
@@ -45,6 +48,9 @@ bool scores(Journey& journey, const Shot& shot) {
     Vec3 velocity = flat / time;
     velocity.y = (target.y - from.y) / time + 0.5F * g * time;
     sphere.body().setVelocity(velocity);
+    // Each shot meets the same luck, whatever play came before it: the keeper's reading of it is not thrown by a
+    // ball that some earlier shot left elsewhere.
+    journey.game().random() = Random(luck);
     for (int frame = 0; frame < 120 && referee->state == InGameState::PLAYING; ++frame) {
         journey.runFrames(1);
     }

@@ -1,0 +1,118 @@
+#include "eleven/goalkeeper_script.h"
+#include "eleven/in_game_state.h"
+#include "eleven/pitch_triggers.h"
+#include "eleven/player_script.h"
+#include "eleven/sphere.h"
+#include "platform/physics/body.h"
+#include "support/journey.h"
+
+namespace chaman {
+namespace {
+
+/// The real match, past the home side's kick-off.
+class ElevenBall {
+public:
+    ElevenBall() {
+        journey.load("TeamPicker");
+        journey.press("eleven.play");
+        referee = refereeOf(journey.scene());
+        sphere = &journey.find("Ball").get<Sphere>();
+        journey.key(Key::z, true);
+        journey.runFrames(2);
+        journey.key(Key::z, false);
+        journey.wait(1);
+    }
+
+    Vec3 at(std::string_view name) { return journey.find(name).position(); }
+
+    Journey journey;
+    InGameState_Script* referee;
+    Sphere* sphere;
+};
+
+// The keeper who holds the ball keeps it until he throws it: the player's own man pressing pass right beside him,
+// or a forward of the other side standing into him, takes nothing off him.
+TEST(ElevenBall, NobodyTakesTheBallFromAKeeperWhoHoldsIt) {
+    for (const std::string_view keeperName : {"home keeper", "away keeper"}) {
+        ElevenBall match;
+        auto& keeper = match.journey.find(keeperName).get<GoalKeeper_Script>();
+        const bool home = keeperName == "home keeper";
+        const Vec3 spot = keeper.object().position();
+        const float out = home ? 1 : -1;
+        // He takes a ball rolled to him a little before his line; the man comes up to him as he gets up with it.
+        keeper.timeToSacar = 3;
+        match.sphere->owner = nullptr;
+        match.journey.place("Ball", spot + Vec3{0, 0.2F, out * 3});
+        match.sphere->body().setVelocity({0, 0, -out * 4});
+        for (int frame = 0; frame < 120 && !keeper.holds(); ++frame) {
+            match.journey.runFrames(1);
+        }
+        ASSERT_TRUE(keeper.holds()) << keeperName;
+        Object& taker = match.journey.find(home ? "home 2" : "away 9");
+        const Vec3 ball = match.at("ball");
+        match.journey.place(home ? "home 2" : "away 9", Vec3{ball.x, 0, ball.z} + Vec3{0, 0, out * 0.4F});
+        taker.lookAt(Vec3{ball.x, 0, ball.z});
+        if (home) {
+            match.sphere->inputPlayer = taker;
+            taker.get<Player_Script>().state = Player_State::CONTROLLING;
+        }
+        const auto watch = [&](int frames) {
+            for (int frame = 0; frame < frames; ++frame) {
+                match.journey.runFrames(1);
+                ASSERT_EQ(match.sphere->owner.get(), nullptr) << keeperName << ", frame " << frame;
+                ASSERT_LT(glm::length(match.at("ball") - keeper.hand_bone->position()), 0.05F) << keeperName;
+            }
+        };
+        watch(3);
+        match.journey.key(Key::z, true);
+        watch(2);
+        match.journey.key(Key::z, false);
+        EXPECT_NE(taker.get<Player_Script>().state, Player_State::PASSING) << keeperName;
+        watch(60);
+        EXPECT_TRUE(keeper.holds()) << keeperName << " still holds it";
+    }
+}
+
+// A ball that drops onto a man's head and comes to lie there rolls off in front of him within moments, while he
+// walks along under it, and also while he is just after a kick of his own and plays nothing.
+TEST(ElevenBall, ABallLyingOnAHeadDropsOff) {
+    struct Case {
+        std::string_view name;
+        Player_State state;
+        bool justKicked;
+    };
+    const Case cases[] = {{"home 2", Player_State::MOVE_AUTOMATIC, false},
+                          {"home 2", Player_State::MOVE_AUTOMATIC, true},
+                          {"away 9", Player_State::STOLE_BALL, true}};
+    for (const Case& c : cases) {
+        ElevenBall match;
+        const Vec3 at{-6, 0, -20};
+        match.journey.place(c.name, at);
+        auto& player = match.journey.find(c.name).get<Player_Script>();
+        player.timeToBeSelectable = c.justKicked ? 3 : 0;
+        player.state = c.state;
+        match.sphere->owner = nullptr;
+        match.journey.place("Ball", at + Vec3{0, 5.3F, 0});
+        int lying = 0;
+        for (int frame = 0; frame < 240; ++frame) {
+            match.journey.runFrames(1);
+            const bool onHim = match.at("ball").y > 1.6F && std::abs(match.sphere->body().velocity().y) < 0.5F;
+            lying = onHim ? lying + 1 : 0;
+            ASSERT_LT(lying, 30) << c.name << " carries the ball on his head, frame " << frame;
+        }
+    }
+}
+
+// The ball put somewhere by hand is loose there, even when it was at a man's feet.
+TEST(ElevenBall, ABallPlacedFromAMansFeetStaysWhereItWasPut) {
+    ElevenBall match;
+    match.journey.wait(0.5F);
+    ASSERT_NE(match.sphere->owner.get(), nullptr) << "somebody has it after the kick-off";
+    match.journey.place("Ball", {0, 4.8F, -40});
+    match.journey.wait(0.05F);
+    EXPECT_NEAR(match.at("ball").z, -40, 0.5F);
+    EXPECT_EQ(match.sphere->owner.get(), nullptr);
+}
+
+} // namespace
+} // namespace chaman
