@@ -253,7 +253,10 @@ void GoalKeeper_Script::resting() {
     }
     const Vec3 ball = sphere->object().position();
     steering::faceFlat(object(), ball);
-    if (glm::length(object().position() - ball) < rushDistance) {
+    // He rushes out only at a ball in play: not at the one in his net while a goal is shown.
+    const InGameState_Script* ref = referee();
+    const bool inPlay = !ref || ref->state == InGameState::PLAYING;
+    if (inPlay && glm::length(object().position() - ball) < rushDistance) {
         state = GoalKeeper_State::STOLE_BALL;
     }
 }

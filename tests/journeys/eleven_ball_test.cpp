@@ -6,6 +6,10 @@
 #include "platform/physics/body.h"
 #include "support/journey.h"
 
+#include <fmt/format.h>
+
+#include <optional>
+
 namespace chaman {
 namespace {
 
@@ -99,6 +103,79 @@ TEST(ElevenBall, ABallLyingOnAHeadDropsOff) {
             const bool onHim = match.at("ball").y > 1.6F && std::abs(match.sphere->body().velocity().y) < 0.5F;
             lying = onHim ? lying + 1 : 0;
             ASSERT_LT(lying, 30) << c.name << " carries the ball on his head, frame " << frame;
+        }
+    }
+}
+
+// The other side's shots from near and far come in at heights of their own, and most of them under the bar.
+TEST(ElevenBall, TheComputersShotsMostlyGoUnderTheBar) {
+    ElevenBall match;
+    match.journey.find("GoalKeeper").hide();
+    Object& keeper = match.journey.find("GoalKeeper");
+    int shots = 0;
+    int under = 0;
+    float lowest = 10;
+    float highest = 0;
+    for (const float out : {8.0F, 12.0F, 15.0F, 18.0F}) {
+        for (const float x : {-7.0F, -3.0F, 0.0F, 4.0F, 7.0F}) {
+            match.referee->state = InGameState::PLAYING;
+            match.referee->timeToChangeState = -1;
+            match.journey.place("GoalKeeper", {30, 0, 0});
+            for (int number = 2; number <= 11; ++number) {
+                // Nobody in the way, and nobody to pass to.
+                match.journey.place(fmt::format("home {}", number), {-30, 0, static_cast<float>(number)});
+                if (number != 9) {
+                    match.journey.place(fmt::format("away {}", number), {30, 0, static_cast<float>(number)});
+                }
+            }
+            keeper.get<GoalKeeper_Script>().state = GoalKeeper_State::GOAL_KICK;
+            Object& shooter = match.journey.find("away 9");
+            match.journey.place("away 9", {x, 0, -52 + out});
+            shooter.lookAt(Vec3{0, 0, -52});
+            auto& script = shooter.get<Player_Script>();
+            script.timeToBeSelectable = -1;
+            script.timeToPass = 5; // he shoots rather than passes
+            script.state = Player_State::OPONENT_ATTACK;
+            match.journey.place("Ball", shooter.position() + shooter.forward() + Vec3{0, 0.2F, 0});
+            match.sphere->body().setKinematic(false);
+            match.sphere->owner = shooter;
+            std::optional<float> crossed;
+            for (int frame = 0; frame < 180 && !crossed; ++frame) {
+                match.journey.runFrames(1);
+                if (match.at("ball").z < -52.2F) {
+                    crossed = match.at("ball").y;
+                }
+            }
+            // One that never reaches the line has struck the bar or the roof of the net.
+            shots += 1;
+            under += crossed && *crossed < 2.2F ? 1 : 0;
+            lowest = std::min(lowest, crossed.value_or(lowest));
+            highest = std::max(highest, crossed.value_or(highest));
+        }
+    }
+    EXPECT_GE(under * 4, shots * 3) << under << " of " << shots << " under the bar";
+    EXPECT_GT(highest - lowest, 1) << "the shots come in at heights of their own";
+}
+
+// The ball of a goal stays in the net through the whole pause, even when something knocks it back towards the
+// pitch: by the post, where it went in, and in the middle.
+TEST(ElevenBall, TheBallOfAGoalStaysInTheNet) {
+    for (const float x : {3.2F, 0.0F}) {
+        ElevenBall match;
+        match.journey.find("GoalKeeper_Oponent").hide();
+        match.journey.place("GoalKeeper_Oponent", {-20, 0, 40});
+        match.sphere->owner = nullptr;
+        match.referee->lastTouched = match.journey.find("home 2");
+        match.journey.place("Ball", {x, 0.3F, 52.7F});
+        match.sphere->body().setVelocity({0, 0, 1});
+        for (int frame = 0; frame < 10 && match.referee->state != InGameState::GOAL; ++frame) {
+            match.journey.runFrames(1);
+        }
+        ASSERT_EQ(match.referee->state, InGameState::GOAL) << x;
+        match.sphere->body().setVelocity({0, 1, -14});
+        for (int frame = 0; frame < 100 && match.referee->state == InGameState::GOAL; ++frame) {
+            match.journey.runFrames(1);
+            ASSERT_GT(match.at("ball").z, 52) << "frame " << frame << ", in at " << x;
         }
     }
 }
