@@ -3,12 +3,15 @@
 #include "eleven/pitch_triggers.h"
 #include "eleven/player_script.h"
 #include "eleven/sphere.h"
+#include "platform/graphics/camera.h"
 #include "platform/physics/body.h"
 #include "support/journey.h"
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <optional>
+#include <utility>
 
 namespace chaman {
 namespace {
@@ -16,7 +19,7 @@ namespace {
 /// The real match, past the home side's kick-off.
 class ElevenBall {
 public:
-    ElevenBall() {
+    explicit ElevenBall(Driver::Settings settings = {}) : journey(std::move(settings)) {
         journey.load("TeamPicker");
         journey.press("eleven.play");
         referee = refereeOf(journey.scene());
@@ -176,6 +179,53 @@ TEST(ElevenBall, TheBallOfAGoalStaysInTheNet) {
         for (int frame = 0; frame < 100 && match.referee->state == InGameState::GOAL; ++frame) {
             match.journey.runFrames(1);
             ASSERT_GT(match.at("ball").z, 52) << "frame " << frame << ", in at " << x;
+        }
+    }
+}
+
+// With the ball at a man's feet near a goal, wide of it on either side, the goal and its keeper show whole in the
+// picture, clear of the stick and the buttons, at both screen sizes.
+TEST(ElevenBall, TheGoalNearTheBallAndItsKeeperShowInThePicture) {
+    struct Case {
+        Vec2 at;
+        std::string_view keeper;
+    };
+    const Case cases[] = {{{-10, -44}, "home keeper"},
+                          {{10, -44}, "home keeper"},
+                          {{-15, -47}, "home keeper"},
+                          {{15, 47}, "away keeper"},
+                          {{-10, 44}, "away keeper"}};
+    for (const int width : {1280, 1920}) {
+        for (const Case& c : cases) {
+            ElevenBall match(Driver::Settings{.width = width, .height = width * 9 / 16});
+            Object& holder = match.journey.find("home 11");
+            const Vec3 at{c.at.x, 0, c.at.y};
+            match.journey.place("home 11", at);
+            match.sphere->owner = holder;
+            match.sphere->inputPlayer = holder;
+            match.journey.wait(1.5F);
+            match.journey.place("home 11", at);
+            match.journey.wait(0.05F);
+            const auto shown = [&](std::string_view what, const std::optional<Vec2>& point) {
+                ASSERT_TRUE(point) << what;
+                EXPECT_TRUE(point->x >= 0 && point->y >= 0 && point->x <= static_cast<float>(width) &&
+                            point->y <= static_cast<float>(width * 9 / 16))
+                    << what << " off the picture at " << point->x << ", " << point->y << ", ball at " << c.at.x << ", "
+                    << c.at.y << ", " << width << " wide";
+                for (const std::string_view control : {"joystick", "pass", "shoot"}) {
+                    EXPECT_FALSE(match.journey.where(control).contains(*point))
+                        << what << " under " << control << ", ball at " << c.at.x << ", " << c.at.y;
+                }
+            };
+            shown(c.keeper, match.journey.screenPoint(match.journey.find(c.keeper)));
+            const Object& camera = match.journey.find("MainCamera");
+            for (const float x : {-3.66F, 3.66F}) {
+                for (const float y : {0.0F, 2.44F}) {
+                    const Vec3 post = camera.get<Camera>().toScreen({x, y, std::copysign(52.0F, c.at.y)});
+                    ASSERT_GT(post.z, 0);
+                    shown("a post", Vec2{post.x, post.y});
+                }
+            }
         }
     }
 }
