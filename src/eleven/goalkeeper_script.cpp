@@ -36,6 +36,11 @@ constexpr float diveSpeed = 5;
 // He reads a shot that will reach him within this time: sooner than a ball crossing the box, so that a keeper can
 // get across to one struck from the edge of it.
 constexpr float readAhead = 0.45F;
+// A shot he sees coming sooner than that, he steps across to on his feet first, so a long shot gives him time to get
+// near where it will pass, and one struck from close in does not.
+constexpr float setAhead = 1.4F;
+constexpr float setStep = 2.0F;      // his side-step, slower than his run
+constexpr float setAside = 3.2F;     // of his spot: he keeps inside the posts
 constexpr float zoneAhead = 1.5F;    // a ball in a zone beside him is his to read, however slow
 constexpr float cutOffBehind = 1.5F; // of his spot: about the goal line
 constexpr float cutOffHeight = 0.5F; // a ball on the grass, or nearly
@@ -147,7 +152,7 @@ void GoalKeeper_Script::readShot() {
     }
     const std::optional<Vec3> passes = shotAtHim(readAhead);
     if (!passes) {
-        return;
+        return stepAcross();
     }
     const Vec3 p = *passes;
     const bool inTheWay = std::abs(p.x) < bodyHalf && p.y < standingReach;
@@ -158,6 +163,20 @@ void GoalKeeper_Script::readShot() {
         return; // he gets there on his feet, and stays on them
     }
     diveAt(p);
+}
+
+void GoalKeeper_Script::stepAcross() {
+    const std::optional<Vec3> passes = shotAtHim(setAhead);
+    if (!passes || std::abs(passes->x) < bodyHalf || std::abs(passes->x) > sideReach + glideMost) {
+        return;
+    }
+    // Along the line the shot crosses, towards where it will pass, and no farther than the posts.
+    const Vec3 v = sphere->body().velocity();
+    const Vec3 right = glm::cross(axis::up, normalized(Vec3{-v.x, 0, -v.z}));
+    const float step = std::min(std::abs(passes->x) - bodyHalf, setStep * clock().delta());
+    Vec3 to = object().position() + right * (passes->x > 0 ? step : -step);
+    to.x = std::clamp(to.x, initial_Position.x - setAside, initial_Position.x + setAside);
+    object().setPosition(to);
 }
 
 void GoalKeeper_Script::diveAt(Vec3 p) {
@@ -379,7 +398,7 @@ void GoalKeeper_Script::dive(float speed, float side) {
     const float t = clips().normalizedTime(clip);
     glide(speed, low ? 0 : std::clamp(diveTo_->y - lyingCentre, 0.0F, leapMost), t);
     if (!clips().isPlaying(clip)) {
-        state = GoalKeeper_State::STOLE_BALL;
+        state = inArea ? GoalKeeper_State::STOLE_BALL : GoalKeeper_State::GO_ORIGIN;
         diveTo_.reset();
         setCapsuleAxis(1);
         object().setPosition({object().position().x, diveFrom_.y, object().position().z});
@@ -408,10 +427,14 @@ void GoalKeeper_Script::catchBall(const Contact& contact) {
         return;
     }
     Object& ball = contact.other.object();
-    if (!ball.hasTag(eleven_tag::ball) || state >= GoalKeeper_State::UP_WITH_BALL) {
+    if (!ball.hasTag(eleven_tag::ball) || holds() || state == GoalKeeper_State::GOAL_KICK) {
         return;
     }
+    // A ball he pushes away in a dive is his touch too: one he turns over his line is a corner.
     ref->lastTouched = object();
+    if (state >= GoalKeeper_State::JUMP_LEFT || !inArea) {
+        return; // out of his area he may only kick or head it
+    }
     if (steering::local(object(), ball.position()).y < lowBall) {
         sphere->owner = nullptr;
         clips().play(clip::keeperTakeLow);

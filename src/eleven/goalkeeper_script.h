@@ -43,6 +43,7 @@ public:
     Ref<Object> hand_bone;
     float timeToSacar = firstHold;
     Ref<Collider> capsuleCollider;
+    bool inArea = true; ///< His feet are in his penalty area, where he may take the ball in his hands.
 
     /// He has the ball in his hands.
     bool holds() const;
@@ -64,6 +65,7 @@ private:
     void resting();
     void goOrigin();
     void stoleBall();
+
     /// Where he can meet a ball rolling on the grass, if he can at all.
     std::optional<Vec3> cutOff() const;
     /// The ball runs across the goalmouth rather than at the goal.
@@ -73,6 +75,8 @@ private:
     void passHand();
     void dive(float speed, float side);
     void readShot();
+    /// Across on his feet towards where a shot still on its way will pass him.
+    void stepAcross();
     /// Into a dive, facing the shot, towards where it passes him.
     void diveAt(Vec3 passes);
     void landIfDiveBrokenOff();

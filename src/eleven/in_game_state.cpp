@@ -17,6 +17,12 @@
 namespace chaman {
 namespace {
 
+// The kick-off of the side that attacks +z; the other side's is mirrored. Both men stand in their own half: the taker
+// beside the ball on the halfway line, the mate he plays it to out to the side and a little back, nearly in line with
+// him and the ball, so that the pass runs from the ball to the mate's feet.
+constexpr Vec3 kickOffTaker{-0.8F, 0, -0.1F};
+constexpr Vec3 kickOffMate{3.5F, 0, -1.5F};
+
 std::vector<Ref<Object>> tagged(Scene& scene, std::string_view tag) {
     std::vector<Ref<Object>> found;
     for (Object* object : scene.findAllByTag(tag)) {
@@ -206,9 +212,10 @@ void InGameState_Script::prepareKickOff() {
 void InGameState_Script::placeKickOff(Player_Script& taker, Player_Script& mate, float side) {
     Object& ball = sphere->object();
     Object& takerObject = taker.object();
-    takerObject.setPosition(Vec3{ball.position().x, 0, ball.position().z} + Vec3{0, 0, side});
-    steering::faceFlat(takerObject, ball.position());
-    mate.object().setPosition(takerObject.position() + takerObject.forward() * 5.0F);
+    const Vec3 spot{ball.position().x, 0, ball.position().z};
+    mate.object().setPosition(spot + kickOffMate * side);
+    takerObject.setPosition(spot + kickOffTaker * side);
+    steering::faceFlat(takerObject, mate.object().position());
     taker.state = Player_State::KICK_OFFER;
     sphere->owner = takerObject;
 }

@@ -262,12 +262,26 @@ void Banda_Script::crossed(Collider& other) {
     referee->positionSide = {line, ball.y, std::clamp(ball.z, edge.min.z, edge.max.z)};
 }
 
+namespace {
+
+GoalKeeper_Script* keeperOf(Collider& other) {
+    Object& figure = other.object();
+    const bool keeper = figure.hasTag(eleven_tag::homeKeeper) || figure.hasTag(eleven_tag::awayKeeper);
+    return keeper ? figure.find<GoalKeeper_Script>() : nullptr;
+}
+
+} // namespace
+
+void Area_Script::onTriggerEnter(Collider& other) {
+    if (auto* keeper = keeperOf(other)) {
+        keeper->inArea = true;
+    }
+}
+
 void Area_Script::onTriggerExit(Collider& other) {
-    Object& leaving = other.object();
-    if (leaving.hasTag(eleven_tag::homeKeeper) || leaving.hasTag(eleven_tag::awayKeeper)) {
-        if (auto* keeper = leaving.find<GoalKeeper_Script>()) {
-            keeper->state = GoalKeeper_State::GO_ORIGIN;
-        }
+    if (auto* keeper = keeperOf(other)) {
+        keeper->inArea = false;
+        keeper->state = GoalKeeper_State::GO_ORIGIN;
     }
 }
 

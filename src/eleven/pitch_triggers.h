@@ -77,9 +77,10 @@ private:
     void crossed(Collider& other);
 };
 
-/// Over a penalty area: a keeper who leaves it goes back to his spot.
+/// Over a penalty area: a keeper who leaves it goes back to his spot, and takes the ball in his hands only inside it.
 class Area_Script : public Component {
 public:
+    void onTriggerEnter(Collider& other) override;
     void onTriggerExit(Collider& other) override;
 };
 

@@ -117,7 +117,8 @@ void Player_Script::runTo(Vec3 target, bool hasBall) {
             shape_->setEnabled(false);
             shapeOff_ = true;
         }
-        sphere->body().push(object().forward() * turnPush, Push::force);
+        // He faces away from the stick as he turns about: the ball runs on the way the stick points, ahead of him.
+        sphere->body().push(-object().forward() * turnPush, Push::force);
     }
 }
 

@@ -33,7 +33,8 @@ constexpr float standStill = 1;
 constexpr float tooNear = 2;
 constexpr float watchFrom = 5;
 constexpr float lowTouch = 0.35F;
-constexpr float chestTouch = 1.4F; // the player's own man brings a pass down off his chest
+constexpr float dispossessed = 0.6F; // before a man who has lost the ball can win it back
+constexpr float chestTouch = 1.4F;   // the player's own man brings a pass down off his chest
 constexpr float barAboveHead = 0.8F;
 constexpr float staminaAboveHead = 1;
 constexpr float barLeft = 30;
@@ -258,11 +259,14 @@ void Player_Script::pickBall() {
 void Player_Script::ballContact(const Contact& contact) {
     Object& ball = contact.other.object();
     // A ball in a keeper's hands is his: nobody tackles it away or takes it off him.
-    if (!ball.hasTag(eleven_tag::ball) || (inGame && inGame->ballHeld())) {
+    if (!ball.hasTag(eleven_tag::ball) || inGame->ballHeld()) {
         return;
     }
     const bool nodded = steering::nodOff(object(), ball, sphere->body());
-    if (temporallyUnselectable) {
+    // Once the whistle has gone for a goal or for the ball out of play, nobody takes it, nor counts as its last
+    // touch, until the restart.
+    const bool dead = !inGame->ballInPlay() || inGame->state == InGameState::GOAL;
+    if (temporallyUnselectable || dead) {
         return;
     }
     inGame->lastTouched = object();
@@ -272,8 +276,17 @@ void Player_Script::ballContact(const Contact& contact) {
     if (state == Player_State::TACKLE) {
         steering::move(ball, object().forward());
     }
+    Object* holder = sphere->owner.get();
+    if (holder == &object() || (holder && holder->hasTag(object().tag()))) {
+        return; // his own ball, or a team-mate's
+    }
     const bool controlled = isHome() && sphere->inputPlayer == &object();
     if (steering::local(object(), ball.position()).y < (controlled ? chestTouch : lowTouch)) {
+        if (auto* loser = holder ? holder->find<Player_Script>() : nullptr) {
+            // He wins it off the other side's man, whose touch on it would win it straight back without a pause.
+            loser->temporallyUnselectable = true;
+            loser->timeToBeSelectable = dispossessed;
+        }
         ball.setRotation(noRotation);
         sphere->owner = object();
         if (!isHome()) {

@@ -18,6 +18,14 @@ namespace {
 
 constexpr int rounds = 30;
 
+/// Writes the round's result into the season's record, which a new season begins empty.
+void record(Store& store, int round, char result) {
+    std::string season = store.getString(results);
+    season.resize(rounds, unplayed);
+    season[static_cast<std::size_t>(round - 1)] = result;
+    store.setString(results, season);
+}
+
 } // namespace
 
 bool GhahremaniInGame::finishes(int round, std::string_view key, bool toTrophy) {
@@ -36,15 +44,21 @@ void GhahremaniInGame::FinishGame(int round) {
 }
 
 void GhahremaniInGame::WinFinishGame(int round) {
-    finishes(round, latestWin, true);
+    if (finishes(round, latestWin, true)) {
+        record(store(), round, won);
+    }
 }
 
 void GhahremaniInGame::DrawFinishGame(int round) {
-    finishes(round, latestDraw, false);
+    if (finishes(round, latestDraw, false)) {
+        record(store(), round, drawn);
+    }
 }
 
 void GhahremaniInGame::LoseFinishGame(int round) {
-    finishes(round, latestLoss, false);
+    if (finishes(round, latestLoss, false)) {
+        record(store(), round, lost);
+    }
 }
 
 void GhahremaniInGame::CupShow() {

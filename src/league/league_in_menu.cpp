@@ -6,6 +6,7 @@
 #include "shared/click.h"
 #include "shared/scene_names.h"
 
+#include <algorithm>
 #include <string>
 
 namespace chaman {
@@ -38,6 +39,7 @@ void GhahremaniInMenu::Arrow() {
     for (const std::string_view key : {latestWin, latestDraw, latestLoss}) {
         store().setInt(key, 0);
     }
+    store().setString(results, "");
     playClick(game());
 }
 
@@ -117,6 +119,9 @@ void GhahremaniInMenu::refresh() {
     if (value < teamChanging || value > restarted) {
         showResults();
     }
+    if (value >= 1 && value < rounds) {
+        showSeason(value);
+    }
 }
 
 void GhahremaniInMenu::showProgress(int value) {
@@ -161,6 +166,20 @@ void GhahremaniInMenu::showResults() {
             setShown(element(*marks, round - 1), false);
         } else if (round == rounds) {
             setRange(*marks, 0, last, false);
+        }
+    }
+}
+
+void GhahremaniInMenu::showSeason(int played) {
+    // Every round played keeps its own result, not only the latest of each: a round lost early is still lost.
+    const std::string season = store().getString(results);
+    const int recorded = std::min(played, static_cast<int>(season.size()));
+    for (int round = 1; round <= recorded; ++round) {
+        const char result = season[static_cast<std::size_t>(round - 1)];
+        if (result == drawn) {
+            setShown(element(settings_.drawn, round - 1), false);
+        } else if (result == lost) {
+            setShown(element(settings_.lost, round - 1), false);
         }
     }
 }

@@ -21,8 +21,8 @@ public:
         Ref<ui::SlidePanel> exitSlide;
         Objects standby;  ///< A cover a round, over rounds still to come.
         Objects finished; ///< A mark a round, on rounds played, and on the latest won.
-        Objects drawn;    ///< Hidden on the latest round drawn.
-        Objects lost;     ///< Hidden on the latest round lost.
+        Objects drawn;    ///< Hidden on the latest round drawn, and on every round drawn in the season played.
+        Objects lost;     ///< Hidden on the latest round lost, and on every round lost in the season played.
         Ref<Object> continuePrompt;
     };
 
@@ -52,6 +52,7 @@ private:
     void showLocks(bool seasonRuns, std::optional<bool> teamchange);
     void showProgress(int value);
     void showResults();
+    void showSeason(int played);
 
     Settings settings_;
 };

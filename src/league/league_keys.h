@@ -14,6 +14,13 @@ inline constexpr std::string_view lock = "ghahremaniinmenu2";
 inline constexpr std::string_view latestWin = "ghahremaniinmenuwin";
 inline constexpr std::string_view latestDraw = "ghahremaniinmenudraw";
 inline constexpr std::string_view latestLoss = "ghahremaniinmenulose";
+/// The season's results, a letter a round from round 1 on: 'w', 'd', 'l', or '-' for a round not played. The
+/// latest-result keys keep only the last round of each result; the ladder marks every round from this.
+inline constexpr std::string_view results = "ghahremaniresults";
+inline constexpr char won = 'w';
+inline constexpr char drawn = 'd';
+inline constexpr char lost = 'l';
+inline constexpr char unplayed = '-';
 /// 1 raises the menu's prompt to go on, 2 lowers it.
 inline constexpr std::string_view continuePrompt = "ghahremanicontinue";
 inline constexpr std::string_view ticket = "winners";

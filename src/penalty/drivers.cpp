@@ -19,6 +19,8 @@
 #include "shared/click.h"
 #include "shared/scene_names.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace chaman {
@@ -185,9 +187,14 @@ void DemoGoalKeeper::shootWhenFree(float after) {
     RunAfter::runAfter(
         object(),
         [this] {
-            // The card open, the kick waits a little longer, so that it never flies behind it.
+            // The card open, the kick waits a little longer, so that it never flies behind it, and once the card
+            // folds it gives its whole warning again.
             if (holdWhileShown && holdWhileShown->shown()) {
+                held_ = true;
                 shootWhenFree(holdStep);
+            } else if (held_) {
+                held_ = false;
+                shootWhenFree(warnAfterHold);
             } else if (ShootAI* ball = ShootAI::sharedAI(game()).shareAI.get()) {
                 ball->shoot();
             }
@@ -229,8 +236,9 @@ void SimpleMatchLogic::setCountGoalAi(int goals) {
 
 void SimpleMatchLogic::OnChange_ShootAILevel(float val) {
     level = static_cast<int>(lerp(0.0F, 3.0F, val));
+    // The level and the top of its scale.
     if (s.textLevelShootAI) {
-        s.textLevelShootAI->setNumber(level);
+        s.textLevelShootAI->setText(fmt::format("{} از {}", level, _curveLevels.size() - 1));
     }
     _curveLevel = _curveLevels[static_cast<std::size_t>(level)];
     _difficultyShootLevel = _difficultyShootLevels[static_cast<std::size_t>(level)];
@@ -272,10 +280,20 @@ void SimpleMatchLogic::NextTurn() {
     if (view) {
         view->setIsFront(userShoots);
     }
+    kickWaits_ = !userShoots;
     if (!userShoots) {
         RunAfter::runAfter(
             object(), [this] { DoShootAI(); }, pause);
     }
+}
+
+void SimpleMatchLogic::warnAgain() {
+    if (!kickWaits_) {
+        return;
+    }
+    RunAfter::removeTasks(object());
+    RunAfter::runAfter(
+        object(), [this] { DoShootAI(); }, warnAfterHold);
 }
 
 void SimpleMatchLogic::Reset() {
@@ -303,6 +321,7 @@ void SimpleMatchLogic::Reset() {
 }
 
 void SimpleMatchLogic::DoShootAI() {
+    kickWaits_ = false;
     if (ShootAI* ball = ShootAI::sharedAI(game()).shareAI.get()) {
         ball->shoot(Direction::Both, _curveLevel, _difficultyShootLevel);
     }

@@ -77,9 +77,13 @@ public:
     void onCreate() override;
     void onStart() override;
 
+    /// After the card folds, the kick still gives the word that it comes this long, in seconds.
+    static constexpr float warnAfterHold = 1;
+
 private:
     static constexpr float holdStep = 0.25F;
     void shootWhenFree(float after);
+    bool held_ = false;
 };
 
 /// A five-round penalty match: the user and the computer shoot in turn, each keeping against the other, and a result
@@ -96,6 +100,8 @@ public:
     explicit SimpleMatchLogic(Settings settings) : s(std::move(settings)) {}
 
     static constexpr float pause = 2;
+    /// After a question closes, the computer's kick still gives the word that it comes this long, in seconds.
+    static constexpr float warnAfterHold = 1;
 
     Settings s;
     Ref<ui::SlidePanel> anim1, anim2, anim3;
@@ -107,6 +113,7 @@ public:
     float _curveLevel = 0;
     float _difficultyShootLevel = 0;
     int level = 0;
+    bool kickWaits_ = false; ///< The computer's kick of this turn is on its way.
 
     int CountGoalMe() const { return _countGoalMe; }
     void setCountGoalMe(int goals);
@@ -118,6 +125,8 @@ public:
     void NextTurn();
     void Reset();
     void DoShootAI();
+    /// The match goes on after a question: a kick of the computer's that waits gets its whole warning again.
+    void warnAgain();
     void Finalize();
     void EventShootFinish(bool isGoal, Area area);
 

@@ -6,6 +6,7 @@
 #include "penalty/goal_keeper_level.h"
 #include "penalty/shoot_ai.h"
 #include "penalty/sound_manager.h"
+#include "platform/graphics/camera.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/game.h"
 #include "platform/scene/object.h"
@@ -45,6 +46,19 @@ std::string sideways(float x) {
         return "وسط";
     }
     return fmt::format("{} م {}", figure(std::abs(x), 0), x > 0 ? "راست" : "چپ");
+}
+
+/// A shot's bend, to the screen's side: +x is its right.
+std::string bend(float x) {
+    if (std::abs(x) < 0.05F) {
+        return "صاف";
+    }
+    return fmt::format("{} {}", metres(std::abs(x)), x > 0 ? "راست" : "چپ");
+}
+
+/// A level's figure and the top of its scale.
+std::string outOf(int value, int top) {
+    return fmt::format("{} از {}", value, top);
 }
 
 std::string speed(float value) {
@@ -109,10 +123,8 @@ void ShootDebug::OnChangeBallX(float x) {
     show(s._labelBallX, sideways(x));
 }
 
-void ShootDebug::showSpeed() {
-    if (const Shoot* shoot = Shoot::shared(game()).share.get()) {
-        show(s._labelSpeedZ, speed(shoot->_zVelocity));
-    }
+void ShootDebug::showSpeed(float value) {
+    show(s._labelSpeedZ, speed(value));
 }
 
 void ShootDebug::OnChangeSpeedZ(float val) {
@@ -123,15 +135,15 @@ void ShootDebug::OnChangeSpeedZ(float val) {
     if (s._sliderVelocityZ) {
         s._sliderVelocityZ->setValueWithoutNotify((val - shoot->_speedMin) / (shoot->_speedMax - shoot->_speedMin));
     }
-    showSpeed();
+    showSpeed(val);
 }
 
 void ShootDebug::OnChange_SlideSpeedZ(float val) {
     if (Shoot* shoot = Shoot::shared(game()).share.get()) {
         shoot->_zVelocity = lerp(shoot->_speedMin, shoot->_speedMax, val);
         shoot->_speedChosen = true;
+        showSpeed(shoot->_zVelocity);
     }
-    showSpeed();
 }
 
 void ShootDebug::OnChange_SliderBallZ(float val) {
@@ -159,7 +171,11 @@ void ShootDebug::OnChange_SliderBallX(float val) {
 }
 
 void ShootDebug::moveBall() {
-    // The ball goes where the slider says at once, as a new turn on that spot.
+    // The ball goes where the slider says at once, as a new turn on that spot. The card's other rows stay as they
+    // are: from now on its speed is the player's, whatever the distance.
+    if (Shoot* shoot = Shoot::shared(game()).share.get()) {
+        shoot->_speedChosen = true;
+    }
     if (DemoShoot* demo = DemoShoot::shared(game()).share.get()) {
         demo->Reset(false);
     }
@@ -199,10 +215,63 @@ void ShootDebug::OnCollision(const Contact& contact) {
 
 void ShootAIDebug::onStart() {
     ShootAI::sharedAI(game()).EventChangeCurveRange.subscribe(*this, [this](float val) { onChange_CurveRange(val); });
+    Shoot::shared(game()).EventShoot.subscribe(*this, [this] {
+        if (const Shoot* ball = Shoot::shared(game()).share.get()) {
+            flight_ = {.flying = true, .spot = ball->object().position(), .last = ball->object().position()};
+        }
+    });
+    // A shot that the keeper, the frame or the wall stops before the line ends there.
+    Shoot::shared(game()).EventOnCollisionEnter.subscribe(*this, [this](const Contact& contact) {
+        const std::string_view tag = tagOf(contact.other);
+        if (flight_.flying && (tag == "Player" || tag == "Obstacle" || tag == "Wall")) {
+            showFlight();
+        }
+    });
+    Shoot::shared(game()).EventDidPrepareNewTurn.subscribe(*this, [this] {
+        if (flight_.flying) {
+            showFlight();
+        }
+    });
     // No shot has flown yet: the rows wait for the first one.
-    onChange_CurveRange(0);
-    show(s._labelYMiddle, "—");
-    show(s._labelYEnd, "—");
+    for (const Ref<Text>* label : {&s._labelCurve, &s._labelYMiddle, &s._labelYEnd}) {
+        show(*label, "—");
+    }
+}
+
+void ShootAIDebug::onUpdate() {
+    const Shoot* ball = Shoot::shared(game()).share.get();
+    if (!flight_.flying || !ball) {
+        return;
+    }
+    const Vec3 at = ball->object().position();
+    // The goal line is z 0 and every spot stands before it.
+    if (!flight_.halfway && at.z >= flight_.spot.z / 2) {
+        flight_.halfway = at;
+    }
+    flight_.last = at;
+    if (at.z >= 0) {
+        flight_.onLine = at;
+        showFlight();
+    }
+}
+
+void ShootAIDebug::showFlight() {
+    flight_.flying = false;
+    show(s._labelYMiddle, flight_.halfway ? metres(flight_.halfway->y) : "—");
+    show(s._labelYEnd, flight_.onLine ? metres(flight_.onLine->y) : "—");
+    if (!flight_.halfway) {
+        show(s._labelCurve, "—");
+        return;
+    }
+    // The bend is how far the ball stood off the straight line from its spot to its end, half-way along.
+    const Vec3 end = flight_.onLine.value_or(flight_.last);
+    const Vec3 half = *flight_.halfway;
+    const float along = end.z > flight_.spot.z ? (half.z - flight_.spot.z) / (end.z - flight_.spot.z) : 0;
+    const float off = half.x - lerp(flight_.spot.x, end.x, along);
+    // Said as the screen shows it.
+    const Camera* camera = Camera::main(scene());
+    const float right = camera && camera->object().right().x < 0 ? -1.0F : 1.0F;
+    show(s._labelCurve, bend(off * right));
 }
 
 void ShootAIDebug::onChange_CurveRange(float val) {
@@ -210,10 +279,8 @@ void ShootAIDebug::onChange_CurveRange(float val) {
     if (!s._sliderCurveRange || !ball) {
         return;
     }
+    // The rows' figures are those of the shot as it flew, written once it is over.
     s._sliderCurveRange->setValueWithoutNotify((val - ball->_maxLeft) / (ball->_maxRight - ball->_maxLeft));
-    show(s._labelCurve, metres(val));
-    show(s._labelYMiddle, metres(ball->yMiddle));
-    show(s._labelYEnd, metres(ball->yEnd));
 }
 
 void ShootAIDebug::onValueChanged_PopupShootDirection(int val) {
@@ -334,7 +401,7 @@ void GKDebug::OnChangeGKLevel(const LevelGK& /*levelData*/, int level) {
         s._sliderLevelGK->setValueWithoutNotify(static_cast<float>(level) /
                                                 static_cast<float>(GoalKeeperLevel::getMaxLevel()));
     }
-    show(s._labelLevelGK, fmt::format("{}", level));
+    show(s._labelLevelGK, outOf(level, GoalKeeperLevel::getMaxLevel()));
 }
 
 void GKDebug::onValueChange_PredictFactor(float val) {
@@ -352,7 +419,7 @@ void GKDebug::onValueChanged_LevelGK(float val) {
     }
     const int level = static_cast<int>(lerp(0.0F, static_cast<float>(GoalKeeperLevel::getMaxLevel()), val));
     levels->setLevel(level);
-    show(s._labelLevelGK, fmt::format("{}", level));
+    show(s._labelLevelGK, outOf(level, GoalKeeperLevel::getMaxLevel()));
 }
 
 } // namespace chaman

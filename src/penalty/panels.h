@@ -1,7 +1,10 @@
 #pragma once
 
 #include "penalty/level_gk.h"
+#include "platform/math.h"
 #include "platform/scene/component.h"
+
+#include <optional>
 
 namespace chaman {
 
@@ -43,7 +46,7 @@ public:
     void onStart() override;
 
 private:
-    void showSpeed();
+    void showSpeed(float value);
     void moveBall();
 };
 
@@ -55,9 +58,6 @@ public:
         Ref<Text> _labelYMiddle;
         Ref<Text> _labelYEnd;
         Ref<ui::Slider> _sliderCurveRange;
-        /// The rows of the last shot's heights, which only show figures.
-        Ref<ui::Slider> _sliderYMiddle;
-        Ref<ui::Slider> _sliderYEnd;
     };
 
     explicit ShootAIDebug(Settings settings) : s(std::move(settings)) {}
@@ -74,6 +74,19 @@ public:
     void OnClick_Shoot();
 
     void onStart() override;
+    void onUpdate() override;
+
+private:
+    /// The last shot as it flew: from its spot, past the half-way point, to the goal line or wherever it was stopped.
+    struct Flight {
+        bool flying = false;
+        Vec3 spot{0};
+        Vec3 last{0};
+        std::optional<Vec3> halfway;
+        std::optional<Vec3> onLine;
+    };
+    void showFlight();
+    Flight flight_;
 };
 
 /// The keeper's control panel: steps left and right for the user's keeper, the shoot button for the user's shots

@@ -51,16 +51,19 @@ void ShootRecord::onStart() {
             keeperTouches.push_back(frame);
         }
     });
-    GoalDetermine::shared(game()).EventFinishShoot.subscribe(*this, [this](bool isGoal, Area) { OnVerdict(isGoal); });
+    GoalDetermine::shared(game()).EventFinishShoot.subscribe(
+        *this, [this](bool isGoal, Area area) { OnVerdict(isGoal, area); });
 }
 
-void ShootRecord::OnVerdict(bool isGoal) {
+void ShootRecord::OnVerdict(bool isGoal, Area area) {
     if (!recorded || shouldReplay || verdictFrame) {
         return;
     }
     // As the crowd answered the kick: on the user's side.
     verdictFrame = ballRecordPosRot.size();
     verdictCrowd = isGoal != userKeeps(game()) ? SOUND_NAME::Crowd_Goal : SOUND_NAME::Crowd_Out;
+    verdictGoal = isGoal;
+    verdictArea = area;
 }
 
 void ShootRecord::OnShoot() {
@@ -125,6 +128,9 @@ void ShootRecord::replayStep() {
     const BallDataRecord& speed = ballRecordSpeed[index];
     ball->_ball->setVelocity(speed.speed);
     ball->_ball->setAngularVelocity(speed.angularSpeed);
+    if (verdict) {
+        shared(game()).EventReplayReachesVerdict.raise(verdictGoal, verdictArea);
+    }
     if (static_cast<std::size_t>(_index) == ballRecordPosRot.size()) {
         shouldReplay = false;
         _index = 0;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "penalty/area.h"
 #include "penalty/goal_keeper.h"
 #include "penalty/keeper_pose.h"
 #include "penalty/sound_manager.h"
 #include "platform/math.h"
 #include "platform/scene/component.h"
+#include "platform/scene/event.h"
 
 #include <optional>
 #include <vector>
@@ -28,6 +30,9 @@ class ShootRecord : public Component {
 public:
     struct Shared {
         Ref<ShootRecord> share;
+        /// The replay reaches the frame of the recorded shot's verdict: what the shot came to, to be seen and heard
+        /// again. The goal decision itself gives no verdict for a replay.
+        Event<bool, Area> EventReplayReachesVerdict;
     };
     static Shared& shared(Game& game);
 
@@ -51,6 +56,9 @@ public:
     /// verdict after the recording's end is heard at its end.
     std::optional<std::size_t> verdictFrame;
     SOUND_NAME verdictCrowd = SOUND_NAME::None;
+    /// What the kick came to, which the replay says again at that frame.
+    bool verdictGoal = false;
+    Area verdictArea = Area::None;
 
     void OnShoot();
     void OnPreparedNextTurn();
@@ -60,7 +68,7 @@ public:
     void onLateUpdate() override;
 
 private:
-    void OnVerdict(bool isGoal);
+    void OnVerdict(bool isGoal, Area area);
     void replayStep();
 };
 

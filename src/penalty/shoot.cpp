@@ -215,6 +215,10 @@ void Shoot::kickSwipe() {
 float Shoot::swipeSpeed(Vec3 swipe, float seconds) const {
     const float pace = glm::length(swipe) / std::max(seconds, Clock::frameLength) / std::max(screenHeight, 1.0F);
     const float share = lerp(softestShare, hardestShare, (pace - softestPace) / (hardestPace - softestPace));
+    // A speed set on the card is the speed flown; else the swipe's pace picks one about the turn's.
+    if (_speedChosen) {
+        return _zVelocity;
+    }
     return std::clamp(_zVelocity * share, _speedMin, _speedMax);
 }
 
@@ -261,6 +265,8 @@ void Shoot::launch(Vec3 swipe, float speed) {
     _kickSpeed = speed;
     _ball->setVelocity(fromShotFrame({side, lift, speed}));
     _ball->setAngularVelocity({0, side, 0});
+    // The card says the speed that the ball flies at; the next turn sets its own.
+    shared(game()).EventChangeSpeedZ.raise(speed);
     shared(game()).EventShoot.raise();
 }
 

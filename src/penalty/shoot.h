@@ -104,7 +104,7 @@ public:
     Ref<Trail> _effect;
     std::optional<int> _swipeId; ///< The finger or the mouse that swipes this turn.
     float _kickSpeed = 0;        ///< The forward speed of the ball in flight, which the hold keeps.
-    bool _speedChosen = false;   ///< The player set the turn's speed: the next turns keep it, wherever the spot.
+    bool _speedChosen = false;   ///< The player set the speed or the spot on the card: every kick flies at it.
     long _swipeBegan = 0;        ///< The frame that the swipe's finger went down in.
     long _lastMoved = 0;         ///< The frame that it last moved in before the kick.
 
@@ -121,8 +121,8 @@ public:
     void mouseMove(Vec3 pos);
     /// The finger lifts: a swipe not yet kicked is kicked now.
     void mouseEnd();
-    /// The forward speed that a swipe gives: the turn's speed for a swipe of middling pace, more for a brisker one,
-    /// less for a slower one, never out of the speeds' range.
+    /// The forward speed that a swipe gives: the speed set on the card, or, while the player has set none, the turn's
+    /// speed for a swipe of middling pace, more for a brisker one, less for a slower one, within the speeds' range.
     float swipeSpeed(Vec3 swipe, float seconds) const;
     /// A key's shot at the turn's speed, to the goal line where that pixel shows it: only while this turn's ball
     /// waits for a swipe.

@@ -3,6 +3,7 @@
 #include "penalty/goal_determine.h"
 #include "penalty/goal_keeper.h"
 #include "penalty/goal_keeper_horizontal_fly.h"
+#include "penalty/recording.h"
 #include "penalty/shoot.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
@@ -180,24 +181,29 @@ void SimpleSoundLogic::onStart() {
     if (SoundManager* sound = SoundManager::shared(game()).share.get()) {
         sound->playSoundBackGround(SOUND_NAME::BG_Crowd);
     }
-    Shoot::shared(game()).EventOnCollisionEnter.subscribe(
-        *this, [this](const Contact& contact) { postHit_ = postHit_ || contact.other.object().hasTag("Obstacle"); });
+    Shoot::shared(game()).EventOnCollisionEnter.subscribe(*this,
+                                                          [this](const Contact& contact) { touches_.note(contact); });
     Shoot::shared(game()).EventShoot.subscribe(*this, [this] { OnShoot(); });
     GoalKeeper::shared(game()).EventBallHitGK.subscribe(*this, [this] { OnBallHitGK(); });
     GoalDetermine::shared(game()).EventFinishShoot.subscribe(*this,
                                                              [this](bool isGoal, Area area) { OnGoal(isGoal, area); });
+    // A replayed miss or save has the commentator's line again; the replay plays its crowd.
+    ShootRecord::shared(game()).EventReplayReachesVerdict.subscribe(*this, [this](bool isGoal, Area) {
+        if (!isGoal) {
+            sayMiss(userKeeps(game()));
+        }
+    });
 }
 
 void SimpleSoundLogic::OnShoot() {
-    keeperTouched_ = false;
-    postHit_ = false;
+    touches_ = {};
     if (SoundManager* sound = SoundManager::shared(game()).share.get()) {
         sound->playSoundSFX(SOUND_NAME::Shoot);
     }
 }
 
 void SimpleSoundLogic::OnBallHitGK() {
-    keeperTouched_ = true;
+    touches_.note(FirstTouch::keeper);
     if (SoundManager* sound = SoundManager::shared(game()).share.get()) {
         sound->playSoundSFX(SOUND_NAME::GoalKeeper_Catch);
     }
@@ -211,7 +217,7 @@ void SimpleSoundLogic::OnGoal(bool isGoal, Area area) {
     const bool cheered = isGoal != userKeeps(game());
     if (!isGoal) {
         sound->playSoundSFX(cheered ? SOUND_NAME::Crowd_Goal : SOUND_NAME::Crowd_Out);
-        say(keeperTouched_ ? (cheered ? "what_a_defence" : "keeper_saves") : (postHit_ ? "hit_the_post" : "so_close"));
+        sayMiss(cheered);
         return;
     }
     // Every goal has the referee's whistle; a goal in a high-score area has the commentator's word on it too.
@@ -223,6 +229,12 @@ void SimpleSoundLogic::OnGoal(bool isGoal, Area area) {
     if (!isHighScore(area)) {
         say(cheered ? "goal" : "fine_strike");
     }
+}
+
+void SimpleSoundLogic::sayMiss(bool cheered) {
+    const FirstTouch first = touches_.first;
+    say(first == FirstTouch::keeper ? (cheered ? "what_a_defence" : "keeper_saves")
+                                    : (first == FirstTouch::post ? "hit_the_post" : "so_close"));
 }
 
 void SimpleSoundLogic::say(std::string_view line) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "penalty/area.h"
+#include "penalty/first_touch.h"
 #include "platform/audio/clip.h"
 #include "platform/scene/component.h"
 #include "platform/scene/event.h"
@@ -73,9 +74,10 @@ public:
 
 private:
     void say(std::string_view line);
+    /// The line for a shot that did not go in; `cheered` when the crowd is glad of it.
+    void sayMiss(bool cheered);
 
-    bool keeperTouched_ = false;
-    bool postHit_ = false;
+    FlightTouches touches_;
 };
 
 } // namespace chaman

@@ -31,6 +31,33 @@ TEST_F(PlayerTest, ATurnAboutWithTheBallThatIsBrokenOffGivesHisShapeBack) {
     EXPECT_TRUE(runner.object().get<Collider>().enabled());
 }
 
+// Reversing with the ball, he turns about and the ball runs on the way he now steers, ahead of him, where he takes it
+// again; it does not squirt on the way he came.
+TEST_F(PlayerTest, HeTurnsAboutWithTheBall) {
+    settle();
+    playOn();
+    Player_Script& runner = *home[0];
+    ball->setPosition(runner.object().position() + Vec3{0, 0.2F, 0.66F});
+    sphere->owner = runner.object();
+    hold(Key::right, true);
+    game.wait(1);
+    const Vec3 came = runner.object().forward();
+    hold(Key::right, false);
+    hold(Key::left, true);
+    game.runFrames(2);
+    ASSERT_EQ(runner.state, Player_State::CHANGE_DIRECTION);
+    game.runFrames(3);
+    EXPECT_LT(glm::dot(ballBody().velocity(), came), 0) << "the ball runs the way the stick points";
+    bool again = false;
+    for (int frame = 0; frame < 120 && !again; ++frame) {
+        game.runFrame();
+        again = sphere->owner == &runner.object();
+    }
+    EXPECT_TRUE(again) << "he takes the ball again";
+    EXPECT_LT(glm::dot(runner.object().forward(), came), 0);
+    hold(Key::left, false);
+}
+
 TEST_F(PlayerTest, OneTapOfPassActsOnce) {
     ui::ScreenPicture& passPicture =
         ui::addScreenPicture(game.scene()->screen(), "pass", Picture::asset("pass.svg"), {{1000, 40}, {100, 100}});

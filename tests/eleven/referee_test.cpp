@@ -1,5 +1,7 @@
 #include "match_fixture.h"
 
+#include "eleven/steering.h"
+
 #include "platform/store/store.h"
 #include "platform/ui/graphics.h"
 
@@ -21,8 +23,11 @@ TEST_F(RefereeTest, TheKickOffGoesToTheSideThatConcededAndOnlyTheHomeTakerWaits)
         Player_Script& taker = c.homeTakes ? *home[0] : *away[0];
         Player_Script& mate = c.homeTakes ? *home[1] : *away[1];
         const float side = c.homeTakes ? 1.0F : -1.0F;
-        EXPECT_NEAR(taker.object().position().z, side, 1e-4F);
-        EXPECT_NEAR(mate.object().position().z, -4 * side, 1e-4F) << "5 in front of him, 4 beyond the ball";
+        // Both in their own half, the taker beside the ball and facing the mate he plays it to.
+        EXPECT_LE(taker.object().position().z * side, 0);
+        EXPECT_LT(mate.object().position().z * side, 0);
+        EXPECT_LT(glm::length(taker.object().position()), 1.2F);
+        EXPECT_GT(steering::local(taker.object(), mate.object().position()).z, 3) << "his mate ahead of him";
         EXPECT_EQ(sphere->owner, &taker.object());
         game.runFrames(c.homeTakes ? 30 : 1);
         if (c.homeTakes) {

@@ -235,7 +235,9 @@ TEST(CompetitionJourney, TheLeaguesLastRoundsRunFromADrawAndALossToTheTrophyAndA
     EXPECT_EQ(game.get("winners"), ticket_state::usedUp);
     EXPECT_THAT(game.labels(), Contains("بستهٔ الماسی: جایزهٔ قهرمانی")) << "the pack that the card named";
 
+    game.game().audio().takeStarted();
     game.press("pack.collect");
+    EXPECT_THAT(game.game().audio().takeStarted(), Contains("ui/coin")) << "and chimes as it is taken";
     game.press("menu.competitions");
     game.press("league.buy");
     game.press("league.begin");
@@ -312,12 +314,16 @@ TEST(CompetitionJourney, TheBigPrizeSurvivesALossAndPaysItsPrizeAfterTheNinthSta
     EXPECT_EQ(titlesShown(game), "0") << "the title counts once the prize is taken";
     EXPECT_THAT(game.labels(),
                 Contains(testing::HasSubstr("جایزه‌ات را با دکمهٔ هدیه بگیر")));
+    EXPECT_THAT(game.labels(), AllOf(Contains("ترک جایزهٔ بزرگ"), Not(Contains("ترک مسابقه"))))
+        << "its way out leaves the whole run, not a match";
     game.press("bigprize.leave");
     EXPECT_THAT(game.labels(), Contains(testing::HasSubstr(
                                    "جایزه‌ای که هنوز نگرفته‌ای از دست می‌رود")));
     game.press("confirm.no");
     game.press("bigprize.prize");
+    game.game().audio().takeStarted();
     game.press("bigprize.collect");
+    EXPECT_THAT(game.game().audio().takeStarted(), Contains("ui/coin")) << "the prize chimes as it is taken";
     EXPECT_EQ(titlesShown(game), "1");
     EXPECT_EQ(game.get("MoneyAmount"), startCoins + 2500);
     EXPECT_EQ(game.get("GemAmount"), startGems + 250);
@@ -356,6 +362,8 @@ TEST_P(NewRunJourney, AWonFirstMatchPaysWhatTheCardSaysAndAChangeOfTeamOpensTheF
                 AllOf(Contains(fmt::format("+{}", card.win.coins)), Contains(fmt::format("+{}", card.win.gems))))
         << "the win's panel shows what its button pays";
     EXPECT_THAT(game.labels(), Not(Contains("+1")));
+    EXPECT_TRUE(game.canPress("result.next")) << "«ادامه» waits for no star";
+    EXPECT_FALSE(game.where("result.next").overlaps(game.where("result.star"))) << "the star stands beside it";
     game.press("result.star");
     EXPECT_THAT(game.labels(), Contains("+1")) << "the point taken shows";
     game.press("result.next");
@@ -364,6 +372,18 @@ TEST_P(NewRunJourney, AWonFirstMatchPaysWhatTheCardSaysAndAChangeOfTeamOpensTheF
 
     game.press("continue.resume");
     EXPECT_TRUE(game.canPress(word + ".play.2"));
+    // The lock over the team choice names the team that plays, and does not promise that it stays while its
+    // change-team button stands under it.
+    const std::vector<ShownText> shown = game.shownTexts();
+    const auto reason = std::ranges::find_if(
+        shown, [](const ShownText& text) { return text.text.find("با این تیم در جریان است") != std::string::npos; });
+    ASSERT_NE(reason, shown.end());
+    EXPECT_TRUE(std::ranges::any_of(shown, [&run, &reason](const ShownText& text) {
+        return text.text == run.team && std::abs(text.rect.centre().x - reason->rect.centre().x) < 20 &&
+               text.rect.y > reason->rect.y + reason->rect.height;
+    })) << "the team's name stands on the lock over the reason";
+    EXPECT_THAT(game.labels(),
+                AllOf(Contains("تغییر تیم"), Not(Contains(testing::HasSubstr("همین می‌ماند")))));
     game.press(word + ".change");
     game.press("confirm.yes");
     EXPECT_THAT(game.labels(), AllOf(Contains("تیمت را انتخاب کن"), Not(Contains(testing::HasSubstr(run.locked)))));
@@ -380,6 +400,67 @@ INSTANTIATE_TEST_SUITE_P(LeagueAndCup, NewRunJourney,
                          testing::Values(RunCase{"league", Ticket::Winner, "تیمت در این فصل", "تراکتور"},
                                          RunCase{"jamhazfi", Ticket::Jamhazfi, "تیمت در این جام", "تراکتور"}),
                          [](const auto& info) { return std::string(info.param.word); });
+
+/// The rounds whose rung shows `mark` on the screen: the rounds whose button has its centre where a shown mark has.
+std::vector<int> roundsMarked(Journey& game, std::string_view mark) {
+    std::vector<int> marked;
+    const Object* ladder = game.find("league.play.1").parent();
+    for (int round = 1; round <= 30; ++round) {
+        const std::optional<Vec2> rung = game.screenPoint(game.find("league.play." + std::to_string(round)));
+        for (const auto& child : ladder->children()) {
+            const std::optional<Vec2> at =
+                child->active() && child->name() == mark ? game.screenPoint(*child) : std::nullopt;
+            if (rung && at && glm::distance(*rung, *at) < 1) {
+                marked.push_back(round);
+            }
+        }
+    }
+    return marked;
+}
+
+void play(Journey& game, int round, int scored, int conceded) {
+    game.press("league.play." + std::to_string(round));
+    game.playMatch(scored, conceded);
+    if (scored > conceded) {
+        game.press("result.star");
+    }
+    game.press("result.next");
+    game.press("continue.resume");
+}
+
+// Each round played keeps its own result on the ladder, in the visit and after a restart, not only the latest
+// loss and the latest draw.
+TEST(CompetitionJourney, EveryRoundOfTheSeasonShowsItsOwnResult) {
+    Journey game;
+    game.returnWith(startGems, startCoins);
+    game.set("Team", 3);
+    game.press("menu.competitions");
+    game.press("league.buy");
+    game.press("league.team.3");
+    game.press("league.begin");
+    for (const auto& [round, scored, conceded] : {std::tuple{1, 0, 1}, {2, 0, 2}, {3, 1, 1}, {4, 2, 0}, {5, 0, 0}}) {
+        play(game, round, scored, conceded);
+    }
+    const auto season = [&game] {
+        EXPECT_THAT(roundsMarked(game, "باخت"), testing::ElementsAre(1, 2)) << "both losses";
+        EXPECT_THAT(roundsMarked(game, "مساوی"), testing::ElementsAre(3, 5)) << "both draws";
+        EXPECT_TRUE(game.canPress("league.play.6"));
+    };
+    season();
+    game.restart();
+    game.load("Menu");
+    game.press("menu.competitions");
+    game.press("league.enter");
+    season();
+
+    game.press("league.change");
+    game.press("confirm.yes");
+    game.press("league.team.3");
+    game.press("league.begin");
+    play(game, 1, 2, 1);
+    EXPECT_THAT(roundsMarked(game, "باخت"), testing::IsEmpty()) << "a new season keeps nothing of the last";
+    EXPECT_THAT(roundsMarked(game, "مساوی"), testing::IsEmpty());
+}
 
 // The tick, the handshake and the cross of a season belong to its fixtures: a change of team takes them away.
 TEST(CompetitionJourney, AChangeOfTeamClearsTheLastSeasonsMarksFromTheLadder) {

@@ -180,6 +180,7 @@ struct StandsCase {
     std::string_view wins;
     std::string_view afterLoss;
     std::string_view afterWin;
+    std::string_view name; ///< As the notice of a match settled at the next start names it.
 
     friend void PrintTo(const StandsCase& played, std::ostream* out) { *out << played.word; }
 };
@@ -263,12 +264,22 @@ TEST_P(StandsJourney, AGameClosedMidMatchOrOnTheResultStandsAtTheNextStart) {
     if (!played.losses.empty()) {
         EXPECT_EQ(game.get(played.losses), 1) << "a match left by closing the game is lost";
     }
+    // Said before anything else can be pressed, with the competition's name, and until it is read: not as a word
+    // that passes over a page where a new ticket may be bought meanwhile.
     const std::vector<std::string> told = game.labels();
-    EXPECT_TRUE(std::ranges::any_of(told, [](const std::string& text) {
-        return text.starts_with("بازی پیش از ثبت نتیجهٔ مسابقه بسته شد") && text.find("باخت حساب") != std::string::npos;
+    EXPECT_TRUE(std::ranges::any_of(told, [&played](const std::string& text) {
+        return text.starts_with("بازی پیش از ثبت نتیجهٔ مسابقهٔ " + std::string(played.name)) &&
+               text.find("باخت حساب") != std::string::npos;
     })) << "the loss passed without a word";
+    EXPECT_THAT(game.buttons(), testing::ElementsAre("settled.ok"));
+    game.wait(10);
+    EXPECT_THAT(game.buttons(), testing::ElementsAre("settled.ok")) << "it waits to be read";
+    game.press("settled.ok");
+    EXPECT_FALSE(game.shows("بسته شد")) << "and is gone once read";
     backOnItsPage(game);
     EXPECT_THAT(game.buttons(), Contains(std::string(played.afterLoss)));
+    game.press(std::string(played.afterLoss));
+    EXPECT_FALSE(game.shows("بسته شد")) << "nothing of it stands over the run that follows";
 
     Journey winner;
     begin(winner);
@@ -292,13 +303,15 @@ TEST_P(StandsJourney, AGameClosedMidMatchOrOnTheResultStandsAtTheNextStart) {
 INSTANTIATE_TEST_SUITE_P(
     EveryCompetition, StandsJourney,
     testing::Values(StandsCase{"league", "league.play.1", "GhahremaniLoseAmount", "GhahremaniWinAmount",
-                               "league.play.2", "league.play.2"},
+                               "league.play.2", "league.play.2", "لیگ برتر"},
                     StandsCase{"friendly", "friendly.play", "ReghabatiLoseAmount", "ReghabatiWinAmount", "friendly.buy",
-                               "friendly.buy"},
+                               "friendly.buy", "بازی دوستانه"},
                     StandsCase{"jamhazfi", "jamhazfi.play.1", "JamHazfiLoseAmount", "JamHazfiWinAmount", "jamhazfi.buy",
-                               "jamhazfi.play.2"},
-                    StandsCase{"afc", "afc.play.1", "AfcLoseAmount", "AfcWinAmount", "afc.buy", "afc.play.2"},
-                    StandsCase{"bigprize", "bigprize.play.1", "", "", "bigprize.play.1", "bigprize.play.2"}),
+                               "jamhazfi.play.2", "جام حذفی"},
+                    StandsCase{"afc", "afc.play.1", "AfcLoseAmount", "AfcWinAmount", "afc.buy", "afc.play.2",
+                               "جام باشگاه‌های آسیا"},
+                    StandsCase{"bigprize", "bigprize.play.1", "", "", "bigprize.play.1", "bigprize.play.2",
+                               "جایزهٔ بزرگ"}),
     [](const auto& info) { return std::string(info.param.word); });
 
 TEST(ContinueJourney, NoRetryIsSoldWhereTheMenuPlaysTheSameMatchAgainForNothing) {

@@ -233,8 +233,10 @@ TEST(ElevenBall, TheGoalNearTheBallAndItsKeeperShowInThePicture) {
 // The ball put somewhere by hand is loose there, even when it was at a man's feet.
 TEST(ElevenBall, ABallPlacedFromAMansFeetStaysWhereItWasPut) {
     ElevenBall match;
-    match.journey.wait(0.5F);
-    ASSERT_NE(match.sphere->owner.get(), nullptr) << "somebody has it after the kick-off";
+    Object& holder = match.journey.find("home 11");
+    match.sphere->owner = holder;
+    match.journey.wait(0.2F);
+    ASSERT_LT(glm::length(match.at("ball") - holder.position()), 1) << "at his feet";
     match.journey.place("Ball", {0, 4.8F, -40});
     match.journey.wait(0.05F);
     EXPECT_NEAR(match.at("ball").z, -40, 0.5F);

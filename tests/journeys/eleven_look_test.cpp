@@ -244,6 +244,17 @@ TEST(ElevenLook, TwoSidesInOneKitAreRefusedUntilTheVisitorsChangeIt) {
     journey.press("eleven.away.Blue");
     EXPECT_FALSE(journey.canPress("eleven.play"));
     EXPECT_TRUE(journey.shows("شبیه هم")) << "it says why";
+    // Large enough to read at a glance, in two lines of some 26 pixels on the picker's screen, and clear of the
+    // button it refuses.
+    const std::vector<ShownText> texts = journey.shownTexts();
+    const auto shown = [&texts](std::string_view part) {
+        const auto it =
+            std::ranges::find_if(texts, [part](const ShownText& t) { return t.text.find(part) != std::string::npos; });
+        return it == texts.end() ? ScreenRect{} : it->rect;
+    };
+    const ScreenRect warning = shown("شبیه هم");
+    EXPECT_GE(warning.height, 2 * 26.0F);
+    EXPECT_FALSE(warning.overlaps(shown("شروع بازی")));
     journey.press("eleven.away.Red");
     EXPECT_FALSE(journey.shows("شبیه هم"));
     journey.press("eleven.play");

@@ -59,7 +59,7 @@ public:
     }
 
 private:
-    static constexpr float shootFrom = 25; // along the pitch, some 27 from the goal
+    static constexpr float shootFrom = 35; // along the pitch, some 17 from the goal
 
     Random random_;
     int frames_ = 0;
@@ -245,9 +245,9 @@ TEST(ElevenMatch, PlayersWearTheSharedFigureInTheirSidesKitAndTakeTheirClipsPose
 }
 
 // The dive zones sleep while the ball is far from their keeper: a shot struck from far away must still wake them
-// before it arrives, and throw him across his goal.
+// before it arrives, and throw him across his goal at a shot too far across to step into the way of.
 TEST(ElevenMatch, AShotFromAfarStillThrowsTheKeeperIntoADive) {
-    for (const float aside : {-2.0F, 2.0F}) {
+    for (const float aside : {-3.3F, 3.3F}) {
         Journey journey;
         journey.load("TeamPicker");
         journey.press("eleven.play");
@@ -269,6 +269,36 @@ TEST(ElevenMatch, AShotFromAfarStillThrowsTheKeeperIntoADive) {
     }
 }
 
+// A man of the other side who runs into the ball at a player's feet wins it, whether the player stands still with
+// it or not; the ball does not stay stuck between the two.
+TEST(ElevenMatch, AManWhoReachesTheBallAtAnOpponentsFeetWinsIt) {
+    Journey journey;
+    journey.load("TeamPicker");
+    journey.press("eleven.play");
+    journey.key(Key::z, true);
+    journey.wait(0.5F);
+    journey.key(Key::z, false);
+    journey.wait(1.5F);
+    auto& sphere = journey.find("Ball").get<Sphere>();
+    Object& holder = *sphere.inputPlayer;
+    journey.place(holder.name(), {-15, 0, -45});
+    holder.lookAt(Vec3{-15, 0, 0});
+    journey.place("Ball", {-15, Sphere::radius, -44.3F});
+    journey.runFrames(10);
+    ASSERT_EQ(sphere.owner.get(), &holder) << "he has the ball at his feet and stands still";
+    journey.place("away 11", {-15, 0, -40});
+    const Vec3 spot = sphere.object().position();
+    bool won = false;
+    for (int frame = 0; frame < 300 && !won; ++frame) {
+        journey.runFrames(1);
+        won = sphere.owner && sphere.owner->hasTag("OponentTeam");
+    }
+    ASSERT_TRUE(won) << "nobody comes for it";
+    journey.wait(1);
+    EXPECT_NE(sphere.owner.get(), &holder) << "he wins it straight back";
+    EXPECT_GT(glm::length(sphere.object().position() - spot), 2) << "the ball stays at " << holder.name() << "'s feet";
+}
+
 TEST(ElevenMatch, AKeeperWhoLeavesHisAreaRunsBackToHisGoal) {
     Journey journey;
     journey.load("TeamPicker");
@@ -281,6 +311,39 @@ TEST(ElevenMatch, AKeeperWhoLeavesHisAreaRunsBackToHisGoal) {
         journey.place(tag, {home.x, 0, home.z * 0.6F});
         journey.runFrames(2);
         EXPECT_EQ(keeper.state, GoalKeeper_State::GO_ORIGIN) << tag;
+    }
+}
+
+// A keeper takes the ball in his hands only inside his area: a low ball that reaches him outside it is only his
+// touch, and never held there.
+TEST(ElevenMatch, AKeeperHoldsTheBallOnlyInsideHisArea) {
+    for (const float z : {40.0F, 33.5F}) { // inside the area's edge at 35.5, and out of it
+        Journey journey;
+        journey.load("TeamPicker");
+        journey.press("eleven.play");
+        journey.key(Key::z, true);
+        journey.wait(0.5F);
+        journey.key(Key::z, false);
+        journey.wait(1);
+        auto* referee = refereeOf(journey.scene());
+        auto& keeper = journey.find("GoalKeeper_Oponent").get<GoalKeeper_Script>();
+        auto& sphere = journey.find("Ball").get<Sphere>();
+        journey.place("GoalKeeper_Oponent", {3.5F, 0, z});
+        journey.runFrames(2);
+        keeper.state = GoalKeeper_State::STOLE_BALL;
+        keeper.object().lookAt(Vec3{3.5F, 0, 0});
+        sphere.owner = nullptr;
+        journey.place("Ball", {3.5F, Sphere::radius, z - 3});
+        sphere.body().setVelocity({0, 0, 10});
+        bool held = false;
+        bool touched = false;
+        for (int frame = 0; frame < 60; ++frame) {
+            journey.runFrames(1);
+            held = held || keeper.holds();
+            touched = touched || referee->lastTouched == &keeper.object();
+        }
+        EXPECT_TRUE(touched) << z;
+        EXPECT_EQ(held, z > 35.5F) << z;
     }
 }
 

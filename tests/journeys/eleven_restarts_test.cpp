@@ -282,6 +282,11 @@ TEST(ElevenRestarts, KickOffsStandClearOfTheCircleAndTheReceiverRunsOntoThePass)
     const Vec3 ball = play.sphere->object().position();
     EXPECT_LT(glm::length(Vec2{ball.x, ball.z}), 0.05F) << "the ball on the spot";
     standClear(eleven_tag::awayPlayer, "the home kick-off");
+    // The taker and the mate he plays it to stand in their own half, the taker beside the ball.
+    for (const Player_Script* man : {play.referee->passer.get(), play.referee->passed.get()}) {
+        EXPECT_LE(man->object().position().z, 0) << man->object().name() << " in the other side's half";
+    }
+    EXPECT_LT(glm::length(play.referee->passer->object().position() - ball), 1.2F);
     play.tap(Key::z);
     bool met = false;
     for (int frame = 0; frame < 120 && !met; ++frame) {
@@ -303,6 +308,7 @@ TEST(ElevenRestarts, KickOffsStandClearOfTheCircleAndTheReceiverRunsOntoThePass)
     }
     ASSERT_EQ(play.referee->state, InGameState::PLAYING) << "the away side has kicked off";
     standClear(eleven_tag::homePlayer, "the away kick-off");
+    EXPECT_GE(play.referee->passer_oponent->object().position().z, -0.5F) << "the away taker in his own half";
 }
 
 // Once play runs, the team-mates the player does not steer follow it up the pitch instead of standing where the
@@ -438,6 +444,30 @@ TEST(ElevenRestarts, TheBoardsStopABallThatHasGoneOut) {
     }
 }
 
+// Once the whistle has gone for a ball over the line, a man who reaches it neither takes it nor counts as its last
+// touch: the restart is the one the crossing gave, taken where the ball went out.
+TEST(ElevenRestarts, NobodyPlaysTheBallAfterTheWhistle) {
+    for (const std::string_view who : {"away 5", "home 5"}) {
+        ElevenPlay play;
+        play.kickOff();
+        play.ballAt({15, Sphere::radius, 51.6F}, {0, 0, 3}); // the away side's, over its own end line
+        for (int frame = 0; frame < 60 && play.referee->state == InGameState::PLAYING; ++frame) {
+            play.journey.runFrames(1);
+        }
+        ASSERT_EQ(play.referee->state, InGameState::CORNER) << who;
+        Object* lastTouch = play.referee->lastTouched.get();
+        for (int frame = 0; frame < 60; ++frame) {
+            play.journey.place(who, play.sphere->object().position() - Vec3{0, Sphere::radius, 0.4F});
+            play.journey.runFrames(1);
+            EXPECT_EQ(play.sphere->owner.get(), nullptr) << who;
+        }
+        EXPECT_EQ(play.referee->lastTouched.get(), lastTouch) << who;
+        play.journey.wait(InGameState_Script::holdOff);
+        EXPECT_GE(play.referee->state, InGameState::CORNER_CHASING) << who << ": a corner to the home side";
+        EXPECT_LE(play.referee->state, InGameState::CORNER_DONE) << who;
+    }
+}
+
 // A man set down by the ball during the kick-off pass shoves it hard: it still comes down inside the boards and under
 // their lid, and whatever restart follows is taken when the player is asked, so that the clock runs on.
 TEST(ElevenRestarts, AShovedBallStaysInTheStadiumAndPlayGoesOn) {
@@ -465,7 +495,9 @@ TEST(ElevenRestarts, AShovedBallStaysInTheStadiumAndPlayGoesOn) {
             play.journey.key(Key::right, false);
         }
     }
-    EXPECT_LT(ball.position().y, 1) << "it came down, from as high as " << highest;
+    const bool held = play.journey.find("GoalKeeper").get<GoalKeeper_Script>().holds() ||
+                      play.journey.find("GoalKeeper_Oponent").get<GoalKeeper_Script>().holds();
+    EXPECT_TRUE(ball.position().y < 1 || held) << "it came down, from as high as " << highest;
     EXPECT_GT(play.referee->scorerTime->timeMatch - clockFrom, 60) << "the clock ran on, in game seconds";
 }
 

@@ -1,6 +1,7 @@
 #include "economy/grants.h"
 #include "economy/prices.h"
 #include "platform/adverts/house_adverts.h"
+#include "platform/audio/audio.h"
 #include "shared/cosmetic_catalogue.h"
 #include "shared/counters.h"
 #include "shell/menu_manager.h"
@@ -17,9 +18,18 @@ using testing::Not;
 
 TEST(MenuJourney, AFirstRunTakesEveryWelcomeGiftBuysAndKeepsItAllAfterARestart) {
     Journey game;
-    game.startAsNewPlayer();
+    // A gift taken chimes and a purchase rings the till, over the click of the button.
+    const auto heard = [&game](std::string_view button) {
+        game.game().audio().takeStarted();
+        game.press(button);
+        return game.game().audio().takeStarted();
+    };
+    game.load("Menu");
+    game.type("سارا");
+    game.press("name.ok");
+    EXPECT_THAT(heard("welcome.collect"), Contains("ui/coin"));
     game.press("menu.instagram");
-    game.press("follow.collect");
+    EXPECT_THAT(heard("follow.collect"), Contains("ui/coin"));
     game.press("menu.youtube");
     game.press("follow.collect");
     game.press("menu.video");
@@ -28,13 +38,13 @@ TEST(MenuJourney, AFirstRunTakesEveryWelcomeGiftBuysAndKeepsItAllAfterARestart) 
     game.press("advert.close");
     game.press("video.collect");
     game.press("menu.competitions");
-    game.press("national.buy");
+    EXPECT_THAT(heard("national.buy"), Contains("ui/buy"));
     game.press("back");
     game.press("back");
     game.press("menu.bags");
     game.press("bag.offer.1");
-    game.press("bag.buy.1");
-    game.press("bag.collect.1");
+    EXPECT_THAT(heard("bag.buy.1"), Contains("ui/buy"));
+    EXPECT_THAT(heard("bag.collect.1"), Contains("ui/coin"));
     game.press("back");
     EXPECT_THAT(game.links(), testing::SizeIs(2)) << "the two follow pages opened";
 
@@ -160,6 +170,11 @@ TEST(MenuJourney, WithNothingInTheWalletTheVideoTheBigPrizeAndTrainingStayOpen) 
     game.press("menu.competitions");
     EXPECT_THAT(game.buttons(), Contains("friendly.nogems"));
     EXPECT_THAT(game.buttons(), Not(Contains("friendly.buy")));
+    // The warning says what was asked for and what the wallet holds.
+    game.set("GemAmount", 3);
+    game.press("friendly.nogems");
+    EXPECT_TRUE(game.shows("لازم: " + std::to_string(ticketRow(Ticket::Friendly).gems) + " الماس، داری: 3 الماس"));
+    game.press("warning.ok");
 }
 
 TEST(MenuJourney, FromEveryPageAndPanelItsWayBackLeadsToTheMainPage) {

@@ -164,6 +164,53 @@ TEST(PenaltyAim, TheShotSpeedSetOnTheCardStaysForTheNextTurnsWhereverTheBallStan
     EXPECT_FLOAT_EQ(practice.ball()._zVelocity, 30);
 }
 
+/// The card's speed is the ball's: a kick flies at the speed the card shows, whatever the swipe's pace once the
+/// player has set one, and no other row of the card moves it.
+TEST(PenaltyAim, TheCardsSpeedIsTheSpeedFlownAndNoOtherRowMovesIt) {
+    const auto drag = [](Journey& journey, const char* slider, float share) {
+        const ScreenRect track = journey.where(slider);
+        const Vec2 at{track.x + track.width * share, track.y + track.height / 2};
+        journey.touch(2, Touch::Phase::began, at);
+        journey.runFrames(1);
+        journey.touch(2, Touch::Phase::ended, at);
+        journey.runFrames(2);
+    };
+    const auto shownSpeed = [](Journey& journey) {
+        for (const std::string& label : journey.labels()) {
+            if (label.ends_with(" م/ث")) {
+                return label;
+            }
+        }
+        return std::string();
+    };
+    Practice practice;
+    Journey& journey = practice.journey;
+    journey.press("shoot.random"); // The ball stays where the card puts it.
+    journey.press("tuning.open");
+    const std::string before = shownSpeed(journey);
+    drag(journey, "tuning.distance", 0.95F);
+    EXPECT_EQ(shownSpeed(journey), before) << "the distance row leaves the speed be";
+    drag(journey, "tuning.side", 0.2F);
+    EXPECT_EQ(shownSpeed(journey), before) << "the side row leaves the speed be";
+    // From a flick to a slow drag, each flies at the card's speed.
+    drag(journey, "tuning.speed", 0.25F);
+    const std::string set = shownSpeed(journey);
+    for (const int framesApart : {1, 12}) {
+        const Vec2 left = practice.onScreen("PostLeft");
+        const Vec2 right = practice.onScreen("PostRight");
+        const Vec3 spot = practice.ball().object().position();
+        practice.swipe(left + (right - left) * 0.4F, framesApart);
+        ASSERT_TRUE(practice.ball()._isShoot) << framesApart;
+        journey.runFrames(3);
+        // Along the line from the spot to the goal's middle.
+        const float flown = glm::dot(practice.ball()._ball->velocity(), glm::normalize(Vec3{-spot.x, 0, -spot.z}));
+        EXPECT_NEAR(flown, practice.ball()._zVelocity, 0.05F) << framesApart << " frames apart";
+        EXPECT_EQ(shownSpeed(journey), set) << framesApart << " frames apart";
+        practice.outcome();
+        journey.wait(3);
+    }
+}
+
 TEST(PenaltyAim, AShotIntoTheWallIsSaidToHitTheWall) {
     Practice practice;
     practice.journey.press("shoot.wall");

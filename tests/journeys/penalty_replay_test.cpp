@@ -7,6 +7,7 @@
 #include "platform/audio/audio.h"
 #include "support/journey.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -135,6 +136,65 @@ TEST(PenaltyReplay, AfterTheReplayTheBallWaitsOnTheTurnsOwnSpot) {
     }
     journey.runFrames(2);
     EXPECT_LT(glm::distance(ball.position(), next), 0.05F) << "back on the turn's own spot";
+}
+
+} // namespace
+} // namespace chaman
+
+namespace chaman {
+namespace {
+
+/// A replay comes to what the shot came to: its word shows again, and a replayed save or miss is heard as the shot
+/// was, the crowd and the commentator's line included, with no verdict of its own.
+TEST(PenaltyReplay, AReplayedShotShowsItsWordAgainAndASaveIsHeardAgain) {
+    struct Row {
+        Vec3 aim;
+        bool keeperAway;
+        std::string_view word;
+        std::vector<std::string> heard;
+    };
+    const Row table[] = {
+        {{0, 1, 0}, false, "دروازه‌بان گرفت", {"crowd/groan", "commentary/1/keeper_saves"}},
+        {{9, 1, 0}, true, "بیرون رفت", {"crowd/groan", "commentary/1/so_close"}},
+        {{-2, 1, 0}, true, "گل!", {}},
+    };
+    for (const Row& row : table) {
+        SCOPED_TRACE(std::string(row.word));
+        Journey journey;
+        journey.load("GameS");
+        journey.press("shoot.random"); // The ball stays on its spot.
+        GoalKeeperLevel::shared(journey.game()).share->setLevel(GoalKeeperLevel::getMaxLevel());
+        if (row.keeperAway) {
+            journey.find("Keeper").hide();
+        }
+        journey.wait(0.3F);
+        int verdicts = 0;
+        GoalDetermine::shared(journey.game())
+            .EventFinishShoot.subscribe(journey.scene().root(), [&verdicts](bool, Area) { ++verdicts; });
+        swipeAt(journey, row.aim, 1);
+        for (int frame = 0; frame < 10 * 60 && verdicts == 0; ++frame) {
+            journey.runFrames(1);
+        }
+        ASSERT_EQ(verdicts, 1);
+        journey.runFrames(2);
+        ASSERT_TRUE(journey.shows(row.word)) << "the shot itself";
+        journey.wait(2.5F);
+        ASSERT_FALSE(journey.shows(row.word));
+        journey.game().audio().takeStarted();
+        journey.press("shoot.replay");
+        bool shown = false;
+        std::vector<std::string> started;
+        for (int frame = 0; frame < 12 * 60 && !journey.canPress("shoot.replay"); ++frame) {
+            journey.runFrames(1);
+            shown = shown || journey.shows(row.word);
+            std::ranges::move(journey.game().audio().takeStarted(), std::back_inserter(started));
+        }
+        EXPECT_TRUE(shown) << "the replay's word";
+        for (const std::string& clip : row.heard) {
+            EXPECT_THAT(started, testing::Contains(clip));
+        }
+        EXPECT_EQ(verdicts, 1) << "no verdict of the replay's own";
+    }
 }
 
 } // namespace

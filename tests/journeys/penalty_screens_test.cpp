@@ -91,12 +91,12 @@ struct Wording {
 /// the match, whose they are.
 TEST(PenaltyScreens, EachPracticeSaysHowToPlayAndWhatItsNumbersCount) {
     const std::vector<Wording> table{
-        // The space bar by its name, not by the distance that the tuning card speaks of.
-        {"GameS", {"انگشت یا موس", "از توپ تا دروازه", "کلید فاصله و جهت\u200cها", "همین\u200cجا"}},
+        // The keys' way is the same words wherever the user shoots.
+        {"GameS", {"انگشت یا موس", "از توپ تا دروازه", "یا با جهت\u200cها نشانه بگیر و فاصله را بزن", "همین\u200cجا"}},
         {"GameG", {"دکمه‌ها یا کلیدهای چپ و راست"}},
         {"GameP",
-         {"دور", "از 5", "انگشت یا موس", "کلید فاصله", "شما", "رایانه", std::string(TrainerClubNames.at(1)->label),
-          std::string(TrainerClubNames.at(2)->label)}},
+         {"دور", "از 5", "انگشت یا موس", "یا با جهت\u200cها نشانه بگیر و فاصله را بزن", "شما", "رایانه",
+          std::string(TrainerClubNames.at(1)->label), std::string(TrainerClubNames.at(2)->label)}},
         {"GameW",
          {"هم شوت می‌زند و هم دروازه را می‌گیرد", "شوت‌زن",
           "دروازه‌بان", std::string(TrainerClubNames.at(1)->label),
@@ -161,7 +161,7 @@ TEST(PenaltyScreens, TheShootingHeadingReadsWholeBesideTheTogglesAtEverySize) {
             if (shown.text == "دیوار" || shown.text == "جای تصادفی") {
                 controls.push_back(shown.rect);
             }
-            if (shown.text.find("کلید فاصله و جهت\u200cها") != std::string::npos ||
+            if (shown.text.find("نشانه بگیر") != std::string::npos ||
                 shown.text.find("پیچ بخورد") != std::string::npos) {
                 heading.push_back(shown.rect);
             }

@@ -9,7 +9,10 @@
 #include "penalty/run_after.h"
 #include "penalty/shoot.h"
 #include "platform/audio/audio.h"
+#include "platform/graphics/mesh.h"
+#include "platform/graphics/renderer.h"
 #include "platform/physics/body.h"
+#include "platform/physics/collider.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
 #include "scenes/penalty/dressing_content.h"
@@ -182,6 +185,109 @@ TEST(PenaltySides, EachShotSaysItsVerdictAndTheCrowdTakesTheUsersSide) {
     }
 }
 
+/// A miss that met two things is named by the first: off the post onto the keeper is the post's, a save pushed onto
+/// the post the keeper's, and a ball the wall stopped before the keeper the wall's. The word and the line agree.
+TEST(PenaltySides, AMissThatTouchedTwoThingsIsNamedByTheFirst) {
+    enum class Keeper { first, afterObstacle };
+    struct Row {
+        const char* name;
+        bool wall;
+        Vec3 aim;
+        Keeper keeper;
+        std::string_view verdict;
+        std::string_view line;
+    };
+    const Row table[] = {
+        {"post then keeper", false, {3.72F, 1, 0}, Keeper::afterObstacle, "به تیر خورد", "commentary/1/hit_the_post"},
+        {"bar then keeper", false, {0.5F, 2.55F, 0}, Keeper::afterObstacle, "به تیر خورد", "commentary/1/hit_the_post"},
+        {"keeper then post",
+         false,
+         {3.72F, 1, 0},
+         Keeper::first,
+         "دروازه‌بان گرفت",
+         "commentary/1/keeper_saves"},
+        {"wall then keeper", true, {0, 1.2F, 0}, Keeper::afterObstacle, "به دیوار خورد", "commentary/1/so_close"},
+    };
+    for (const Row& row : table) {
+        SCOPED_TRACE(row.name);
+        Journey journey;
+        journey.load("GameS");
+        journey.wait(1);
+        if (row.wall) {
+            journey.press("shoot.wall");
+            journey.wait(0.5F);
+        }
+        // The keeper stands aside; his touch comes when the row says, as it would off a rebound.
+        journey.find("Keeper").hide();
+        Game& game = journey.game();
+        bool touched = false;
+        Shoot::shared(game).EventOnCollisionEnter.subscribe(journey.scene().root(), [&](const Contact& contact) {
+            const bool obstacle = contact.other.object().hasTag("Obstacle") || tagOf(contact.other) == "Wall";
+            if (obstacle && !touched && row.keeper == Keeper::afterObstacle) {
+                touched = true;
+                GoalKeeper::shared(game).EventBallHitGK.raise();
+            }
+        });
+        Verdicts verdicts(journey);
+        Object& ball = journey.find("Ball");
+        if (!row.wall) { // Straight at the frame from close in.
+            ball.setPosition(row.aim - Vec3{0, 0, 3});
+        }
+        ball.get<Body>().setVelocity(glm::normalize(row.aim - ball.position()) * 25.0F);
+        Shoot::shared(game).EventShoot.raise();
+        if (row.keeper == Keeper::first) {
+            GoalKeeper::shared(game).EventBallHitGK.raise();
+        }
+        game.audio().takeStarted();
+        ASSERT_TRUE(awaitVerdict(journey, verdicts));
+        ASSERT_EQ(verdicts.goals, 0);
+        journey.runFrames(2);
+        EXPECT_TRUE(journey.shows(row.verdict));
+        EXPECT_TRUE(heard(game.audio().takeStarted(), row.line));
+    }
+}
+
+/// A card or a question over the computer's kick holds it, and once it closes the kick still gives its whole warning.
+TEST(PenaltySides, TheComputersKickWarnsInFullAfterACardOrAQuestionCloses) {
+    struct Row {
+        const char* scene;
+        const char* opens;
+        const char* closes;
+        float warned; ///< Seconds of the warning gone when it opens.
+    };
+    for (const Row& row :
+         {Row{"GameG", "tuning.open", "tuning.open", 1.2F}, Row{"GameP", "exit", "confirm.no", 1.7F}}) {
+        SCOPED_TRACE(row.scene);
+        Journey journey;
+        journey.load(row.scene);
+        if (std::string_view(row.scene) == "GameP") {
+            auto& match = journey.find("Match").get<SimpleMatchLogic>();
+            match._count = 1; // The computer's kick of the first round.
+            RunAfter::removeTasks(match.object());
+            match.NextTurn();
+        }
+        journey.wait(row.warned);
+        journey.press(row.opens);
+        journey.wait(3);
+        journey.game().audio().takeStarted();
+        // A tap with no settling after it, so that the count starts as the finger lifts.
+        const Vec2 close = journey.where(row.closes).centre();
+        journey.touch(1, Touch::Phase::began, close);
+        journey.runFrames(1);
+        journey.touch(1, Touch::Phase::ended, close);
+        journey.runFrames(1);
+        int frames = 0;
+        bool warned = false;
+        for (; frames < 5 * 60 && !heard(journey.game().audio().takeStarted(), "ball/kick"); ++frames) {
+            journey.runFrames(1);
+            warned = warned || journey.shows("آماده باش!");
+        }
+        EXPECT_TRUE(warned) << "the word that the kick comes";
+        EXPECT_GE(static_cast<float>(frames) / 60, 0.7F) << frames << " frames from the close to the kick";
+        EXPECT_LT(frames, 5 * 60) << "the kick comes";
+    }
+}
+
 void tapKey(Journey& journey, Key key) {
     journey.key(key, true);
     journey.runFrames(1);
@@ -189,44 +295,47 @@ void tapKey(Journey& journey, Key key) {
     journey.runFrames(1);
 }
 
-/// Where the user shoots, the keys play too: Space kicks, at the screen's side of the arrow held, which a ring on the
-/// goal shows beforehand. No arrow and Return take him off to the menu.
-TEST(PenaltySides, TheUsersKickPlaysByKeysAndNoKeyLeavesBySurprise) {
+/// Where the user shoots, the keys play too: the arrows move a ring about the goal mouth, to the screen's side of the
+/// arrow, and Space kicks the ball through it. No arrow and Return take him off to the menu.
+TEST(PenaltySides, TheUsersKickPlaysByKeysAtTheRingTheArrowsMove) {
     for (const char* sceneName : {"GameS", "GameP"}) {
         for (const Key side : {Key::left, Key::right}) {
             SCOPED_TRACE(std::string(sceneName) + (side == Key::left ? " left" : " right"));
             Journey journey;
             journey.load(sceneName);
             journey.wait(0.5F);
-            for (const Key key : {Key::up, Key::enter, Key::down, Key::enter, Key::left, Key::enter}) {
-                tapKey(journey, key);
-            }
+            tapKey(journey, Key::enter);
             journey.wait(0.5F);
             ASSERT_EQ(journey.scene().name(), sceneName);
             journey.find("Keeper").hide();
             Verdicts verdicts(journey);
             const float goalMiddle = journey.screenPoint(journey.find("Bar"))->x;
-            Object& aim = journey.find("KeyAim");
-            EXPECT_FALSE(aim.shown()) << "no arrow held, no aim shown";
+            Object& ring = journey.find("KeyAim");
+            EXPECT_FALSE(ring.shown()) << "no ring before an arrow";
             journey.key(side, true);
-            journey.runFrames(1);
-            // The ring on the goal shows the corner that Space will kick at.
-            ASSERT_TRUE(aim.shown());
-            EXPECT_EQ(journey.screenPoint(aim)->x > goalMiddle, side == Key::right);
-            tapKey(journey, Key::space);
-            EXPECT_FALSE(aim.shown()) << "the ball is on its way";
+            journey.wait(0.6F);
             journey.key(side, false);
+            tapKey(journey, Key::up);
+            ASSERT_TRUE(ring.shown());
+            const Vec2 aimed = *journey.screenPoint(ring);
+            EXPECT_EQ(aimed.x > goalMiddle, side == Key::right) << aimed.x << " against " << goalMiddle;
+            EXPECT_GT(std::abs(aimed.x - goalMiddle), 60) << "well off the middle";
+            const Vec3 ringAt = ring.position();
+            tapKey(journey, Key::space);
+            EXPECT_FALSE(ring.shown()) << "the ring goes with the ball";
             Object& ball = journey.find("Ball");
-            std::optional<float> reached;
+            std::optional<Vec3> reached;
             for (int frame = 0; frame < 4 * 60 && !reached; ++frame) {
                 journey.runFrames(1);
-                if (ball.position().z > -0.5F) {
-                    reached = journey.screenPoint(ball)->x;
+                if (ball.position().z > ringAt.z) {
+                    reached = ball.position();
                 }
             }
             ASSERT_TRUE(reached) << "the key kicked the ball at the goal";
-            EXPECT_EQ(*reached > goalMiddle, side == Key::right) << *reached << " against " << goalMiddle;
-            EXPECT_TRUE(awaitVerdict(journey, verdicts));
+            EXPECT_LT(glm::length(Vec2{*reached} - Vec2{ringAt}), 0.25F)
+                << "through the ring: " << reached->x << ", " << reached->y << " against " << ringAt.x << ", "
+                << ringAt.y;
+            EXPECT_TRUE(verdicts.count > 0 || awaitVerdict(journey, verdicts));
         }
     }
 }
@@ -287,7 +396,22 @@ TEST(PenaltySides, TheMatchKeeperWearsTheKitOfTheSideThatKeeps) {
         match.NextTurn();
         journey.runFrames(2);
         const bool userKeeps = count % 2 == 1;
-        EXPECT_EQ(kit->texture, keeperPicture(userKeeps ? userSide(store) : computerSide(store))) << "turn " << count;
+        const TrainerSide keeping = userKeeps ? userSide(store) : computerSide(store);
+        const TrainerSide other = userKeeps ? computerSide(store) : userSide(store);
+        EXPECT_EQ(kit->texture, keeperPicture(keeping)) << "turn " << count;
+        // His socks too, and not the other keeper's.
+        const Color socks = worn(keeperKit(*homeKitOf(keeping.team->id))).socks;
+        const Color otherSocks = worn(keeperKit(*homeKitOf(other.team->id))).socks;
+        ASSERT_NE(socks, otherSocks);
+        for (const char* leg : {"legLeft", "legRight"}) {
+            const Object& mesh = *journey.find("Keeper").findDescendant(leg)->findDescendant("mesh");
+            const std::vector<Vertex>& vertices = mesh.get<Renderer>().mesh()->geometry().vertices;
+            const auto wears = [&](Color colour) {
+                return std::ranges::any_of(vertices, [&](const Vertex& v) { return v.color == colour; });
+            };
+            EXPECT_TRUE(wears(socks)) << "turn " << count << ", " << leg;
+            EXPECT_FALSE(wears(otherSocks)) << "turn " << count << ", " << leg;
+        }
     }
 }
 

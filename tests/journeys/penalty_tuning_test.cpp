@@ -1,6 +1,7 @@
 #include "penalty/goal_keeper_level.h"
 #include "penalty/panels.h"
 #include "penalty_trainer.h"
+#include "platform/graphics/camera.h"
 #include "platform/physics/body.h"
 #include "platform/text/text.h"
 #include "platform/ui/button.h"
@@ -177,13 +178,18 @@ TEST(PenaltyTuning, EveryRowOfATuningCardShowsItsFigureFromTheStart) {
         {"GameS",
          {"سرعت شوت", "فاصله تا دروازه", "جای توپ از کنار", "پیچ با انگشت تا",
           "پیش‌بینی دروازه‌بان", "سطح دروازه‌بان"}},
-        {"GameG", {"پیچ شوت", "سختی شوت", "پیچ شوت آخر"}},
+        // The last shot's rows wait for the first shot.
+        {"GameG", {"کمترین پیچ", "سختی شوت"}},
     };
     for (const auto& [scene, captions] : cards) {
         Journey journey;
         journey.load(scene);
         journey.press("tuning.open");
         const std::vector<std::string> shown = journey.labels();
+        // A level says the top of its scale.
+        if (std::string_view(scene) == "GameS") {
+            EXPECT_THAT(shown, testing::Contains("5 از 13"));
+        }
         for (const std::string& caption : captions) {
             const auto at = std::ranges::find(shown, caption);
             ASSERT_NE(at, shown.end()) << scene << ": " << caption;
@@ -239,8 +245,8 @@ TEST(PenaltyTuning, TheComputerHoldsItsKickWhileTheKeepingCardIsOpen) {
     EXPECT_TRUE(journey.shows("تا این کارت باز است، رایانه شوت نمی‌زند"));
     EXPECT_FALSE(journey.shows("آماده باش!")) << "no word of a kick that waits";
     journey.press("tuning.open");
-    journey.wait(0.5F);
-    EXPECT_EQ(kicks, 1);
+    journey.wait(1);
+    EXPECT_EQ(kicks, 1) << "the kick comes after its warning";
 }
 
 } // namespace
@@ -276,30 +282,112 @@ TEST(PenaltyTuning, TheKeepingCardShowsTheHeightsTheLastShotFlewAt) {
             journey.runFrames(1);
         }
         ASSERT_EQ(kicks, shot + 1);
-        const float half = ball.object().position().z / 2;
-        std::optional<float> halfway;
-        std::optional<float> onLine;
-        for (int frame = 0; frame < 3 * 60 && !onLine; ++frame) {
+        const Vec3 spot = ball.object().position();
+        std::optional<Vec3> halfwayAt;
+        std::optional<Vec3> onLineAt;
+        for (int frame = 0; frame < 3 * 60 && !onLineAt; ++frame) {
             journey.runFrames(1);
             const Vec3 at = ball.object().position();
-            if (!halfway && at.z >= half) {
-                halfway = at.y;
+            if (!halfwayAt && at.z >= spot.z / 2) {
+                halfwayAt = at;
             }
             if (at.z >= 0) {
-                onLine = at.y;
+                onLineAt = at;
             }
         }
-        ASSERT_TRUE(halfway && onLine) << shot;
+        ASSERT_TRUE(halfwayAt && onLineAt) << shot;
+        const float halfway = halfwayAt->y;
+        const float onLine = onLineAt->y;
         flip();
         const std::vector<std::string> shown = journey.labels();
         for (const auto& [caption, height] :
-             {std::pair{"ارتفاع نیمهٔ راه", *halfway}, std::pair{"ارتفاع روی خط", *onLine}}) {
+             {std::pair{"ارتفاع نیمهٔ راه", halfway}, std::pair{"ارتفاع روی خط", onLine}}) {
             const auto row = std::ranges::find(shown, caption);
             ASSERT_NE(row, shown.end()) << caption;
             ASSERT_NE(std::next(row), shown.end()) << caption;
-            EXPECT_NEAR(cardMetres(*std::next(row)), height, 0.5F) << shot << " " << caption;
+            // To the tenth of a metre that the card writes.
+            EXPECT_NEAR(cardMetres(*std::next(row)), height, 0.051F) << shot << " " << caption;
+        }
+        // The bend: how far the ball passed half-way from the straight line to where it crossed, to the side of the
+        // screen that it passed on.
+        const float along = (halfwayAt->z - spot.z) / (onLineAt->z - spot.z);
+        const Vec3 straight = spot + (*onLineAt - spot) * along;
+        const Camera& camera = *Camera::main(journey.scene());
+        const float onScreen =
+            camera.toScreen(*halfwayAt).x - camera.toScreen({straight.x, halfwayAt->y, straight.z}).x;
+        const float off = std::abs(halfwayAt->x - straight.x);
+        const auto bent = std::ranges::find(shown, "پیچ شوت آخر");
+        ASSERT_NE(bent, shown.end());
+        ASSERT_NE(std::next(bent), shown.end());
+        const std::string& said = *std::next(bent);
+        if (off < 0.04F) {
+            EXPECT_EQ(said, "صاف") << shot;
+        } else if (off > 0.06F) {
+            EXPECT_TRUE(said.ends_with(onScreen > 0 ? " م راست" : " م چپ")) << shot << ": " << said;
+            EXPECT_NEAR(cardMetres(said.substr(0, said.find(' '))), off, 0.051F) << shot;
         }
         flip();
+    }
+}
+
+} // namespace
+} // namespace chaman
+
+namespace chaman {
+namespace {
+
+/// The sliders shown under `object`.
+void slidersUnder(Object& object, std::vector<Object*>& found) {
+    if (!object.shown()) {
+        return;
+    }
+    if (object.find<ui::Slider>()) {
+        found.push_back(&object);
+    }
+    for (const auto& child : object.children()) {
+        slidersUnder(*child, found);
+    }
+}
+
+/// The texts on the slider's row that its knob, at either end, stands over.
+std::vector<std::string> coveredByKnob(Journey& journey, Object& slider) {
+    const ScreenRect track = journey.where(slider.name());
+    // The knob is as tall as its track's frame and as wide.
+    const float knob = track.height;
+    std::vector<std::string> covered;
+    for (const float end : {0.0F, 1.0F}) {
+        slider.get<ui::Slider>().setValue(end);
+        journey.runFrames(1);
+        const float knobLeft = track.x + end * track.width - knob / 2;
+        const float knobRight = knobLeft + knob;
+        for (const ShownText& shown : journey.shownTexts()) {
+            const float middle = shown.rect.centre().y;
+            const bool onRow = middle >= track.y && middle <= track.y + track.height;
+            if (onRow && shown.rect.x + shown.rect.width > knobLeft && shown.rect.x < knobRight) {
+                covered.push_back(shown.text);
+            }
+        }
+    }
+    return covered;
+}
+
+/// A slider's knob, at either end, leaves its figure and its caption whole beside it.
+TEST(PenaltyTuning, NoKnobCoversItsRowsFigureOrCaption) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1104, 621}}) {
+        for (const char* sceneName : {"GameS", "GameG", "GameP"}) {
+            Journey journey({.width = width, .height = height});
+            journey.load(sceneName);
+            if (journey.canPress("tuning.open")) {
+                journey.press("tuning.open");
+            }
+            std::vector<Object*> sliders;
+            slidersUnder(journey.scene().screen(), sliders);
+            ASSERT_FALSE(sliders.empty()) << sceneName;
+            for (Object* slider : sliders) {
+                EXPECT_THAT(coveredByKnob(journey, *slider), testing::IsEmpty())
+                    << width << "x" << height << " " << slider->name();
+            }
+        }
     }
 }
 

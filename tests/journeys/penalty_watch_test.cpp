@@ -29,6 +29,7 @@ TEST(PenaltyWatchJourney, FromTheMenuTheComputerShootsAndKeepsTwentyTurnsEachWit
     game.press("training.watch");
     ASSERT_EQ(game.scene().name(), "GameW");
     Game& g = game.game();
+    g.audio().takeStarted(); // what the menu played, the welcome gift's chime among it
     int turns = 0;
     int shots = 0;
     int verdicts = 0;

@@ -135,7 +135,7 @@ TEST(ScreenJourney, NamesWithSpacesAreFoundAndControlsOfEveryKindAreNamedWithThe
     journey.touch(1, Touch::Phase::ended, {level.x + level.width, row});
     journey.runFrames(1);
     EXPECT_NE(valueOnRow(), oneEnd);
-    EXPECT_EQ(valueOnRow(), "13") << "the keeper's highest level at the right end";
+    EXPECT_EQ(valueOnRow(), "13 از 13") << "the keeper's highest level at the right end, of its scale";
 }
 
 } // namespace

@@ -341,7 +341,11 @@ TEST(ShopJourney, TheWaysFromTheClubNoticesToTheShopTakeNoGemsAndBringTheWallets
         game.load("Menu");
         game.press("menu.competitions");
         EXPECT_FALSE(game.canPress("league.buy"));
-        EXPECT_THAT(game.labels(), Contains(held ? "ورود" : "اول یک باشگاه بخر"));
+        EXPECT_THAT(game.labels(), Contains(held ? "ورود" : "اول باشگاه بخر"));
+        if (!held) {
+            EXPECT_THAT(game.labels(), Contains(std::to_string(ticketRow(Ticket::Winner).gems)))
+                << "the ticket's price in sight beside the way to the clubs";
+        }
         if (held) {
             game.press("league.enter");
         }
@@ -395,6 +399,19 @@ TEST(ShopJourney, TheWornCommentatorAloneSpeaksAsTheBallCrossesTheZones) {
             EXPECT_TRUE(line.starts_with(voice)) << line;
         }
     }
+}
+
+// A club of the friendly's Asian list that is not bought says on its tile what opens it; the one worn is open.
+TEST(ShopJourney, ALockedClubsTileSaysThatTheShopSellsIt) {
+    Journey game;
+    game.returnWith(5000, 0);
+    game.set("Team", 3);
+    game.press("menu.competitions");
+    game.press("friendly.buy");
+    game.press("friendly.user.list.2");
+    const std::vector<std::string> shown = game.labels();
+    EXPECT_EQ(std::ranges::count(shown, std::string("در فروشگاه")), 3) << "on the three home clubs not bought";
+    EXPECT_THAT(shown, Not(Contains("بپوش در فروشگاه")));
 }
 
 } // namespace

@@ -121,9 +121,12 @@ void buildTeamPicker(Scene& scene) {
     auto& kits = screen.add<DifferentKits>();
     kits.choosers = choosers;
     kits.play = play;
-    kits.note = label(screen, ui::bottom(410, 32, {360, 72}), "لباس دو تیم شبیه هم است: برای حریف رنگ دیگری بردار.",
-                      colored(sized(style::heading, 24), palette::saffron))
-                    .object();
+    // Beside the play button it refuses, on a dark plate, in the match's saffron and as large as the side names.
+    Object& plate = art::plate(screen, ui::bottomRight(24, 16, {430, 104}), palette::night.withAlpha(0.8F), 20);
+    TextStyle warning = colored(sized(style::heading, 27), palette::saffron);
+    warning.wraps = true;
+    label(plate, ui::fill(), "لباس دو تیم شبیه هم است: برای حریف رنگ دیگری بردار.", warning);
+    kits.note = plate;
 }
 
 } // namespace chaman

@@ -20,6 +20,8 @@
 #include "shared/keys.h"
 #include "shell/adverts.h"
 
+#include <fmt/format.h>
+
 #include <functional>
 #include <string>
 #include <utility>
@@ -147,11 +149,12 @@ void addRetries(Row& row, Rules& rules, std::optional<MoneyInGame::Mode> coinMod
     }
 }
 
-/// The star of the level bar lies over the win's next button until it is taken. Its ten milestones stand on one
-/// spot, the lowest untaken on top, so that a press takes the next.
+/// The star of the level bar stands beside the win's next button, which may be pressed at once: the star is a point
+/// to take, not a door. Its ten milestones stand on one spot, the lowest untaken on top, so that a press takes the
+/// next.
 void addStar(Object& winButtons, Rules& rules) {
-    Object& stars = ui::addFrame(winButtons, ui::right(0, 0, buttonSize), "ButtonPanel");
-    // The point taken stays in sight beside the button that the star uncovers.
+    Object& stars = ui::addFrame(winButtons, ui::right(buttonSize.x + buttonGap, 0, buttonSize), "ButtonPanel");
+    // The point taken stays in sight where the star stood.
     Object& taken = ui::addFrame(winButtons, ui::right(buttonSize.x + buttonGap, 0, {132, 56}), "point taken");
     art::amount(taken, ui::fill(), "star", "+1");
     taken.hide();
@@ -580,30 +583,29 @@ private:
 
 struct SettledAtStart {
     bool done = false;
-    /// What the settling of a lost match says to the player, over the scenes of the run's first seconds.
+    /// What the settling of a lost match says to the player, until the player has read it.
     std::string told;
-    float toldSeconds = 0;
 };
 
-/// Says, at the bottom of the screen and for a few seconds, how the match that a closed game left was settled: a
-/// loss that ends a cup or a friendly must not pass unseen.
-class SettledNotice : public Component {
-public:
-    explicit SettledNotice(Object& banner) : banner_(banner) {}
-
-    void onUpdate() override {
-        SettledAtStart& settled = game().state<SettledAtStart>();
-        const bool shown = !settled.told.empty() && settled.toldSeconds < shownFor;
-        if (shown) {
-            settled.toldSeconds += clock().delta();
-        }
-        setShown(banner_, shown);
+/// The competition as its pages name it, so that the word on a settled loss cannot be read as one of another run.
+std::string_view competitionName(PlayedFor competition) {
+    switch (competition) {
+    case PlayedFor::league:
+        return "لیگ برتر";
+    case PlayedFor::friendly:
+        return "بازی دوستانه";
+    case PlayedFor::jamhazfi:
+        return "جام حذفی";
+    case PlayedFor::afc:
+        return "جام باشگاه‌های آسیا";
+    case PlayedFor::national:
+        return "جام جهانی";
+    case PlayedFor::asiaNational:
+        return "جام ملت‌های آسیا";
+    default:
+        return "جایزهٔ بزرگ";
     }
-
-private:
-    static constexpr float shownFor = 7;
-    Ref<Object> banner_;
-};
+}
 
 } // namespace
 
@@ -626,8 +628,8 @@ void settleUnsettledMatch(Scene& scene) {
                             : result == static_cast<int>(Outcome::draw) ? Outcome::draw
                                                                         : Outcome::loss;
     if (outcome == Outcome::loss) {
-        scene.game().state<SettledAtStart>().told =
-            std::string("بازی پیش از ثبت نتیجهٔ مسابقه بسته شد: ") + std::string(lossMeans(played));
+        scene.game().state<SettledAtStart>().told = fmt::format("بازی پیش از ثبت نتیجهٔ مسابقهٔ {} بسته شد.\n{}",
+                                                                competitionName(played.competition), lossMeans(played));
     }
     Object& holder = scene.add("unsettled match");
     Rules rules = addRules(holder, competitionOf(played.competition));
@@ -636,15 +638,27 @@ void settleUnsettledMatch(Scene& scene) {
 }
 
 void addSettledNotice(Scene& scene) {
-    const std::string& told = scene.game().state<SettledAtStart>().told;
+    std::string& told = scene.game().state<SettledAtStart>().told;
     if (told.empty()) {
         return;
     }
-    Object& banner = art::plate(scene.screen(), ui::bottom(0, 72, {880, 56}), art::palette::night.withAlpha(0.92F), 24);
-    banner.setName("settled.notice").get<ui::Frame>().pressable = false;
-    art::label(banner, ui::fill(8), told, art::sized(art::style::body, 20));
-    banner.hide();
-    scene.add("SettledNotice").add<SettledNotice>(banner);
+    // Before anything else of the run can be pressed, and until it is read: a notice that came and went over the
+    // pages could be taken for one about a ticket bought meanwhile.
+    Object& shade = ui::addFrame(scene.screen(), ui::fill(), "settled.notice");
+    shade.add<ui::Cover>();
+    shade.add<ui::Plate>({.color = art::palette::night.withAlpha(0.8F), .bottomColor = black.withAlpha(0.85F)});
+    Object& body = art::card(shade, ui::centre(0, 16, {760, 360}));
+    Object& band = art::plate(body, ui::topStrip(-14, 64, 20), art::palette::pomegranate, 18);
+    art::label(band, ui::fill(4), "مسابقهٔ نیمه‌کاره", art::sized(art::style::title, 34));
+    art::label(body, ui::inset(80, 40, 128, 40), told, art::aligned(art::style::body, Align::centre));
+    art::button(body, "settled.ok", ui::bottom(0, 32, {240, 80}),
+                {.text = "باشه", .icon = "tick", .tone = art::Tone::main})
+        .then([&told, &shade, &game = scene.game()] {
+            told.clear();
+            shade.hide();
+            playClick(game);
+        })
+        .prefer();
 }
 
 bool wireResults(Scene& scene, const ResultPanels& panels) {

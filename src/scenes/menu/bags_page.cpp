@@ -54,10 +54,12 @@ void addBag(MenuContext& context, Object& column, int bag) {
     art::button(buy, "bag.buy." + number, ui::fill(),
                 {.text = fmt::format("خرید {}", bagPrice(bag)), .icon = "gem", .tone = Tone::main})
         .then(*parts.shop, &ShopControlScript::Bag, bag)
-        .then(context.sync());
+        .then(context.sync())
+        .then(context.till());
     Object& short_ = ui::addFrame(offer, ui::bottomStrip(12, 80, 4), "no gems");
     art::button(short_, "bag.nogems." + number, ui::fill(),
                 {.text = fmt::format("{} الماس لازم", bagPrice(bag)), .icon = "lock", .tone = Tone::quiet})
+        .then(context.tellGemsShort(bagPrice(bag)))
         .then(*parts.notToken, &NotToken::CoinWarningRun);
     offer.hide();
 
@@ -70,6 +72,7 @@ void addBag(MenuContext& context, Object& column, int bag) {
                 {.text = "بردار", .icon = "gift", .tone = Tone::main})
         .then(context.pay(bagCards(bag)))
         .then(context.pay(bagMoneyGrant(bagPrice(bag))))
+        .then(context.reward())
         .then(*parts.shop, &ShopControlScript::BagClose, bag);
     opened.hide();
 

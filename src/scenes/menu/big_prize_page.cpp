@@ -94,7 +94,8 @@ void addRewardPanel(MenuContext& context, JayzeBozorgInMenu::Settings& view) {
         .then(*menu.coins, &GameMoneyControlScript::gotoShop)
         .then(*menu.gems, &GameControlScript::gotoShop)
         .then(prize, &JayzeBozorgInMenu::RestartTeamChange)
-        .then(prize, &JayzeBozorgInMenu::NoRewardCollectPanel);
+        .then(prize, &JayzeBozorgInMenu::NoRewardCollectPanel)
+        .then(context.reward());
     root.hide();
     view.rewardPanel = root;
 }
@@ -154,9 +155,10 @@ void addBigPrizePage(MenuContext& context) {
         .then(prize, &JayzeBozorgInMenu::Arrow);
     view.arrowicon = begin;
 
-    Object& leaving = ui::addFrame(page.content, ui::bottomLeft(32, 24, {240, 80}), "teamlock");
+    // It leaves the whole run, not the stage: it says so as the league's and the cups' do.
+    Object& leaving = ui::addFrame(page.content, ui::bottomLeft(32, 24, {300, 80}), "teamlock");
     auto& leave = art::button(leaving, "bigprize.leave", ui::fill(),
-                              {.text = "ترک مسابقه", .icon = "exit", .tone = Tone::giveUp});
+                              {.text = "ترک جایزهٔ بزرگ", .icon = "exit", .tone = Tone::giveUp});
     art::Confirmation asked = art::confirmation(context.dialogLayer, "ترک جایزهٔ بزرگ", "");
     leave.then([&panel = asked.dialog.panel, &game = context.scene.game()] {
         panel.open();

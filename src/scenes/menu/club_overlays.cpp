@@ -115,14 +115,18 @@ LockNotice addLockNotice(MenuContext& context) {
 /// player to that club's wear button in the shop, whose back returns here.
 Object& addOverlay(MenuContext& context, Object& tile, int club, const LockNotice& notice) {
     Object& overlay = ui::addFrame(tile, ui::fill(), tile.name() + ".locked");
-    Object& unbought = ui::addFrame(overlay, ui::fill(), "unbought");
-    art::plate(unbought, ui::fill(), night.withAlpha(0.8F), 16);
-    art::image(unbought, ui::topRight(10, 10, {32, 32}), art::icon("lock"), saffron);
     // Over the crest, in two lines: the tile's name below still says which club it is.
-    Object& unworn = ui::addFrame(overlay, ui::topStrip(4, 64, 4), "unworn");
-    art::plate(unworn, ui::fill(), turquoise.darker(0.3F), 16);
     TextStyle chip = art::sized(art::style::heading, 22);
     chip.wraps = true;
+    Object& unbought = ui::addFrame(overlay, ui::fill(), "unbought");
+    art::plate(unbought, ui::fill(), night.withAlpha(0.8F), 16);
+    // Shorter than the worn chip, clear of a name on two lines.
+    // One line over the crest, clear of a name on two lines.
+    Object& toBuy = art::plate(unbought, ui::topStrip(4, 36, 2), lapis.darker(0.25F), 14);
+    art::image(toBuy, ui::right(4, 0, {22, 22}), art::icon("lock"), saffron);
+    art::label(toBuy, ui::inset(0, 26, 0, 0), "در فروشگاه", art::colored(art::sized(art::style::heading, 20), saffron));
+    Object& unworn = ui::addFrame(overlay, ui::topStrip(4, 64, 4), "unworn");
+    art::plate(unworn, ui::fill(), turquoise.darker(0.3F), 16);
     art::label(unworn, ui::fill(2), "بپوش در فروشگاه", chip);
     overlay.add<LockReason>(club, unbought, unworn);
     MenuPages& pages = context.pages;
@@ -163,15 +167,17 @@ Object& addNotice(MenuContext& context, Object& pane) {
     return notice;
 }
 
-/// Over a club ticket's buy button and price while no club is worn: no gems go on a ticket that cannot be played,
-/// and the way to the clubs stands where the purchase would.
+/// Over a club ticket's buy button while no club is worn: no gems go on a ticket that cannot be played, and the way
+/// to the clubs stands where the purchase would. The price stays in sight beside it, so that the ticket's cost is
+/// known before the club is bought.
 Object& addTicketNotice(MenuContext& context, Object& buyGroup, std::string_view prefix) {
     MenuPages& pages = context.pages;
     MenuParts& parts = context.parts;
-    Object& notice = ui::addFrame(buyGroup, ui::bottomStrip(0, 120), "no club");
+    constexpr Vec2 size{216, 72};
+    Object& notice = ui::addFrame(buyGroup, ui::bottomRight(20, 24, size), "no club");
     notice.add<ui::Cover>();
-    art::button(notice, fmt::format("{}.noclub", prefix), ui::bottomRight(20, 24, {344, 72}),
-                {.text = "اول یک باشگاه بخر", .icon = "shirt", .tone = Tone::normal})
+    art::button(notice, fmt::format("{}.noclub", prefix), ui::fill(),
+                {.text = "اول باشگاه بخر", .icon = "shirt", .tone = Tone::normal})
         .then(goToClubs(parts, pages));
     return notice;
 }

@@ -110,14 +110,22 @@ public:
         std::string_view locked; ///< "تیمت در این فصل", before the team's name.
         std::string_view key;    ///< The user's team-choice key.
         const TeamList* list = nullptr;
+        /// On the lock: the badge and the name of the team that plays.
+        Ref<ui::Image> badge;
+        Ref<ui::Label> name;
     };
 
-    explicit LockedHeading(Settings settings) : settings_(std::move(settings)) {}
+    explicit LockedHeading(Settings settings)
+        : settings_(std::move(settings)),
+          badges_(settings_.list ? teamBadges(*settings_.list) : std::vector<Material>{}) {}
 
     void onUpdate() override;
 
 private:
+    void showTeam(const Team* team, int position);
+
     Settings settings_;
+    std::vector<Material> badges_;
     std::string open_;
 };
 
@@ -127,6 +135,15 @@ ui::Button& askFirst(MenuContext& context, ui::Button& button, std::string_view 
 /// A pane's lock while a competition has not begun or is under way: solid, so that no name beneath runs into its
 /// reason, and swallowing every press on what it covers.
 Object& lockCover(Object& parent, ui::Box box, std::string name, std::string_view reason);
+
+/// The team choice's lock while a run holds the team: the team's badge and name over the reason, which its
+/// LockedHeading fills.
+struct TeamLock {
+    Object& cover;
+    Ref<ui::Image> badge;
+    Ref<ui::Label> name;
+};
+TeamLock teamLock(Object& parent, ui::Box box, std::string_view reason);
 
 CompetitionParts& addCompetitionRules(MenuContext& context);
 CompetitionParts& competitionParts(MenuContext& context);

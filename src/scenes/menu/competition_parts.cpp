@@ -233,6 +233,25 @@ Object& lockCover(Object& parent, ui::Box box, std::string name, std::string_vie
     return cover;
 }
 
+TeamLock teamLock(Object& parent, ui::Box box, std::string_view reason) {
+    Object& cover = ui::addFrame(parent, box, "teamlock");
+    cover.add<ui::Cover>();
+    art::plate(cover, ui::fill(), art::palette::night, 16);
+    constexpr float badgeSide = 120;
+    constexpr float badgeTop = 28;
+    auto& badge = art::image(cover, ui::top(0, badgeTop, {badgeSide, badgeSide}), {});
+    art::image(cover, ui::top(badgeSide / 2 + 8, badgeTop + badgeSide - 36, {40, 40}), art::icon("lock"),
+               art::palette::saffron);
+    constexpr float nameTop = badgeTop + badgeSide + 8;
+    auto& name = art::label(cover, ui::topStrip(nameTop, 40, 16), "",
+                            art::aligned(art::sized(art::style::heading, 28), Align::centre));
+    // Above the change-team button that the lock may hold at its foot.
+    art::label(cover, ui::inset(nameTop + 48, 16, 112, 16), reason,
+               art::aligned(art::sized(art::style::caption, 20), Align::centre))
+        .style.color = art::palette::cream;
+    return {cover, badge, name};
+}
+
 CompetitionParts& addCompetitionRules(MenuContext& context) {
     Object& rules = *context.parts.rules;
     CompetitionParts& parts = context.scene.state<CompetitionParts>();
@@ -264,8 +283,22 @@ void LockedHeading::onUpdate() {
         heading->setText(open_);
         return;
     }
-    const Team* team = settings_.list ? settings_.list->at(store().getInt(settings_.key)) : nullptr;
+    const int position = store().getInt(settings_.key);
+    const Team* team = settings_.list ? settings_.list->at(position) : nullptr;
     heading->setText(team ? fmt::format("{}: {}", settings_.locked, team->label) : std::string(settings_.locked));
+    showTeam(team, position);
+}
+
+void LockedHeading::showTeam(const Team* team, int position) {
+    if (ui::Image* badge = settings_.badge.get()) {
+        badge->object().setShown(team != nullptr);
+        if (team && position <= static_cast<int>(badges_.size())) {
+            badge->setMaterial(badges_[static_cast<std::size_t>(position - 1)]);
+        }
+    }
+    if (ui::Label* name = settings_.name.get()) {
+        name->setText(team ? std::string(team->label) : std::string());
+    }
 }
 
 Object& listRoom(MenuContext& context, TeamListPage page) {

@@ -75,11 +75,13 @@ void addTicket(MenuContext& context, Object& parent, ui::Box box, const TicketRo
     ui::Button& buyButton =
         art::button(buy, prefix + ".buy", actionBox, {.text = "خرید بلیت", .icon = "plus", .tone = Tone::normal})
             .then(*parts.shop, &ShopControlScript::Buy, row.ticket)
-            .then(context.sync());
+            .then(context.sync())
+            .then(context.till());
     context.pages.buyButtons[static_cast<std::size_t>(row.ticket)] = buyButton;
     art::priceTag(buyGroup, ui::bottomLeft(20, 36, {120, 48}), "gem", std::to_string(row.gems));
     Object& short_ = ui::addFrame(buyGroup, ui::bottomRight(20, 24, buttonSize), "no gems");
     art::button(short_, prefix + ".nogems", ui::fill(), {.text = "الماس کم", .icon = "lock", .tone = Tone::quiet})
+        .then(context.tellGemsShort(row.gems))
         .then(*parts.notToken, &NotToken::CoinWarningRun);
 
     Object& enterGroup = ui::addFrame(card, ui::fill(), "enter group");
@@ -100,8 +102,10 @@ void addTicket(MenuContext& context, Object& parent, ui::Box box, const TicketRo
 void addGemWarning(MenuContext& context) {
     MenuParts& parts = context.parts;
     art::Dialog warning = art::dialog(context.dialogLayer, "الماس کافی نیست", {640, 400}, pomegranate);
+    context.pages.gemsShort = art::label(warning.body, ui::topStrip(72, 44, 40), "",
+                                         art::colored(art::aligned(art::style::heading, Align::centre), saffron));
     art::label(
-        warning.body, ui::inset(80, 40, 120, 40),
+        warning.body, ui::inset(124, 40, 120, 40),
         "با دیدن ویدیو، دنبال کردن ما و باز کردن کیسه‌ها الماس بگیر.",
         art::aligned(art::style::body, Align::centre));
     art::button(warning.body, "warning.video", ui::bottomRight(32, 32, {264, 80}),

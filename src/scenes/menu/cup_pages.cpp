@@ -160,9 +160,8 @@ void addTeams(MenuContext& context, Object& room, const CupPage& page, CupInMenu
         const int team = static_cast<int>(i) + 1;
         tiles[i]->then(*parts.teams, &ItemChange::Pick, page.user, team).then(cup, &CupInMenuBase::Team, team);
     }
-    Object& teamlock =
-        lockCover(pane, ui::fill(), "teamlock",
-                  "جام در جریان است؛ تیمت تا پایان جام همین می‌ماند.");
+    const TeamLock lock = teamLock(pane, ui::fill(), "جام با این تیم در جریان است.");
+    Object& teamlock = lock.cover;
     teamlock.hide();
     view.teamlock = teamlock;
     context.parts.rules->add<LockedHeading>(
@@ -170,7 +169,9 @@ void addTeams(MenuContext& context, Object& room, const CupPage& page, CupInMenu
                                 .heading = context.pages.listHeadings[static_cast<std::size_t>(pageOf(page.ticket))],
                                 .locked = "تیمت در این جام",
                                 .key = cupOf(page.cup).userTeam,
-                                .list = cupOf(page.cup).userList});
+                                .list = cupOf(page.cup).userList,
+                                .badge = lock.badge,
+                                .name = lock.name});
     // On the lock, so that it never stands over the teams.
     Object& change = ui::addFrame(teamlock, ui::bottom(0, 24, {264, 80}), "teamchange");
     auto& ask = art::button(change, std::string(page.word) + ".change", ui::fill(),

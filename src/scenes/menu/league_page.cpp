@@ -203,10 +203,9 @@ void addTeams(MenuContext& context, Object& room, GhahremaniInMenu::Settings& vi
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         tiles[i]->then(*parts.teams, &ItemChange::Pick, TeamFamily::winner, static_cast<int>(i) + 1);
     }
-    Object& teamlock = lockCover(
-        pane, ui::fill(), "teamlock",
-        fmt::format("فصل در جریان است؛ تیمت تا پایان فصل همین می‌ماند.\n{}",
-                    titleRule()));
+    // The team plays the season unless the season is begun anew with another, which the button under it does.
+    const TeamLock lock = teamLock(pane, ui::fill(), fmt::format("فصل با این تیم در جریان است.\n{}", titleRule()));
+    Object& teamlock = lock.cover;
     teamlock.hide();
     view.teamlock = teamlock;
     context.parts.rules->add<LockedHeading>(
@@ -214,7 +213,9 @@ void addTeams(MenuContext& context, Object& room, GhahremaniInMenu::Settings& vi
                                 .heading = context.pages.listHeadings[static_cast<std::size_t>(TeamListPage::Winner)],
                                 .locked = "تیمت در این فصل",
                                 .key = league_key::team,
-                                .list = &DomesticClubNames});
+                                .list = &DomesticClubNames,
+                                .badge = lock.badge,
+                                .name = lock.name});
     // On the lock, so that it never stands over the clubs.
     Object& change = ui::addFrame(teamlock, ui::bottom(0, 24, {264, 80}), "teamchange");
     auto& ask =

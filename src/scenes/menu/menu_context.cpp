@@ -1,7 +1,13 @@
 #include "scenes/menu/menu_context.h"
 
+#include "platform/audio/audio.h"
+#include "platform/scene/game.h"
 #include "platform/scene/scene.h"
+#include "platform/store/store.h"
 #include "shared/click.h"
+#include "shared/keys.h"
+
+#include <fmt/format.h>
 
 #include <utility>
 
@@ -40,6 +46,22 @@ Page MenuContext::addPage(std::string name, std::string_view title, bool withBac
 
 Action MenuContext::click() const {
     return chaman::click(scene);
+}
+
+Action MenuContext::reward() const {
+    return [&game = scene.game()] { game.audio().playOnce(Clip{"ui/coin"}); };
+}
+
+Action MenuContext::till() const {
+    return [&game = scene.game()] { game.audio().playOnce(Clip{"ui/buy"}); };
+}
+
+Action MenuContext::tellGemsShort(int price) const {
+    return [&pages = pages, &store = scene.game().store(), price] {
+        if (ui::Label* line = pages.gemsShort.get()) {
+            line->setText(fmt::format("لازم: {} الماس، داری: {} الماس", price, store.getInt(key::gems)));
+        }
+    };
 }
 
 Action MenuContext::show(Ref<Object> object, bool shown) {

@@ -76,6 +76,8 @@ struct MenuPages {
     std::array<Ref<ui::Button>, ticketCount> enterButtons;
     /// The heading over each team list, which a competition under way changes.
     std::array<Ref<ui::Label>, teamListPageCount> listHeadings;
+    /// The gem warning's line on what was asked for and what the wallet holds.
+    Ref<ui::Label> gemsShort;
 };
 
 /// A whole-screen page: the stadium backdrop, the top bar and, below it, the room for the page's own things.
@@ -110,6 +112,12 @@ public:
     Action sync() const { return chaman::sync(keepers); }
     /// For buttons whose calls make no sound.
     Action click() const;
+    /// The chime of something won going into the wallet, over the handlers' click: a gift, a prize, a pack.
+    Action reward() const;
+    /// The till of a purchase made, over the handlers' click.
+    Action till() const;
+    /// Before the gem warning opens: says that `price` gems are needed and how many the wallet holds.
+    Action tellGemsShort(int price) const;
     /// Shows or hides an object that may not be built.
     static Action show(Ref<Object> object, bool shown = true);
     /// Shows one of the pages, which may be built after the button that opens it.

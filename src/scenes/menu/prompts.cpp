@@ -61,7 +61,8 @@ void addPackPanel(MenuContext& context, Object& layer, int panel) {
         const int next = (element + 1) % MenuManager::revealStates;
         const int nextState = next == 0 ? MenuManager::revealStates : next;
         collect.then(*parts.menu, &MenuManager::PackPanelChange, panel, MenuManager::revealTo(panel, nextState))
-            .then(*parts.menu, &MenuManager::ClosePackPanel, panel);
+            .then(*parts.menu, &MenuManager::ClosePackPanel, panel)
+            .then(context.reward());
         state.setShown(element == 0);
         settings.packStates[at][static_cast<std::size_t>(element)] = state;
     }
@@ -91,6 +92,7 @@ void addLevelUpPrompt(MenuContext& context) {
         .then(*parts.levelUp, &LevUpControlScript::LevUpButten)
         .then(*parts.levelPoints, &GameLevUpControlScript::Reload)
         .then(context.pay(grants::AddLevUpReward))
+        .then(context.reward())
         .then(*parts.levelBar, &LevUpBar::LevUpBars, LevUpBar::freshBar);
     parts.levelUp->settings() = {.label = points, .panel = body.parent()};
 }

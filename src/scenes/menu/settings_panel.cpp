@@ -176,6 +176,7 @@ void addFollowPanels(MenuContext& context) {
         art::button(panel.body, "follow.collect", ui::bottom(0, 32, {280, 80}),
                     {.text = "بگیر", .icon = "gift", .tone = Tone::main})
             .then(context.pay(follow.reward))
+            .then(context.reward())
             .then(*parts.menu, follow.close);
         parts.menu->settings().*follow.panel = panel.panel;
     }

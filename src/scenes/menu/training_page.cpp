@@ -44,7 +44,7 @@ constexpr std::array ways{
         "با دکمه‌ها یا کلیدهای چپ و راست جلوی توپ برو؛ شیرجه را خودش می‌زند.",
         "training", turquoise, &TamarkozInMenu::TraningStartGameGoaler},
     Way{"training.match", "مسابقهٔ ضربهٔ آزاد",
-        "پنج ضربهٔ آزاد تو و پنج ضربه رایانه، گاهی پشت دیوار؛ هر که بیشتر گل بزند می‌برد.",
+        "پنج ضربهٔ آزاد تو و پنج ضربهٔ رایانه، گاهی پشت دیوار؛ هر که بیشتر گل بزند می‌برد.",
         "whistle", turquoise, &TamarkozInMenu::TraningStartPenaltyMatch},
     Way{"training.watch", "تماشا", "رایانه هم شوت می‌زند و هم دروازه را می‌گیرد.",
         "video", turquoise, &TamarkozInMenu::TraningStartWatch},

@@ -47,7 +47,8 @@ void addFirstRun(MenuContext& context) {
     art::amount(gift, ui::top(130, 260, {220, 64}), "gem", std::to_string(grants::Adddmoneyandtoken.gems));
     art::button(gift, "welcome.collect", ui::bottom(0, 28, {280, 80}),
                 {.text = "بگیر", .icon = "gift", .tone = Tone::main})
-        .then(context.pay(grants::Adddmoneyandtoken));
+        .then(context.pay(grants::Adddmoneyandtoken))
+        .then(context.reward());
     parts.welcome->settings().rewardBlock = welcome;
 
     Object& naming = ui::addFrame(context.firstRunLayer, ui::fill(), "name");

@@ -187,18 +187,19 @@ void dressKeepingPractice(Scene& scene, const std::vector<Ref<Renderer>>& keeper
                                              .Tashvigh = cheer});
 }
 
-void dressMatchKeeper(Scene& scene, const MaterialPtr& cloth) {
+void dressMatchKeeper(Scene& scene, const TrainerFigure& keeper) {
     Store& store = scene.game().store();
-    const auto kitOf = [](const TrainerSide& side) {
+    const auto outfit = [&keeper](const TrainerSide& side) {
         const Kit* kit = homeKitOf(side.team->id);
-        return kit ? art::shirtPicture(worn(keeperKit(*kit))) : Picture{};
+        return kit ? outfitOf(keeper, worn(keeperKit(*kit))) : FigureOutfit{};
     };
-    const Picture user = kitOf(userSide(store));
-    const Picture computer = kitOf(computerSide(store));
+    const FigureOutfit user = outfit(userSide(store));
+    const FigureOutfit computer = outfit(computerSide(store));
     GoalKeeperHorizontalFly::shared(scene.game())
-        .EventChangeIsAIControl.subscribe(scene.root(), [cloth, user, computer](bool computerKeeps) {
-            if (cloth) {
-                cloth->texture = computerKeeps ? computer : user;
+        .EventChangeIsAIControl.subscribe(scene.root(), [keeper, user, computer](bool computerKeeps) {
+            const FigureOutfit& worn = computerKeeps ? computer : user;
+            if (worn.arm) {
+                wear(keeper, worn);
             }
         });
 }

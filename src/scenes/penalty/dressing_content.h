@@ -10,6 +10,7 @@ namespace chaman {
 
 class Scene;
 class Store;
+struct TrainerFigure;
 struct Kit;
 struct Team;
 struct TeamList;
@@ -39,7 +40,7 @@ void dressKeepingPractice(Scene& scene, const std::vector<Ref<Renderer>>& keeper
 
 /// In the match one keeper stands in both goals: he wears the user's side's keeper kit while the user keeps, and the
 /// computer's while it does.
-void dressMatchKeeper(Scene& scene, const MaterialPtr& cloth);
+void dressMatchKeeper(Scene& scene, const TrainerFigure& keeper);
 
 /// The shooting practice's dressing: its cheers, a team card for each side and list, and the table. The wall's
 /// shirts take the computer's team's kit.

@@ -44,7 +44,7 @@ Object& matchHint(Scene& scene) {
     const auto show = [&hint](bool userShoots) {
         hint.setText(
             userShoots
-                ? "نوبت توست: با انگشت یا موس از توپ تا دروازه بکش، یا کلید فاصله"
+                ? "نوبت توست: با انگشت یا موس بکش، یا با جهت‌ها نشانه بگیر و فاصله را بزن"
                 : "نوبت رایانه است: با دکمه‌ها یا کلیدهای چپ و راست جابه‌جا شو");
     };
     show(true);
@@ -158,6 +158,9 @@ public:
         if (SlowMotion* slow = SlowMotion::shared(game()).share.get()) {
             slow->unPause();
         }
+        if (s.logic) {
+            s.logic->warnAgain();
+        }
     }
 
 private:
@@ -243,7 +246,7 @@ void buildShootingButtons(Scene& scene, DemoShoot& demo, RecordDebug& record, Au
     Object& screen = scene.screen();
     heading(
         screen,
-        "با انگشت یا موس از توپ تا دروازه بکش، یا کلید فاصله و جهت‌ها",
+        "با انگشت یا موس از توپ تا دروازه بکش، یا با جهت‌ها نشانه بگیر و فاصله را بزن",
         "تا توپ در راه است، انگشت را به کنار بکش تا پیچ بخورد");
     // A pair in each bottom corner, so that the ball on the spot between them stays in sight and the tuning card
     // above the left pair folds out clear of it.
@@ -312,19 +315,18 @@ void buildShootingTuning(Scene& scene) {
 void buildComputerShotTuning(Scene& scene) {
     TuningPanel panel(scene.screen(), "tuning", {24, 24}, 7);
     auto& direction = panel.choice("tuning.direction", "سمت شوت", {"چپ", "راست", "هر دو"}, 2);
-    const auto curve = panel.slider("tuning.curve", "پیچ شوت", 0);
+    // Each shot bends at least this share of its most, and may bend more.
+    const auto curve = panel.slider("tuning.curve", "کمترین پیچ", 0);
     const auto difficulty = panel.slider("tuning.difficulty", "سختی شوت", 0.5F);
-    const auto middle = panel.slider("tuning.middle", "ارتفاع نیمهٔ راه", 0.5F);
-    const auto end = panel.slider("tuning.end", "ارتفاع روی خط", 0.5F);
-    const auto range = panel.slider("tuning.range", "پیچ شوت آخر", 0.5F);
+    // The computer draws each shot's heights and bend afresh: these rows show the last shot's as it flew, and a
+    // finger has nothing to move.
+    Text& middle = panel.reading("ارتفاع نیمهٔ راه");
+    Text& end = panel.reading("ارتفاع روی خط");
+    Text& range = panel.reading("پیچ شوت آخر");
     panel.note("تا این کارت باز است، رایانه شوت نمی‌زند");
     auto& ai = scene.add("ShootAIDebug")
-                   .add<ShootAIDebug>(ShootAIDebug::Settings{._labelCurve = range.value,
-                                                             ._labelYMiddle = middle.value,
-                                                             ._labelYEnd = end.value,
-                                                             ._sliderCurveRange = range.slider,
-                                                             ._sliderYMiddle = middle.slider,
-                                                             ._sliderYEnd = end.slider});
+                   .add<ShootAIDebug>(
+                       ShootAIDebug::Settings{._labelCurve = range, ._labelYMiddle = middle, ._labelYEnd = end});
     // The words name the sides that the player sees. The goal's +x is the rules' right, and the keeper's view
     // looks along the other way, where it stands on the screen's left.
     direction.changed.subscribe(ai, [&ai, &scene](int val) {
@@ -339,12 +341,6 @@ void buildComputerShotTuning(Scene& scene) {
         const auto show = [&value = row.value](float val) { value.setText(fmt::format("{:.0f}٪", val * 100)); };
         show(row.slider.value());
         row.slider.changed.subscribe(row.value, show);
-    }
-    // The computer draws each shot's heights and bend afresh: these rows show the last shot's as figures alone, and
-    // a finger has nothing to move.
-    for (const TuningPanel::Row& row : {middle, end, range}) {
-        row.slider.setEnabled(false);
-        row.slider.object().hide();
     }
 }
 

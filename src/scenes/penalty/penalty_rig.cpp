@@ -324,7 +324,7 @@ void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
     } else if (mode == PenaltyMode::shooting) {
         dressShootingPractice(scene, wall.shirts);
     } else if (mode == PenaltyMode::match) {
-        dressMatchKeeper(scene, keeper.figure->cloth);
+        dressMatchKeeper(scene, *keeper.figure);
     }
     Object& wallObject = scene.add("Wall");
     wallObject.add<Wall>({wall.men, goal.poleLeft, goal.poleRight, wall.looks, wardrobe(false)});
@@ -338,7 +338,7 @@ void buildPenaltyRig(Scene& scene, PenaltyMode mode) {
                         ._enableTouch = mode == PenaltyMode::shooting || mode == PenaltyMode::match},
         ShootAI::AISettings{});
     if (mode == PenaltyMode::shooting || mode == PenaltyMode::match) {
-        scene.add("KeyShot").add<KeyShot>();
+        addKeyShot(scene);
     }
     Object& exit = buildExit(scene);
     // The verdict's word under the match's result and its question.

@@ -1,9 +1,11 @@
 #include "scenes/penalty/shot_verdict.h"
 
 #include "art/theme.h"
+#include "penalty/first_touch.h"
 #include "penalty/goal_determine.h"
 #include "penalty/goal_keeper.h"
 #include "penalty/goal_keeper_horizontal_fly.h"
+#include "penalty/recording.h"
 #include "penalty/run_after.h"
 #include "penalty/shoot.h"
 #include "platform/physics/collider.h"
@@ -22,27 +24,24 @@ constexpr float shownFor = 1.6F;
 
 constexpr std::string_view readyWord = "آماده باش!";
 
-/// What befell the shot in flight, for the verdict's word.
-struct Flight {
-    bool keeperTouched = false;
-    bool postHit = false;
-    bool wallHit = false;
-};
-
-std::string_view word(bool isGoal, Area area, const Flight& flight, bool keeping) {
+std::string_view word(bool isGoal, Area area, const FlightTouches& flight, bool keeping) {
     if (isGoal) {
         if (keeping) {
             return "گل خوردی";
         }
         return isHighScore(area) ? "گل تماشایی!" : "گل!";
     }
-    if (flight.keeperTouched) {
+    switch (flight.first) {
+    case FirstTouch::keeper:
         return keeping ? "مهار کردی!" : "دروازه‌بان گرفت";
-    }
-    if (flight.wallHit) {
+    case FirstTouch::wall:
         return "به دیوار خورد";
+    case FirstTouch::post:
+        return "به تیر خورد";
+    case FirstTouch::none:
+        break;
     }
-    return flight.postHit ? "به تیر خورد" : "بیرون رفت";
+    return "بیرون رفت";
 }
 
 /// While the keeping card is open the computer holds its kick, so the word that it comes waits under the card too.
@@ -76,7 +75,7 @@ void addShotVerdict(Scene& scene) {
     auto& text = art::label(plate, ui::fill(), "", art::style::title);
     plate.hide();
     Game& game = scene.game();
-    auto flight = std::make_shared<Flight>();
+    auto flight = std::make_shared<FlightTouches>();
     auto waiting = std::make_shared<bool>(false);
     if (Object* card = scene.root().findDescendant("tuning")) {
         scene.add("ReadyWaits").add<ReadyWaits>(plate, *card, waiting);
@@ -87,10 +86,8 @@ void addShotVerdict(Scene& scene) {
         RunAfter::removeTasks(plate);
         plate.hide();
     });
-    Shoot::shared(game).EventOnCollisionEnter.subscribe(plate, [flight](const Contact& contact) {
-        flight->postHit = flight->postHit || contact.other.object().hasTag("Obstacle");
-        flight->wallHit = flight->wallHit || tagOf(contact.other) == "Wall";
-    });
+    Shoot::shared(game).EventOnCollisionEnter.subscribe(plate,
+                                                        [flight](const Contact& contact) { flight->note(contact); });
     // Before each of the computer's kicks at the user, a word that it comes.
     const auto ready = [&plate, &text, waiting](bool computerKeeps) {
         if (computerKeeps) {
@@ -112,17 +109,19 @@ void addShotVerdict(Scene& scene) {
             ready(false);
         }
     });
-    GoalKeeper::shared(game).EventBallHitGK.subscribe(plate, [flight] { flight->keeperTouched = true; });
-    GoalDetermine::shared(game).EventFinishShoot.subscribe(
-        plate, [flight, &plate, &text, &game](bool isGoal, Area area) {
-            const bool keeping = userKeeps(game);
-            text.setText(word(isGoal, area, *flight, keeping));
-            plate.get<ui::Plate>().look.color = plateColour(isGoal, keeping);
-            plate.show();
-            RunAfter::removeTasks(plate);
-            RunAfter::runAfter(
-                plate, [&plate] { plate.hide(); }, shownFor);
-        });
+    GoalKeeper::shared(game).EventBallHitGK.subscribe(plate, [flight] { flight->note(FirstTouch::keeper); });
+    const auto say = [flight, &plate, &text, &game](bool isGoal, Area area) {
+        const bool keeping = userKeeps(game);
+        text.setText(word(isGoal, area, *flight, keeping));
+        plate.get<ui::Plate>().look.color = plateColour(isGoal, keeping);
+        plate.show();
+        RunAfter::removeTasks(plate);
+        RunAfter::runAfter(
+            plate, [&plate] { plate.hide(); }, shownFor);
+    };
+    GoalDetermine::shared(game).EventFinishShoot.subscribe(plate, say);
+    // A replay ends as the shot did, in the same word; the flight's touches are still the recorded shot's.
+    ShootRecord::shared(game).EventReplayReachesVerdict.subscribe(plate, say);
 }
 
 } // namespace chaman

@@ -61,7 +61,8 @@ TrainerFigure buildTrainerFigure(Object& parent, const art::Kit& kit, const art:
                       kitMaterial(kit),
                       makeMaterial(),
                       makeMaterial({.texture = art::facePicture(face, art::FaceState::normal)}),
-                      scale};
+                      scale,
+                      face};
     for (Object* limb : {&out.armLeft, &out.armRight, &out.legLeft, &out.legRight}) {
         share(*limb, out.body);
     }
@@ -93,6 +94,23 @@ TrainerFigure buildTrainerFigure(Object& parent, const art::Kit& kit, const art:
                     cloth(out.legRight, "shorts", shortsMesh),
                     cloth(spine, "collar", collar)};
     return out;
+}
+
+FigureOutfit outfitOf(const TrainerFigure& figure, const art::Kit& kit) {
+    const art::FigureMeshes meshes =
+        art::figureMeshes({.build = art::Build::athletic, .kit = kit, .face = figure.faceLook, .turnToCamera = 0});
+    return {.picture = art::shirtPicture(kit), .arm = meshes.arm, .leg = meshes.leg};
+}
+
+void wear(const TrainerFigure& figure, const FigureOutfit& outfit) {
+    if (figure.cloth) {
+        figure.cloth->texture = outfit.picture;
+    }
+    for (Object* limb : {&figure.armLeft, &figure.armRight, &figure.legLeft, &figure.legRight}) {
+        if (Renderer* own = child(*limb, "mesh").find<Renderer>()) {
+            own->setMesh(limb == &figure.legLeft || limb == &figure.legRight ? outfit.leg : outfit.arm);
+        }
+    }
 }
 
 void standInWall(TrainerFigure& figure) {

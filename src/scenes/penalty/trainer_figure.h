@@ -22,7 +22,20 @@ struct TrainerFigure {
     MaterialPtr body;                      ///< Skin, socks and boots, in their mesh colours.
     MaterialPtr face;
     float scale; ///< Of the figure's units in metres.
+    art::FaceLook faceLook;
 };
+
+/// A whole outfit for a built figure: the kit picture of its cloth and its arms and legs, whose bands, socks and
+/// boots are in the kit's colours.
+struct FigureOutfit {
+    Picture picture;
+    MeshPtr arm, leg;
+};
+
+FigureOutfit outfitOf(const TrainerFigure& figure, const art::Kit& kit);
+
+/// Dresses the figure in the outfit from head to foot.
+void wear(const TrainerFigure& figure, const FigureOutfit& outfit);
 
 /// Stands a figure `height` metres tall on the origin of `parent`, facing -z, towards the shooter.
 TrainerFigure buildTrainerFigure(Object& parent, const art::Kit& kit, const art::FaceLook& face, float height);

@@ -57,8 +57,11 @@ void TuningPanel::note(std::string_view text) {
 
 TuningPanel::Row TuningPanel::slider(const std::string& name, std::string_view caption, float value) {
     Object& line = row(caption);
-    const float trackWidth = width_ - 2 * padding - captionWidth_ - valueWidth - 24;
-    Object& track = ui::addFrame(line, ui::left(valueWidth + 12, 0, {trackWidth, knobSize}), name);
+    // The knob's middle stands on the track's ends, so half of it hangs past each: the figure and the caption keep
+    // clear of that half.
+    const float trackLeft = valueWidth + 8 + knobSize / 2;
+    const float trackWidth = width_ - 2 * padding - captionWidth_ - trackLeft - knobSize / 2 - 8;
+    Object& track = ui::addFrame(line, ui::left(trackLeft, 0, {trackWidth, knobSize}), name);
     Object& groove =
         art::plate(track, ui::centre(0, 0, {trackWidth, trackHeight}), palette::night.withAlpha(0.6F), trackHeight / 2);
     (void)groove;
@@ -68,6 +71,13 @@ TuningPanel::Row TuningPanel::slider(const std::string& name, std::string_view c
         track.add<ui::Slider>({.fill = fill.get<ui::Frame>(), .knob = knob.get<ui::Frame>(), .value = value});
     auto& shown = art::label(line, ui::left(0, 0, {valueWidth, rowHeight}), "", art::sized(art::style::body, 22));
     return {slider, shown};
+}
+
+Text& TuningPanel::reading(std::string_view caption) {
+    Object& line = row(caption);
+    const float width = width_ - 2 * padding - captionWidth_ - 12;
+    return art::label(line, ui::left(0, 0, {width, rowHeight}), "—",
+                      art::aligned(art::sized(art::style::body, 22), Align::left));
 }
 
 ui::Choice& TuningPanel::choice(const std::string& name, std::string_view caption,

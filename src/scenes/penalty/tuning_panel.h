@@ -24,6 +24,8 @@ public:
     };
     /// The next row: a Persian caption, a slider named `name` and the value it stands for.
     Row slider(const std::string& name, std::string_view caption, float value);
+    /// The next row: a caption and a figure that nothing on the card sets, with the room of a slider's row to read.
+    Text& reading(std::string_view caption);
     /// The next row: a caption and a choice of `options.size()` parts, left to right.
     ui::Choice& choice(const std::string& name, std::string_view caption,
                        std::initializer_list<std::string_view> options, int chosen);
