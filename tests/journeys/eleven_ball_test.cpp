@@ -230,6 +230,31 @@ TEST(ElevenBall, TheGoalNearTheBallAndItsKeeperShowInThePicture) {
     }
 }
 
+// A keeper whom the last play left off his line, with the ball far away, walks back to it at once, and never
+// farther out first: straight out from his goal and with his back to it, or out to one side.
+TEST(ElevenBall, AKeeperLeftOffHisLineGoesBackToIt) {
+    for (const Vec2& out : {Vec2{0, 8}, Vec2{5, 5}}) {
+        ElevenBall match;
+        auto& keeper = match.journey.find("home keeper").get<GoalKeeper_Script>();
+        const Vec3 spot = keeper.initial_Position;
+        match.journey.place("home keeper", spot + Vec3{out.x, 0, out.y});
+        keeper.object().lookAt(Vec3{0, 0, 0});
+        keeper.state = GoalKeeper_State::RESTING;
+        match.sphere->owner = nullptr;
+        match.journey.place("Ball", {0, 0.2F, 20});
+        const float from = glm::length(out);
+        bool back = false;
+        for (int frame = 0; frame < 240 && !back; ++frame) {
+            match.journey.runFrames(1);
+            const Vec3 at = keeper.object().position() - spot;
+            const float away = glm::length(Vec3{at.x, 0, at.z});
+            ASSERT_LT(away, from + 0.3F) << "he walked farther out, from " << out.x << ", " << out.y;
+            back = away < 1.5F;
+        }
+        EXPECT_TRUE(back) << "from " << out.x << ", " << out.y;
+    }
+}
+
 // The ball put somewhere by hand is loose there, even when it was at a man's feet.
 TEST(ElevenBall, ABallPlacedFromAMansFeetStaysWhereItWasPut) {
     ElevenBall match;
