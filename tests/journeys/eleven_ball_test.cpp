@@ -197,7 +197,8 @@ TEST(ElevenBall, TheGoalNearTheBallAndItsKeeperShowInThePicture) {
                           {{-10, 44}, "away keeper"}};
     for (const int width : {1280, 1920}) {
         for (const Case& c : cases) {
-            ElevenBall match(Driver::Settings{.width = width, .height = width * 9 / 16});
+            const int height = width * 9 / 16;
+            ElevenBall match(Driver::Settings{.width = width, .height = height});
             Object& holder = match.journey.find("home 11");
             const Vec3 at{c.at.x, 0, c.at.y};
             match.journey.place("home 11", at);
@@ -209,7 +210,7 @@ TEST(ElevenBall, TheGoalNearTheBallAndItsKeeperShowInThePicture) {
             const auto shown = [&](std::string_view what, const std::optional<Vec2>& point) {
                 ASSERT_TRUE(point) << what;
                 EXPECT_TRUE(point->x >= 0 && point->y >= 0 && point->x <= static_cast<float>(width) &&
-                            point->y <= static_cast<float>(width * 9 / 16))
+                            point->y <= static_cast<float>(height))
                     << what << " off the picture at " << point->x << ", " << point->y << ", ball at " << c.at.x << ", "
                     << c.at.y << ", " << width << " wide";
                 for (const std::string_view control : {"joystick", "pass", "shoot"}) {
