@@ -23,17 +23,20 @@ struct TicketRow {
     std::string_view key; ///< 0 never bought, 1 bought, 2 used up or closed.
     int gems;
     std::string_view button; ///< Its buttons are "C.buy" and "C.enter".
+    /// The furthest round whose win this ticket has paid. A change of team plays the run again from its first
+    /// round on the same ticket, and only the rounds beyond this one pay again; a new ticket pays from the first.
+    std::string_view paidRound;
 };
 
 // clang-format off
 inline constexpr std::array<TicketRow, ticketCount> tickets{{
-    //                      key             gems  button
-    {Ticket::Friendly,     "friendly",     10,   "friendly"},
-    {Ticket::Winner,       "winners",      500,  "league"},
-    {Ticket::Jamhazfi,     "jamhazfi",     40,   "jamhazfi"},
-    {Ticket::Afc,          "afc",          100,  "afc"},
-    {Ticket::National,     "national",     100,  "national"},
-    {Ticket::AsiaNational, "asianational", 60,   "asianational"},
+    //                      key             gems  button          paid round
+    {Ticket::Friendly,     "friendly",     10,   "friendly",     "friendlypaid"},
+    {Ticket::Winner,       "winners",      500,  "league",       "winnerspaid"},
+    {Ticket::Jamhazfi,     "jamhazfi",     40,   "jamhazfi",     "jamhazfipaid"},
+    {Ticket::Afc,          "afc",          100,  "afc",          "afcpaid"},
+    {Ticket::National,     "national",     100,  "national",     "nationalpaid"},
+    {Ticket::AsiaNational, "asianational", 60,   "asianational", "asianationalpaid"},
 }};
 // clang-format on
 

@@ -26,6 +26,7 @@ void ShopControlScript::Buy(Ticket ticket) {
     // The balance as stored now, not as last shown: a video's gems may have landed since.
     gems_ = store().getInt(key::gems) - row.gems;
     store().setInt(row.key, ticket_state::bought);
+    store().setInt(row.paidRound, 0);
     openList(pageOf(ticket));
     store().setInt(key::gems, gems_);
     playClick(game());

@@ -145,7 +145,13 @@ void GameController::finish() {
         }
     }
     setShown(GameFinishPlane, true);
-    // The arrows played the match; now they may walk the result panel's buttons.
+    run(keysToThePanel());
+}
+
+Sequence GameController::keysToThePanel() {
+    // The arrows played the match; once the panel has slid in they may walk its buttons. Not at once: Space is the
+    // jump, and a player who jumps at the final whistle would press the panel away before he read it.
+    co_await seconds(panelKeysAfter);
     scene().canvas().setKeysNavigate(true);
 }
 

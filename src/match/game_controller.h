@@ -49,11 +49,14 @@ public:
     static constexpr float bannerSpeed = 2;
     static constexpr float bannerHold = 0.75F;
     static constexpr float restartPause = 1.5F;
+    /// How long after the final whistle the keys wait before they reach the result panel.
+    static constexpr float panelKeysAfter = 1;
 
 private:
     GameControllerState& state() const;
     Body& ballBody() const;
     Sequence kickOff();
+    Sequence keysToThePanel();
     void showScore();
     void stopBall();
     void finish();

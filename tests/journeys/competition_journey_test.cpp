@@ -304,8 +304,8 @@ TEST(CompetitionJourney, TheBigPrizeSurvivesALossAndPaysItsPrizeAfterTheNinthSta
     EXPECT_EQ(game.scene().name(), "Cup");
     // The big prize lifts a trophy of its own, under its own name.
     EXPECT_THAT(game.labels(), AllOf(Contains("برندهٔ جایزهٔ بزرگ"), Not(Contains("قهرمان جام حذفی")),
-                                     Contains(testing::HasSubstr("صفحهٔ جایزهٔ بزرگ"))))
-        << "and is told where its prize waits";
+                                     Contains(testing::HasSubstr("در منو «جایزهٔ بزرگ» را بزن"))))
+        << "and is told where its prize waits, and the way there from where its button leads";
     EXPECT_TRUE(game.find("trophy.bigprize").active()) << "in the knockout cup's place";
     leaveTrophy(game);
     const std::string waits = "جایزه منتظر توست";
@@ -385,6 +385,8 @@ TEST_P(NewRunJourney, AWonFirstMatchPaysWhatTheCardSaysAndAChangeOfTeamOpensTheF
     EXPECT_THAT(game.labels(),
                 AllOf(Contains("تغییر تیم"), Not(Contains(testing::HasSubstr("همین می‌ماند")))));
     game.press(word + ".change");
+    EXPECT_THAT(game.labels(), Contains(testing::HasSubstr("دوباره جایزه نمی‌دهند")))
+        << "the question says that the rounds won pay nothing again";
     game.press("confirm.yes");
     EXPECT_THAT(game.labels(), AllOf(Contains("تیمت را انتخاب کن"), Not(Contains(testing::HasSubstr(run.locked)))));
     EXPECT_THAT(game.buttons(), Not(Contains(word + ".change"))) << "nothing stands over the open list";
@@ -394,6 +396,22 @@ TEST_P(NewRunJourney, AWonFirstMatchPaysWhatTheCardSaysAndAChangeOfTeamOpensTheF
     game.press(word + ".begin");
     EXPECT_TRUE(game.canPress(word + ".play.1")) << "the new run begins at once";
     EXPECT_FALSE(game.canPress(word + ".play.2")) << "the new run has won nothing yet";
+
+    // The same ticket pays the first round's win once, whichever team wins it again; the second pays.
+    const auto paid = [&game] { return Promise{game.get("MoneyAmount"), game.get("GemAmount")}; };
+    const Promise before = paid();
+    game.press(word + ".play.1");
+    EXPECT_EQ(game.playMatch(2, 1), "Player Wins");
+    EXPECT_THAT(game.labels(), AllOf(Not(Contains(fmt::format("+{}", card.win.coins))),
+                                     Contains(testing::HasSubstr("جایزه‌اش یک بار داده شد"))))
+        << "the panel promises nothing that it does not pay";
+    game.press("result.star");
+    game.press("result.next");
+    EXPECT_EQ(paid(), before);
+    game.press("continue.resume");
+    game.press(word + ".play.2");
+    win(game);
+    EXPECT_EQ(paid(), (Promise{before.coins + card.win.coins, before.gems + card.win.gems}));
 }
 
 INSTANTIATE_TEST_SUITE_P(LeagueAndCup, NewRunJourney,

@@ -209,6 +209,23 @@ TEST(MatchPlay, TheFastestComputerStopsAtThePlayerInsteadOfRunningThroughHim) {
     EXPECT_GT(closest, 1.2F) << "the two heads touch at 1.4 and no nearer";
 }
 
+// Standing in the computer's way with the ball behind him, a player who leads could stop the match: the computer
+// halts at him and nobody fetches the ball.
+TEST(MatchPlay, ABallThatNeitherFetchesComesBackOverTheCentreSpot) {
+    Journey journey({.seed = 3});
+    journey.load("Game");
+    journey.wait(3.5F);
+    journey.place("CpuHead", {5.2F, 0.5F, 0});
+    journey.place("PlayerHead", {1.5F, 0.5F, 0});
+    journey.place("Ball", {-2.5F, 0.33F, 0});
+    journey.wait(2);
+    ASSERT_NEAR(journey.find("Ball").position().x, -2.5F, 0.1F) << "the ball lies where neither comes";
+    journey.wait(2);
+    const Vec3 ball = journey.find("Ball").position();
+    EXPECT_GT(ball.x, -1) << "back over the middle within 3 s";
+    EXPECT_GT(ball.y, 0) << "dropped from above, as after a goal";
+}
+
 TEST(MatchPlay, OnceTheResultIsDecidedNeitherRNorThePauseReplaysTheMatch) {
     Journey journey;
     journey.load("Game");
@@ -225,6 +242,24 @@ TEST(MatchPlay, OnceTheResultIsDecidedNeitherRNorThePauseReplaysTheMatch) {
     EXPECT_EQ(match(journey).cpuGoals, 1);
     EXPECT_EQ(journey.scene().clock().scale(), 1) << "no pause, and so no restart button";
     EXPECT_TRUE(journey.shows("باختی"));
+}
+
+TEST(MatchPlay, AJumpAtTheFinalWhistleLeavesTheResultPanelToBeRead) {
+    Journey journey;
+    journey.load("Game");
+    journey.playMatch(0, 2);
+    const auto jump = [&journey] {
+        journey.key(Key::space, true);
+        journey.runFrames(2);
+        journey.key(Key::space, false);
+        journey.wait(0.2F);
+    };
+    jump();
+    EXPECT_EQ(journey.scene().name(), "Game");
+    EXPECT_TRUE(journey.shows("باختی")) << "Space is the jump, and the panel has only begun to slide in";
+    journey.wait(1);
+    jump();
+    EXPECT_EQ(journey.scene().name(), "Menu") << "once the panel is in, Space presses its button as Enter does";
 }
 
 TEST(MatchPlay, ABallPinnedBetweenTheTwoPlayersComesFree) {

@@ -106,7 +106,12 @@ TEST(MenuJourney, TheNameFieldCountsTheLettersAgainstItsLimit) {
     game.type("علی رضا");
     EXPECT_TRUE(game.shows("7 از 16 حرف")) << "a space is a letter";
     game.type("محمدرضامحمدرضا");
-    EXPECT_TRUE(game.shows("16 از 16 حرف")) << "the field is full, and says it";
+    EXPECT_TRUE(game.shows("16 از 16 حرف؛ بیشتر جا نمی‌شود")) << "the letters past the limit are refused aloud";
+    game.key(Key::backspace, true);
+    game.wait(0.05F);
+    game.key(Key::backspace, false);
+    game.wait(0.05F);
+    EXPECT_TRUE(game.shows("15 از 16 حرف"));
 }
 
 // The name is changed from the settings: the field opens holding it, an emptied field keeps nothing, and the new name
@@ -118,8 +123,12 @@ TEST(MenuJourney, TheNameIsChangedFromTheSettings) {
     game.press("settings.rename");
     EXPECT_THAT(game.buttons(), Not(Contains("settings.reset"))) << "one dialog at a time";
     EXPECT_TRUE(game.shows("سارا")) << "the field holds the name";
-    EXPECT_TRUE(game.shows("4 از 16 حرف")) << "its letters counted against the limit, as on the first run";
-    for (int letter = 0; letter < 4; ++letter) {
+    EXPECT_TRUE(game.shows("4 از 16 حرف؛ نام تازه جای این نام می‌نشیند"))
+        << "its letters counted against the limit, as on the first run, and the name chosen whole";
+    game.type("نیلوفر");
+    EXPECT_TRUE(game.shows("6 از 16 حرف")) << "a new name takes the old one's place, not its end";
+    EXPECT_FALSE(game.shows("سارانیلوفر"));
+    for (int letter = 0; letter < 6; ++letter) {
         game.key(Key::backspace, true);
         game.wait(0.05F);
         game.key(Key::backspace, false);

@@ -15,6 +15,11 @@ Button& Button::setShortcut(Key key) {
     return *this;
 }
 
+Button& Button::alsoOnKey(Key key) {
+    secondKey_ = key;
+    return *this;
+}
+
 Button& Button::actOnPressDown() {
     actsOnPressDown_ = true;
     return *this;

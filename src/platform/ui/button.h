@@ -22,6 +22,11 @@ public:
     /// The key presses the button whenever a finger could.
     Button& setShortcut(Key key);
     std::optional<Key> shortcut() const { return shortcut_; }
+    /// A second key that presses it, as Escape does the way back to the menu that Enter also takes. The button does
+    /// not count as one that leaves for it: the keys' focus may still start there. It acts only while the keys walk
+    /// the buttons, so that a key that a scene plays with, such as the match's pause, is not taken for it.
+    Button& alsoOnKey(Key key);
+    std::optional<Key> secondKey() const { return secondKey_; }
     /// Acts when the finger lands instead of when it lifts.
     Button& actOnPressDown();
     /// Makes it the button that the keyboard's focus starts on.
@@ -55,6 +60,7 @@ private:
     std::vector<Action> calls_;
     std::function<void(State)> look_;
     std::optional<Key> shortcut_;
+    std::optional<Key> secondKey_;
     Ref<Button> standsInFor_;
     bool actsOnPressDown_ = false;
     bool preferred_ = false;

@@ -414,7 +414,9 @@ void Canvas::handleKeys() {
     // The topmost first, so that a panel's back button wins over the page's beneath it.
     for (auto each = buttons.rbegin(); each != buttons.rend(); ++each) {
         const auto key = (*each)->shortcut();
-        if (key && input().pressed(*key)) {
+        const auto second = (*each)->secondKey();
+        // The second key waits, as the walk does, while a scene plays with the keys.
+        if ((key && input().pressed(*key)) || (second && keysNavigate_ && input().pressed(*second))) {
             keysInUse_ = true;
             carry();
             remember(*each);
@@ -612,6 +614,11 @@ void Canvas::remember(Button* button) {
     if (trail_.size() > trailLength) {
         trail_.erase(trail_.begin());
     }
+    carry();
+}
+
+void Canvas::useKeys() {
+    keysInUse_ = true;
     carry();
 }
 

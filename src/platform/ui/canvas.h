@@ -60,6 +60,9 @@ public:
     /// back to the button that led there, or else to where the screen's focus starts, so that Enter presses what
     /// the ring shows.
     Button* focus() const { return focus_.get(); }
+    /// The scene's own controls were worked by the keys, as a match's pause is: the next page or panel opens with
+    /// its focus shown, as if the keys had been used on this canvas.
+    void useKeys();
 
     void handleInput();
     /// Takes the frame's one press; false if it is gone.

@@ -66,16 +66,39 @@ void InputField::showCaret(bool shown) {
 }
 
 void InputField::setText(std::string_view text) {
+    unselect();
     text_.clear();
     type(text);
+    refused_ = false;
     showText();
 }
 
+void InputField::selectAll(Ref<Object> mark) {
+    selection_ = std::move(mark);
+    selected_ = !text_.empty();
+    if (Object* shown = selection_.get()) {
+        shown->setShown(selected_);
+    }
+}
+
+void InputField::unselect() {
+    selected_ = false;
+    if (Object* shown = selection_.get()) {
+        shown->setShown(false);
+    }
+}
+
 void InputField::type(std::string_view text) {
+    if (selected_ && !text.empty()) {
+        text_.clear();
+        unselect();
+    }
+    refused_ = false;
     std::size_t letters = countLetters(text_);
     std::u32string kept;
     for (const char32_t letter : decodeUtf8(text)) {
         if (letters >= settings_.maxLetters) {
+            refused_ = true;
             break;
         }
         if (letter != replacement && !isControl(letter)) {
@@ -90,6 +113,13 @@ void InputField::type(std::string_view text) {
 }
 
 void InputField::eraseLast() {
+    refused_ = false;
+    if (selected_) {
+        unselect();
+        text_.clear();
+        showText();
+        return;
+    }
     if (text_.empty()) {
         return;
     }

@@ -66,6 +66,9 @@ struct Feel {
     float crossbar = art::crossbarY;
     float goalMouth = art::goalMouthX;
     float goalBack = art::goalBackX;
+    /// Above 0: each goal's floor rises from the mouth to this much above the turf at the back of the net, so that a
+    /// ball that only trickles in rolls back out.
+    float goalRise = 0;
     /// What a kick gives the ball: forwards, and rising off the turf but no higher than the bar, past a player who
     /// is not standing in its way.
     float shotForward = 8;

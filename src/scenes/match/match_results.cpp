@@ -71,6 +71,7 @@ void returnToMenu(Scene& scene, const ResultPanel& result) {
             playClick(game);
         })
         .setShortcut(Key::enter)
+        .alsoOnKey(Key::escape)
         .prefer();
 }
 

@@ -5,7 +5,11 @@
 #include "match/counter_controller.h"
 #include "match/game_controller.h"
 #include "match/game_controller_state.h"
+#include "match/pause_manager.h"
 #include "platform/audio/audio_source.h"
+#include "platform/graphics/mesh_builder.h"
+#include "platform/graphics/renderer.h"
+#include "platform/input/input.h"
 #include "platform/physics/body.h"
 #include "platform/scene/game.h"
 #include "platform/scene/scene.h"
@@ -15,8 +19,12 @@
 #include "scenes/match/match_parts.h"
 #include "scenes/match/results_wiring.h"
 #include "shared/keys.h"
+#include "shared/scene_names.h"
+#include "shared/show.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace chaman {
 
@@ -112,6 +120,109 @@ void wireController(Scene& scene, Object& ball, const Screen& screen, const Resu
 
 } // namespace
 
+namespace {
+
+/// The pause's choices by the keys, as a panel's buttons are: Tab and the arrows walk them, and Enter or Space press
+/// the one that wears the ring. The arrows play the match, so until it is over the buttons' own walk is on only
+/// while the question before leaving is up.
+class PauseKeys : public Component {
+public:
+    PauseKeys(Ref<PauseManager> pauses, std::vector<Ref<Object>> choices)
+        : pauses_(std::move(pauses)), choices_(std::move(choices)) {}
+
+    void onCreate() override {
+        for (const Ref<Object>& choice : choices_) {
+            rings_.emplace_back(ringOn(*choice));
+        }
+    }
+
+    void onUpdate() override {
+        PauseManager* pauses = pauses_.get();
+        if (pauses == nullptr) {
+            return;
+        }
+        const bool asking = pauses->asking && pauses->asking();
+        const bool finished = game().state<GameControllerState>().gameIsFinished;
+        // Once the match is over its controller hands the keys to the result panel.
+        if (!finished) {
+            scene().canvas().setKeysNavigate(asking);
+        }
+        const bool walking = pauses->isPaused() && !asking && !finished;
+        if (!walking) {
+            focus_.reset();
+        } else if (input().released(Key::escape) || input().pressed(Key::p)) {
+            // Paused by a key: the ring shows at once where Enter would press.
+            focus_ = 0;
+        } else {
+            walk(*pauses);
+        }
+        for (std::size_t i = 0; i < rings_.size(); ++i) {
+            setShown(rings_[i], focus_ == i);
+        }
+    }
+
+private:
+    static Object& ringOn(Object& choice) {
+        constexpr float radius = 0.78F;
+        Object& ring = choice.addChild("focus", {0, 0, -0.05F});
+        ring.add<Renderer>(
+            MeshBuilder().detail(32).color(art::palette::cream).at(Vec3{0}, {90, 0, 0}).torus(radius, 0.06F).mesh(),
+            Material{.lit = false});
+        ring.hide();
+        return ring;
+    }
+
+    void walk(PauseManager& pauses) {
+        const std::size_t count = choices_.size();
+        const bool next = input().pressed(Key::tab) || input().pressed(Key::left);
+        const bool back = input().pressed(Key::right);
+        if (next || back) {
+            scene().canvas().useKeys();
+            // The first stands at the right, as the row reads.
+            focus_ = !focus_ ? 0 : next ? (*focus_ + 1) % count : (*focus_ + count - 1) % count;
+        } else if (focus_ && (input().pressed(Key::enter) || input().pressed(Key::space))) {
+            scene().canvas().useKeys();
+            choose(pauses, choices_[*focus_]->name());
+        }
+    }
+
+    void choose(PauseManager& pauses, std::string_view name) {
+        if (name == "Btn-Resume") {
+            pauses.resume();
+        } else if (name == "Btn-Restart") {
+            pauses.resume();
+            game().requestScene(scene().name());
+        } else if (pauses.leave) {
+            pauses.leave();
+        } else {
+            pauses.resume();
+            game().requestScene(scene_name::menu);
+        }
+    }
+
+    Ref<PauseManager> pauses_;
+    std::vector<Ref<Object>> choices_;
+    Objects rings_;
+    std::optional<std::size_t> focus_;
+};
+
+void addPauseKeys(Scene& scene) {
+    auto* pauses = scene.root().findBelow<PauseManager>();
+    Object* plane = pauses != nullptr ? pauses->pausePlane.get() : nullptr;
+    if (plane == nullptr) {
+        return;
+    }
+    std::vector<Ref<Object>> choices;
+    for (const std::string_view name : {"Btn-Resume", "Btn-Restart", "Btn-Menu"}) {
+        if (Object* choice = plane->findDescendant(name)) {
+            choices.emplace_back(*choice);
+        }
+    }
+    scene.add("PauseKeys").add<PauseKeys>(*pauses, std::move(choices));
+}
+
+} // namespace
+
 void buildMatch(Scene& scene) {
     const MatchSetup setup = readMatchSetup(scene.game().store());
     // The arrows play; they walk the buttons only once a panel is up.
@@ -142,6 +253,7 @@ void buildMatch(Scene& scene) {
         addReturnToMenu(scene, results);
     }
     wireController(scene, ball, screen, results);
+    addPauseKeys(scene);
     dressing::buildDressing(scene, visit, sides);
 }
 

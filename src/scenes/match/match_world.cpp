@@ -204,6 +204,8 @@ class Unpin : public Component {
 public:
     static constexpr float span = 0.5F;
     static constexpr float reach = 2.5F;
+    /// How long a ball may lie in one place, pinned or not, before it is dropped again.
+    static constexpr float strandedAfter = 3;
 
     void onStep() override {
         Body& body = object().get<Body>();
@@ -216,16 +218,25 @@ public:
             from_ = at.x;
             held_ = 0;
         }
+        const bool checkPinned = held_ < patience_;
         held_ += clock().step();
-        if (held_ < patience_) {
+        // A ball that lies where neither will fetch it, the computer held up behind the player, comes back over
+        // the centre spot, as after a goal, so that standing in the computer's way cannot stop the match.
+        if (held_ >= strandedAfter) {
+            held_ = 0;
+            object().setPosition({0, feel().dropY, 0});
+            body.setVelocity(Vec3{0});
             return;
         }
-        held_ = 0;
+        if (!checkPinned || held_ < patience_) {
+            return;
+        }
         const Object* player = scene().findByTag("PlayerHead");
         const Object* cpu = scene().findByTag("CpuHead");
         if (player == nullptr || cpu == nullptr || !pinned(at, player->position(), cpu->position())) {
             return;
         }
+        held_ = 0;
         const float top = std::max({at.y, player->position().y + headY, cpu->position().y + headY});
         if (drop_ > 0) {
             object().setPosition({0, drop_, 0});
@@ -280,6 +291,27 @@ Object& shadowUnder(Scene& scene, Object& follows, float width) {
     return shadow;
 }
 
+/// A slab `thickness` thick whose face runs from `from` to `to` in the play plane, the slab lying towards `behind`.
+Object& slab(Scene& scene, std::string name, Vec2 from, Vec2 to, float thickness, Vec2 behind, float restitution) {
+    const Vec2 along = to - from;
+    const float angle = std::atan2(along.y, along.x);
+    Vec2 normal{-along.y, along.x};
+    normal = glm::normalize(normal) * (glm::dot(normal, behind) < 0 ? -1.0F : 1.0F);
+    const Vec2 middle = (from + to) / 2.0F + normal * (thickness / 2);
+    Object& object = wall(scene, std::move(name), {middle.x, middle.y, 0},
+                          {glm::length(along) + thickness, thickness, worldDepth}, restitution);
+    object.setRotation(glm::angleAxis(angle, Vec3{0, 0, 1}));
+    return object;
+}
+
+/// Each goal's floor rises from the line to the back of the net: a ball has to be struck in to reach the net, while
+/// one that only trickles in rolls back out.
+void goalFloor(Scene& scene, float side) {
+    const Vec2 back{side * feel().goalBack, groundTop + feel().goalRise};
+    slab(scene, side < 0 ? "GoalFloorLeft" : "GoalFloorRight", {side * feel().goalMouth, groundTop}, back,
+         groundThickness, {0, -1}, 0.5F);
+}
+
 } // namespace
 
 void buildScenery(Scene& scene, const Sides& sides) {
@@ -314,6 +346,9 @@ void buildPitch(Scene& scene) {
              {side * (back + fieldThickness / 2), (groundTop + crossbar) / 2, 0},
              {fieldThickness, crossbar - groundTop, worldDepth}, 0, 0.6F, layer::goal)
             .setTag("Field");
+        if (feel().goalRise > 0) {
+            goalFloor(scene, side);
+        }
         // Nobody stands in a goal: a player there would shield its net from every ball.
         Object& line = scene.add(side < 0 ? "GoalLineLeft" : "GoalLineRight",
                                  {side * (mouth + lineThickness / 2), (groundTop + crossbar) / 2, 0});

@@ -5,6 +5,7 @@
 #include "cups/cup_in_game.h"
 #include "economy/continues.h"
 #include "economy/pay.h"
+#include "economy/prices.h"
 #include "league/big_prize.h"
 #include "league/friendly.h"
 #include "league/league_in_game.h"
@@ -71,6 +72,7 @@ struct Groups {
     Object& win;
     Object& loss;
     Object& draw;
+    ui::Label& winLine;
     ui::Label& lossLine;
     ui::Label& drawLine;
 };
@@ -78,7 +80,10 @@ struct Groups {
 Groups groupsIn(const ResultPanels& panels) {
     return {ui::addFrame(panels.playerWins.buttons, ui::fill(), "finish"),
             ui::addFrame(panels.cpuWins.buttons, ui::fill(), "finish"),
-            ui::addFrame(panels.draw.buttons, ui::fill(), "finish"), panels.cpuWins.line, panels.draw.line};
+            ui::addFrame(panels.draw.buttons, ui::fill(), "finish"),
+            panels.playerWins.line,
+            panels.cpuWins.line,
+            panels.draw.line};
 }
 
 /// A selector's groups: only the one of the stage in play is built.
@@ -99,12 +104,48 @@ Action stat(const Rules& rules, Outcome outcome) {
     };
 }
 
+Ticket ticketOf(Competition competition) {
+    switch (competition) {
+    case Competition::league:
+        return Ticket::Winner;
+    case Competition::knockoutCup:
+        return Ticket::Jamhazfi;
+    case Competition::asianClubCup:
+        return Ticket::Afc;
+    case Competition::nationsCup:
+        return Ticket::National;
+    case Competition::asianNationsCup:
+        return Ticket::AsiaNational;
+    default:
+        return Ticket::Friendly;
+    }
+}
+
+/// Whether the ticket in play has paid this round's win already, in a run before a change of team.
+bool paidBefore(const Store& store, Competition competition, int round) {
+    return store.getInt(ticketRow(ticketOf(competition)).paidRound) >= round;
+}
+
+/// A round's win pays once on a ticket: a change of team plays the run again from its first round, and a round that
+/// the ticket has paid pays nothing the second time.
+Action payRound(Store& store, const Rules& rules, int round, const Grant& grant) {
+    return [pay = chaman::pay(rules.keepers, grant), &store, key = ticketRow(ticketOf(rules.competition)).paidRound,
+            round] {
+        if (store.getInt(key) >= round) {
+            return;
+        }
+        store.setInt(key, round);
+        pay();
+    };
+}
+
 Action openPack(Game& game, int pack) {
     return [&game, pack] { game.store().setInt(key::packPanels[static_cast<std::size_t>(pack - 1)], 1); };
 }
 
 ui::Button& next(Row& row, art::ButtonLook look = {.text = "ادامه", .icon = "play", .tone = Tone::main}) {
-    return row.add("result.next", look).setShortcut(Key::enter).prefer();
+    // Escape goes on as the panel's way back would: the panel has no other.
+    return row.add("result.next", look).setShortcut(Key::enter).alsoOnKey(Key::escape).prefer();
 }
 
 /// What the win's button pays, at the left of the panel's buttons, so that the player sees it before pressing.
@@ -119,18 +160,35 @@ void showPay(Object& winButtons, const Grant& grant) {
     }
 }
 
+/// What a round's win pays, or, where the ticket paid it in a run before a change of team, that it pays nothing more.
+void showRoundPay(const Groups& groups, Competition competition, int round, const Grant& grant) {
+    if (!paidBefore(groups.win.scene().game().store(), competition, round)) {
+        showPay(groups.win, grant);
+        return;
+    }
+    groups.winLine.setText(
+        competition == Competition::league
+            ? "این هفته را با همین بلیت پیش‌تر برده بودی؛ جایزه‌اش یک بار داده شد."
+            : "این مرحله را با همین بلیت پیش‌تر برده بودی؛ جایزه‌اش یک بار داده شد.");
+}
+
 /// A loss that ends the run says so, where the league's goes on to the next round.
 constexpr art::ButtonLook leavesTheCup{.text = "خروج از جام", .icon = "exit", .tone = Tone::giveUp};
 constexpr art::ButtonLook endsTheFriendly{.text = "بازگشت به منو", .icon = "home", .tone = Tone::giveUp};
 
-/// A loss's way out that ends the run asks first, since the retries beside it would keep the run going.
+/// A loss's way out that ends the run asks first, since the retries beside it would keep the run going. Neither
+/// Enter nor the keys' first focus is on it: they start on a retry.
 ui::Button& askFirst(ui::Button& button, std::string_view title, std::string_view question) {
     return art::askFirst(button.object().scene().screen(), button, title, question);
 }
 
+ui::Button& endsTheRun(Row& row, art::ButtonLook look) {
+    return row.add("result.next", look).alsoOnKey(Key::escape);
+}
+
 /// The retries that a lost match offers: none records a result. Nothing gives tokens, so their continue is only
 /// offered while some are held. Each says what it does and what it costs.
-void addRetries(Row& row, Rules& rules, std::optional<MoneyInGame::Mode> coinMode) {
+ui::Button& addRetries(Row& row, Rules& rules, std::optional<MoneyInGame::Mode> coinMode) {
     constexpr float width = retryWidth;
     if (coinMode) {
         const int price = MoneyInGame::prices[static_cast<std::size_t>(*coinMode)];
@@ -139,14 +197,15 @@ void addRetries(Row& row, Rules& rules, std::optional<MoneyInGame::Mode> coinMod
                 .then(*rules.coinRetry, &MoneyInGame::GameContinue, *coinMode);
         rules.coinRetry->settings().buttons[static_cast<std::size_t>(*coinMode)] = coins;
     }
-    row.add("result.retry.video", {.text = "دوباره با ویدیو", .icon = "video"}, width)
-        .then(*rules.video, &filmjayeze1::Request);
+    auto& video = row.add("result.retry.video", {.text = "دوباره با ویدیو", .icon = "video"}, width)
+                      .then(*rules.video, &filmjayeze1::Request);
     if (rules.holdsTokens) {
         auto& tokens = row.add("result.retry.tokens",
                                {.text = "دوباره با " + std::to_string(TokenInGame::price), .icon = "token"}, width)
                            .then(*rules.tokens, &TokenInGame::GemGameContinue);
         rules.tokens->settings().continueButton = tokens;
     }
+    return video;
 }
 
 /// The star of the level bar stands beside the win's next button, which may be pressed at once: the star is a point
@@ -231,15 +290,16 @@ Outcomes leagueOutcomes(Scene& scene, const Rules& rules, GhahremaniInGame& leag
                           call(league, &GhahremaniInGame::FinishGame, round),
                           call(league, &GhahremaniInGame::Continue)});
         };
-        return {steps({pay(rules.keepers, *prize.win), ends(Outcome::win, &GhahremaniInGame::WinFinishGame)}),
+        return {steps({payRound(scene.game().store(), rules, round, *prize.win),
+                       ends(Outcome::win, &GhahremaniInGame::WinFinishGame)}),
                 ends(Outcome::draw, &GhahremaniInGame::DrawFinishGame),
                 ends(Outcome::loss, &GhahremaniInGame::LoseFinishGame)};
     }
     // The last round is won or played again.
-    return {steps({stat(rules, Outcome::win), stat(rules, Outcome::title), pay(rules.keepers, *prize.title),
-                   openPack(scene.game(), prize.pack), call(league, &GhahremaniInGame::CupShow),
-                   call(league, &GhahremaniInGame::RestartTeamChange), call(league, &GhahremaniInGame::BackToMenu),
-                   call(league, &GhahremaniInGame::WinFinishGame, round),
+    return {steps({stat(rules, Outcome::win), stat(rules, Outcome::title),
+                   payRound(scene.game().store(), rules, round, *prize.title), openPack(scene.game(), prize.pack),
+                   call(league, &GhahremaniInGame::CupShow), call(league, &GhahremaniInGame::RestartTeamChange),
+                   call(league, &GhahremaniInGame::BackToMenu), call(league, &GhahremaniInGame::WinFinishGame, round),
                    call(league, &GhahremaniInGame::FinishGame, round)}),
             steps({stat(rules, Outcome::draw), call(league, &GhahremaniInGame::Continue)}),
             steps({stat(rules, Outcome::loss), call(league, &GhahremaniInGame::Continue)})};
@@ -257,14 +317,15 @@ Outcomes friendlyOutcomes(const Rules& rules, ReghabatiInGame& friendly) {
 
 Outcomes cupOutcomes(Scene& scene, const Rules& rules, CupInGameBase& cup, int stage) {
     const CompetitionPrize& prize = competitionPrize(rules.competition);
-    Action won = stage < cupStages
-                     ? steps({stat(rules, Outcome::win), pay(rules.keepers, *prize.win),
-                              call(cup, &CupInGameBase::FinishGame, stage), call(cup, &CupInGameBase::Continue)})
-                     // No reboot: its empty team would undress the champion.
-                     : steps({stat(rules, Outcome::win), stat(rules, Outcome::title), pay(rules.keepers, *prize.title),
-                              openPack(scene.game(), prize.pack), call(cup, &CupInGameBase::CupShow),
-                              call(cup, &CupInGameBase::RestartTeamChange), call(cup, &CupInGameBase::BackToMenu),
-                              call(cup, &CupInGameBase::FinishGame, stage)});
+    Action won =
+        stage < cupStages
+            ? steps({stat(rules, Outcome::win), payRound(scene.game().store(), rules, stage, *prize.win),
+                     call(cup, &CupInGameBase::FinishGame, stage), call(cup, &CupInGameBase::Continue)})
+            // No reboot: its empty team would undress the champion.
+            : steps({stat(rules, Outcome::win), stat(rules, Outcome::title),
+                     payRound(scene.game().store(), rules, stage, *prize.title), openPack(scene.game(), prize.pack),
+                     call(cup, &CupInGameBase::CupShow), call(cup, &CupInGameBase::RestartTeamChange),
+                     call(cup, &CupInGameBase::BackToMenu), call(cup, &CupInGameBase::FinishGame, stage)});
     // A knockout round needs a winner: the same round is played again from the menu.
     return {std::move(won), steps({stat(rules, Outcome::draw), call(cup, &CupInGameBase::Continue)}),
             steps({stat(rules, Outcome::loss), call(cup, &CupInGameBase::RestartTeamChange),
@@ -325,7 +386,7 @@ Outcomes wireLeague(Scene& scene, Rules& rules, const Groups& groups, int round)
     Row loss(groups.loss);
     Row draw(groups.draw);
     const CompetitionPrize& prize = competitionPrize(Competition::league);
-    showPay(groups.win, round < leagueRounds ? *prize.win : *prize.title);
+    showRoundPay(groups, rules.competition, round, round < leagueRounds ? *prize.win : *prize.title);
     settles(next(win), outcomes.win);
     settles(next(draw), outcomes.draw);
     settles(next(loss), outcomes.loss);
@@ -353,10 +414,11 @@ Outcomes wireFriendly(Rules& rules, const Groups& groups) {
     groups.drawLine.setText(
         "دوستانه برنده می‌خواهد؛ با همین بلیت دوباره بازی کن.");
     settles(next(draw), outcomes.draw);
-    settles(askFirst(next(loss, endsTheFriendly), "بازگشت به منو",
+    settles(askFirst(endsTheRun(loss, endsTheFriendly), "بازگشت به منو",
                      "دوستانه تمام می‌شود و بلیتش از دست می‌رود. مطمئنی؟"),
             outcomes.loss);
-    addRetries(loss, rules, MoneyInGame::Mode::Reghabati);
+    // The free retry is where the keys start, never the way out nor one that spends.
+    addRetries(loss, rules, MoneyInGame::Mode::Reghabati).prefer();
     return outcomes;
 }
 
@@ -393,16 +455,16 @@ template <Cup C> Outcomes wireCup(Scene& scene, Rules& rules, const Groups& grou
     Row loss(groups.loss);
     Row draw(groups.draw);
     settles(next(win), outcomes.win);
-    showPay(groups.win, stage < cupStages ? *prize.win : *prize.title);
+    showRoundPay(groups, rules.competition, stage, stage < cupStages ? *prize.win : *prize.title);
     groups.drawLine.setText(
         "مسابقهٔ حذفی برنده می‌خواهد؛ همین مرحله دوباره بازی می‌شود.");
     settles(next(draw), outcomes.draw);
     settles(draw.add("result.replay", {.text = "بازی دوباره", .icon = "restart"}),
             steps({stat(rules, Outcome::draw), call(*rules.tokens, &TokenInGame::AgainGame)}));
-    settles(askFirst(next(loss, leavesTheCup), "خروج از جام",
+    settles(askFirst(endsTheRun(loss, leavesTheCup), "خروج از جام",
                      "جام و بلیتت از دست می‌رود. مطمئنی؟"),
             outcomes.loss);
-    addRetries(loss, rules, wiring.coinRetry);
+    addRetries(loss, rules, wiring.coinRetry).prefer();
     if (!wiring.coinRetry) {
         // The coins buy a retry only in the domestic cup: here the video is the way to play again.
         groups.lossLine.setText("این بار نشد؛ با دیدن ویدیو همین مرحله را دوباره بازی کن.");

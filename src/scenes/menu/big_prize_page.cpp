@@ -52,7 +52,9 @@ void addRung(MenuContext& context, Object& ladder, ui::Box box, int number, Jayz
             .then(*parts.teams, &ItemChange::Traning)
             .then(*parts.teams, &ItemChange::AllFriendlyObjectsFalse)
             .then(prize, &JayzeBozorgInMenu::ContinueClose)
-            .then(prize, &JayzeBozorgInMenu::Game, number);
+            .then(prize, &JayzeBozorgInMenu::Game, number)
+            // The open stage is where the keys start, on the page and back from its match.
+            .prefer();
     }
     start.hide();
     view.start.push_back(start);

@@ -147,7 +147,10 @@ Object& addDetail(Object& gallery, ChangeCpu& clubs, int club) {
     art::image(page, ui::left(40, -16, {180, 144}), art::icon("shirt"), kitOf(club).shirt);
     art::button(page, "showcase.club." + std::to_string(club) + ".back", ui::bottomLeft(24, 24, {200, 72}),
                 {.text = "بازگشت", .icon = "back", .tone = Tone::quiet})
-        .then(clubs, &ChangeCpu::Back, club);
+        .then(clubs, &ChangeCpu::Back, club)
+        // Escape and the keys' first focus go back to the gallery, not out of the showcase.
+        .setShortcut(Key::escape)
+        .prefer();
     page.hide();
     return page;
 }
@@ -187,7 +190,7 @@ private:
 
 } // namespace
 
-void addClubGallery(MenuContext& context, Object& room) {
+void addClubGallery(MenuContext& context, Object& room, Object& pages) {
     Object& gallery = ui::addFrame(room, ui::fill(), "club gallery");
     ChangeCpu& clubs = context.parts.rules->add<ChangeCpu>();
     ChangeCpu::Settings& view = clubs.settings();
@@ -211,7 +214,7 @@ void addClubGallery(MenuContext& context, Object& room) {
         ticks.push_back(art::image(tile.object(), ui::topLeft(-6, -6, {32, 32}), art::icon("tick"), saffron).object());
         ChangeCpu::ClubPlayer& player = view.players[static_cast<std::size_t>(club - 1)];
         player = addPlayer(stand, clubs, club);
-        player.detail = addDetail(gallery, clubs, club);
+        player.detail = addDetail(pages, clubs, club);
     }
     view.teamPanel = list;
     gallery.add<ChosenClub>(std::move(ticks));

@@ -129,10 +129,21 @@ Object& addOverlay(MenuContext& context, Object& tile, int club, const LockNotic
     art::plate(unworn, ui::fill(), turquoise.darker(0.3F), 16);
     art::label(unworn, ui::fill(2), "بپوش در فروشگاه", chip);
     overlay.add<LockReason>(club, unbought, unworn);
+    // The tile's ring, while the keys or the mouse are on it, as a tile that may be chosen has: the keys come back
+    // to it after its notice, and show that they have.
+    constexpr float out = 3;
+    Object& ring = ui::addFrame(overlay, ui::inset(-out, -out, -out, -out), "focus");
+    ring.add<ui::Plate>({.color = cream.withAlpha(0), .radius = 16 + out, .border = 4, .borderColor = cream});
+    ring.hide();
     MenuPages& pages = context.pages;
-    overlay.add<ui::Button>().then([&panel = notice.panel, &reason = notice.reason,
-                                    toShop = goToClubs(context.parts, pages), &pages,
-                                    &store = context.scene.game().store(), club, &game = context.scene.game()] {
+    auto& press = overlay.add<ui::Button>();
+    press.setLook([ring = Ref<Object>(ring)](ui::Button::State state) {
+        if (Object* shown = ring.get()) {
+            shown->setShown(state == ui::Button::State::hovered);
+        }
+    });
+    press.then([&panel = notice.panel, &reason = notice.reason, toShop = goToClubs(context.parts, pages), &pages,
+                &store = context.scene.game().store(), club, &game = context.scene.game()] {
         if (isOwned(store, club)) {
             toShop();
             if (pages.showClub) {

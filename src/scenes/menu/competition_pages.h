@@ -157,7 +157,8 @@ void addCupPages(MenuContext& context);
 void addFriendlyPage(MenuContext& context);
 void addBigPrizePage(MenuContext& context);
 void addContinuePrompts(MenuContext& context);
-/// The computer's club, its player and its page, under `room`.
-void addClubGallery(MenuContext& context, Object& room);
+/// The computer's club, its player and its page, under `room`. The clubs' pages lie in `pages`, a frame over the
+/// same place drawn above the page's back button, so that Escape goes back from a club's page to the gallery first.
+void addClubGallery(MenuContext& context, Object& room, Object& pages);
 
 } // namespace chaman::menu

@@ -143,7 +143,9 @@ void addStarts(MenuContext& context, Object& pane, const CupPage& page, CupInMen
                     teams.Pick(page.computer, cupOpponent(page.cup, stage, user));
                 })
                 .then(cup, &CupInMenuBase::ContinueClose)
-                .then(cup, &CupInMenuBase::Game, stage);
+                .then(cup, &CupInMenuBase::Game, stage)
+                // The open stage is where the keys start, on the page and back from its match.
+                .prefer();
         start.object().hide();
         view.start[static_cast<std::size_t>(stage - 1)] = start.object();
     }
@@ -181,8 +183,10 @@ void addTeams(MenuContext& context, Object& room, const CupPage& page, CupInMenu
     askFirst(
         context, ask, "تغییر تیم",
         clubs
-            ? "جام از نو شروع می‌شود و بلیت می‌ماند. باشگاه دیگر را اول در فروشگاه بپوش. مطمئنی؟"
-            : "جام از نو شروع می‌شود و بلیت می‌ماند. مطمئنی؟")
+            ? "جام با همین بلیت از مرحلهٔ اول شروع می‌شود و مرحله‌هایی که بردی دوباره جایزه نمی‌دهند. برای "
+              "باشگاهی دیگر، اول آن را در فروشگاه بپوش. مطمئنی؟"
+            : "جام با همین بلیت از مرحلهٔ اول شروع می‌شود و مرحله‌هایی که بردی دوباره جایزه نمی‌دهند. "
+              "مطمئنی؟")
         .then(cup, &CupInMenuBase::RestartTeamChange);
     change.hide();
     view.teamchange = change;

@@ -134,7 +134,9 @@ Object& addRung(MenuContext& context, Object& ladder, ui::Box box, int round, Gh
             teams.Pick(TeamFamily::cpuWinner, leagueOpponent(store.getInt(league_key::team), round));
         })
         .then(league, &GhahremaniInMenu::ContinueClose)
-        .then(league, &GhahremaniInMenu::Game, round);
+        .then(league, &GhahremaniInMenu::Game, round)
+        // The open round is where the keys start, on the page and back from its match.
+        .prefer();
     auto& crest = art::image(rung.face, ui::right(8, 0, {crestSide, crestSide}), {});
     constexpr float textRight = crestSide + 16;
     art::label(rung.face, ui::topRight(textRight, 2, {rungSize.x - textRight - 8, 30}), "هفتهٔ " + std::to_string(round),
@@ -222,7 +224,8 @@ void addTeams(MenuContext& context, Object& room, GhahremaniInMenu::Settings& vi
         art::button(change, "league.change", ui::fill(), {.text = "تغییر تیم", .icon = "shirt", .tone = Tone::giveUp});
     askFirst(
         context, ask, "تغییر تیم",
-        "فصل از نو شروع می‌شود و بلیت می‌ماند. باشگاه دیگر را اول در فروشگاه بپوش. مطمئنی؟")
+        "فصل با همین بلیت از هفتهٔ اول شروع می‌شود و هفته‌هایی که بردی دوباره جایزه نمی‌دهند. برای "
+        "باشگاهی دیگر، اول آن را در فروشگاه بپوش. مطمئنی؟")
         .then(*parts.league, &GhahremaniInMenu::ChangeTeam);
     change.hide();
     view.teamchange = change;

@@ -119,14 +119,19 @@ void addRename(MenuContext& context, Object& body) {
         .then(context.click())
         .setShortcut(Key::escape);
     checkName(*parts.rules, field, ok, letterCount(asked.body, ui::topStrip(196, 36, 80)));
+    // The old name opens chosen whole, as a field to change does: a new one typed takes its place.
+    Object& chosen = art::plate(field.object(), ui::inset(10, 14, 10, 14), art::palette::saffron.withAlpha(0.3F), 10);
+    chosen.get<ui::Frame>().pressable = false;
+    chosen.hide();
     art::button(body, "settings.rename", ui::bottomRight(68, 28, {360, 72}),
                 {.text = "تغییر نام", .icon = "user", .tone = Tone::normal})
         // In place of the settings, so that one dialog stands at a time.
-        .then([&panel = asked.panel, &field, &store = context.scene.game().store(), &menu = *parts.menu] {
+        .then([&panel = asked.panel, &field, &chosen, &store = context.scene.game().store(), &menu = *parts.menu] {
             if (ui::SlidePanel* settings = menu.settings().settingsPanel.get()) {
                 settings->close();
             }
             field.setText(store.getString(key::playerName));
+            field.selectAll(chosen);
             panel.open();
         })
         .then(context.click());

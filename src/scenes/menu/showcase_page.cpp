@@ -76,7 +76,10 @@ void addShowcasePage(MenuContext& context) {
         addShelf(context, page.content, grid.at(static_cast<int>(i)), shelves[i]);
     }
 
-    addClubGallery(context, ui::addFrame(page.content, ui::inset(240, 24, 16, 24), "clubs"));
+    // Under the shelves; the clubs' pages over the same place, above the page's bar and its back button.
+    constexpr float bar = 104;
+    addClubGallery(context, ui::addFrame(page.content, ui::inset(240, 24, 16, 24), "clubs"),
+                   ui::addFrame(page.root, ui::inset(bar + 240, 24, 16, 24), "club pages"));
 
     // Locked, the page is veiled and one card says why and how far the player has come.
     Object& lock = ui::addFrame(page.content, ui::fill(), "showcase lock");

@@ -86,7 +86,12 @@ void checkName(Object& rules, ui::InputField& field, ui::Button& ok, ui::Label& 
             ok->setInteractable(text.find_first_not_of(' ') != std::string::npos);
             if (ui::Label* shown = count.get()) {
                 const auto letters = std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; });
-                shown->setText(fmt::format("{} از {} حرف", letters, nameLetters));
+                // A letter past the limit is not taken silently, and a name chosen whole says what typing does.
+                const std::string_view more = field->refused() ? "؛ بیشتر جا نمی‌شود"
+                                              : field->selected()
+                                                  ? "؛ نام تازه جای این نام می‌نشیند"
+                                                  : "";
+                shown->setText(fmt::format("{} از {} حرف{}", letters, nameLetters, more));
             }
         }
     };

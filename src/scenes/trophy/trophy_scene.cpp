@@ -88,9 +88,12 @@ void buildTrophy(Scene& scene) {
                    art::sized(art::style::title, 48));
         if (bigPrize) {
             // Its coins and gems are collected on its page, which the player might not think of.
-            Object& where = art::card(title, ui::bottom(0, -64, {560, 56}), lapis.darker(0.2F));
-            art::label(where, ui::fill(6), "جایزه‌ات را در صفحهٔ جایزهٔ بزرگ بگیر.",
-                       art::style::body);
+            // The way there is the menu's, where the big prize's tile says that the prize waits.
+            Object& where = art::card(title, ui::bottom(0, -64, {760, 56}), lapis.darker(0.2F));
+            art::label(
+                where, ui::fill(6),
+                "جایزه‌ات در صفحهٔ جایزهٔ بزرگ منتظر توست؛ در منو «جایزهٔ بزرگ» را بزن.",
+                art::style::body);
         }
         trophy.hide();
         title.hide();
@@ -110,6 +113,7 @@ void buildTrophy(Scene& scene) {
         .then(advert, &BannerAni1::Show)
         .then(show, &CupShow::CupShowRestart)
         .setShortcut(Key::enter)
+        .alsoOnKey(Key::escape)
         .prefer();
 }
 
