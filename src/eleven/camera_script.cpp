@@ -71,11 +71,13 @@ std::vector<Vec3> Camera_Script::watched() const {
     if (steered) {
         figure(*steered);
     }
+    goalsFrom_ = points.size();
     for (const Vec3& goal : goalPoints) {
         if (std::abs(goal.z - at.z) < goalReach) {
             points.push_back(goal);
         }
     }
+    mustShow_ = points.size();
     std::vector<std::pair<float, const Object*>> near;
     for (const Ref<Object>& man : figures) {
         const float distance = man ? glm::length(man->position() - at) : figureReach;
@@ -90,9 +92,13 @@ std::vector<Vec3> Camera_Script::watched() const {
     return points;
 }
 
-bool Camera_Script::under(Vec3 point, Vec3 slide) const {
+bool Camera_Script::under(Vec3 point, Vec3 slide, bool whole) const {
     // Sliding the view along a line moves what it sees the other way.
     const Vec3 seen = object().find<Camera>()->toScreen(point - slide);
+    const Vec2 size = input().screenSize();
+    if (whole && (seen.z <= 0 || seen.x < 0 || seen.y < 0 || seen.x > size.x || seen.y > size.y)) {
+        return true; // off the picture is as unseen as under a control
+    }
     return seen.z > 0 && std::ranges::any_of(shown_, [&seen](const ui::PixelRect& around) {
                return around.contains({seen.x, seen.y});
            });
@@ -124,22 +130,24 @@ std::optional<Vec3> Camera_Script::pastCover(Vec3 point, Vec3 slide, bool sidewa
     return along * (-(pixels + std::copysign(1.0F, pixels)) / perUnit);
 }
 
-std::optional<Vec3> Camera_Script::slideFor(Vec3 point, const std::vector<Vec3>& clear, bool isBall) const {
+std::optional<Vec3> Camera_Script::slideFor(const Seen& point, const std::vector<Seen>& clear, bool isBall) const {
+    const auto fits = [&](Vec3 slide) {
+        return !under(point.at, slide, point.whole) && (isBall || ballKeptInView(slide)) &&
+               std::ranges::none_of(clear, [&](const Seen& other) { return under(other.at, slide, other.whole); });
+    };
     std::optional<Vec3> best;
     float shortest = 0;
     for (const bool sideways : {true, false}) {
         // Past one cover it may lie under the next one of a group, such as the two buttons: past that one too.
         Vec3 slide{0};
         for (int cover = 0; cover < 3; ++cover) {
-            const std::optional<Vec3> more = pastCover(point, slide, sideways);
+            const std::optional<Vec3> more = pastCover(point.at, slide, sideways);
             if (!more) {
                 break;
             }
             slide += *more;
         }
-        const bool fits = !under(point, slide) && (isBall || ballKeptInView(slide)) &&
-                          std::ranges::none_of(clear, [&](const Vec3& other) { return under(other, slide); });
-        if (fits && slide != Vec3{0} && (!best || glm::length(slide) < shortest)) {
+        if (slide != Vec3{0} && fits(slide) && (!best || glm::length(slide) < shortest)) {
             best = slide;
             shortest = glm::length(slide);
         }
@@ -147,11 +155,11 @@ std::optional<Vec3> Camera_Script::slideFor(Vec3 point, const std::vector<Vec3>&
     if (best) {
         return best;
     }
-    // Play near both corners at once: the view stands back until the point shows clear with all the rest.
+    // Play near both corners at once, or a goal off the edge of the picture: the view stands back until the point
+    // shows clear with all the rest.
     for (int step = 1; step <= backSteps; ++step) {
         const Vec3 slide = object().forward() * (-backStep * static_cast<float>(step));
-        if (!under(point, slide) && (isBall || ballKeptInView(slide)) &&
-            std::ranges::none_of(clear, [&](const Vec3& other) { return under(other, slide); })) {
+        if (fits(slide)) {
             return slide;
         }
     }
@@ -165,7 +173,7 @@ bool Camera_Script::ballKeptInView(Vec3 slide) const {
     const Vec3 seen = object().find<Camera>()->toScreen(ball->position() - slide);
     const Vec2 size = input().screenSize();
     return seen.z > 0 && seen.x > size.x * ballInset && seen.x < size.x * (1 - ballInset) &&
-           seen.y > size.y * ballInset && seen.y < size.y * (1 - ballInset);
+           seen.y > size.y * ballInset && seen.y < size.y * (1 - boardInset);
 }
 
 void Camera_Script::slide(Vec3 by) {
@@ -196,19 +204,25 @@ void Camera_Script::keepClearOfControls() {
         return;
     }
     const std::vector<Vec3> points = watched();
+    // The ball and the goalmouth near it must also lie within the picture.
+    const auto seen = [&](std::size_t i) { return Seen{points[i], i == 0 || (i >= goalsFrom_ && i < mustShow_)}; };
     const Vec3 back = clear_ * -clearRelax;
-    if (std::ranges::none_of(points, [&](const Vec3& point) { return !under(point, Vec3{0}) && under(point, back); })) {
+    bool backHides = false;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        backHides = backHides || (!under(points[i], Vec3{0}, seen(i).whole) && under(points[i], back, seen(i).whole));
+    }
+    if (!backHides) {
         slide(back);
     }
-    std::vector<Vec3> clear;
+    std::vector<Seen> clear;
     for (std::size_t i = 0; i < points.size(); ++i) {
-        if (under(points[i], Vec3{0})) {
-            if (const std::optional<Vec3> away = slideFor(points[i], clear, i == 0)) {
+        if (under(points[i], Vec3{0}, seen(i).whole)) {
+            if (const std::optional<Vec3> away = slideFor(seen(i), clear, i == 0)) {
                 slide(*away);
             }
         }
-        if (!under(points[i], Vec3{0})) {
-            clear.push_back(points[i]);
+        if (!under(points[i], Vec3{0}, seen(i).whole)) {
+            clear.push_back(seen(i));
         }
     }
 }

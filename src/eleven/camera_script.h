@@ -31,6 +31,7 @@ public:
     static constexpr float figureHeight = 1.8F;
     static constexpr float backStep = 1.5F; ///< When no slide aside clears the play, the view stands back by steps.
     static constexpr int backSteps = 12;
+    static constexpr float boardInset = 0.22F; ///< At the top, the score board and the clock under it.
     static constexpr float ballInset =
         0.12F; ///< The share of the screen at each edge that a slide keeps the ball out of.
 
@@ -57,17 +58,25 @@ private:
     void keepClearOfControls();
     /// What must not lie under the controls, the most needed first: the ball, then the man the player steers.
     std::vector<Vec3> watched() const;
-    /// Whether the point, with the view slid so far, would lie under a control or within the margin around one.
-    bool under(Vec3 point, Vec3 slide) const;
+    /// A point that must not be hidden; `whole` when it must lie within the picture as well.
+    struct Seen {
+        Vec3 at;
+        bool whole;
+    };
+    /// Whether the point, with the view slid so far, would lie under a control or within the margin around one, or,
+    /// when it must be seen whole, off the picture.
+    bool under(Vec3 point, Vec3 slide, bool whole) const;
     /// The shortest slide of the view, sideways or up, that takes the point from under the controls and puts none of
     /// those already clear under them, if there is one.
-    std::optional<Vec3> slideFor(Vec3 point, const std::vector<Vec3>& clear, bool isBall) const;
+    std::optional<Vec3> slideFor(const Seen& point, const std::vector<Seen>& clear, bool isBall) const;
     /// How far the view must slide along one way to take a point past the edge of the cover it lies under, if any.
     std::optional<Vec3> pastCover(Vec3 point, Vec3 slide, bool sideways) const;
     /// Whether the ball would still lie well inside the picture with the view slid so far.
     bool ballKeptInView(Vec3 slide) const;
     void slide(Vec3 by);
 
+    mutable std::size_t goalsFrom_ = 0; ///< The points watched from this one up to `mustShow_` are a goalmouth's.
+    mutable std::size_t mustShow_ = 0;
     Vec3 clear_{0};                    ///< How far the view stands aside to keep the play clear of the controls.
     std::vector<ui::PixelRect> shown_; ///< The covers shown in this frame, with the margin around them.
 };

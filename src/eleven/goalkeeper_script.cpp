@@ -29,6 +29,7 @@ constexpr float holdLeast = 2;
 constexpr float holdMost = 5;
 const Vec3 throwForce{5000, 1300, 0}; // forward share, upward
 constexpr float arrived = 1;
+constexpr float offHisSpot = 1.5F;         // farther than he stops from it when he walks back
 constexpr float degreesPerRadianHere = 57; // not quite 180/pi: the angle test below is tuned to it
 constexpr float diveAngleLeast = 90;
 constexpr float diveAngleMost = 270;
@@ -261,6 +262,12 @@ void GoalKeeper_Script::onUpdate() {
 }
 
 void GoalKeeper_Script::steerAndRun(Vec3 target) {
+    const Vec3 there = steering::local(object(), target);
+    if (there.z < 0 && glm::length(Vec3{there.x, 0, there.z}) > arrived) {
+        // A point behind him: he turns about where he stands first, rather than run on away from it.
+        steering::turn(object(), there.x < 0 ? -maxTurn : maxTurn);
+        return;
+    }
     steering::turn(object(), maxTurn * steering::value(object(), target, false));
     steering::move(object(), object().forward() * (runSpeed * clock().delta()));
 }
@@ -272,8 +279,17 @@ void GoalKeeper_Script::resting() {
     }
     const Vec3 ball = sphere->object().position();
     steering::faceFlat(object(), ball);
-    if (glm::length(object().position() - ball) < rushDistance) {
+    // He rushes out only at a ball in play: not at the one in his net while a goal is shown.
+    const InGameState_Script* ref = referee();
+    const bool inPlay = !ref || ref->state == InGameState::PLAYING;
+    if (inPlay && glm::length(object().position() - ball) < rushDistance) {
         state = GoalKeeper_State::STOLE_BALL;
+        return;
+    }
+    // Not going for the ball, he goes back to his line rather than stand wherever the last play left him.
+    const Vec3 off = object().position() - initial_Position;
+    if (glm::length(Vec3{off.x, 0, off.z}) > offHisSpot) {
+        state = GoalKeeper_State::GO_ORIGIN;
     }
 }
 

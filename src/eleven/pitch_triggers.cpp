@@ -19,6 +19,8 @@ namespace {
 
 constexpr float turnedBackFor = 0.5F;
 constexpr float bulgeSoftening = 0.1F;
+constexpr float keptBehind = 0.6F; // of the line: the whole ball inside the goal's trigger
+constexpr float nearTheLine = 3;   // a ball farther out than this has been carried off, not knocked out
 
 Sphere* onlySphere(Scene& scene) {
     Object* ball = scene.findByTag(eleven_tag::ball);
@@ -145,10 +147,27 @@ void Goal_Script::onUpdate() {
         holding_ = false;
         return;
     }
-    // The net takes the ball's pace, so that it drops inside and does not roll back out over the line.
+    // The net takes the ball's pace, so that it drops inside and does not roll back out over the line; whatever
+    // knocks it towards the pitch, it stays behind the line until the referee takes it out for the kick-off.
     Body& body = sphere->body();
-    const Vec3 v = body.velocity();
-    body.setVelocity({v.x * netHold, v.y, v.z * netHold});
+    Vec3 v = body.velocity();
+    v = {v.x * netHold, v.y, v.z * netHold};
+    if (goalLine) {
+        const float line = goalLine->position().z;
+        const float inwards = line > 0 ? 1.0F : -1.0F;
+        Vec3 at = sphere->object().position();
+        const float behind = (at.z - line) * inwards;
+        if (behind < -nearTheLine) {
+            holding_ = false; // the referee has taken it out for the kick-off
+            return;
+        }
+        if (behind < keptBehind) {
+            at.z = line + inwards * keptBehind;
+            sphere->object().setPosition(at);
+        }
+        v.z = v.z * inwards < 0 ? 0 : v.z;
+    }
+    body.setVelocity(v);
 }
 
 void Goal_Script::onTriggerStay(Collider& other) {

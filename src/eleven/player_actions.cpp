@@ -7,6 +7,7 @@
 #include "platform/animation/clip_player.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/random.h"
 #include "platform/scene/scene.h"
 
@@ -38,6 +39,11 @@ constexpr float shotSpeed = 30;
 constexpr float userShotLift = 5;
 constexpr float awayShotLiftLeast = 4;
 constexpr float awayShotLiftMost = 10;
+constexpr float overTheBar = 0.15F; // of the away side's shots
+constexpr float underLeast = 0.3F;  // heights of the ball's middle at the goal line
+constexpr float underMost = 2.1F;   // a ball's width under the bar
+constexpr float overLeast = 2.8F;
+constexpr float overMost = 4;
 constexpr float dribbleSpin = 5;
 constexpr float dribbleSpeed = 4;
 constexpr float shootingRange = 20;
@@ -223,6 +229,20 @@ Vec3 Player_Script::shotWay(Vec3 forward) const {
     return normalized(Vec3{at - from.x, 0, along});
 }
 
+float Player_Script::awayShotLift(Vec3 forward) const {
+    // A footballer keeps most of his shots under the bar: the lift brings the ball to the goal line at a height
+    // drawn from the grass to just under the bar, and now and then a little over it.
+    if (!goalPosition || std::abs(forward.z) < 1e-3F) {
+        return random().real(awayShotLiftLeast, awayShotLiftMost);
+    }
+    const Vec3 from = sphere->object().position();
+    const float flight = std::abs((goalPosition->position().z - from.z) / forward.z) / shotSpeed;
+    const float height =
+        random().chance(overTheBar) ? random().real(overLeast, overMost) : random().real(underLeast, underMost);
+    const float fall = -scene().physics().gravity().y;
+    return std::clamp((height - from.y) / flight + fall * flight / 2, 0.0F, awayShotLiftMost);
+}
+
 void Player_Script::shooting() {
     if (!clips().isPlaying(clip::shoot)) {
         state = Player_State::MOVE_AUTOMATIC;
@@ -238,8 +258,7 @@ void Player_Script::shooting() {
         sphere->body().setVelocity({way.x * shotSpeed, userShotLift, way.z * shotSpeed});
         barPosition = 0;
     } else {
-        const float lift = random().real(awayShotLiftLeast, awayShotLiftMost);
-        sphere->body().setVelocity({forward.x * shotSpeed, lift, forward.z * shotSpeed});
+        sphere->body().setVelocity({forward.x * shotSpeed, awayShotLift(forward), forward.z * shotSpeed});
     }
 }
 

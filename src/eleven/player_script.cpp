@@ -258,13 +258,21 @@ void Player_Script::pickBall() {
 
 void Player_Script::ballContact(const Contact& contact) {
     Object& ball = contact.other.object();
+    // A ball in a keeper's hands is his: nobody tackles it away or takes it off him.
+    if (!ball.hasTag(eleven_tag::ball) || inGame->ballHeld()) {
+        return;
+    }
+    const bool nodded = steering::nodOff(object(), ball, sphere->body());
     // Once the whistle has gone for a goal or for the ball out of play, nobody takes it, nor counts as its last
     // touch, until the restart.
     const bool dead = !inGame->ballInPlay() || inGame->state == InGameState::GOAL;
-    if (!ball.hasTag(eleven_tag::ball) || temporallyUnselectable || dead) {
+    if (temporallyUnselectable || dead) {
         return;
     }
     inGame->lastTouched = object();
+    if (nodded) {
+        return;
+    }
     if (state == Player_State::TACKLE) {
         steering::move(ball, object().forward());
     }

@@ -119,6 +119,7 @@ private:
     void shooting();
     /// Where the user's shot goes for a player facing so.
     Vec3 shotWay(Vec3 forward) const;
+    float awayShotLift(Vec3 forward) const;
     void Case_Oponent_Attack();
 
     Ref<Collider> shape_;

@@ -20,6 +20,7 @@ constexpr Key shootKey = Key::x;
 constexpr float aboveShare = 5;
 constexpr float spinPerUnit = 10;
 constexpr float markerLift = 0.1F;
+constexpr float movedAway = 2; // farther than a holder and the ball at his feet go in a frame
 
 std::vector<Ref<Object>> tagged(Scene& scene, std::string_view tag) {
     std::vector<Ref<Object>> found;
@@ -113,15 +114,22 @@ void Sphere::onUpdate() {
 
 void Sphere::dribble() {
     Object* holder = owner.get();
+    Object& ball = object();
+    // A ball that something else has moved away from his feet since the latest frame is no longer his.
+    if (holder && keptAt_ && glm::length(ball.position() - *keptAt_) > movedAway) {
+        owner = nullptr;
+        holder = nullptr;
+    }
+    keptAt_.reset();
     if (!holder) {
         return;
     }
-    Object& ball = object();
     const auto* script = holder->find<Player_Script>();
     if (script && script->state == Player_State::KICK_OFFER) {
         return; // the kick-off's ball stays on the spot, where the referee puts it, until he passes
     }
     ball.setPosition(holder->position() + holder->forward() * ahead + holder->up() / aboveShare);
+    keptAt_ = ball.position();
     float speed = script ? glm::length(script->actualVelocityPlayer) : 0;
     if (fVertical == 0 && fHorizontal == 0 && holder->hasTag(eleven_tag::homePlayer)) {
         body().setAngularVelocity(Vec3{0});

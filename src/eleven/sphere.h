@@ -2,6 +2,7 @@
 
 #include "platform/scene/object.h"
 
+#include <optional>
 #include <vector>
 
 namespace chaman {
@@ -63,6 +64,7 @@ private:
     void ActivateNearestOponent();
     float distanceTo(const Object& player) const;
 
+    std::optional<Vec3> keptAt_;              ///< Where the latest frame put the ball at its holder's feet.
     bool passKeyUsed_ = false;                ///< The pass key's hold has already passed or tackled.
     std::vector<Player_Script*> homeScripts_; ///< Of `players` and `oponents`, which live as long as the scene.
     std::vector<Player_Script*> awayScripts_;

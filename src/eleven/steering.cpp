@@ -1,5 +1,7 @@
 #include "eleven/steering.h"
 
+#include "platform/physics/body.h"
+
 #include <cmath>
 
 namespace chaman::steering {
@@ -10,6 +12,12 @@ constexpr float aboutTurn = 10;
 // Turns closer than this to the present one are skipped: a man who already faces the ball stays as he is, and
 // neither his figure nor his body has to be placed again.
 constexpr float sameTurn = 1e-7F;
+constexpr float shoulders = 1.5F; // a ball touching him higher than this is on top of him, not against him
+constexpr float lying = 1.5F;     // slower up or down than this, it lies there rather than bouncing off
+constexpr float crown = 0.3F;     // nearer his middle than this, along the ground, it lies on him
+constexpr float carried = 6;      // no faster along than a man runs: a struck ball is never stopped dead
+constexpr float nodForward = 3;
+constexpr float nodUp = 1;
 
 } // namespace
 
@@ -49,6 +57,17 @@ void move(Object& self, Vec3 offset) {
     if (offset != Vec3{0}) {
         self.setPosition(self.position() + offset);
     }
+}
+
+bool nodOff(const Object& self, Object& ball, Body& body) {
+    const Vec3 at = local(self, ball.position());
+    const Vec3 v = body.velocity();
+    const bool onTop = at.y > shoulders && glm::length(Vec3{at.x, 0, at.z}) < crown;
+    if (!onTop || std::abs(v.y) > lying || glm::length(Vec3{v.x, 0, v.z}) > carried || body.kinematic()) {
+        return false;
+    }
+    body.setVelocity(self.forward() * nodForward + axis::up * nodUp);
+    return true;
 }
 
 } // namespace chaman::steering

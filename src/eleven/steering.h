@@ -2,6 +2,10 @@
 
 #include "platform/scene/object.h"
 
+namespace chaman {
+class Body;
+}
+
 // How the match's figures turn and run: by setting their place, not through forces.
 namespace chaman::steering {
 
@@ -16,5 +20,8 @@ void turn(Object& self, float degrees);
 /// Turns him to look at the point at his own height.
 void faceFlat(Object& self, Vec3 point);
 void move(Object& self, Vec3 offset);
+/// A ball that lies on top of him, on his head or his shoulders, is nodded off in front of him rather than carried
+/// about; whether it was.
+bool nodOff(const Object& self, Object& ball, Body& body);
 
 } // namespace chaman::steering

@@ -14,6 +14,7 @@
 #include "scenes/eleven/eleven_teams.h"
 #include "support/journey.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fmt/format.h>
 
@@ -206,6 +207,23 @@ TEST(ElevenLook, TheBallInTheNetShowsBesideTheGoalCard) {
                 }
             }
         }
+    }
+}
+
+// The picker's page has the top bar of every menu page: the player's name, coins and gems along the top, beside its
+// title.
+TEST(ElevenLook, ThePickerShowsTheNameAndTheWalletAlongTheTop) {
+    Journey journey;
+    journey.startAsNewPlayer("Ali");
+    journey.press("menu.eleven");
+    const std::vector<std::string> wanted{"بازی یازده نفره", "Ali", std::to_string(journey.get("MoneyAmount")),
+                                          std::to_string(journey.get("GemAmount"))};
+    const ScreenRect back = journey.where("back");
+    for (const std::string& text : wanted) {
+        const std::vector<ShownText> shown = journey.shownTexts();
+        const auto found = std::ranges::find_if(shown, [&text](const ShownText& t) { return t.text == text; });
+        ASSERT_NE(found, shown.end()) << text;
+        EXPECT_GT(found->rect.y + found->rect.height / 2, back.y) << text << " along the top, by the back button";
     }
 }
 

@@ -1,9 +1,13 @@
 #include "art/theme.h"
 #include "eleven/choose_team.h"
+#include "platform/scene/game.h"
 #include "platform/scene/scene.h"
+#include "platform/store/store.h"
 #include "scenes/eleven/eleven_scenes.h"
 #include "scenes/eleven/eleven_teams.h"
 #include "shared/click.h"
+#include "shared/counters.h"
+#include "shared/keys.h"
 #include "shell/small_components.h"
 
 namespace chaman {
@@ -95,13 +99,30 @@ private:
     }
 };
 
+/// The page's top bar, as every menu page has it: the player's name, coins and gems.
+class PickerBar : public Component {
+public:
+    explicit PickerBar(const TopBar& bar) : bar_(bar) {}
+
+    void onStart() override { bar_.name.setText(store().getString(key::playerName)); }
+
+    void onUpdate() override {
+        const auto& wallet = game().state<WalletCounters>();
+        bar_.coins.setNumber(wallet.coins.value());
+        bar_.gems.setNumber(wallet.gems.value());
+    }
+
+private:
+    TopBar bar_;
+};
+
 } // namespace
 
 void buildTeamPicker(Scene& scene) {
     Object& screen = scene.screen();
     backdrop(screen);
     auto& leave = screen.add<main>();
-    label(screen, ui::top(0, 24, {640, 64}), "بازی یازده نفره", style::title);
+    screen.add<PickerBar>(topBar(screen, "بازی یازده نفره"));
     backButton(screen).then(leave, &main::BackMenu).then(click(scene));
     std::vector<Ref<ChooseTeam>> choosers;
     choosers.reserve(sides.size());

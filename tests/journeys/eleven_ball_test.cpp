@@ -1,0 +1,273 @@
+#include "eleven/goalkeeper_script.h"
+#include "eleven/in_game_state.h"
+#include "eleven/pitch_triggers.h"
+#include "eleven/player_script.h"
+#include "eleven/sphere.h"
+#include "platform/graphics/camera.h"
+#include "platform/physics/body.h"
+#include "support/journey.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <optional>
+#include <utility>
+
+namespace chaman {
+namespace {
+
+/// The real match, past the home side's kick-off.
+class ElevenBall {
+public:
+    explicit ElevenBall(Driver::Settings settings = {}) : journey(std::move(settings)) {
+        journey.load("TeamPicker");
+        journey.press("eleven.play");
+        referee = refereeOf(journey.scene());
+        sphere = &journey.find("Ball").get<Sphere>();
+        journey.key(Key::z, true);
+        journey.runFrames(2);
+        journey.key(Key::z, false);
+        journey.wait(1);
+    }
+
+    Vec3 at(std::string_view name) { return journey.find(name).position(); }
+
+    Journey journey;
+    InGameState_Script* referee;
+    Sphere* sphere;
+};
+
+// The keeper who holds the ball keeps it until he throws it: the player's own man pressing pass right beside him,
+// or a forward of the other side standing into him, takes nothing off him.
+TEST(ElevenBall, NobodyTakesTheBallFromAKeeperWhoHoldsIt) {
+    for (const std::string_view keeperName : {"home keeper", "away keeper"}) {
+        ElevenBall match;
+        auto& keeper = match.journey.find(keeperName).get<GoalKeeper_Script>();
+        const bool home = keeperName == "home keeper";
+        const Vec3 spot = keeper.object().position();
+        const float out = home ? 1 : -1;
+        // He takes a ball rolled to him a little before his line; the man comes up to him as he gets up with it.
+        keeper.timeToSacar = 3;
+        match.sphere->owner = nullptr;
+        match.journey.place("Ball", spot + Vec3{0, 0.2F, out * 3});
+        match.sphere->body().setVelocity({0, 0, -out * 4});
+        for (int frame = 0; frame < 120 && !keeper.holds(); ++frame) {
+            match.journey.runFrames(1);
+        }
+        ASSERT_TRUE(keeper.holds()) << keeperName;
+        Object& taker = match.journey.find(home ? "home 2" : "away 9");
+        const Vec3 ball = match.at("ball");
+        match.journey.place(home ? "home 2" : "away 9", Vec3{ball.x, 0, ball.z} + Vec3{0, 0, out * 0.4F});
+        taker.lookAt(Vec3{ball.x, 0, ball.z});
+        if (home) {
+            match.sphere->inputPlayer = taker;
+            taker.get<Player_Script>().state = Player_State::CONTROLLING;
+        }
+        const auto watch = [&](int frames) {
+            for (int frame = 0; frame < frames; ++frame) {
+                match.journey.runFrames(1);
+                ASSERT_EQ(match.sphere->owner.get(), nullptr) << keeperName << ", frame " << frame;
+                ASSERT_LT(glm::length(match.at("ball") - keeper.hand_bone->position()), 0.05F) << keeperName;
+            }
+        };
+        watch(3);
+        match.journey.key(Key::z, true);
+        watch(2);
+        match.journey.key(Key::z, false);
+        EXPECT_NE(taker.get<Player_Script>().state, Player_State::PASSING) << keeperName;
+        watch(60);
+        EXPECT_TRUE(keeper.holds()) << keeperName << " still holds it";
+    }
+}
+
+// A ball that drops onto a man's head and comes to lie there rolls off in front of him within moments, while he
+// walks along under it, and also while he is just after a kick of his own and plays nothing.
+TEST(ElevenBall, ABallLyingOnAHeadDropsOff) {
+    struct Case {
+        std::string_view name;
+        Player_State state;
+        bool justKicked;
+    };
+    const Case cases[] = {{"home 2", Player_State::MOVE_AUTOMATIC, false},
+                          {"home 2", Player_State::MOVE_AUTOMATIC, true},
+                          {"away 9", Player_State::STOLE_BALL, true}};
+    for (const Case& c : cases) {
+        ElevenBall match;
+        const Vec3 at{-6, 0, -20};
+        match.journey.place(c.name, at);
+        auto& player = match.journey.find(c.name).get<Player_Script>();
+        player.timeToBeSelectable = c.justKicked ? 3 : 0;
+        player.state = c.state;
+        match.sphere->owner = nullptr;
+        match.journey.place("Ball", at + Vec3{0, 5.3F, 0});
+        int lying = 0;
+        for (int frame = 0; frame < 240; ++frame) {
+            match.journey.runFrames(1);
+            const bool onHim = match.at("ball").y > 1.6F && std::abs(match.sphere->body().velocity().y) < 0.5F;
+            lying = onHim ? lying + 1 : 0;
+            ASSERT_LT(lying, 30) << c.name << " carries the ball on his head, frame " << frame;
+        }
+    }
+}
+
+// The other side's shots from near and far come in at heights of their own, and most of them under the bar.
+TEST(ElevenBall, TheComputersShotsMostlyGoUnderTheBar) {
+    ElevenBall match;
+    match.journey.find("GoalKeeper").hide();
+    Object& keeper = match.journey.find("GoalKeeper");
+    int shots = 0;
+    int under = 0;
+    float lowest = 10;
+    float highest = 0;
+    for (const float out : {8.0F, 12.0F, 15.0F, 18.0F}) {
+        for (const float x : {-7.0F, -3.0F, 0.0F, 4.0F, 7.0F}) {
+            match.referee->state = InGameState::PLAYING;
+            match.referee->timeToChangeState = -1;
+            match.journey.place("GoalKeeper", {30, 0, 0});
+            for (int number = 2; number <= 11; ++number) {
+                // Nobody in the way, and nobody to pass to.
+                match.journey.place(fmt::format("home {}", number), {-30, 0, static_cast<float>(number)});
+                if (number != 9) {
+                    match.journey.place(fmt::format("away {}", number), {30, 0, static_cast<float>(number)});
+                }
+            }
+            keeper.get<GoalKeeper_Script>().state = GoalKeeper_State::GOAL_KICK;
+            Object& shooter = match.journey.find("away 9");
+            match.journey.place("away 9", {x, 0, -52 + out});
+            shooter.lookAt(Vec3{0, 0, -52});
+            auto& script = shooter.get<Player_Script>();
+            script.timeToBeSelectable = -1;
+            script.timeToPass = 5; // he shoots rather than passes
+            script.state = Player_State::OPONENT_ATTACK;
+            match.journey.place("Ball", shooter.position() + shooter.forward() + Vec3{0, 0.2F, 0});
+            match.sphere->body().setKinematic(false);
+            match.sphere->owner = shooter;
+            std::optional<float> crossed;
+            for (int frame = 0; frame < 180 && !crossed; ++frame) {
+                match.journey.runFrames(1);
+                if (match.at("ball").z < -52.2F) {
+                    crossed = match.at("ball").y;
+                }
+            }
+            // One that never reaches the line has struck the bar or the roof of the net.
+            shots += 1;
+            under += crossed && *crossed < 2.2F ? 1 : 0;
+            lowest = std::min(lowest, crossed.value_or(lowest));
+            highest = std::max(highest, crossed.value_or(highest));
+        }
+    }
+    EXPECT_GE(under * 4, shots * 3) << under << " of " << shots << " under the bar";
+    EXPECT_GT(highest - lowest, 1) << "the shots come in at heights of their own";
+}
+
+// The ball of a goal stays in the net through the whole pause, even when something knocks it back towards the
+// pitch: by the post, where it went in, and in the middle.
+TEST(ElevenBall, TheBallOfAGoalStaysInTheNet) {
+    for (const float x : {3.2F, 0.0F}) {
+        ElevenBall match;
+        match.journey.find("GoalKeeper_Oponent").hide();
+        match.journey.place("GoalKeeper_Oponent", {-20, 0, 40});
+        match.sphere->owner = nullptr;
+        match.referee->lastTouched = match.journey.find("home 2");
+        match.journey.place("Ball", {x, 0.3F, 52.7F});
+        match.sphere->body().setVelocity({0, 0, 1});
+        for (int frame = 0; frame < 10 && match.referee->state != InGameState::GOAL; ++frame) {
+            match.journey.runFrames(1);
+        }
+        ASSERT_EQ(match.referee->state, InGameState::GOAL) << x;
+        match.sphere->body().setVelocity({0, 1, -14});
+        for (int frame = 0; frame < 100 && match.referee->state == InGameState::GOAL; ++frame) {
+            match.journey.runFrames(1);
+            ASSERT_GT(match.at("ball").z, 52) << "frame " << frame << ", in at " << x;
+        }
+    }
+}
+
+// With the ball at a man's feet near a goal, wide of it on either side, the goal and its keeper show whole in the
+// picture, clear of the stick and the buttons, at both screen sizes.
+TEST(ElevenBall, TheGoalNearTheBallAndItsKeeperShowInThePicture) {
+    struct Case {
+        Vec2 at;
+        std::string_view keeper;
+    };
+    const Case cases[] = {{{-10, -44}, "home keeper"},
+                          {{10, -44}, "home keeper"},
+                          {{-15, -47}, "home keeper"},
+                          {{15, 47}, "away keeper"},
+                          {{-10, 44}, "away keeper"}};
+    for (const int width : {1280, 1920}) {
+        for (const Case& c : cases) {
+            const int height = width * 9 / 16;
+            ElevenBall match(Driver::Settings{.width = width, .height = height});
+            Object& holder = match.journey.find("home 11");
+            const Vec3 at{c.at.x, 0, c.at.y};
+            match.journey.place("home 11", at);
+            match.sphere->owner = holder;
+            match.sphere->inputPlayer = holder;
+            match.journey.wait(1.5F);
+            match.journey.place("home 11", at);
+            match.journey.wait(0.05F);
+            const auto shown = [&](std::string_view what, const std::optional<Vec2>& point) {
+                ASSERT_TRUE(point) << what;
+                EXPECT_TRUE(point->x >= 0 && point->y >= 0 && point->x <= static_cast<float>(width) &&
+                            point->y <= static_cast<float>(height))
+                    << what << " off the picture at " << point->x << ", " << point->y << ", ball at " << c.at.x << ", "
+                    << c.at.y << ", " << width << " wide";
+                for (const std::string_view control : {"joystick", "pass", "shoot"}) {
+                    EXPECT_FALSE(match.journey.where(control).contains(*point))
+                        << what << " under " << control << ", ball at " << c.at.x << ", " << c.at.y;
+                }
+            };
+            shown(c.keeper, match.journey.screenPoint(match.journey.find(c.keeper)));
+            const Object& camera = match.journey.find("MainCamera");
+            for (const float x : {-3.66F, 3.66F}) {
+                for (const float y : {0.0F, 2.44F}) {
+                    const Vec3 post = camera.get<Camera>().toScreen({x, y, std::copysign(52.0F, c.at.y)});
+                    ASSERT_GT(post.z, 0);
+                    shown("a post", Vec2{post.x, post.y});
+                }
+            }
+        }
+    }
+}
+
+// A keeper whom the last play left off his line, with the ball far away, walks back to it at once, and never
+// farther out first: straight out from his goal and with his back to it, or out to one side.
+TEST(ElevenBall, AKeeperLeftOffHisLineGoesBackToIt) {
+    for (const Vec2& out : {Vec2{0, 8}, Vec2{5, 5}}) {
+        ElevenBall match;
+        auto& keeper = match.journey.find("home keeper").get<GoalKeeper_Script>();
+        const Vec3 spot = keeper.initial_Position;
+        match.journey.place("home keeper", spot + Vec3{out.x, 0, out.y});
+        keeper.object().lookAt(Vec3{0, 0, 0});
+        keeper.state = GoalKeeper_State::RESTING;
+        match.sphere->owner = nullptr;
+        match.journey.place("Ball", {0, 0.2F, 20});
+        const float from = glm::length(out);
+        bool back = false;
+        for (int frame = 0; frame < 240 && !back; ++frame) {
+            match.journey.runFrames(1);
+            const Vec3 at = keeper.object().position() - spot;
+            const float away = glm::length(Vec3{at.x, 0, at.z});
+            ASSERT_LT(away, from + 0.3F) << "he walked farther out, from " << out.x << ", " << out.y;
+            back = away < 1.5F;
+        }
+        EXPECT_TRUE(back) << "from " << out.x << ", " << out.y;
+    }
+}
+
+// The ball put somewhere by hand is loose there, even when it was at a man's feet.
+TEST(ElevenBall, ABallPlacedFromAMansFeetStaysWhereItWasPut) {
+    ElevenBall match;
+    Object& holder = match.journey.find("home 11");
+    match.sphere->owner = holder;
+    match.journey.wait(0.2F);
+    ASSERT_LT(glm::length(match.at("ball") - holder.position()), 1) << "at his feet";
+    match.journey.place("Ball", {0, 4.8F, -40});
+    match.journey.wait(0.05F);
+    EXPECT_NEAR(match.at("ball").z, -40, 0.5F);
+    EXPECT_EQ(match.sphere->owner.get(), nullptr);
+}
+
+} // namespace
+} // namespace chaman
