@@ -106,7 +106,8 @@ TEST(MenuJourney, TheNameFieldCountsTheLettersAgainstItsLimit) {
     game.type("علی رضا");
     EXPECT_TRUE(game.shows("7 از 16 حرف")) << "a space is a letter";
     game.type("محمدرضامحمدرضا");
-    EXPECT_TRUE(game.shows("16 از 16 حرف؛ بیشتر جا نمی‌شود")) << "the letters past the limit are refused aloud";
+    EXPECT_TRUE(game.shows("16 از 16 حرف؛ بیشتر جا نمی‌شود"))
+        << "the letters past the limit are refused aloud";
     game.key(Key::backspace, true);
     game.wait(0.05F);
     game.key(Key::backspace, false);

@@ -231,7 +231,8 @@ TEST(MenuKeysJourney, EscapeOnAResultPanelAndTheTrophyTakesTheirWayOn) {
     toFirstMatch(lost, "jamhazfi");
     EXPECT_EQ(lost.playMatch(0, 1), "CPU Wins");
     tap(lost, Key::escape);
-    EXPECT_FALSE(lost.shows("جام و بلیتت از دست می‌رود. مطمئنی؟")) << "an Escape at the whistle is the pause's";
+    EXPECT_FALSE(lost.shows("جام و بلیتت از دست می‌رود. مطمئنی؟"))
+        << "an Escape at the whistle is the pause's";
     lost.wait(1);
     tap(lost, Key::escape);
     EXPECT_TRUE(lost.shows("جام و بلیتت از دست می‌رود. مطمئنی؟"))
