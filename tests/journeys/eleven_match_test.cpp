@@ -139,6 +139,16 @@ TEST(ElevenMatch, TwentySeededMatchesReachFullTimeAndShowEveryKindOfRestart) {
     std::cout << "goals " << seen.homeGoals << " - " << seen.awayGoals << ", saves " << seen.saves << "\n";
 }
 
+/// A match whose kick-off pass the player has taken, `after` seconds on.
+void kickedOff(Journey& journey, float after) {
+    journey.load("TeamPicker");
+    journey.press("eleven.play");
+    journey.key(Key::z, true);
+    journey.wait(0.5F);
+    journey.key(Key::z, false);
+    journey.wait(after);
+}
+
 /// Where the stick, its note and the two ball buttons stand on the screen.
 std::vector<ScreenRect> controlsOnScreen(Journey& journey) {
     std::vector<ScreenRect> covers;
@@ -249,12 +259,7 @@ TEST(ElevenMatch, PlayersWearTheSharedFigureInTheirSidesKitAndTakeTheirClipsPose
 TEST(ElevenMatch, AShotFromAfarStillThrowsTheKeeperIntoADive) {
     for (const float aside : {-3.3F, 3.3F}) {
         Journey journey;
-        journey.load("TeamPicker");
-        journey.press("eleven.play");
-        journey.key(Key::z, true);
-        journey.wait(0.5F);
-        journey.key(Key::z, false);
-        journey.wait(0.5F);
+        kickedOff(journey, 0.5F);
         auto& keeper = journey.find("GoalKeeper_Oponent").get<GoalKeeper_Script>();
         Object& ball = journey.find("Ball");
         ball.get<Sphere>().owner = nullptr;
@@ -273,12 +278,7 @@ TEST(ElevenMatch, AShotFromAfarStillThrowsTheKeeperIntoADive) {
 // it or not; the ball does not stay stuck between the two.
 TEST(ElevenMatch, AManWhoReachesTheBallAtAnOpponentsFeetWinsIt) {
     Journey journey;
-    journey.load("TeamPicker");
-    journey.press("eleven.play");
-    journey.key(Key::z, true);
-    journey.wait(0.5F);
-    journey.key(Key::z, false);
-    journey.wait(1.5F);
+    kickedOff(journey, 1.5F);
     auto& sphere = journey.find("Ball").get<Sphere>();
     Object& holder = *sphere.inputPlayer;
     journey.place(holder.name(), {-15, 0, -45});
@@ -319,12 +319,7 @@ TEST(ElevenMatch, AKeeperWhoLeavesHisAreaRunsBackToHisGoal) {
 TEST(ElevenMatch, AKeeperHoldsTheBallOnlyInsideHisArea) {
     for (const float z : {40.0F, 33.5F}) { // inside the area's edge at 35.5, and out of it
         Journey journey;
-        journey.load("TeamPicker");
-        journey.press("eleven.play");
-        journey.key(Key::z, true);
-        journey.wait(0.5F);
-        journey.key(Key::z, false);
-        journey.wait(1);
+        kickedOff(journey, 1);
         auto* referee = refereeOf(journey.scene());
         auto& keeper = journey.find("GoalKeeper_Oponent").get<GoalKeeper_Script>();
         auto& sphere = journey.find("Ball").get<Sphere>();
