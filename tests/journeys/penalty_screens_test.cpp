@@ -92,10 +92,10 @@ struct Wording {
 TEST(PenaltyScreens, EachPracticeSaysHowToPlayAndWhatItsNumbersCount) {
     const std::vector<Wording> table{
         // The keys' way is the same words wherever the user shoots.
-        {"GameS", {"انگشت یا موس", "از توپ تا دروازه", "یا با جهت\u200cها نشانه بگیر و فاصله را بزن", "همین\u200cجا"}},
+        {"GameS", {"انگشت یا موس", "از توپ تا دروازه", "یا با جهت\u200cها نشانه بگیر و کلید فاصله را بزن", "همین\u200cجا"}},
         {"GameG", {"دکمه‌ها یا کلیدهای چپ و راست"}},
         {"GameP",
-         {"دور", "از 5", "انگشت یا موس", "یا با جهت\u200cها نشانه بگیر و فاصله را بزن", "شما", "رایانه",
+         {"دور", "از 5", "انگشت یا موس", "یا با جهت\u200cها نشانه بگیر و کلید فاصله را بزن", "شما", "رایانه",
           std::string(TrainerClubNames.at(1)->label), std::string(TrainerClubNames.at(2)->label)}},
         {"GameW",
          {"هم شوت می‌زند و هم دروازه را می‌گیرد", "شوت‌زن",

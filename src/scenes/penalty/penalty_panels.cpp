@@ -44,7 +44,7 @@ Object& matchHint(Scene& scene) {
     const auto show = [&hint](bool userShoots) {
         hint.setText(
             userShoots
-                ? "نوبت توست: با انگشت یا موس بکش، یا با جهت‌ها نشانه بگیر و فاصله را بزن"
+                ? "نوبت توست: با انگشت یا موس بکش، یا با جهت‌ها نشانه بگیر و کلید فاصله را بزن"
                 : "نوبت رایانه است: با دکمه‌ها یا کلیدهای چپ و راست جابه‌جا شو");
     };
     show(true);
@@ -246,7 +246,7 @@ void buildShootingButtons(Scene& scene, DemoShoot& demo, RecordDebug& record, Au
     Object& screen = scene.screen();
     heading(
         screen,
-        "با انگشت یا موس از توپ تا دروازه بکش، یا با جهت‌ها نشانه بگیر و فاصله را بزن",
+        "با انگشت یا موس از توپ تا دروازه بکش، یا با جهت‌ها نشانه بگیر و کلید فاصله را بزن",
         "تا توپ در راه است، انگشت را به کنار بکش تا پیچ بخورد");
     // A pair in each bottom corner, so that the ball on the spot between them stays in sight and the tuning card
     // above the left pair folds out clear of it.
