@@ -171,6 +171,26 @@ TEST(ShopJourney, BuysAndWearsOneOfEachKindAndFindsThemAfterARestartInThePreview
     EXPECT_EQ(game.get("MoneyAmount"), spare);
 }
 
+// The close-ups' figures wear the worn club's shirt, as the whole figure does, not the plain kit under it.
+TEST(ShopJourney, TheCloseUpsWearTheWornClubsShirt) {
+    Journey game;
+    game.returning();
+    game.set("team2", 1);
+    game.set("Team", 2);
+    game.load("Menu");
+    game.press("menu.shop");
+    const auto& settings = game.scene().state<menu::MenuParts>().selector->settings();
+    const auto shirtOf = [](const Object& figure) {
+        return figure.findDescendant("torso")->get<Renderer>().material()->texture;
+    };
+    game.press("shop.tab.Ball");
+    const Picture worn = settings.kitPreview->get<Renderer>().material()->texture;
+    for (const auto& [tab, closeUp] : {std::pair{"Hare", "close-up"}, {"Shoe", "boots close-up"}}) {
+        game.press(fmt::format("shop.tab.{}", tab));
+        EXPECT_TRUE(shirtOf(game.find(closeUp)) == worn) << tab;
+    }
+}
+
 TEST(ShopJourney, TheFaceCloseUpComesWithTheFaceTabsAloneAndTheBootsCloseUpWithTheBootsTab) {
     Journey game;
     game.set("CreateClose", 1);

@@ -74,11 +74,12 @@ art::Kit clubKit(int club) {
             .pattern = static_cast<art::KitPattern>(kit->pattern)};
 }
 
-/// Sleeves, shorts and socks in the worn club's kit, as the shirt is: the selector dresses the shirt alone. A value
-/// that names no club item leaves them as they were, as it leaves the shirt.
+/// The shirt, sleeves, shorts and socks in the worn club's kit. The selector also dresses the whole figure's shirt,
+/// with a club it shows before it is worn; the close-ups' figures have only this. A value that names no club item
+/// leaves them as they were.
 class ClubLimbs : public Component {
 public:
-    ClubLimbs(Object& figure, const FigureLook& look) : look_(look) {
+    ClubLimbs(Object& figure, Object& shirt, const FigureLook& look) : look_(look), shirt_(shirt.get<Renderer>()) {
         for (const char* limb : {"armLeft", "armRight", "legLeft", "legRight"}) {
             Object* joint = figure.findDescendant(limb);
             Object* mesh = joint ? joint->findDescendant("mesh") : nullptr;
@@ -96,6 +97,9 @@ public:
         }
         worn_ = club;
         look_.kit = clubKit(club);
+        if (Renderer* shirt = shirt_.get()) {
+            shirt->setMaterial(makeMaterial({.texture = art::shirtPicture(look_.kit)}));
+        }
         const art::FigureMeshes meshes = art::figureMeshes(look_);
         for (std::size_t i = 0; i < limbs_.size(); ++i) {
             if (Renderer* limb = limbs_[i].get()) {
@@ -106,6 +110,7 @@ public:
 
 private:
     FigureLook look_;
+    Ref<Renderer> shirt_;
     std::vector<Ref<Renderer>> limbs_;
     int worn_ = 0;
 };
@@ -221,7 +226,7 @@ Model buildModel(Object& stage) {
     // A bare head to build on: the face and its hair volume follow the player's own face.
     const art::FigureLook look{.kit = clubKit(0), .face = {.hair = art::bald}, .facing = 1, .turnToCamera = 70};
     const art::Figure figure = art::buildFigure(holder, look);
-    holder.add<ClubLimbs>(holder, look);
+    holder.add<ClubLimbs>(holder, figure.shirt.object(), look);
     holder.add<PositionOnTheSleeve>(holder);
     holder.add<OwnFace>(figure.face);
     art::cosmetic::addAvatarHairVolumes(figure.hairSlot);
