@@ -92,7 +92,8 @@ struct Wording {
 TEST(PenaltyScreens, EachPracticeSaysHowToPlayAndWhatItsNumbersCount) {
     const std::vector<Wording> table{
         // The keys' way is the same words wherever the user shoots.
-        {"GameS", {"انگشت یا موس", "از توپ تا دروازه", "یا با جهت\u200cها نشانه بگیر و کلید فاصله را بزن", "همین\u200cجا"}},
+        {"GameS",
+         {"انگشت یا موس", "از توپ تا دروازه", "یا با جهت\u200cها نشانه بگیر و کلید فاصله را بزن", "همین\u200cجا"}},
         {"GameG", {"دکمه‌ها یا کلیدهای چپ و راست"}},
         {"GameP",
          {"دور", "از 5", "انگشت یا موس", "یا با جهت\u200cها نشانه بگیر و کلید فاصله را بزن", "شما", "رایانه",
