@@ -8,16 +8,22 @@ namespace {
 class PlayerTest : public MatchTest {
 protected:
     void hold(Key key, bool down) { game.input().reportKey(key, down); }
+
+    /// The first home man with the ball at his feet, running right with it for a second; Right is still held.
+    Player_Script& dribblingRight() {
+        settle();
+        playOn();
+        Player_Script& runner = *home[0];
+        ball->setPosition(runner.object().position() + Vec3{0, 0.2F, 0.66F});
+        sphere->owner = runner.object();
+        hold(Key::right, true);
+        game.wait(1);
+        return runner;
+    }
 };
 
 TEST_F(PlayerTest, ATurnAboutWithTheBallThatIsBrokenOffGivesHisShapeBack) {
-    settle();
-    playOn();
-    Player_Script& runner = *home[0];
-    ball->setPosition(runner.object().position() + Vec3{0, 0.2F, 0.66F});
-    sphere->owner = runner.object();
-    hold(Key::right, true);
-    game.wait(1);
+    Player_Script& runner = dribblingRight();
     ASSERT_EQ(runner.state, Player_State::CONTROLLING);
     ASSERT_EQ(sphere->owner, &runner.object());
     hold(Key::right, false);
@@ -34,13 +40,7 @@ TEST_F(PlayerTest, ATurnAboutWithTheBallThatIsBrokenOffGivesHisShapeBack) {
 // Reversing with the ball, he turns about and the ball runs on the way he now steers, ahead of him, where he takes it
 // again; it does not squirt on the way he came.
 TEST_F(PlayerTest, HeTurnsAboutWithTheBall) {
-    settle();
-    playOn();
-    Player_Script& runner = *home[0];
-    ball->setPosition(runner.object().position() + Vec3{0, 0.2F, 0.66F});
-    sphere->owner = runner.object();
-    hold(Key::right, true);
-    game.wait(1);
+    Player_Script& runner = dribblingRight();
     const Vec3 came = runner.object().forward();
     hold(Key::right, false);
     hold(Key::left, true);

@@ -436,6 +436,16 @@ std::vector<int> roundsMarked(Journey& game, std::string_view mark) {
     return marked;
 }
 
+/// A returning player with the club worn begins a league season with it.
+void beginSeason(Journey& game, int club) {
+    game.returnWith(startGems, startCoins);
+    game.set("Team", club);
+    game.press("menu.competitions");
+    game.press("league.buy");
+    game.press("league.team." + std::to_string(club));
+    game.press("league.begin");
+}
+
 void play(Journey& game, int round, int scored, int conceded) {
     game.press("league.play." + std::to_string(round));
     game.playMatch(scored, conceded);
@@ -450,12 +460,7 @@ void play(Journey& game, int round, int scored, int conceded) {
 // loss and the latest draw.
 TEST(CompetitionJourney, EveryRoundOfTheSeasonShowsItsOwnResult) {
     Journey game;
-    game.returnWith(startGems, startCoins);
-    game.set("Team", 3);
-    game.press("menu.competitions");
-    game.press("league.buy");
-    game.press("league.team.3");
-    game.press("league.begin");
+    beginSeason(game, 3);
     for (const auto& [round, scored, conceded] : {std::tuple{1, 0, 1}, {2, 0, 2}, {3, 1, 1}, {4, 2, 0}, {5, 0, 0}}) {
         play(game, round, scored, conceded);
     }
@@ -483,12 +488,7 @@ TEST(CompetitionJourney, EveryRoundOfTheSeasonShowsItsOwnResult) {
 // The tick, the handshake and the cross of a season belong to its fixtures: a change of team takes them away.
 TEST(CompetitionJourney, AChangeOfTeamClearsTheLastSeasonsMarksFromTheLadder) {
     Journey game;
-    game.returnWith(startGems, startCoins);
-    game.set("Team", 3);
-    game.press("menu.competitions");
-    game.press("league.buy");
-    game.press("league.team.3");
-    game.press("league.begin");
+    beginSeason(game, 3);
     const auto marked = [&game](std::string_view mark) { return game.find(mark).active(); };
     game.press("league.play.1");
     win(game);
@@ -516,12 +516,7 @@ TEST(CompetitionJourney, AChangeOfTeamClearsTheLastSeasonsMarksFromTheLadder) {
 
 TEST(CompetitionJourney, TheCrowdSingsForTheTeamThatTheUserPlaysInThisMatch) {
     Journey game;
-    game.returnWith(startGems, startCoins);
-    game.set("Team", 2); // Esteghlal, whose fans have a chant of their own
-    game.press("menu.competitions");
-    game.press("league.buy");
-    game.press("league.team.2");
-    game.press("league.begin");
+    beginSeason(game, 2); // Esteghlal, whose fans have a chant of their own
     game.press("back");
 
     // A friendly as Iran, whose fans sing the nations' chant, in the middle of the season.

@@ -20,15 +20,21 @@ Pixels underTheScore(const Pixels& whole) {
     return strip;
 }
 
-Pixels quickMatchIn(int ground) {
-    Journey game;
+/// A second into a quick match, with the item of a ground category bought (its key is the letter and the item)
+/// and worn.
+void quickMatchWearing(Journey& game, std::string_view ownedLetter, std::string_view category, int item) {
     game.returning();
-    game.set("s" + std::to_string(ground), 1);
-    game.set("Stadium", ground);
+    game.set(std::string(ownedLetter) + std::to_string(item), 1);
+    game.set(category, item);
     game.load("Menu");
     game.press("menu.quick");
     game.press("Button-Start");
     game.wait(1);
+}
+
+Pixels quickMatchIn(int ground) {
+    Journey game;
+    quickMatchWearing(game, "s", "Stadium", ground);
     return underTheScore(game.drawn());
 }
 
@@ -57,13 +63,7 @@ TEST(WornWeatherLook, FallsBehindTheScreensFurnitureAndInFrontOfThePlayers) {
     for (int weather = 1; weather <= 3; ++weather) {
         SCOPED_TRACE(weather);
         Journey game;
-        game.returning();
-        game.set("w" + std::to_string(weather), 1);
-        game.set("Weather", weather);
-        game.load("Menu");
-        game.press("menu.quick");
-        game.press("Button-Start");
-        game.wait(1);
+        quickMatchWearing(game, "w", "Weather", weather);
         const float furniture = furthestFurniture(game.find("ScreenLayer"));
         Object& fall = game.find(weather == 2 ? "snow" : "rain");
         float nearestDrop = 1e9F;
