@@ -6,10 +6,12 @@
 #include "platform/graphics/renderer.h"
 #include "platform/graphics/text_mesh.h"
 #include "platform/physics/collider.h"
+#include "platform/scene/clock.h"
 #include "platform/scene/scene.h"
 #include "scenes/match/match_layout.h"
 #include "scenes/match/match_parts.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <optional>
@@ -35,6 +37,10 @@ constexpr Color veilColour = palette::night;
 constexpr float veilShade = 0.72F;
 constexpr float goalsSize = 0.88F;
 constexpr float goalsY = -0.2F;
+constexpr float medalX = -6.8F;
+constexpr float medalY = 5.6F;
+constexpr float medalZ = -3.5F;
+constexpr float medalScale = 0.7F;
 
 TextStyle digits(float size, Color colour = palette::cream) {
     return {.size = size, .color = colour, .weight = Weight::black, .outline = 0.06F, .outlineColor = palette::night};
@@ -297,8 +303,26 @@ private:
     bool shaded_ = false;
 };
 
+/// The result's medal grows in as its panel slides up, rather than hanging in the air before the card comes.
+class MedalPop : public Component {
+public:
+    void onUpdate() override {
+        grown_ = std::min(1.0F, grown_ + Clock::frameLength / growSeconds);
+        const float t = grown_ * grown_ * (3 - 2 * grown_);
+        object().setLocalScale(Vec3{medalScale * t});
+    }
+    void onRunningChanged() override { grown_ = 0; }
+
+private:
+    static constexpr float growSeconds = 0.35F;
+    float grown_ = 0;
+};
+
 Object& finishPlane(Object& screen) {
-    Object& plane = screen.addChild("GameFinishPlane", onPicture(0, 6.9F, -3.5F));
+    // The medal stands on the result card's top left corner, over the player's side of the score: the middle above
+    // the card is the competition's banner, which the player reads with the result.
+    Object& plane = screen.addChild("GameFinishPlane", onPicture(medalX, medalY, medalZ));
+    plane.add<MedalPop>();
     // A solid rim behind the see-through picture: the medal has an edge, and no board reads through it.
     plane.addChild("rim", {0, 0, 0.03F})
         .add<Renderer>(MeshBuilder().detail(48).color(palette::cream).disc(1.15F).mesh(), Material{.lit = false});
