@@ -11,6 +11,8 @@
 #include "platform/physics/body.h"
 #include "platform/scene/clock.h"
 
+#include <map>
+
 namespace chaman {
 namespace {
 
@@ -151,6 +153,30 @@ TEST(MatchJourney, TheBigPrizeNamesBothSidesAndTheResultKeepsThePlayerOnTheScore
     EXPECT_LT(middleOf("شما", false), middle);
     EXPECT_LT(middleOf("3", false), middleOf("1", false)) << "the player's goals under his name";
     EXPECT_GT(middleOf("حریف", false), middle);
+}
+
+TEST(MatchJourney, AFriendlysResultNamesBothTeamsUnderTheScoreAsTheScoreboardDoes) {
+    Journey journey;
+    journey.returnWith(5000, 1000);
+    journey.press("menu.competitions");
+    journey.press("friendly.buy");
+    journey.press("friendly.user.list.3");
+    journey.press("friendly.user.team.1");
+    journey.press("friendly.cpu.list.3");
+    journey.press("friendly.cpu.team.2");
+    journey.press("friendly.play");
+    EXPECT_EQ(journey.playMatch(1, 3), "CPU Wins");
+    const float middle = 1280.0F / 2;
+    std::map<std::string, float> onPanel;
+    for (const ShownText& shown : journey.shownTexts()) {
+        if (!shown.inWorld) {
+            onPanel[shown.text] = shown.rect.centre().x;
+        }
+    }
+    ASSERT_TRUE(onPanel.contains("ایران") && onPanel.contains("آرژانتین"));
+    EXPECT_LT(onPanel["ایران"], middle) << "the player's team on his side";
+    EXPECT_GT(onPanel["آرژانتین"], middle);
+    EXPECT_FALSE(onPanel.contains("شما") || onPanel.contains("حریف"));
 }
 
 TEST(MatchJourney, TheJumpButtonNamesItsKeyInPersian) {
