@@ -5,11 +5,14 @@
 
 #include "playtest/key_bot.h"
 
+#include "kits/team_kits.h"
 #include "match/game_controller_state.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/raster.h"
 #include "platform/graphics/text_mesh.h"
 #include "platform/physics/body.h"
 #include "platform/scene/clock.h"
+#include "scenes/match/score_box.h"
 
 #include <map>
 
@@ -155,8 +158,8 @@ TEST(MatchJourney, TheBigPrizeNamesBothSidesAndTheResultKeepsThePlayerOnTheScore
     EXPECT_GT(middleOf("حریف", false), middle);
 }
 
-TEST(MatchJourney, AFriendlysResultNamesBothTeamsUnderTheScoreAsTheScoreboardDoes) {
-    Journey journey;
+/// Iran, in white, against Argentina, in its dark change kit: from the menu to the kick-off.
+void playIranAgainstArgentina(Journey& journey) {
     journey.returnWith(5000, 1000);
     journey.press("menu.competitions");
     journey.press("friendly.buy");
@@ -165,6 +168,11 @@ TEST(MatchJourney, AFriendlysResultNamesBothTeamsUnderTheScoreAsTheScoreboardDoe
     journey.press("friendly.cpu.list.3");
     journey.press("friendly.cpu.team.2");
     journey.press("friendly.play");
+}
+
+TEST(MatchJourney, AFriendlysResultNamesBothTeamsUnderTheScoreAsTheScoreboardDoes) {
+    Journey journey;
+    playIranAgainstArgentina(journey);
     EXPECT_EQ(journey.playMatch(1, 3), "CPU Wins");
     const float middle = 1280.0F / 2;
     std::map<std::string, float> onPanel;
@@ -177,6 +185,49 @@ TEST(MatchJourney, AFriendlysResultNamesBothTeamsUnderTheScoreAsTheScoreboardDoe
     EXPECT_LT(onPanel["ایران"], middle) << "the player's team on his side";
     EXPECT_GT(onPanel["آرژانتین"], middle);
     EXPECT_FALSE(onPanel.contains("شما") || onPanel.contains("حریف"));
+}
+
+TEST(MatchJourney, AWhiteShirtsAndADarkShirtsScoreBoxesStandOffTheBoardWithFiguresThatRead) {
+    Journey journey;
+    playIranAgainstArgentina(journey);
+    journey.wait(1);
+    const Pixels drawn = journey.drawn();
+    const Camera& camera = *Camera::main(journey.scene());
+    const auto pixelAt = [&](const Object& box, Vec2 local) {
+        const Vec3 at = camera.toScreen(Vec3(box.drawnMatrix() * glm::vec4(local.x, local.y, 0, 1)));
+        const int x = static_cast<int>(at.x);
+        const int y = drawn.size.y - 1 - static_cast<int>(at.y);
+        const std::size_t i = 4 * static_cast<std::size_t>(y * drawn.size.x + x);
+        return Color{drawn.rgba[i] / 255.0F, drawn.rgba[i + 1] / 255.0F, drawn.rgba[i + 2] / 255.0F};
+    };
+    for (const char* name : {"PlayerBox", "CpuBox"}) {
+        SCOPED_TRACE(name);
+        const Object& box = journey.find(name);
+        // Towards the clock, so that the board is sampled on the board.
+        const float inward = box.localPosition().x < 0 ? 1.0F : -1.0F;
+        const Color fill = pixelAt(box, {0.7F * inward, 0.4F});
+        const Color rim = pixelAt(box, {-0.94F * inward, 0});
+        const Color board = pixelAt(box, {1.3F * inward, 0});
+        EXPECT_GT(match_parts::contrast(rim, board), 2.5F) << "the box's edge shows on the board";
+        EXPECT_GT(match_parts::contrast(rim, fill), 1.3F) << "and parts from the box";
+        const Color figures = journey.find(name == std::string_view("PlayerBox") ? "PlayerGoals" : "CpuGoals")
+                                  .get<TextMesh>()
+                                  .style.color;
+        EXPECT_GT(match_parts::contrast(figures, fill), 3) << "the goals read on the box";
+    }
+}
+
+TEST(MatchJourney, EveryTeamsKitLeavesItsScoreBoxReadable) {
+    for (const TeamKit& team : teamKits()) {
+        for (const Kit& kit : {team.home, changeKit(team.home)}) {
+            SCOPED_TRACE(team.team);
+            const match_parts::ScoreBoxLook look = match_parts::scoreBoxLook(kit.shirt, kit.second);
+            const Color board = match_parts::scoreboardColour();
+            EXPECT_GE(match_parts::contrast(look.figures, look.fill), 3);
+            EXPECT_GE(match_parts::contrast(look.rim, board), 3);
+            EXPECT_GE(match_parts::contrast(look.rim, look.fill), 1.4F);
+        }
+    }
 }
 
 TEST(MatchJourney, TheJumpButtonNamesItsKeyInPersian) {

@@ -10,12 +10,14 @@
 #include "platform/scene/scene.h"
 #include "scenes/match/match_layout.h"
 #include "scenes/match/match_parts.h"
+#include "scenes/match/score_box.h"
 
 #include <algorithm>
 #include <charconv>
 #include <map>
 #include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace chaman::match_parts {
@@ -52,24 +54,34 @@ Object& text(Object& parent, std::string name, Vec3 at, std::string_view shown, 
     return object;
 }
 
-/// The shirt colour of a kit's picture, whose name begins with it.
-std::optional<Color> shirtOf(const Picture& kit) {
+/// The shirt and trim colours of a kit's picture, whose name begins with them: "kit/#RRGGBB/#RRGGBB/...".
+std::optional<std::pair<Color, Color>> coloursOf(const Picture& kit) {
     const std::string& key = kit.key();
     constexpr std::string_view prefix = "kit/#";
-    if (!key.starts_with(prefix) || key.size() < prefix.size() + 6) {
+    constexpr std::size_t digits = 6;
+    constexpr std::size_t secondAt = prefix.size() + digits + 2;
+    const auto read = [&key](std::size_t at) -> std::optional<Color> {
+        std::uint32_t rgb = 0;
+        const char* from = key.data() + at;
+        if (key.size() < at + digits || std::from_chars(from, from + digits, rgb, 16).ptr != from + digits) {
+            return std::nullopt;
+        }
+        return Color::hex(rgb);
+    };
+    if (!key.starts_with(prefix)) {
         return std::nullopt;
     }
-    std::uint32_t rgb = 0;
-    const char* from = key.data() + prefix.size();
-    if (std::from_chars(from, from + 6, rgb, 16).ptr != from + 6) {
+    const auto shirt = read(prefix.size());
+    const auto second = read(secondAt);
+    if (!shirt || !second) {
         return std::nullopt;
     }
-    return Color::hex(rgb);
+    return std::pair{*shirt, *second};
 }
 
-/// Each side's score box wears the colour of the shirt that its figure wears now, whichever rule dressed it, and its
-/// goals turn dark on a light shirt so that they still read. A zero, a small round mark at the middle of the line,
-/// stands in the middle of its box, where the taller digits stand low.
+/// Each side's score box wears the shirt that its figure wears now, whichever rule dressed it, edged with its trim,
+/// and its goals take the darker or the lighter ink, whichever reads on it (see scoreBoxLook). A zero, a small round
+/// mark at the middle of the line, stands in the middle of its box, where the taller digits stand low.
 class KitColouredBoxes : public Component {
 public:
     void onLateUpdate() override {
@@ -78,7 +90,7 @@ public:
             const Object* side = scene().root().findDescendant(figure);
             const Object* torso = side ? side->findDescendant("torso") : nullptr;
             const Renderer* shirt = torso ? torso->find<Renderer>() : nullptr;
-            const auto colour = shirt && shirt->material() ? shirtOf(shirt->material()->texture) : std::nullopt;
+            const auto colours = shirt && shirt->material() ? coloursOf(shirt->material()->texture) : std::nullopt;
             Object* boxObject = object().findDescendant(box);
             Object* goalsObject = object().findDescendant(goals);
             if (goalsObject) {
@@ -86,17 +98,19 @@ public:
                 at.y = goalsObject->get<TextMesh>().text() == "0" ? zeroY : goalsY;
                 goalsObject->setLocalPosition(at);
             }
-            if (!colour || !boxObject || !goalsObject) {
+            if (!colours || !boxObject || !goalsObject) {
                 continue;
             }
-            boxObject->get<Renderer>().ownMaterial().color = *colour;
-            goalsObject->get<TextMesh>().style.color =
-                colour->brightness() > lightShirt ? palette::night : palette::cream;
+            const ScoreBoxLook look = scoreBoxLook(colours->first, colours->second);
+            boxObject->get<Renderer>().ownMaterial().color = look.fill;
+            if (Object* rim = boxObject->findDescendant("rim")) {
+                rim->get<Renderer>().ownMaterial().color = look.rim;
+            }
+            goalsObject->get<TextMesh>().style.color = look.figures;
         }
     }
 
 private:
-    static constexpr float lightShirt = 0.62F;
     static constexpr float zeroY = 0.05F;
 };
 
@@ -120,9 +134,12 @@ Scoreboard scoreboard(Object& screen) {
                             .box({2.6F, 0.08F, 0.02F})
                             .mesh());
     const MeshPtr box = MeshBuilder().color(white).roundedBox({1.8F, 1.15F, 0.2F}, 0.3F).mesh();
+    const MeshPtr rim = MeshBuilder().color(white).roundedBox({1.96F, 1.31F, 0.2F}, 0.36F).mesh();
     for (const auto& [name, x, colour] : {std::tuple{"PlayerBox", -2.7F, palette::pomegranate},
                                           std::tuple{"CpuBox", 2.7F, palette::lapis.lighter(0.15F)}}) {
-        board.addChild(name, {x, 0, -0.06F}).add<Renderer>(box, Material{.color = colour});
+        Object& each = board.addChild(name, {x, 0, -0.06F});
+        each.add<Renderer>(box, Material{.color = colour});
+        each.addChild("rim", {0, 0, 0.03F}).add<Renderer>(rim, Material{.color = palette::cream});
     }
     // Persian digits stand tall above the baseline: the goals sit low so that a two or a three stays in its box.
     Scoreboard made{text(board, "PlayerGoals", {-2.7F, goalsY, -0.2F}, "0", digits(goalsSize)),
