@@ -14,6 +14,7 @@
 #include "platform/scene/clock.h"
 #include "scenes/match/score_box.h"
 
+#include <algorithm>
 #include <map>
 
 namespace chaman {
@@ -129,6 +130,43 @@ TEST(MatchJourney, PauseStopsTheClockAndItsButtonsResumeRestartOrLeave) {
     EXPECT_EQ(journey.scene().clock().scale(), 0);
     journey.press("Btn-Menu");
     EXPECT_EQ(journey.scene().name(), "Menu");
+    EXPECT_EQ(journey.scene().clock().scale(), 1);
+}
+
+void tapKey(Journey& journey, Key key) {
+    journey.key(key, true);
+    journey.runFrames(2);
+    journey.key(key, false);
+    journey.runFrames(1);
+}
+
+TEST(MatchJourney, RWithGoalsOnTheBoardPausesFirstAndASecondRStartsAgain) {
+    Journey journey;
+    journey.load("Game");
+    journey.wait(2);
+    // The pause's key is shown beside its button, before any pause.
+    EXPECT_THAT(journey.labels(), testing::Contains("P"));
+    journey.place("Ball", {7.5F, 1, 0}); // a goal for the player
+    journey.wait(3);
+    ASSERT_EQ(match(journey).playerGoals, 1);
+    tapKey(journey, Key::r);
+    EXPECT_EQ(match(journey).playerGoals, 1) << "a slip of R wipes no goal";
+    EXPECT_EQ(journey.scene().clock().scale(), 0) << "it pauses";
+    EXPECT_THAT(journey.labels(), testing::IsSupersetOf({"از نو", "R"}));
+    const ScreenRect restart = journey.where("Btn-Restart");
+    const bool keyOnRestart = std::ranges::any_of(journey.shownTexts(), [&](const ShownText& text) {
+        return text.text == "R" && std::abs(text.rect.centre().x - restart.centre().x) < restart.width / 2;
+    });
+    EXPECT_TRUE(keyOnRestart) << "R stands over the restart that it takes";
+    tapKey(journey, Key::r);
+    EXPECT_EQ(match(journey).playerGoals, 0) << "the second R starts again";
+    EXPECT_EQ(journey.scene().clock().scale(), 1);
+    EXPECT_LT(journey.scene().clock().sinceLoad(), 1);
+
+    // With nothing on the board there is nothing to lose: R starts again at once, as the rules have it.
+    journey.wait(2);
+    tapKey(journey, Key::r);
+    EXPECT_LT(journey.scene().clock().sinceLoad(), 1);
     EXPECT_EQ(journey.scene().clock().scale(), 1);
 }
 

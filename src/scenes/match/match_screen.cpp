@@ -166,10 +166,11 @@ MeshPtr keyCapMesh(float width) {
     return mesh;
 }
 
-/// A key cap under a control's top edge, so that the keyboard's player sees it too. It goes with the control.
-void hint(Object& button, float radius, std::string_view key, std::string_view arrow) {
+/// A key cap on a control's top edge, or under its foot, so that the keyboard's player sees it too. It goes with
+/// the control.
+void hint(Object& button, float radius, std::string_view key, std::string_view arrow, float side = 1) {
     const float width = key.size() > 1 ? 1.1F : 0.5F;
-    Object& cap = button.addChild("key", {0, radius + 0.16F, -0.24F});
+    Object& cap = button.addChild("key", {0, side * (radius + 0.16F), -0.24F});
     cap.add<Renderer>(keyCapMesh(width));
     Object& face = cap.addChild("face", {0, 0.02F, -0.07F});
     if (arrow.empty()) {
@@ -208,8 +209,12 @@ Object& controls(Object& screen) {
                              {.color = each.colour, .icon = art::icon(each.icon), .radius = radius}, layer::button);
         hint(button, radius, each.key, each.key[0] == 0 ? each.icon : "");
     }
-    art::roundButton(block, "Button-Pause", onPicture(-11.3F, boardY, boardZ),
-                     {.color = palette::lapis, .icon = art::icon("pause"), .radius = 0.62F}, layer::button);
+    constexpr float pauseRadius = 0.62F;
+    Object& pause =
+        art::roundButton(block, "Button-Pause", onPicture(-11.3F, boardY, boardZ),
+                         {.color = palette::lapis, .icon = art::icon("pause"), .radius = pauseRadius}, layer::button);
+    // Under it: above, the picture ends.
+    hint(pause, pauseRadius, "P", "", -1);
     return block;
 }
 
@@ -242,21 +247,27 @@ Object& pausePlane(Object& screen, bool canRestart) {
         const char* icon;
         Color colour;
         const char* caption;
+        const char* key;
     };
     // A competition's match is not started again for free: its retries are paid on the result panel. The choices
-    // left stand as an even row about the card's middle, the first at the right.
-    std::vector<Choice> choices{{"Btn-Resume", "resume", palette::saffron, "ادامه"}};
+    // left stand as an even row about the card's middle, the first at the right, each with its key.
+    std::vector<Choice> choices{{"Btn-Resume", "resume", palette::saffron, "ادامه", "P"}};
     if (canRestart) {
-        choices.push_back({"Btn-Restart", "restart", palette::turquoise, "از نو"});
+        choices.push_back({"Btn-Restart", "restart", palette::turquoise, "از نو", "R"});
     }
-    choices.push_back({"Btn-Menu", "home", palette::pomegranate, "منو"});
+    choices.push_back({"Btn-Menu", "home", palette::pomegranate, "منو", ""});
     constexpr float apart = 3.2F;
     const float first = apart * static_cast<float>(choices.size() - 1) / 2;
     for (std::size_t i = 0; i < choices.size(); ++i) {
         const Choice& each = choices[i];
         const float x = first - apart * static_cast<float>(i);
-        art::roundButton(plane, each.name, onPicture(x, 3.6F, pauseZ),
-                         {.color = each.colour, .icon = art::icon(each.icon), .radius = 0.62F}, layer::button);
+        constexpr float radius = 0.62F;
+        Object& button =
+            art::roundButton(plane, each.name, onPicture(x, 3.6F, pauseZ),
+                             {.color = each.colour, .icon = art::icon(each.icon), .radius = radius}, layer::button);
+        if (each.key[0] != 0) {
+            hint(button, radius, each.key, "");
+        }
         // Large and with a thin outline, so that the word reads sharply under its button.
         TextStyle caption = digits(0.44F);
         caption.outline = 0.035F;
