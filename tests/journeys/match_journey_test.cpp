@@ -170,6 +170,25 @@ TEST(MatchJourney, RWithGoalsOnTheBoardPausesFirstAndASecondRStartsAgain) {
     EXPECT_EQ(journey.scene().clock().scale(), 1);
 }
 
+TEST(MatchJourney, AfterAGoalOneRingMarksWhereTheWaitingBallWillLandUntilItDoes) {
+    for (const float goal : {-7.5F, 7.5F}) {
+        SCOPED_TRACE(goal);
+        Journey journey;
+        journey.load("Game");
+        journey.wait(2);
+        journey.place("Ball", {goal, 1, 0});
+        journey.wait(0.5F);
+        const Object& ring = journey.find("DropMarkers");
+        const Object& ball = journey.find("Ball");
+        ASSERT_TRUE(journey.screenPoint(ring) && journey.screenPoint(ball));
+        EXPECT_TRUE(ring.active());
+        EXPECT_NEAR(journey.screenPoint(ring)->x, journey.screenPoint(ball)->x, 4) << "under the waiting ball";
+        EXPECT_LT(journey.screenPoint(ring)->y, journey.screenPoint(ball)->y);
+        journey.wait(8);
+        EXPECT_FALSE(journey.find("DropMarkers").active()) << "gone once the ball has been played";
+    }
+}
+
 TEST(MatchJourney, TheBigPrizeNamesBothSidesAndTheResultKeepsThePlayerOnTheScoreboardsSide) {
     Journey journey;
     journey.store().setString("user_name", "سارا");
