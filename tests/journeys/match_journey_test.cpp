@@ -230,7 +230,7 @@ void playIranAgainstArgentina(Journey& journey) {
 TEST(MatchJourney, AFriendlysResultNamesBothTeamsUnderTheScoreAsTheScoreboardDoes) {
     Journey journey;
     playIranAgainstArgentina(journey);
-    EXPECT_EQ(journey.playMatch(1, 3), "CPU Wins");
+    EXPECT_EQ(journey.playMatch(3, 1), "Player Wins");
     const float middle = 1280.0F / 2;
     std::map<std::string, float> onPanel;
     for (const ShownText& shown : journey.shownTexts()) {
@@ -242,6 +242,7 @@ TEST(MatchJourney, AFriendlysResultNamesBothTeamsUnderTheScoreAsTheScoreboardDoe
     EXPECT_LT(onPanel["ایران"], middle) << "the player's team on his side";
     EXPECT_GT(onPanel["آرژانتین"], middle);
     EXPECT_FALSE(onPanel.contains("شما") || onPanel.contains("حریف"));
+    EXPECT_TRUE(onPanel.contains("آفرین! آرژانتین را شکست دادی.")) << "the praise names the team beaten";
 }
 
 TEST(MatchJourney, AWhiteShirtsAndADarkShirtsScoreBoxesStandOffTheBoardWithFiguresThatRead) {
