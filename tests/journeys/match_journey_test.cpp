@@ -9,6 +9,7 @@
 #include "match/game_controller_state.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/raster.h"
+#include "platform/graphics/renderer.h"
 #include "platform/graphics/text_mesh.h"
 #include "platform/physics/body.h"
 #include "platform/scene/clock.h"
@@ -273,6 +274,10 @@ TEST(MatchJourney, AWhiteShirtsAndADarkShirtsScoreBoxesStandOffTheBoardWithFigur
                                   .style.color;
         EXPECT_GT(match_parts::contrast(figures, fill), 3) << "the goals read on the box";
     }
+    // The line-up's header stands on a band of the same white shirt.
+    const Color shirt = journey.find("PlayerBox").get<Renderer>().material()->color;
+    const Color header = journey.find("PlayerLineUp").findDescendant("team")->get<TextMesh>().style.color;
+    EXPECT_GT(match_parts::contrast(header, shirt), 3) << "the team's name reads on its band";
 }
 
 TEST(MatchJourney, EveryTeamsKitLeavesItsScoreBoxReadable) {

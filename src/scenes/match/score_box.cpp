@@ -32,16 +32,17 @@ float contrast(Color a, Color b) {
     return (std::max(first, second) + 0.05F) / (std::min(first, second) + 0.05F);
 }
 
+Color inkOn(Color colour) {
+    return contrast(palette::night, colour) > contrast(palette::cream, colour) ? palette::night : palette::cream;
+}
+
 Color scoreboardColour() {
     return palette::night;
 }
 
 ScoreBoxLook scoreBoxLook(Color shirt, Color second) {
     const Color board = scoreboardColour();
-    ScoreBoxLook look{.fill = shirt, .rim = palette::cream, .figures = palette::cream};
-    if (contrast(palette::night, shirt) > contrast(palette::cream, shirt)) {
-        look.figures = palette::night;
-    }
+    ScoreBoxLook look{.fill = shirt, .rim = palette::cream, .figures = inkOn(shirt)};
     // The kit's own trim when it shows against both the board and the shirt, as on the shirt itself; else a colour
     // of the board's that does: a white shirt is no plain white tile, and a dark one does not melt into the board.
     // Failing all, the one of those that parts from the shirt the most.

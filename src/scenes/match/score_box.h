@@ -17,6 +17,9 @@ float contrast(Color a, Color b);
 
 ScoreBoxLook scoreBoxLook(Color shirt, Color second);
 
+/// The dark or the light ink, whichever reads better on that colour.
+Color inkOn(Color colour);
+
 /// The scoreboard's own colour, which the boxes stand on.
 Color scoreboardColour();
 
