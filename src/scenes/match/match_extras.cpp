@@ -128,7 +128,8 @@ private:
     float beat_ = 0;
 };
 
-/// One ring on the turf where the ball will land: under the spot where it waits after a goal, until it first lands.
+/// One ring on the turf where the ball will land: under the spot where it waits at the kick-off and after a goal,
+/// until it lands or is played away.
 Object& dropMarker(Scene& scene, Object& ball) {
     Object& marker = scene.add("DropMarkers", {ball.position().x, markerY, 0});
     marker.add<Renderer>(MeshBuilder().color(art::palette::saffron.withAlpha(0.85F)).torus(0.45F, 0.06F).mesh(),

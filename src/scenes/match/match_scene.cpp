@@ -153,7 +153,7 @@ public:
         } else if (input().released(Key::escape) || input().pressed(Key::p)) {
             // Paused by a key: the ring shows at once where Enter would press.
             focus_ = 0;
-        } else if (input().pressed(Key::r)) {
+        } else if (input().pressed(Key::r) && indexOf("Btn-Restart")) {
             // R paused a match with goals: the ring is on the restart that a second R would take.
             focus_ = indexOf("Btn-Restart");
         } else {
