@@ -164,7 +164,7 @@ TEST(MatchJourney, RWithGoalsOnTheBoardPausesFirstAndASecondRStartsAgain) {
     EXPECT_EQ(journey.scene().clock().scale(), 1);
     EXPECT_LT(journey.scene().clock().sinceLoad(), 1);
 
-    // With nothing on the board there is nothing to lose: R starts again at once, as the rules have it.
+    // With nothing on the board there is nothing to lose: R starts again at once.
     journey.wait(2);
     tapKey(journey, Key::r);
     EXPECT_LT(journey.scene().clock().sinceLoad(), 1);
