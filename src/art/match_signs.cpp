@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include <string_view>
+
 namespace chaman::art {
 
 namespace {
@@ -45,26 +47,31 @@ std::string trophy() {
            paint::close;
 }
 
-std::string cloud() {
-    return paint::open(256, 256) +
-           fmt::format(R"(<circle cx="128" cy="128" r="124" fill="{}"/>)", svg::hex(palette::night)) +
-           R"(<g fill="#9AA6BC"><circle cx="92" cy="120" r="38"/><circle cx="140" cy="100" r="48"/>)"
-           R"(<circle cx="178" cy="130" r="32"/><rect x="60" y="124" width="150" height="40" rx="20"/></g>)"
-           R"(<g stroke="#6FA8DC" stroke-width="8" stroke-linecap="round"><path d="M92 184 L84 204"/>)"
-           R"(<path d="M128 184 L120 212"/><path d="M164 184 L156 204"/></g>)" +
-           paint::close;
+/// A round face on a disc, its brows and mouth telling the result: a loss frowns and sheds a tear, a draw keeps a
+/// straight mouth. Faces read at a glance, where a sign of weather or a balance would have to be explained.
+std::string face(Color disc, std::string_view brows, std::string_view mouth, bool tear) {
+    const std::string cream = svg::hex(palette::cream);
+    const std::string ink = svg::hex(palette::night);
+    std::string out =
+        paint::open(256, 256) + fmt::format(R"(<circle cx="128" cy="128" r="124" fill="{}"/>)", svg::hex(disc)) +
+        fmt::format(R"(<circle cx="128" cy="132" r="84" fill="{}"/>)", cream) +
+        fmt::format(R"(<g fill="{0}"><circle cx="98" cy="118" r="11"/><circle cx="158" cy="118" r="11"/></g>)"
+                    R"(<g fill="none" stroke="{0}" stroke-width="10" stroke-linecap="round">)"
+                    R"(<path d="{1}"/><path d="{2}"/></g>)",
+                    ink, brows, mouth);
+    if (tear) {
+        out += fmt::format(R"(<path d="M162 138 Q150 160 162 166 Q174 160 162 138 Z" fill="{}"/>)",
+                           svg::hex(palette::turquoise));
+    }
+    return out + paint::close;
 }
 
-std::string balance() {
-    return paint::open(256, 256) +
-           fmt::format(R"(<circle cx="128" cy="128" r="124" fill="{}"/>)", svg::hex(palette::turquoise)) +
-           fmt::format(R"(<g fill="{0}"><rect x="122" y="56" width="12" height="130"/><rect x="84" y="184" width="88" )"
-                       R"(height="16" rx="6"/><rect x="52" y="70" width="152" height="10" rx="5"/>)"
-                       R"(<path d="M40 126 Q66 150 92 126 Z"/><path d="M164 126 Q190 150 216 126 Z"/></g>)"
-                       R"(<g stroke="{0}" stroke-width="4"><path d="M66 76 L44 126"/><path d="M66 76 L88 126"/>)"
-                       R"(<path d="M190 76 L168 126"/><path d="M190 76 L212 126"/></g>)",
-                       svg::hex(palette::cream)) +
-           paint::close;
+std::string frown() {
+    return face(palette::pomegranate, "M80 106 L110 94 M176 106 L146 94", "M92 184 Q128 150 164 184", true);
+}
+
+std::string level() {
+    return face(palette::turquoise, "M84 98 L112 98 M144 98 L172 98", "M96 172 L160 172", false);
 }
 
 } // namespace
@@ -103,8 +110,7 @@ Object& makeGoalBanner(Object& parent) {
 }
 
 std::vector<Picture> resultPictures() {
-    return {Picture::svg("result/win", trophy), Picture::svg("result/lose", cloud),
-            Picture::svg("result/draw", balance)};
+    return {Picture::svg("result/win", trophy), Picture::svg("result/lose", frown), Picture::svg("result/draw", level)};
 }
 
 } // namespace chaman::art

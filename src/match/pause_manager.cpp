@@ -54,7 +54,7 @@ void PauseManager::onUpdate() {
         togglePause();
     }
     if (canRestart && input().pressed(Key::r)) {
-        game().requestScene(scene().name());
+        restartByKey();
     }
 }
 
@@ -70,6 +70,17 @@ void PauseManager::actOn(std::string_view name) {
         resume();
         game().requestScene(scene_name::menu);
     }
+}
+
+void PauseManager::restartByKey() {
+    // A slip of the finger must not wipe the goals out: with goals on the board R first pauses, where the restart
+    // waits with its key beside it, and a second R takes it, as a press of the pause's own restart would.
+    const auto& match = game().state<GameControllerState>();
+    if (currentStatus_ == Status::PLAY && match.playerGoals + match.cpuGoals > 0) {
+        pause();
+        return;
+    }
+    game().requestScene(scene().name());
 }
 
 void PauseManager::togglePause() {

@@ -6,7 +6,8 @@
 
 namespace chaman {
 
-/// Pause and resume of a match (P, Escape and the 3D buttons), restart of the scene and the way back to the menu.
+/// Pause and resume of a match (P, Escape and the 3D buttons), restart of the scene (its button, or R: with goals on
+/// the board R pauses first, and a second R restarts) and the way back to the menu.
 class PauseManager : public Component {
 public:
     enum class Status { PLAY = 0, PAUSE = 1 };
@@ -30,6 +31,7 @@ public:
 
 private:
     void actOn(std::string_view name);
+    void restartByKey();
 
     bool answering_ = false;
     bool isPaused_ = false;

@@ -6,6 +6,9 @@
 #include "support/journey.h"
 
 #include <algorithm>
+#include <functional>
+
+#include <fmt/format.h>
 
 namespace chaman {
 namespace {
@@ -64,6 +67,64 @@ TEST(CompetitionBanner, TheNameOfEveryCompetitionStandsBetweenTheBannersEmblems)
         EXPECT_LT(left.x + left.width, name->x);
         EXPECT_LT(name->x + name->width, right.x);
         EXPECT_GT(name->width, (right.x - left.x - left.width) / 2) << "the name still fills the banner";
+    }
+}
+
+/// Where a mesh shows on the screen: the rectangle about all its corners.
+ScreenRect meshOnScreen(Journey& game, const Object& object) {
+    const Camera& camera = *Camera::main(game.scene());
+    Vec2 low{1e9F};
+    Vec2 high{-1e9F};
+    for (const Vertex& corner : object.get<Renderer>().mesh()->geometry().vertices) {
+        const Vec2 pixel{camera.toScreen(Vec3(object.drawnMatrix() * glm::vec4(corner.position, 1)))};
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+TEST(ResultLook, TheResultsMedalCoversNoTextOfAnyModesResultAtAnySize) {
+    struct Mode {
+        const char* name;
+        std::function<void(Journey&)> reach;
+        bool banner; ///< Whether the stadium hangs the mode's banner, which must still read.
+    };
+    const auto competition = [](int objects, const char* userKey) {
+        return [objects, userKey](Journey& game) {
+            game.set("Objects", objects);
+            game.set(userKey, 2);
+            game.load("GameFWJANAN");
+        };
+    };
+    const std::vector<Mode> modes{
+        {"quick match", [](Journey& game) { game.load("Game"); }, false},
+        {"big prize",
+         [](Journey& game) {
+             game.set("jayzebozorgingame", 1);
+             game.load("Game");
+         },
+         true},
+        {"league", competition(9, "Winnerdress"), true},
+        {"cup", competition(10, "Jamhazfidress"), true},
+        {"friendly", competition(5, "PlayerFriendlydress"), true},
+    };
+    // The real window opens at 1104 x 621.
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{1104, 621}}) {
+        for (const Mode& mode : modes) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", mode.name, width, height));
+            Journey game(Driver::Settings{.width = width, .height = height});
+            mode.reach(game);
+            game.playMatch(1, 2);
+            game.wait(1);
+            const ScreenRect medal = meshOnScreen(game, *game.find("GameFinishPlane").findDescendant("rim"));
+            EXPECT_GT(medal.width, height / 10.0F) << "the medal is seen";
+            bool bannerRead = false;
+            for (const ShownText& text : game.shownTexts()) {
+                EXPECT_FALSE(text.rect.overlaps(medal)) << text.text << " under the medal";
+                bannerRead = bannerRead || (text.object != nullptr && text.object->name() == "banner");
+            }
+            EXPECT_EQ(bannerRead, mode.banner) << "the mode's banner reads beside the result";
+        }
     }
 }
 

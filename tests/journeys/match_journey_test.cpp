@@ -5,11 +5,18 @@
 
 #include "playtest/key_bot.h"
 
+#include "kits/team_kits.h"
 #include "match/game_controller_state.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/raster.h"
+#include "platform/graphics/renderer.h"
 #include "platform/graphics/text_mesh.h"
 #include "platform/physics/body.h"
 #include "platform/scene/clock.h"
+#include "scenes/match/score_box.h"
+
+#include <algorithm>
+#include <map>
 
 namespace chaman {
 namespace {
@@ -127,6 +134,62 @@ TEST(MatchJourney, PauseStopsTheClockAndItsButtonsResumeRestartOrLeave) {
     EXPECT_EQ(journey.scene().clock().scale(), 1);
 }
 
+void tapKey(Journey& journey, Key key) {
+    journey.key(key, true);
+    journey.runFrames(2);
+    journey.key(key, false);
+    journey.runFrames(1);
+}
+
+TEST(MatchJourney, RWithGoalsOnTheBoardPausesFirstAndASecondRStartsAgain) {
+    Journey journey;
+    journey.load("Game");
+    journey.wait(2);
+    // The pause's key is shown beside its button, before any pause.
+    EXPECT_THAT(journey.labels(), testing::Contains("P"));
+    journey.place("Ball", {7.5F, 1, 0}); // a goal for the player
+    journey.wait(3);
+    ASSERT_EQ(match(journey).playerGoals, 1);
+    tapKey(journey, Key::r);
+    EXPECT_EQ(match(journey).playerGoals, 1) << "a slip of R wipes no goal";
+    EXPECT_EQ(journey.scene().clock().scale(), 0) << "it pauses";
+    EXPECT_THAT(journey.labels(), testing::IsSupersetOf({"از نو", "R"}));
+    const ScreenRect restart = journey.where("Btn-Restart");
+    const bool keyOnRestart = std::ranges::any_of(journey.shownTexts(), [&](const ShownText& text) {
+        return text.text == "R" && std::abs(text.rect.centre().x - restart.centre().x) < restart.width / 2;
+    });
+    EXPECT_TRUE(keyOnRestart) << "R stands over the restart that it takes";
+    tapKey(journey, Key::r);
+    EXPECT_EQ(match(journey).playerGoals, 0) << "the second R starts again";
+    EXPECT_EQ(journey.scene().clock().scale(), 1);
+    EXPECT_LT(journey.scene().clock().sinceLoad(), 1);
+
+    // With nothing on the board there is nothing to lose: R starts again at once.
+    journey.wait(2);
+    tapKey(journey, Key::r);
+    EXPECT_LT(journey.scene().clock().sinceLoad(), 1);
+    EXPECT_EQ(journey.scene().clock().scale(), 1);
+}
+
+TEST(MatchJourney, AfterAGoalOneRingMarksWhereTheWaitingBallWillLandUntilItDoes) {
+    for (const float goal : {-7.5F, 7.5F}) {
+        SCOPED_TRACE(goal);
+        Journey journey;
+        journey.load("Game");
+        journey.wait(2);
+        journey.place("Ball", {goal, 1, 0});
+        journey.wait(0.5F);
+        const Object& ring = journey.find("DropMarkers");
+        const Object& ball = journey.find("Ball");
+        ASSERT_TRUE(journey.screenPoint(ring) && journey.screenPoint(ball));
+        EXPECT_TRUE(ring.active());
+        EXPECT_NEAR(journey.screenPoint(ring)->x, journey.screenPoint(ball)->x, 4) << "under the waiting ball";
+        EXPECT_LT(journey.screenPoint(ring)->y, journey.screenPoint(ball)->y);
+        journey.wait(8);
+        EXPECT_FALSE(journey.find("DropMarkers").active()) << "gone once the ball has been played";
+    }
+}
+
 TEST(MatchJourney, TheBigPrizeNamesBothSidesAndTheResultKeepsThePlayerOnTheScoreboardsSide) {
     Journey journey;
     journey.store().setString("user_name", "سارا");
@@ -151,6 +214,83 @@ TEST(MatchJourney, TheBigPrizeNamesBothSidesAndTheResultKeepsThePlayerOnTheScore
     EXPECT_LT(middleOf("شما", false), middle);
     EXPECT_LT(middleOf("3", false), middleOf("1", false)) << "the player's goals under his name";
     EXPECT_GT(middleOf("حریف", false), middle);
+}
+
+/// Iran, in white, against Argentina, in its dark change kit: from the menu to the kick-off.
+void playIranAgainstArgentina(Journey& journey) {
+    journey.returnWith(5000, 1000);
+    journey.press("menu.competitions");
+    journey.press("friendly.buy");
+    journey.press("friendly.user.list.3");
+    journey.press("friendly.user.team.1");
+    journey.press("friendly.cpu.list.3");
+    journey.press("friendly.cpu.team.2");
+    journey.press("friendly.play");
+}
+
+TEST(MatchJourney, AFriendlysResultNamesBothTeamsUnderTheScoreAsTheScoreboardDoes) {
+    Journey journey;
+    playIranAgainstArgentina(journey);
+    EXPECT_EQ(journey.playMatch(3, 1), "Player Wins");
+    const float middle = 1280.0F / 2;
+    std::map<std::string, float> onPanel;
+    for (const ShownText& shown : journey.shownTexts()) {
+        if (!shown.inWorld) {
+            onPanel[shown.text] = shown.rect.centre().x;
+        }
+    }
+    ASSERT_TRUE(onPanel.contains("ایران") && onPanel.contains("آرژانتین"));
+    EXPECT_LT(onPanel["ایران"], middle) << "the player's team on his side";
+    EXPECT_GT(onPanel["آرژانتین"], middle);
+    EXPECT_FALSE(onPanel.contains("شما") || onPanel.contains("حریف"));
+    EXPECT_TRUE(onPanel.contains("آفرین! آرژانتین را شکست دادی.")) << "the praise names the team beaten";
+}
+
+TEST(MatchJourney, AWhiteShirtsAndADarkShirtsScoreBoxesStandOffTheBoardWithFiguresThatRead) {
+    Journey journey;
+    playIranAgainstArgentina(journey);
+    journey.wait(1);
+    const Pixels drawn = journey.drawn();
+    const Camera& camera = *Camera::main(journey.scene());
+    const auto pixelAt = [&](const Object& box, Vec2 local) {
+        const Vec3 at = camera.toScreen(Vec3(box.drawnMatrix() * glm::vec4(local.x, local.y, 0, 1)));
+        const int x = static_cast<int>(at.x);
+        const int y = drawn.size.y - 1 - static_cast<int>(at.y);
+        const std::size_t i = 4 * static_cast<std::size_t>(y * drawn.size.x + x);
+        return Color{drawn.rgba[i] / 255.0F, drawn.rgba[i + 1] / 255.0F, drawn.rgba[i + 2] / 255.0F};
+    };
+    for (const char* name : {"PlayerBox", "CpuBox"}) {
+        SCOPED_TRACE(name);
+        const Object& box = journey.find(name);
+        // Towards the clock, so that the board is sampled on the board.
+        const float inward = box.localPosition().x < 0 ? 1.0F : -1.0F;
+        const Color fill = pixelAt(box, {0.7F * inward, 0.4F});
+        const Color rim = pixelAt(box, {-0.94F * inward, 0});
+        const Color board = pixelAt(box, {1.3F * inward, 0});
+        EXPECT_GT(match_parts::contrast(rim, board), 2.5F) << "the box's edge shows on the board";
+        EXPECT_GT(match_parts::contrast(rim, fill), 1.3F) << "and parts from the box";
+        const Color figures = journey.find(name == std::string_view("PlayerBox") ? "PlayerGoals" : "CpuGoals")
+                                  .get<TextMesh>()
+                                  .style.color;
+        EXPECT_GT(match_parts::contrast(figures, fill), 3) << "the goals read on the box";
+    }
+    // The line-up's header stands on a band of the same white shirt.
+    const Color shirt = journey.find("PlayerBox").get<Renderer>().material()->color;
+    const Color header = journey.find("PlayerLineUp").findDescendant("team")->get<TextMesh>().style.color;
+    EXPECT_GT(match_parts::contrast(header, shirt), 3) << "the team's name reads on its band";
+}
+
+TEST(MatchJourney, EveryTeamsKitLeavesItsScoreBoxReadable) {
+    for (const TeamKit& team : teamKits()) {
+        for (const Kit& kit : {team.home, changeKit(team.home)}) {
+            SCOPED_TRACE(team.team);
+            const match_parts::ScoreBoxLook look = match_parts::scoreBoxLook(kit.shirt, kit.second);
+            const Color board = match_parts::scoreboardColour();
+            EXPECT_GE(match_parts::contrast(look.figures, look.fill), 3);
+            EXPECT_GE(match_parts::contrast(look.rim, board), 3);
+            EXPECT_GE(match_parts::contrast(look.rim, look.fill), 1.4F);
+        }
+    }
 }
 
 TEST(MatchJourney, TheJumpButtonNamesItsKeyInPersian) {

@@ -15,6 +15,7 @@
 #include "scenery/scenery_groups.h"
 #include "scenes/match/dressing_parts.h"
 #include "scenes/match/match_layout.h"
+#include "scenes/match/score_box.h"
 #include "shared/keys.h"
 
 namespace chaman::dressing {
@@ -198,8 +199,14 @@ void buildLineUp(SideBuild& build) {
     Object& panel = parent.addChild("panel");
     const auto at = [&](float y) { return Vec3{side * columnX, y - match_layout::pictureCamera.y, 0}; };
     card(panel, at(columnMiddleY) + Vec3{0, 0, 0.05F}, build.home() ? build.home()->shirt : palette::lapis);
+    // The team's name stands on the band of its shirt: in dark ink on a light shirt.
+    TextStyle teamStyle = badgeText(0.46F);
+    if (const Kit* home = build.home(); home != nullptr && match_parts::inkOn(home->shirt) != teamStyle.color) {
+        teamStyle.color = match_parts::inkOn(home->shirt);
+        teamStyle.outlineColor = palette::cream;
+    }
     panel.addChild("team", at(headerY) + Vec3{0, 0, -0.02F})
-        .add<TextMesh>(build.team()->label, badgeText(0.46F), columnSize.x - 0.4F);
+        .add<TextMesh>(build.team()->label, teamStyle, columnSize.x - 0.4F);
     const auto label = [&](int slot) { return row->slots[static_cast<std::size_t>(slot)].label; };
     TextStyle keeperStyle = badgeText(nameSize);
     keeperStyle.color = palette::saffron; // The keeper heads the list.

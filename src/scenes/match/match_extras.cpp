@@ -9,11 +9,14 @@
 #include "match/wall_player.h"
 #include "platform/graphics/mesh_builder.h"
 #include "platform/physics/body.h"
+#include "platform/scene/clock.h"
 #include "platform/scene/scene.h"
 #include "scenes/match/match_layout.h"
 #include "scenes/match/match_parts.h"
 
 #include <array>
+#include <cmath>
+#include <numbers>
 
 namespace chaman::match_parts {
 
@@ -92,15 +95,47 @@ void mascot(Scene& scene, const Sides& sides) {
     }
 }
 
-Object& dropMarkers(Scene& scene) {
-    Object& markers = scene.add("DropMarkers");
-    MeshBuilder rings;
-    rings.color(art::palette::saffron.withAlpha(0.85F));
-    for (const Vec3& spot : restartSpots()) {
-        rings.at({spot.x, art::pitchTop + 0.06F, 0}).torus(0.45F, 0.06F);
+constexpr float markerY = art::pitchTop + 0.06F;
+
+/// Keeps the ring on the turf under the ball that waits to drop, beating gently so that the eye goes to it. Once the
+/// ball has fallen and been played away from it, the ring has said what it had to.
+class UnderTheBall : public Component {
+public:
+    explicit UnderTheBall(Ref<Object> ball) : ball_(std::move(ball)) {}
+
+    void onLateUpdate() override {
+        const Object* ball = ball_.get();
+        if (ball == nullptr) {
+            return;
+        }
+        const float ballX = ball->position().x;
+        const bool waiting = ball->get<Body>().kinematic();
+        if (waiting) {
+            object().setPosition({ballX, markerY, 0});
+        } else if (std::abs(ballX - object().position().x) > playedAway) {
+            object().hide();
+            return;
+        }
+        beat_ += Clock::frameLength;
+        object().setLocalScale(Vec3{1 + beatSize * std::sin(beat_ * beatsPerSecond * 2 * std::numbers::pi_v<float>)});
     }
-    markers.add<Renderer>(rings.mesh(), Material{.lit = false, .blend = Blend::transparent});
-    return markers;
+
+private:
+    static constexpr float beatSize = 0.12F;
+    static constexpr float playedAway = 1;
+    static constexpr float beatsPerSecond = 1.5F;
+    Ref<Object> ball_;
+    float beat_ = 0;
+};
+
+/// One ring on the turf where the ball will land: under the spot where it waits at the kick-off and after a goal,
+/// until it lands or is played away.
+Object& dropMarker(Scene& scene, Object& ball) {
+    Object& marker = scene.add("DropMarkers", {ball.position().x, markerY, 0});
+    marker.add<Renderer>(MeshBuilder().color(art::palette::saffron.withAlpha(0.85F)).torus(0.45F, 0.06F).mesh(),
+                         Material{.lit = false, .blend = Blend::transparent});
+    marker.add<UnderTheBall>(ball);
+    return marker;
 }
 
 /// The rival fans' great flag, which comes down when the player scores.
@@ -134,8 +169,7 @@ void buildExtras(Scene& scene, Object& ball, const Sides& sides) {
             settle.fa1 = findGoalPart(scene, side, "netBulged");
         }
     }
-    // Rings on the turf under the restart spots, until the ball first lands.
-    Object& markers = dropMarkers(scene);
+    Object& markers = dropMarker(scene, ball);
     trigger(scene, "Turf", {0, art::pitchTop + 0.3F, 0}, {2 * goalMouth, 0.6F, 2}, layer::ball).add<Goal>().tr1 =
         markers;
 

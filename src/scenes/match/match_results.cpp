@@ -8,6 +8,8 @@
 #include "shared/click.h"
 #include "shared/scene_names.h"
 
+#include <fmt/format.h>
+
 namespace chaman::match_parts {
 
 namespace {
@@ -20,6 +22,8 @@ constexpr float cardDrop = 130;
 constexpr float ribbonHeight = 64;
 constexpr Vec2 buttonSize{260, 80};
 constexpr float margin = 28;
+/// Room for a team's name beside the score; a long one shrinks.
+constexpr float sideWidth = 220;
 
 /// Shows the final score as it stands when the panel is drawn.
 class FinalScore : public Component {
@@ -41,7 +45,50 @@ private:
     Ref<Text> cpu_;
 };
 
-ResultPanel panel(Scene& scene, std::string name, std::string_view title, std::string_view line, Color ribbon) {
+constexpr std::string_view winLine = "آفرین! حریف را شکست دادی.";
+
+/// A match between two teams names them under the score as the scoreboard does; the quick match and the big prize
+/// keep "you" and "the opponent", for there the player plays as himself.
+class TeamNames : public Component {
+public:
+    TeamNames(Ref<Text> player, Ref<Text> cpu, Ref<Text> line)
+        : player_(std::move(player)), cpu_(std::move(cpu)), line_(std::move(line)) {}
+
+    void onUpdate() override {
+        copy("PlayerBadge", player_);
+        const std::string_view beaten = copy("CpuBadge", cpu_);
+        // A win's praise names the team beaten, unless the competition has said something else there.
+        if (Text* line = line_.get(); line != nullptr && !beaten.empty() && line->text() == winLine) {
+            line->setText(fmt::format("آفرین! {} را شکست دادی.", beaten));
+        }
+    }
+
+private:
+    /// The team's name, or nothing where the scoreboard names none.
+    std::string_view copy(std::string_view badge, const Ref<Text>& shown) {
+        const Object* board = scene().root().findDescendant(badge);
+        const Object* name = board != nullptr ? board->findDescendant("name") : nullptr;
+        const Text* team = name != nullptr ? name->find<Text>() : nullptr;
+        if (team == nullptr || team->text().empty()) {
+            return {};
+        }
+        if (Text* label = shown.get(); label != nullptr && team->text() != label->text()) {
+            label->setText(team->text());
+        }
+        return team->text();
+    }
+
+    Ref<Text> player_;
+    Ref<Text> cpu_;
+    Ref<Text> line_;
+};
+
+bool hasTeams(MatchKind kind) {
+    return kind != MatchKind::quickMatch && kind != MatchKind::bigPrize;
+}
+
+ResultPanel panel(Scene& scene, std::string name, std::string_view title, std::string_view line, Color ribbon,
+                  bool teams) {
     Object& root = ui::addFrame(scene.screen(), ui::fill(), std::move(name));
     Object& body = art::card(root, ui::centre(0, cardDrop, cardSize));
     Object& band = art::plate(body, ui::topStrip(-ribbonHeight / 3, ribbonHeight, 24), ribbon, 18);
@@ -53,11 +100,16 @@ ResultPanel panel(Scene& scene, std::string name, std::string_view title, std::s
     auto& mine = art::label(score, ui::centre(-70, 0, {90, 70}), "0", big);
     art::label(score, ui::centre(0, 0, {50, 70}), "-", big);
     auto& theirs = art::label(score, ui::centre(70, 0, {90, 70}), "0", big);
-    art::label(score, ui::left(8, 0, {150, 40}), "شما", art::colored(art::style::heading, palette::saffron));
-    art::label(score, ui::right(8, 0, {150, 40}), "حریف", art::colored(art::style::heading, palette::mist));
+    auto& you =
+        art::label(score, ui::left(8, 0, {sideWidth, 40}), "شما", art::colored(art::style::heading, palette::saffron));
+    auto& them =
+        art::label(score, ui::right(8, 0, {sideWidth, 40}), "حریف", art::colored(art::style::heading, palette::mist));
     score.add<FinalScore>(mine, theirs);
     auto& said = art::label(body, ui::topStrip(ribbonHeight + 76, 36, margin), line,
                             art::aligned(art::style::caption, Align::centre));
+    if (teams) {
+        score.add<TeamNames>(you, them, line == winLine ? Ref<Text>(said) : Ref<Text>{});
+    }
     Object& buttons = ui::addFrame(body, ui::bottomStrip(margin + 8, buttonSize.y, margin), "buttons");
     auto& slide = root.add<ui::SlidePanel>({.body = body.get<ui::Frame>()});
     return {slide, body, buttons, said};
@@ -77,11 +129,12 @@ void returnToMenu(Scene& scene, const ResultPanel& result) {
 
 } // namespace
 
-ResultPanels buildResults(Scene& scene, const MatchSetup& /*setup*/) {
+ResultPanels buildResults(Scene& scene, const MatchSetup& setup) {
+    const bool teams = hasTeams(setup.kind);
     ResultPanels panels{
-        panel(scene, "WinPanel", "بردی!", "آفرین! حریف را شکست دادی.", palette::saffron.darker(0.1F)),
-        panel(scene, "LosePanel", "باختی", "این بار نشد؛ دوباره تلاش کن.", palette::pomegranate),
-        panel(scene, "DrawPanel", "مساوی", "هیچ‌کدام برنده نشد.", palette::turquoise),
+        panel(scene, "WinPanel", "بردی!", winLine, palette::saffron.darker(0.1F), teams),
+        panel(scene, "LosePanel", "باختی", "این بار نشد؛ دوباره تلاش کن.", palette::pomegranate, teams),
+        panel(scene, "DrawPanel", "مساوی", "هیچ‌کدام برنده نشد.", palette::turquoise, teams),
     };
     return panels;
 }

@@ -153,6 +153,9 @@ public:
         } else if (input().released(Key::escape) || input().pressed(Key::p)) {
             // Paused by a key: the ring shows at once where Enter would press.
             focus_ = 0;
+        } else if (input().pressed(Key::r) && indexOf("Btn-Restart")) {
+            // R paused a match with goals: the ring is on the restart that a second R would take.
+            focus_ = indexOf("Btn-Restart");
         } else {
             walk(*pauses);
         }
@@ -170,6 +173,15 @@ private:
             Material{.lit = false});
         ring.hide();
         return ring;
+    }
+
+    std::optional<std::size_t> indexOf(std::string_view name) const {
+        for (std::size_t i = 0; i < choices_.size(); ++i) {
+            if (const Object* choice = choices_[i].get(); choice != nullptr && choice->name() == name) {
+                return i;
+            }
+        }
+        return std::nullopt;
     }
 
     void walk(PauseManager& pauses) {

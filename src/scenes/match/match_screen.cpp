@@ -6,14 +6,18 @@
 #include "platform/graphics/renderer.h"
 #include "platform/graphics/text_mesh.h"
 #include "platform/physics/collider.h"
+#include "platform/scene/clock.h"
 #include "platform/scene/scene.h"
 #include "scenes/match/match_layout.h"
 #include "scenes/match/match_parts.h"
+#include "scenes/match/score_box.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace chaman::match_parts {
@@ -35,6 +39,10 @@ constexpr Color veilColour = palette::night;
 constexpr float veilShade = 0.72F;
 constexpr float goalsSize = 0.88F;
 constexpr float goalsY = -0.2F;
+constexpr float medalX = -6.8F;
+constexpr float medalY = 5.6F;
+constexpr float medalZ = -3.5F;
+constexpr float medalScale = 0.7F;
 
 TextStyle digits(float size, Color colour = palette::cream) {
     return {.size = size, .color = colour, .weight = Weight::black, .outline = 0.06F, .outlineColor = palette::night};
@@ -46,24 +54,34 @@ Object& text(Object& parent, std::string name, Vec3 at, std::string_view shown, 
     return object;
 }
 
-/// The shirt colour of a kit's picture, whose name begins with it.
-std::optional<Color> shirtOf(const Picture& kit) {
+/// The shirt and trim colours of a kit's picture, whose name begins with them: "kit/#RRGGBB/#RRGGBB/...".
+std::optional<std::pair<Color, Color>> coloursOf(const Picture& kit) {
     const std::string& key = kit.key();
     constexpr std::string_view prefix = "kit/#";
-    if (!key.starts_with(prefix) || key.size() < prefix.size() + 6) {
+    constexpr std::size_t digits = 6;
+    constexpr std::size_t secondAt = prefix.size() + digits + 2;
+    const auto read = [&key](std::size_t at) -> std::optional<Color> {
+        std::uint32_t rgb = 0;
+        const char* from = key.data() + at;
+        if (key.size() < at + digits || std::from_chars(from, from + digits, rgb, 16).ptr != from + digits) {
+            return std::nullopt;
+        }
+        return Color::hex(rgb);
+    };
+    if (!key.starts_with(prefix)) {
         return std::nullopt;
     }
-    std::uint32_t rgb = 0;
-    const char* from = key.data() + prefix.size();
-    if (std::from_chars(from, from + 6, rgb, 16).ptr != from + 6) {
+    const auto shirt = read(prefix.size());
+    const auto second = read(secondAt);
+    if (!shirt || !second) {
         return std::nullopt;
     }
-    return Color::hex(rgb);
+    return std::pair{*shirt, *second};
 }
 
-/// Each side's score box wears the colour of the shirt that its figure wears now, whichever rule dressed it, and its
-/// goals turn dark on a light shirt so that they still read. A zero, a small round mark at the middle of the line,
-/// stands in the middle of its box, where the taller digits stand low.
+/// Each side's score box wears the shirt that its figure wears now, whichever rule dressed it, edged with its trim,
+/// and its goals take the darker or the lighter ink, whichever reads on it (see scoreBoxLook). A zero, a small round
+/// mark at the middle of the line, stands in the middle of its box, where the taller digits stand low.
 class KitColouredBoxes : public Component {
 public:
     void onLateUpdate() override {
@@ -72,7 +90,7 @@ public:
             const Object* side = scene().root().findDescendant(figure);
             const Object* torso = side ? side->findDescendant("torso") : nullptr;
             const Renderer* shirt = torso ? torso->find<Renderer>() : nullptr;
-            const auto colour = shirt && shirt->material() ? shirtOf(shirt->material()->texture) : std::nullopt;
+            const auto colours = shirt && shirt->material() ? coloursOf(shirt->material()->texture) : std::nullopt;
             Object* boxObject = object().findDescendant(box);
             Object* goalsObject = object().findDescendant(goals);
             if (goalsObject) {
@@ -80,17 +98,19 @@ public:
                 at.y = goalsObject->get<TextMesh>().text() == "0" ? zeroY : goalsY;
                 goalsObject->setLocalPosition(at);
             }
-            if (!colour || !boxObject || !goalsObject) {
+            if (!colours || !boxObject || !goalsObject) {
                 continue;
             }
-            boxObject->get<Renderer>().ownMaterial().color = *colour;
-            goalsObject->get<TextMesh>().style.color =
-                colour->brightness() > lightShirt ? palette::night : palette::cream;
+            const ScoreBoxLook look = scoreBoxLook(colours->first, colours->second);
+            boxObject->get<Renderer>().ownMaterial().color = look.fill;
+            if (Object* rim = boxObject->findDescendant("rim")) {
+                rim->get<Renderer>().ownMaterial().color = look.rim;
+            }
+            goalsObject->get<TextMesh>().style.color = look.figures;
         }
     }
 
 private:
-    static constexpr float lightShirt = 0.62F;
     static constexpr float zeroY = 0.05F;
 };
 
@@ -114,9 +134,12 @@ Scoreboard scoreboard(Object& screen) {
                             .box({2.6F, 0.08F, 0.02F})
                             .mesh());
     const MeshPtr box = MeshBuilder().color(white).roundedBox({1.8F, 1.15F, 0.2F}, 0.3F).mesh();
+    const MeshPtr rim = MeshBuilder().color(white).roundedBox({1.96F, 1.31F, 0.2F}, 0.36F).mesh();
     for (const auto& [name, x, colour] : {std::tuple{"PlayerBox", -2.7F, palette::pomegranate},
                                           std::tuple{"CpuBox", 2.7F, palette::lapis.lighter(0.15F)}}) {
-        board.addChild(name, {x, 0, -0.06F}).add<Renderer>(box, Material{.color = colour});
+        Object& each = board.addChild(name, {x, 0, -0.06F});
+        each.add<Renderer>(box, Material{.color = colour});
+        each.addChild("rim", {0, 0, 0.03F}).add<Renderer>(rim, Material{.color = palette::cream});
     }
     // Persian digits stand tall above the baseline: the goals sit low so that a two or a three stays in its box.
     Scoreboard made{text(board, "PlayerGoals", {-2.7F, goalsY, -0.2F}, "0", digits(goalsSize)),
@@ -143,10 +166,11 @@ MeshPtr keyCapMesh(float width) {
     return mesh;
 }
 
-/// A key cap under a control's top edge, so that the keyboard's player sees it too. It goes with the control.
-void hint(Object& button, float radius, std::string_view key, std::string_view arrow) {
+/// A key cap on a control's top edge, or under its foot, so that the keyboard's player sees it too. It goes with
+/// the control.
+void hint(Object& button, float radius, std::string_view key, std::string_view arrow, float side = 1) {
     const float width = key.size() > 1 ? 1.1F : 0.5F;
-    Object& cap = button.addChild("key", {0, radius + 0.16F, -0.24F});
+    Object& cap = button.addChild("key", {0, side * (radius + 0.16F), -0.24F});
     cap.add<Renderer>(keyCapMesh(width));
     Object& face = cap.addChild("face", {0, 0.02F, -0.07F});
     if (arrow.empty()) {
@@ -185,8 +209,12 @@ Object& controls(Object& screen) {
                              {.color = each.colour, .icon = art::icon(each.icon), .radius = radius}, layer::button);
         hint(button, radius, each.key, each.key[0] == 0 ? each.icon : "");
     }
-    art::roundButton(block, "Button-Pause", onPicture(-11.3F, boardY, boardZ),
-                     {.color = palette::lapis, .icon = art::icon("pause"), .radius = 0.62F}, layer::button);
+    constexpr float pauseRadius = 0.62F;
+    Object& pause =
+        art::roundButton(block, "Button-Pause", onPicture(-11.3F, boardY, boardZ),
+                         {.color = palette::lapis, .icon = art::icon("pause"), .radius = pauseRadius}, layer::button);
+    // Under it: above, the picture ends.
+    hint(pause, pauseRadius, "P", "", -1);
     return block;
 }
 
@@ -219,21 +247,27 @@ Object& pausePlane(Object& screen, bool canRestart) {
         const char* icon;
         Color colour;
         const char* caption;
+        const char* key;
     };
     // A competition's match is not started again for free: its retries are paid on the result panel. The choices
-    // left stand as an even row about the card's middle, the first at the right.
-    std::vector<Choice> choices{{"Btn-Resume", "resume", palette::saffron, "ادامه"}};
+    // left stand as an even row about the card's middle, the first at the right, each with its key.
+    std::vector<Choice> choices{{"Btn-Resume", "resume", palette::saffron, "ادامه", "P"}};
     if (canRestart) {
-        choices.push_back({"Btn-Restart", "restart", palette::turquoise, "از نو"});
+        choices.push_back({"Btn-Restart", "restart", palette::turquoise, "از نو", "R"});
     }
-    choices.push_back({"Btn-Menu", "home", palette::pomegranate, "منو"});
+    choices.push_back({"Btn-Menu", "home", palette::pomegranate, "منو", ""});
     constexpr float apart = 3.2F;
     const float first = apart * static_cast<float>(choices.size() - 1) / 2;
     for (std::size_t i = 0; i < choices.size(); ++i) {
         const Choice& each = choices[i];
         const float x = first - apart * static_cast<float>(i);
-        art::roundButton(plane, each.name, onPicture(x, 3.6F, pauseZ),
-                         {.color = each.colour, .icon = art::icon(each.icon), .radius = 0.62F}, layer::button);
+        constexpr float radius = 0.62F;
+        Object& button =
+            art::roundButton(plane, each.name, onPicture(x, 3.6F, pauseZ),
+                             {.color = each.colour, .icon = art::icon(each.icon), .radius = radius}, layer::button);
+        if (each.key[0] != 0) {
+            hint(button, radius, each.key, "");
+        }
         // Large and with a thin outline, so that the word reads sharply under its button.
         TextStyle caption = digits(0.44F);
         caption.outline = 0.035F;
@@ -297,8 +331,26 @@ private:
     bool shaded_ = false;
 };
 
+/// The result's medal grows in as its panel slides up, rather than hanging in the air before the card comes.
+class MedalPop : public Component {
+public:
+    void onUpdate() override {
+        grown_ = std::min(1.0F, grown_ + Clock::frameLength / growSeconds);
+        const float t = grown_ * grown_ * (3 - 2 * grown_);
+        object().setLocalScale(Vec3{medalScale * t});
+    }
+    void onRunningChanged() override { grown_ = 0; }
+
+private:
+    static constexpr float growSeconds = 0.35F;
+    float grown_ = 0;
+};
+
 Object& finishPlane(Object& screen) {
-    Object& plane = screen.addChild("GameFinishPlane", onPicture(0, 6.9F, -3.5F));
+    // The medal stands on the result card's top left corner, over the player's side of the score: the middle above
+    // the card is the competition's banner, which the player reads with the result.
+    Object& plane = screen.addChild("GameFinishPlane", onPicture(medalX, medalY, medalZ));
+    plane.add<MedalPop>();
     // A solid rim behind the see-through picture: the medal has an edge, and no board reads through it.
     plane.addChild("rim", {0, 0, 0.03F})
         .add<Renderer>(MeshBuilder().detail(48).color(palette::cream).disc(1.15F).mesh(), Material{.lit = false});
