@@ -16,6 +16,9 @@
 namespace chaman {
 namespace {
 
+/// A ball here touches the back of the computer's net: a goal for the player.
+constexpr float intoTheNet = art::goalBackX - 0.45F;
+
 const GameControllerState& match(Journey& journey) {
     return journey.game().state<GameControllerState>();
 }
@@ -130,7 +133,7 @@ TEST(MatchPlay, NoRunAndKickFromTheRestartScoresAgainAndAgain) {
     int scored = 0;
     for (; tries < 5; ++tries) {
         // A goal of the player's, then he runs to the same spot and kicks the ball as it comes down.
-        journey.place("Ball", {7, 1, 0});
+        journey.place("Ball", {intoTheNet, 1, 0});
         journey.runFrames(2);
         const int before = match(journey).playerGoals;
         while (match(journey).isGoalTransition) {
@@ -220,9 +223,11 @@ TEST(MatchPlay, ABallThatNeitherFetchesComesBackOverTheCentreSpot) {
     journey.place("Ball", {-2.5F, 0.33F, 0});
     journey.wait(2);
     ASSERT_NEAR(journey.find("Ball").position().x, -2.5F, 0.1F) << "the ball lies where neither comes";
-    journey.wait(2);
+    for (int frame = 0; frame < 2 * 60 && journey.find("Ball").position().x < -2; ++frame) {
+        journey.runFrames(1);
+    }
     const Vec3 ball = journey.find("Ball").position();
-    EXPECT_GT(ball.x, -1) << "back over the middle within 3 s";
+    EXPECT_NEAR(ball.x, 0, 0.2F) << "back over the middle within 3 s";
     EXPECT_GT(ball.y, 0) << "dropped from above, as after a goal";
 }
 
@@ -289,9 +294,9 @@ TEST(MatchPlay, AfterTheFinalWhistleTheBallIsOutOfPlay) {
     journey.game().audio().takeStarted();
     journey.wait(3);
     // Left where it was, it would fall among the players; placed in a net, it would play a goal.
-    journey.place("Ball", {-7, 1, 0});
+    journey.place("Ball", {-intoTheNet, 1, 0});
     journey.wait(1);
-    journey.place("Ball", {7, 1, 0});
+    journey.place("Ball", {intoTheNet, 1, 0});
     journey.wait(1);
     const std::vector<std::string> started = journey.game().audio().takeStarted();
     for (const std::string_view clip : {"ball/head", "ball/kick", "ball/net", "whistle/goal"}) {

@@ -35,8 +35,6 @@ constexpr float worldDepth = 10; ///< Along z, so that nothing slips past a wall
 constexpr float groundThickness = 4;
 constexpr float fieldThickness = 4;
 constexpr float lineThickness = 0.2F;
-/// Heavier than the feel of the world: a jump and a lob are over in under a second, as in an arcade duel.
-constexpr Vec3 gravity{0, -16, 0};
 
 /// A jump of 300 lifts him 7.5 a second: up about his own height and down again in under a second.
 constexpr float playerMass = 40;
@@ -65,7 +63,6 @@ constexpr float strikeAhead = 0.4F;
 constexpr float strikeBelow = -0.08F;
 
 constexpr float ballRadius = 0.5F;
-constexpr float ballTopSpeed = 15;
 constexpr float ballFriction = 0.4F;
 
 constexpr float poleRadius = 0.3F;
@@ -332,7 +329,7 @@ void buildPitch(Scene& scene) {
     const float back = feel().goalBack;
     const float mouth = feel().goalMouth;
     const float solidEnd = back + fieldThickness;
-    scene.physics().setGravity(gravity);
+    scene.physics().setGravity({0, -feel().gravity, 0});
     wall(scene, "Ground", {0, groundTop - groundThickness / 2, 0}, {60, groundThickness, worldDepth}, 0.85F, 1)
         .setTag("jump");
     wall(scene, "Ceiling", {0, ceilingY + 1, 0}, {60, 2, worldDepth}, 0.7F);
@@ -374,7 +371,7 @@ Object& buildBall(Scene& scene) {
                     .continuous = true,
                     .freeMovement = inPlane,
                     .freeRotation = spinInPlane,
-                    .maxSpeed = ballTopSpeed});
+                    .maxSpeed = feel().ballTopSpeed});
     ball.add<Collider>(
         {.shape = SphereShape{ballRadius},
          .restitution = feel().ballBounce,
