@@ -341,13 +341,13 @@ TEST(MatchPlay, OnlyAQuickMatchCanBeStartedAgainForFree) {
 
 /// Whole seeded matches against the computer at the big prize's first stage, which meets the weakest level, or at its
 /// last, which meets the strongest, with the bot on the keys or with nobody at all.
-MatchTally playMatches(int stage, bool idle) {
+MatchTally playMatches(int stage, bool idle, BotSkill skill = {}) {
     MatchTally tally;
     for (int seed = 1; seed <= 3; ++seed) {
         Journey journey({.seed = static_cast<std::uint64_t>(seed)});
         journey.set("jayzebozorgingame", stage);
         journey.load("Game");
-        KeyBot bot(journey);
+        KeyBot bot(journey, skill);
         playOut(journey, idle ? nullptr : &bot, tally);
     }
     return tally;
@@ -363,6 +363,16 @@ TEST(MatchPlay, TheWeakestComputerBeatsAnIdlePlayerWithoutPinningTheBallAndLoses
     const MatchTally playing = playMatches(1, false);
     EXPECT_GE(playing.wins, 2);
     EXPECT_LT(playing.goalsFor + playing.goalsAgainst, 3 * 36) << "a duel, not a pinball machine";
+}
+
+// Half a second late, a newcomer stood under the ball that dropped in front of him after each goal and headed it into
+// his own net: ninety goals a match, nearly all within three seconds of the restart.
+TEST(MatchPlay, APlayerSlowOffTheMarkIsNotPutThroughHisOwnNetFromEveryRestart) {
+    const MatchTally slow = playMatches(1, false, {.lateBy = 0.5F, .shooting = 0.4F});
+    const int goals = slow.goalsFor + slow.goalsAgainst;
+    EXPECT_LT(slow.goalsAgainst, 3 * 25);
+    EXPECT_GT(slow.goalsFor, 3 * 3) << "he still plays";
+    EXPECT_LT(slow.quickGoals * 5, goals) << "goals straight from the restart";
 }
 
 TEST(MatchPlay, TheStrongestComputerBeatsAPlayingPlayer) {
