@@ -214,6 +214,25 @@ TEST(MatchPlay, TheFastestComputerStopsAtThePlayerInsteadOfRunningThroughHim) {
 
 // Standing in the computer's way with the ball behind him, a player who leads could stop the match: the computer
 // halts at him and nobody fetches the ball.
+TEST(MatchPlay, NobodyRidesOnTheOthersHead) {
+    struct Case {
+        const char* rider;
+        const char* under;
+        Vec3 ball; ///< Where the computer is drawn to stand: under the ball, or still, with the ball in its goal.
+    };
+    for (const Case& each :
+         {Case{"CpuHead", "PlayerHead", {-3, 5.5F, 0}}, Case{"PlayerHead", "CpuHead", {7.6F, 3.2F, 0}}}) {
+        Journey journey({.seed = 3});
+        journey.load("Game");
+        journey.wait(3.5F);
+        journey.place("Ball", each.ball);
+        journey.place(each.under, {-3, 0.2F, 0});
+        journey.place(each.rider, {-3, 1.85F, 0});
+        journey.wait(1.5F);
+        EXPECT_LT(journey.find(each.rider).position().y, 1) << each.rider << " still on the other's head";
+    }
+}
+
 TEST(MatchPlay, ABallThatNeitherFetchesComesBackOverTheCentreSpot) {
     Journey journey({.seed = 3});
     journey.load("Game");
@@ -341,9 +360,11 @@ TEST(MatchPlay, OnlyAQuickMatchCanBeStartedAgainForFree) {
 
 /// Whole seeded matches against the computer at the big prize's first stage, which meets the weakest level, or at its
 /// last, which meets the strongest, with the bot on the keys or with nobody at all.
+constexpr int seeds = 5;
+
 MatchTally playMatches(int stage, bool idle, BotSkill skill = {}) {
     MatchTally tally;
-    for (int seed = 1; seed <= 3; ++seed) {
+    for (int seed = 1; seed <= seeds; ++seed) {
         Journey journey({.seed = static_cast<std::uint64_t>(seed)});
         journey.set("jayzebozorgingame", stage);
         journey.load("Game");
@@ -355,14 +376,14 @@ MatchTally playMatches(int stage, bool idle, BotSkill skill = {}) {
 
 TEST(MatchPlay, TheWeakestComputerBeatsAnIdlePlayerWithoutPinningTheBallAndLosesToAPlayingOne) {
     const MatchTally idle = playMatches(1, true);
-    EXPECT_EQ(idle.losses, 3);
-    EXPECT_GE(idle.goalsAgainst, 3 * 5) << "the computer scores now and then, not once a match";
-    EXPECT_LT(idle.stuckSeconds, 3 * 10.0) << "a ball pinned against the idle player comes free at once";
-    EXPECT_LT(idle.strandedSeconds, 3 * 3.0);
+    EXPECT_EQ(idle.losses, seeds);
+    EXPECT_GE(idle.goalsAgainst, seeds * 5) << "the computer scores now and then, not once a match";
+    EXPECT_LT(idle.stuckSeconds, seeds * 10.0) << "a ball pinned against the idle player comes free at once";
+    EXPECT_LT(idle.strandedSeconds, seeds * 3.0);
     EXPECT_EQ(idle.untouchedGoals, 0) << "a goal straight from the restart, past a player who never had the ball";
     const MatchTally playing = playMatches(1, false);
-    EXPECT_GE(playing.wins, 2);
-    EXPECT_LT(playing.goalsFor + playing.goalsAgainst, 3 * 36) << "a duel, not a pinball machine";
+    EXPECT_GT(playing.wins, playing.losses);
+    EXPECT_LT(playing.goalsFor + playing.goalsAgainst, seeds * 30) << "a duel, not a pinball machine";
 }
 
 // Half a second late, a newcomer stood under the ball that dropped in front of him after each goal and headed it into
@@ -370,14 +391,14 @@ TEST(MatchPlay, TheWeakestComputerBeatsAnIdlePlayerWithoutPinningTheBallAndLoses
 TEST(MatchPlay, APlayerSlowOffTheMarkIsNotPutThroughHisOwnNetFromEveryRestart) {
     const MatchTally slow = playMatches(1, false, {.lateBy = 0.5F, .shooting = 0.4F});
     const int goals = slow.goalsFor + slow.goalsAgainst;
-    EXPECT_LT(slow.goalsAgainst, 3 * 25);
-    EXPECT_GT(slow.goalsFor, 3 * 3) << "he still plays";
+    EXPECT_LT(slow.goalsAgainst, seeds * 25);
+    EXPECT_GT(slow.goalsFor, seeds * 3) << "he still plays";
     EXPECT_LT(slow.quickGoals * 5, goals) << "goals straight from the restart";
 }
 
 TEST(MatchPlay, TheStrongestComputerBeatsAPlayingPlayer) {
     const MatchTally playing = playMatches(9, false);
-    EXPECT_GE(playing.losses, 2);
+    EXPECT_GT(playing.losses, seeds / 2);
 }
 
 } // namespace

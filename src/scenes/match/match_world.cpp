@@ -194,6 +194,41 @@ public:
     }
 };
 
+/// Nobody stands on the other's head: a player who comes to rest on top of the other slides off, the way he leans, or
+/// towards the middle of the pitch if he stands square on it. A head is round, and no grip holds a boot on it.
+class OffTheHead : public Component {
+public:
+    explicit OffTheHead(std::string other) : other_(std::move(other)) {}
+
+    void onStep() override {
+        const Object* other = scene().findByTag(other_);
+        if (other == nullptr || object().get<Body>().kinematic()) {
+            return;
+        }
+        const Vec3 at = object().position();
+        const float across = at.x - other->position().x;
+        const bool onTop = at.y - other->position().y > onTopOf && std::abs(across) < headRadius + bodyRadius &&
+                           std::abs(object().get<Body>().velocity().y) < resting;
+        standing_ = onTop ? standing_ + clock().step() : 0;
+        if (standing_ < patience) {
+            return;
+        }
+        const float way = std::abs(across) > square ? glm::sign(across) : (at.x > 0 ? -1.0F : 1.0F);
+        object().setPosition({at.x + way * slide * clock().step(), at.y, at.z});
+    }
+
+private:
+    /// Higher than this over the other's middle, the boots are on his head.
+    static constexpr float onTopOf = 1.2F;
+    static constexpr float resting = 1;
+    static constexpr float patience = 0.2F;
+    static constexpr float square = 0.05F;
+    static constexpr float slide = 4;
+
+    std::string other_;
+    float standing_ = 0;
+};
+
 /// A ball pinned between the two bodies, or against one, jitters in one place however they push. Once it has stayed
 /// within a small span for a moment it is lifted clear over the heads and dropped towards the middle of the pitch, so
 /// that play goes on and neither net gets it for nothing.
@@ -409,6 +444,7 @@ Players buildPlayers(Scene& scene, const Sides& sides, const MatchSetup& setup) 
     auto& controller = player.add<PlayerController>();
     controller.startingX = -feel().startX;
     player.add<Grip>();
+    player.add<OffTheHead>("CpuHead");
     controller.availableAvatars = statusImages(art::avatarFaces());
     controller.myHead = human.head;
     controller.myShoe = human.shoe;
@@ -435,6 +471,7 @@ Players buildPlayers(Scene& scene, const Sides& sides, const MatchSetup& setup) 
     opponent.keepApart = 2 * headRadius;
     opponent.clearance = 2 * headRadius;
     opponent.topSpeed = feel().cpuTopSpeed;
+    cpu.add<OffTheHead>("PlayerHead");
     strikingBoot(scene, cpu, computer, "CpuBoot", -1);
     shadowUnder(scene, cpu, 2.2F);
     return {player, cpu};
