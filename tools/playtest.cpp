@@ -262,17 +262,28 @@ private:
 
     /// What a word NAME=VALUE of the balance sets: the bot's skill, or a part of the match's feel.
     static float* balanceSetting(const std::string& name, BotSkill& skill, match_layout::Feel& feel) {
-        const std::map<std::string, float*, std::less<>> settings{
-            {"late", &skill.lateBy},           {"shooting", &skill.shooting},
-            {"crossbar", &feel.crossbar},      {"goal_back", &feel.goalBack},
-            {"goal_rise", &feel.goalRise},     {"shot_forward", &feel.shotForward},
-            {"shot_rise", &feel.shotRise},     {"ball_bounce", &feel.ballBounce},
-            {"ball_mass", &feel.ballMass},     {"ball_drag", &feel.ballDrag},
-            {"unpin_after", &feel.unpinAfter}, {"unpin_lift", &feel.unpinLift},
-            {"unpin_drop", &feel.unpinDrop},   {"goal_mouth", &feel.goalMouth},
-            {"unpin_toss", &feel.unpinToss},   {"cpu_top_speed", &feel.cpuTopSpeed},
-            {"start_x", &feel.startX},         {"drop_x", &feel.dropX},
-            {"drop_y", &feel.dropY},           {"head_bounce", &feel.headBounce}};
+        const std::map<std::string, float*, std::less<>> settings{{"late", &skill.lateBy},
+                                                                  {"shooting", &skill.shooting},
+                                                                  {"crossbar", &feel.crossbar},
+                                                                  {"goal_back", &feel.goalBack},
+                                                                  {"goal_rise", &feel.goalRise},
+                                                                  {"shot_forward", &feel.shotForward},
+                                                                  {"shot_rise", &feel.shotRise},
+                                                                  {"ball_bounce", &feel.ballBounce},
+                                                                  {"ball_mass", &feel.ballMass},
+                                                                  {"ball_drag", &feel.ballDrag},
+                                                                  {"unpin_after", &feel.unpinAfter},
+                                                                  {"unpin_lift", &feel.unpinLift},
+                                                                  {"unpin_drop", &feel.unpinDrop},
+                                                                  {"goal_mouth", &feel.goalMouth},
+                                                                  {"unpin_toss", &feel.unpinToss},
+                                                                  {"cpu_top_speed", &feel.cpuTopSpeed},
+                                                                  {"start_x", &feel.startX},
+                                                                  {"drop_x", &feel.dropX},
+                                                                  {"drop_y", &feel.dropY},
+                                                                  {"head_bounce", &feel.headBounce},
+                                                                  {"ball_top_speed", &feel.ballTopSpeed},
+                                                                  {"gravity", &feel.gravity}};
         const auto found = settings.find(name);
         if (found == settings.end()) {
             throw PlaytestError("balance has no setting \"" + name + "\"");

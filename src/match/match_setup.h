@@ -23,10 +23,11 @@ struct MatchSetup {
 MatchSetup readMatchSetup(const Store& store);
 
 /// The computer's levels from the weakest to the strongest, as the balance measured them over 20 seeded matches
-/// each. A bot on the keys wins 15 of 20 at `easy` by 18.2 to 13.4 a match, 16 at `hard` by 19.9 to 17.4 and 1 at
-/// `normal` by 11.3 to 17.9; one that shoots at half its chances wins 17, 9 and 3. An idle player loses them all.
-/// `easy` gives way the most, and `normal` is by far the hardest to beat.
-inline constexpr std::array<cpuLevels, 3> levelsByStrength{cpuLevels::easy, cpuLevels::hard, cpuLevels::normal};
+/// each. A bot on the keys wins 15 of 20 at `hard` by 14.4 to 10.5 a match, 14 at `easy` by 12.6 to 11.1 and 1 at
+/// `normal` by 8.1 to 15.7; one that is half a second late wins 1, none and none. An idle player loses them all,
+/// conceding 7.2, 8.1 and 12.8 a match. `hard`, whose jump comes back at once but who closes in as slowly as `easy`,
+/// gives way a little more; `normal` is by far the hardest to beat.
+inline constexpr std::array<cpuLevels, 3> levelsByStrength{cpuLevels::hard, cpuLevels::easy, cpuLevels::normal};
 
 /// How strong the computer plays: the weakest for friendlies and a competition's first half, the middle one for its
 /// second, and the strongest for its last match.

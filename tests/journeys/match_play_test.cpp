@@ -16,6 +16,9 @@
 namespace chaman {
 namespace {
 
+/// A ball here touches the back of the computer's net: a goal for the player.
+constexpr float intoTheNet = art::goalBackX - 0.45F;
+
 const GameControllerState& match(Journey& journey) {
     return journey.game().state<GameControllerState>();
 }
@@ -130,7 +133,7 @@ TEST(MatchPlay, NoRunAndKickFromTheRestartScoresAgainAndAgain) {
     int scored = 0;
     for (; tries < 5; ++tries) {
         // A goal of the player's, then he runs to the same spot and kicks the ball as it comes down.
-        journey.place("Ball", {7, 1, 0});
+        journey.place("Ball", {intoTheNet, 1, 0});
         journey.runFrames(2);
         const int before = match(journey).playerGoals;
         while (match(journey).isGoalTransition) {
@@ -211,6 +214,25 @@ TEST(MatchPlay, TheFastestComputerStopsAtThePlayerInsteadOfRunningThroughHim) {
 
 // Standing in the computer's way with the ball behind him, a player who leads could stop the match: the computer
 // halts at him and nobody fetches the ball.
+TEST(MatchPlay, NobodyRidesOnTheOthersHead) {
+    struct Case {
+        const char* rider;
+        const char* under;
+        Vec3 ball; ///< Where the computer is drawn to stand: under the ball, or still, with the ball in its goal.
+    };
+    for (const Case& each :
+         {Case{"CpuHead", "PlayerHead", {-3, 5.5F, 0}}, Case{"PlayerHead", "CpuHead", {7.6F, 3.2F, 0}}}) {
+        Journey journey({.seed = 3});
+        journey.load("Game");
+        journey.wait(3.5F);
+        journey.place("Ball", each.ball);
+        journey.place(each.under, {-3, 0.2F, 0});
+        journey.place(each.rider, {-3, 1.85F, 0});
+        journey.wait(1.5F);
+        EXPECT_LT(journey.find(each.rider).position().y, 1) << each.rider << " still on the other's head";
+    }
+}
+
 TEST(MatchPlay, ABallThatNeitherFetchesComesBackOverTheCentreSpot) {
     Journey journey({.seed = 3});
     journey.load("Game");
@@ -220,9 +242,11 @@ TEST(MatchPlay, ABallThatNeitherFetchesComesBackOverTheCentreSpot) {
     journey.place("Ball", {-2.5F, 0.33F, 0});
     journey.wait(2);
     ASSERT_NEAR(journey.find("Ball").position().x, -2.5F, 0.1F) << "the ball lies where neither comes";
-    journey.wait(2);
+    for (int frame = 0; frame < 2 * 60 && journey.find("Ball").position().x < -2; ++frame) {
+        journey.runFrames(1);
+    }
     const Vec3 ball = journey.find("Ball").position();
-    EXPECT_GT(ball.x, -1) << "back over the middle within 3 s";
+    EXPECT_NEAR(ball.x, 0, 0.2F) << "back over the middle within 3 s";
     EXPECT_GT(ball.y, 0) << "dropped from above, as after a goal";
 }
 
@@ -289,9 +313,9 @@ TEST(MatchPlay, AfterTheFinalWhistleTheBallIsOutOfPlay) {
     journey.game().audio().takeStarted();
     journey.wait(3);
     // Left where it was, it would fall among the players; placed in a net, it would play a goal.
-    journey.place("Ball", {-7, 1, 0});
+    journey.place("Ball", {-intoTheNet, 1, 0});
     journey.wait(1);
-    journey.place("Ball", {7, 1, 0});
+    journey.place("Ball", {intoTheNet, 1, 0});
     journey.wait(1);
     const std::vector<std::string> started = journey.game().audio().takeStarted();
     for (const std::string_view clip : {"ball/head", "ball/kick", "ball/net", "whistle/goal"}) {
@@ -336,13 +360,15 @@ TEST(MatchPlay, OnlyAQuickMatchCanBeStartedAgainForFree) {
 
 /// Whole seeded matches against the computer at the big prize's first stage, which meets the weakest level, or at its
 /// last, which meets the strongest, with the bot on the keys or with nobody at all.
-MatchTally playMatches(int stage, bool idle) {
+constexpr int seeds = 5;
+
+MatchTally playMatches(int stage, bool idle, BotSkill skill = {}) {
     MatchTally tally;
-    for (int seed = 1; seed <= 3; ++seed) {
+    for (int seed = 1; seed <= seeds; ++seed) {
         Journey journey({.seed = static_cast<std::uint64_t>(seed)});
         journey.set("jayzebozorgingame", stage);
         journey.load("Game");
-        KeyBot bot(journey);
+        KeyBot bot(journey, skill);
         playOut(journey, idle ? nullptr : &bot, tally);
     }
     return tally;
@@ -350,19 +376,29 @@ MatchTally playMatches(int stage, bool idle) {
 
 TEST(MatchPlay, TheWeakestComputerBeatsAnIdlePlayerWithoutPinningTheBallAndLosesToAPlayingOne) {
     const MatchTally idle = playMatches(1, true);
-    EXPECT_EQ(idle.losses, 3);
-    EXPECT_GE(idle.goalsAgainst, 3 * 5) << "the computer scores now and then, not once a match";
-    EXPECT_LT(idle.stuckSeconds, 3 * 10.0) << "a ball pinned against the idle player comes free at once";
-    EXPECT_LT(idle.strandedSeconds, 3 * 3.0);
+    EXPECT_EQ(idle.losses, seeds);
+    EXPECT_GE(idle.goalsAgainst, seeds * 5) << "the computer scores now and then, not once a match";
+    EXPECT_LT(idle.stuckSeconds, seeds * 10.0) << "a ball pinned against the idle player comes free at once";
+    EXPECT_LT(idle.strandedSeconds, seeds * 3.0);
     EXPECT_EQ(idle.untouchedGoals, 0) << "a goal straight from the restart, past a player who never had the ball";
     const MatchTally playing = playMatches(1, false);
-    EXPECT_GE(playing.wins, 2);
-    EXPECT_LT(playing.goalsFor + playing.goalsAgainst, 3 * 36) << "a duel, not a pinball machine";
+    EXPECT_GT(playing.wins, playing.losses);
+    EXPECT_LT(playing.goalsFor + playing.goalsAgainst, seeds * 30) << "a duel, not a pinball machine";
+}
+
+// Half a second late, a newcomer stood under the ball that dropped in front of him after each goal and headed it into
+// his own net: ninety goals a match, nearly all within three seconds of the restart.
+TEST(MatchPlay, APlayerSlowOffTheMarkIsNotPutThroughHisOwnNetFromEveryRestart) {
+    const MatchTally slow = playMatches(1, false, {.lateBy = 0.5F, .shooting = 0.4F});
+    const int goals = slow.goalsFor + slow.goalsAgainst;
+    EXPECT_LT(slow.goalsAgainst, seeds * 25);
+    EXPECT_GT(slow.goalsFor, seeds * 3) << "he still plays";
+    EXPECT_LT(slow.quickGoals * 5, goals) << "goals straight from the restart";
 }
 
 TEST(MatchPlay, TheStrongestComputerBeatsAPlayingPlayer) {
     const MatchTally playing = playMatches(9, false);
-    EXPECT_GE(playing.losses, 2);
+    EXPECT_GT(playing.losses, seeds / 2);
 }
 
 } // namespace

@@ -412,8 +412,9 @@ TEST(ShopJourney, TheWornCommentatorAloneSpeaksAsTheBallCrossesTheZones) {
         game.load("Game");
         game.wait(0.5F);
         commentaryHeard(game);
-        // Through the middle, then out past a passing zone of the player's half and into the shooting zone.
-        for (const float x : {0.0F, 2.0F, 9.0F, 4.0F}) {
+        // From the player's half through the middle, where the ball waits at kick-off, then out past a passing zone
+        // and into the shooting zone.
+        for (const float x : {-4.0F, 0.0F, 2.0F, 9.0F, 4.0F}) {
             game.place("Ball", {x, 3, 0});
             game.wait(0.2F);
         }

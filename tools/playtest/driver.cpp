@@ -1,5 +1,6 @@
 #include "playtest/driver.h"
 
+#include "art/goal_frame.h"
 #include "match/game_controller_state.h"
 #include "platform/adverts/house_adverts.h"
 #include "platform/audio/audio.h"
@@ -253,8 +254,8 @@ std::string Driver::playMatch(int userGoals, int cpuGoals) {
         throw PlaytestError("the match already stands beyond that score");
     }
     // Touching each goal's "Field" face, moving on into it; and a spot below the ceiling that nobody reaches.
-    constexpr Vec3 intoCpuGoal{7.1F, 0.5F, 0};
-    constexpr Vec3 intoPlayerGoal{-7.1F, 0.5F, 0};
+    constexpr Vec3 intoCpuGoal{art::goalBackX - 0.45F, 0.5F, 0};
+    constexpr Vec3 intoPlayerGoal{-intoCpuGoal.x, 0.5F, 0};
     constexpr Vec3 parked{0, 5.5F, 0};
     constexpr float shot = 6;
     // Five minutes of play, and then some for the whistles and the panel.

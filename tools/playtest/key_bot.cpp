@@ -88,19 +88,19 @@ struct LastTouch {
     /// Only a change in the ball's flight is a touch: a ball that flies past a head after a kick is still the kick's.
     /// Answers who touched it now: +1, -1, or 0 for nobody.
     int look(Driver& driver, const Vec3& ball, const Vec3& velocity) {
-        const bool hit = glm::distance(velocity, lastVelocity_) > hitChange;
+        const Vec3 change = velocity - lastVelocity_;
         lastVelocity_ = velocity;
         int now = 0;
-        if (!hit) {
+        if (glm::length(change) <= hitChange) {
             return now;
         }
         for (const auto& [who, head, boot] : {std::tuple{1, "PlayerHead", "PlayerBoot"}, {-1, "CpuHead", "CpuBoot"}}) {
             const Vec3 middle = driver.find(head).position();
             const TouchedWith touched = glm::distance(ball, driver.find(boot).position()) < bootTouch
                                             ? TouchedWith::boot
-                                        : glm::distance(ball, middle + headAbove) < headTouch ? TouchedWith::head
-                                        : glm::distance(ball, middle) < bodyTouch             ? TouchedWith::body
-                                                                                              : TouchedWith::none;
+                                        : turnedBy(ball, middle + headAbove, change, headTouch) ? TouchedWith::head
+                                        : turnedBy(ball, middle, change, bodyTouch)             ? TouchedWith::body
+                                                                                                : TouchedWith::none;
             if (touched != TouchedWith::none) {
                 side = who;
                 how = touched;
@@ -112,6 +112,14 @@ struct LastTouch {
 
 private:
     static constexpr float hitChange = 1.5F;
+
+    /// A part this near that the ball was thrown off, away from it: a ball that bounces on the turf or off a post
+    /// beside a player is not his touch.
+    static bool turnedBy(const Vec3& ball, const Vec3& part, const Vec3& change, float within) {
+        const Vec3 away = ball - part;
+        return glm::length(away) < within && glm::dot(glm::normalize(away), glm::normalize(change)) > awayFrom;
+    }
+    static constexpr float awayFrom = 0.5F;
     Vec3 lastVelocity_{0};
 };
 

@@ -25,8 +25,9 @@ inline constexpr Layers boot = 1U << 8;     ///< The kicking boots, which strike
 inline constexpr Layers goalLine = 1U << 9; ///< Keeps the players, and only them, out of the goals.
 } // namespace layer
 
-/// The computer plays while the ball's middle is within seven of the pitch's, so a ball whose middle is past seven
-/// already touches the back of a net: no ball can lie in a goal's mouth out of the computer's reach.
+/// The computer plays while the ball's middle is within seven of the pitch's. A ball past seven is in a goal, whose
+/// floor rises to the back of the net: it is there on its way into the net or rolling back out, and no ball can lie
+/// in a goal's mouth out of the computer's reach.
 inline constexpr float goalMouth = art::goalMouthX;
 inline constexpr float fieldFace = art::goalBackX;
 inline constexpr float groundTop = -1;
@@ -66,9 +67,9 @@ struct Feel {
     float crossbar = art::crossbarY;
     float goalMouth = art::goalMouthX;
     float goalBack = art::goalBackX;
-    /// Above 0: each goal's floor rises from the mouth to this much above the turf at the back of the net, so that a
-    /// ball that only trickles in rolls back out.
-    float goalRise = 0;
+    /// Each goal's floor rises from the mouth to this much above the turf at the back of the net, so that a ball that
+    /// only trickles in rolls back out.
+    float goalRise = art::goalFloorRise;
     /// What a kick gives the ball: forwards, and rising off the turf but no higher than the bar, past a player who
     /// is not standing in its way.
     float shotForward = 8;
@@ -89,11 +90,16 @@ struct Feel {
     float cpuTopSpeed = 8;
     /// Where each player starts, and stands again after a goal, this far from the centre spot.
     float startX = 5;
-    /// After a goal the ball drops from this high, this far from the centre spot towards the side that conceded.
-    float dropX = 3;
-    float dropY = 4;
+    /// After a goal the ball drops from this high, this far from the centre spot towards the side that conceded. Low
+    /// onto the stud on the centre spot, it hops to one side or the other: neither side has it at its feet, and a
+    /// player who is slow off his line is not left standing under a ball that falls into his own net.
+    float dropX = 0;
+    float dropY = 1;
     /// How much of its speed the ball keeps off a head or a body.
     float headBounce = 0.6F;
+    float ballTopSpeed = 15;
+    /// Heavier than the feel of the world: a jump and a lob are over in under a second, as in an arcade duel.
+    float gravity = 16;
 };
 
 /// Where the ball waits before it drops: for the side that conceded, -1 the player's and +1 the computer's.

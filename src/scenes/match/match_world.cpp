@@ -35,8 +35,6 @@ constexpr float worldDepth = 10; ///< Along z, so that nothing slips past a wall
 constexpr float groundThickness = 4;
 constexpr float fieldThickness = 4;
 constexpr float lineThickness = 0.2F;
-/// Heavier than the feel of the world: a jump and a lob are over in under a second, as in an arcade duel.
-constexpr Vec3 gravity{0, -16, 0};
 
 /// A jump of 300 lifts him 7.5 a second: up about his own height and down again in under a second.
 constexpr float playerMass = 40;
@@ -65,7 +63,6 @@ constexpr float strikeAhead = 0.4F;
 constexpr float strikeBelow = -0.08F;
 
 constexpr float ballRadius = 0.5F;
-constexpr float ballTopSpeed = 15;
 constexpr float ballFriction = 0.4F;
 
 constexpr float poleRadius = 0.3F;
@@ -195,6 +192,41 @@ public:
         velocity.x = glm::clamp(velocity.x, -topRunSpeed, topRunSpeed);
         body.setVelocity(velocity);
     }
+};
+
+/// Nobody stands on the other's head: a player who comes to rest on top of the other slides off, the way he leans, or
+/// towards the middle of the pitch if he stands square on it. A head is round, and no grip holds a boot on it.
+class OffTheHead : public Component {
+public:
+    explicit OffTheHead(std::string other) : other_(std::move(other)) {}
+
+    void onStep() override {
+        const Object* other = scene().findByTag(other_);
+        if (other == nullptr || object().get<Body>().kinematic()) {
+            return;
+        }
+        const Vec3 at = object().position();
+        const float across = at.x - other->position().x;
+        const bool onTop = at.y - other->position().y > onTopOf && std::abs(across) < headRadius + bodyRadius &&
+                           std::abs(object().get<Body>().velocity().y) < resting;
+        standing_ = onTop ? standing_ + clock().step() : 0;
+        if (standing_ < patience) {
+            return;
+        }
+        const float way = std::abs(across) > square ? glm::sign(across) : (at.x > 0 ? -1.0F : 1.0F);
+        object().setPosition({at.x + way * slide * clock().step(), at.y, at.z});
+    }
+
+private:
+    /// Higher than this over the other's middle, the boots are on his head.
+    static constexpr float onTopOf = 1.2F;
+    static constexpr float resting = 1;
+    static constexpr float patience = 0.2F;
+    static constexpr float square = 0.05F;
+    static constexpr float slide = 4;
+
+    std::string other_;
+    float standing_ = 0;
 };
 
 /// A ball pinned between the two bodies, or against one, jitters in one place however they push. Once it has stayed
@@ -332,7 +364,7 @@ void buildPitch(Scene& scene) {
     const float back = feel().goalBack;
     const float mouth = feel().goalMouth;
     const float solidEnd = back + fieldThickness;
-    scene.physics().setGravity(gravity);
+    scene.physics().setGravity({0, -feel().gravity, 0});
     wall(scene, "Ground", {0, groundTop - groundThickness / 2, 0}, {60, groundThickness, worldDepth}, 0.85F, 1)
         .setTag("jump");
     wall(scene, "Ceiling", {0, ceilingY + 1, 0}, {60, 2, worldDepth}, 0.7F);
@@ -374,7 +406,7 @@ Object& buildBall(Scene& scene) {
                     .continuous = true,
                     .freeMovement = inPlane,
                     .freeRotation = spinInPlane,
-                    .maxSpeed = ballTopSpeed});
+                    .maxSpeed = feel().ballTopSpeed});
     ball.add<Collider>(
         {.shape = SphereShape{ballRadius},
          .restitution = feel().ballBounce,
@@ -412,6 +444,7 @@ Players buildPlayers(Scene& scene, const Sides& sides, const MatchSetup& setup) 
     auto& controller = player.add<PlayerController>();
     controller.startingX = -feel().startX;
     player.add<Grip>();
+    player.add<OffTheHead>("CpuHead");
     controller.availableAvatars = statusImages(art::avatarFaces());
     controller.myHead = human.head;
     controller.myShoe = human.shoe;
@@ -438,6 +471,7 @@ Players buildPlayers(Scene& scene, const Sides& sides, const MatchSetup& setup) 
     opponent.keepApart = 2 * headRadius;
     opponent.clearance = 2 * headRadius;
     opponent.topSpeed = feel().cpuTopSpeed;
+    cpu.add<OffTheHead>("PlayerHead");
     strikingBoot(scene, cpu, computer, "CpuBoot", -1);
     shadowUnder(scene, cpu, 2.2F);
     return {player, cpu};
