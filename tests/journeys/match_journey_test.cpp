@@ -5,6 +5,7 @@
 
 #include "playtest/key_bot.h"
 
+#include "art/goal_frame.h"
 #include "kits/team_kits.h"
 #include "match/game_controller_state.h"
 #include "platform/graphics/camera.h"
@@ -20,6 +21,9 @@
 
 namespace chaman {
 namespace {
+
+/// A ball here touches the back of the computer's net: a goal for the player.
+constexpr float intoTheNet = art::goalBackX - 0.45F;
 
 const GameControllerState& match(Journey& journey) {
     return journey.game().state<GameControllerState>();
@@ -147,7 +151,7 @@ TEST(MatchJourney, RWithGoalsOnTheBoardPausesFirstAndASecondRStartsAgain) {
     journey.wait(2);
     // The pause's key is shown beside its button, before any pause.
     EXPECT_THAT(journey.labels(), testing::Contains("P"));
-    journey.place("Ball", {7.5F, 1, 0}); // a goal for the player
+    journey.place("Ball", {intoTheNet, 1, 0}); // a goal for the player
     journey.wait(3);
     ASSERT_EQ(match(journey).playerGoals, 1);
     tapKey(journey, Key::r);
@@ -172,7 +176,7 @@ TEST(MatchJourney, RWithGoalsOnTheBoardPausesFirstAndASecondRStartsAgain) {
 }
 
 TEST(MatchJourney, AfterAGoalOneRingMarksWhereTheWaitingBallWillLandUntilItDoes) {
-    for (const float goal : {-7.5F, 7.5F}) {
+    for (const float goal : {-intoTheNet, intoTheNet}) {
         SCOPED_TRACE(goal);
         Journey journey;
         journey.load("Game");
