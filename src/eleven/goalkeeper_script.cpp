@@ -40,7 +40,7 @@ constexpr float readAhead = 0.45F;
 // A shot he sees coming sooner than that, he steps across to on his feet first, so a long shot gives him time to get
 // near where it will pass, and one struck from close in does not.
 constexpr float setAhead = 1.4F;
-constexpr float setStep = 2.0F;      // his side-step, slower than his run
+constexpr float setStep = 1.2F;      // his side-step, slower than his run: a long shot in the corner can beat him
 constexpr float setAside = 3.2F;     // of his spot: he keeps inside the posts
 constexpr float zoneAhead = 1.5F;    // a ball in a zone beside him is his to read, however slow
 constexpr float cutOffBehind = 1.5F; // of his spot: about the goal line
@@ -286,9 +286,10 @@ void GoalKeeper_Script::resting() {
         state = GoalKeeper_State::STOLE_BALL;
         return;
     }
-    // Not going for the ball, he goes back to his line rather than stand wherever the last play left him.
+    // Not going for the ball, he goes back to his line rather than stand wherever the last play left him; but not
+    // while a shot he has stepped across to is still on its way.
     const Vec3 off = object().position() - initial_Position;
-    if (glm::length(Vec3{off.x, 0, off.z}) > offHisSpot) {
+    if (glm::length(Vec3{off.x, 0, off.z}) > offHisSpot && !shotAtHim(setAhead)) {
         state = GoalKeeper_State::GO_ORIGIN;
     }
 }

@@ -49,7 +49,7 @@ constexpr float dribbleSpeed = 4;
 constexpr float shootingRange = 20;
 constexpr float aimedAtGoal = 0.2F; // within some 80 degrees of the goal: a diagonal on the keys, and more
 constexpr float aimingRange = 40;
-constexpr float aimInside = 2.6F; // of the middle of the goal: a ball's width and more inside a post
+constexpr float aimInside = 3.2F; // of the middle of the goal: the corner, a ball's width inside a post
 constexpr float passWaitLeast = 1;
 constexpr float passWaitMost = 5;
 
