@@ -437,19 +437,27 @@ void GoalKeeper_Script::glide(float speed, float leap, float t) {
 
 void GoalKeeper_Script::catchBall(const Contact& contact) {
     InGameState_Script* ref = referee();
-    if (!ref || ref->state != InGameState::PLAYING) {
+    Object& ball = contact.other.object();
+    if (!ref || !ball.hasTag(eleven_tag::ball)) {
         return;
     }
-    Object& ball = contact.other.object();
-    if (!ball.hasTag(eleven_tag::ball) || holds() || state == GoalKeeper_State::GOAL_KICK) {
+    if (ref->state != InGameState::PLAYING) {
+        // Out of play he plays nothing, but a ball that has come to lie on his head he nods off.
+        steering::nodOff(object(), ball, sphere->body());
+        return;
+    }
+    if (holds() || state == GoalKeeper_State::GOAL_KICK) {
         return;
     }
     // A ball he pushes away in a dive is his touch too: one he turns over his line is a corner.
     ref->lastTouched = object();
     if (state >= GoalKeeper_State::JUMP_LEFT || !inArea) {
-        return; // out of his area he may only kick or head it
+        // Out of his area he may only kick or head it: a ball that comes to lie on his head he nods off.
+        steering::nodOff(object(), ball, sphere->body());
+        return;
     }
-    if (steering::local(object(), ball.position()).y < lowBall) {
+    // A low ball he gathers, and one that comes to lie on his head he reaches up for.
+    if (steering::local(object(), ball.position()).y < lowBall || steering::liesOn(object(), ball, sphere->body())) {
         sphere->owner = nullptr;
         clips().play(clip::keeperTakeLow);
         state = GoalKeeper_State::GET_BALL_DOWN;
