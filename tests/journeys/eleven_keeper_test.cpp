@@ -270,6 +270,56 @@ TEST(ElevenKeeper, AShotHeTurnsOverHisLineIsACorner) {
     EXPECT_GT(corners, 0) << "some shot is turned over the line";
 }
 
+// While the player holds shoot with the ball at his man's feet, a ring in the goal shows where the shot will go: where
+// his man leans, along his run or into a corner with an arrow held to the side, and the shot goes there. It shows on
+// the screen only while he winds up.
+TEST(ElevenKeeper, ARingInTheGoalShowsWhereTheShotWillGo) {
+    Journey journey(Driver::Settings{.seed = 7});
+    kickOff(journey);
+    Object& ring = journey.find("shot aim");
+    auto& sphere = journey.find("Ball").get<Sphere>();
+    for (const std::optional<Key> aside : {std::optional<Key>{}, std::optional{Key::up}, std::optional{Key::down}}) {
+        clearTheWay(journey, {-3, Sphere::radius, 35.7F});
+        Object& man = journey.find("home 9");
+        journey.place("home 9", {-3, 0, 35});
+        auto& script = man.get<Player_Script>();
+        script.timeToBeSelectable = -1;
+        script.actualVelocityPlayer = Vec3{0}; // nothing he ran before makes his first stride a turn about
+        sphere.owner = man;
+        sphere.inputPlayer = man;
+        journey.key(Key::right, true);
+        journey.wait(0.3F);
+        EXPECT_FALSE(ring.shown()) << "before the wind-up";
+        journey.key(Key::x, true);
+        if (aside) {
+            journey.key(*aside, true);
+        }
+        journey.wait(0.2F);
+        const std::optional<Vec2> seen = journey.screenPoint(ring);
+        ASSERT_TRUE(ring.shown() && seen) << "while he winds up";
+        EXPECT_TRUE(seen->x > 0 && seen->x < 1280 && seen->y > 0 && seen->y < 720) << seen->x << ", " << seen->y;
+        const float aim = ring.position().x;
+        EXPECT_LT(std::abs(aim), 3.3F) << "inside the posts";
+        if (aside) {
+            EXPECT_NEAR(std::abs(aim), 3.2F, 0.05F) << "in the corner";
+        }
+        journey.key(Key::x, false);
+        for (int frame = 0; frame < 30 && sphere.owner; ++frame) {
+            journey.runFrames(1);
+        }
+        const Vec3 from = sphere.object().position();
+        journey.runFrames(3);
+        const Vec3 to = sphere.object().position();
+        ASSERT_GT(to.z, from.z) << "he shoots";
+        const float crosses = from.x + (to.x - from.x) * (goalLine - from.z) / (to.z - from.z);
+        EXPECT_NEAR(crosses, aim, 0.3F) << "the shot goes where the ring showed";
+        EXPECT_FALSE(ring.shown()) << "after the shot";
+        for (const Key arrow : {Key::right, Key::up, Key::down}) {
+            journey.key(arrow, false);
+        }
+    }
+}
+
 /// A player on the keys who tries: he runs at the ball and tackles a man who has it, takes every restart, runs at
 /// the goal with the ball, and from the edge of the area shoots with the arrows held towards the corner farther from
 /// the keeper.
