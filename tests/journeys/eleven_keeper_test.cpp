@@ -6,6 +6,7 @@
 #include "platform/physics/body.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/screen_picture.h"
 #include "support/journey.h"
 
 #include <fmt/format.h>
@@ -270,15 +271,65 @@ TEST(ElevenKeeper, AShotHeTurnsOverHisLineIsACorner) {
     EXPECT_GT(corners, 0) << "some shot is turned over the line";
 }
 
+/// How the player winds up a shot and lets it go: on the keys, with an arrow held to one side or none, or by touch,
+/// a finger on the shoot button and one pushing the stick forwards and to a side.
+class WindUp {
+public:
+    enum Way { keys, keyUp, keyDown, touch };
+
+    WindUp(Journey& journey, Way way) : journey_(journey), way_(way) {}
+
+    bool toACorner() const { return way_ != keys; }
+
+    void start() {
+        if (way_ != touch) {
+            journey_.key(Key::x, true);
+            if (way_ != keys) {
+                journey_.key(way_ == keyUp ? Key::up : Key::down, true);
+            }
+            return;
+        }
+        journey_.key(Key::right, false);
+        journey_.touch(1, Touch::Phase::began, picture("shoot"));
+        journey_.touch(2, Touch::Phase::began, picture("joystick"));
+        journey_.runFrames(1);
+        journey_.touch(2, Touch::Phase::moved, picture("joystick") + Vec2{60, 60});
+    }
+
+    void letGo() {
+        if (way_ == touch) {
+            journey_.touch(1, Touch::Phase::ended, picture("shoot"));
+        } else {
+            journey_.key(Key::x, false);
+        }
+    }
+
+    void end() {
+        if (way_ == touch) {
+            journey_.touch(2, Touch::Phase::ended, picture("joystick") + Vec2{60, 60});
+        }
+        for (const Key arrow : {Key::right, Key::up, Key::down}) {
+            journey_.key(arrow, false);
+        }
+    }
+
+private:
+    Vec2 picture(std::string_view name) { return journey_.find(name).get<ui::ScreenPicture>().rect.centre(); }
+
+    Journey& journey_;
+    Way way_;
+};
+
 // While the player holds shoot with the ball at his man's feet, a ring in the goal shows where the shot will go: where
-// his man leans, along his run or into a corner with an arrow held to the side, and the shot goes there. It shows on
-// the screen only while he winds up.
+// his man leans, along his run or into a corner with an arrow held to the side or the stick pushed so, and the shot
+// goes there. It shows on the screen only while he winds up.
 TEST(ElevenKeeper, ARingInTheGoalShowsWhereTheShotWillGo) {
     Journey journey(Driver::Settings{.seed = 7});
     kickOff(journey);
     Object& ring = journey.find("shot aim");
     auto& sphere = journey.find("Ball").get<Sphere>();
-    for (const std::optional<Key> aside : {std::optional<Key>{}, std::optional{Key::up}, std::optional{Key::down}}) {
+    for (const WindUp::Way way : {WindUp::keys, WindUp::keyUp, WindUp::keyDown, WindUp::touch}) {
+        WindUp windUp(journey, way);
         clearTheWay(journey, {-3, Sphere::radius, 35.7F});
         Object& man = journey.find("home 9");
         journey.place("home 9", {-3, 0, 35});
@@ -290,33 +341,28 @@ TEST(ElevenKeeper, ARingInTheGoalShowsWhereTheShotWillGo) {
         journey.key(Key::right, true);
         journey.wait(0.3F);
         EXPECT_FALSE(ring.shown()) << "before the wind-up";
-        journey.key(Key::x, true);
-        if (aside) {
-            journey.key(*aside, true);
-        }
+        windUp.start();
         journey.wait(0.2F);
         const std::optional<Vec2> seen = journey.screenPoint(ring);
-        ASSERT_TRUE(ring.shown() && seen) << "while he winds up";
+        ASSERT_TRUE(ring.shown() && seen) << "while he winds up, way " << way;
         EXPECT_TRUE(seen->x > 0 && seen->x < 1280 && seen->y > 0 && seen->y < 720) << seen->x << ", " << seen->y;
         const float aim = ring.position().x;
         EXPECT_LT(std::abs(aim), 3.3F) << "inside the posts";
-        if (aside) {
-            EXPECT_NEAR(std::abs(aim), 3.2F, 0.05F) << "in the corner";
+        if (windUp.toACorner()) {
+            EXPECT_NEAR(std::abs(aim), 3.2F, 0.05F) << "in the corner, way " << way;
         }
-        journey.key(Key::x, false);
+        windUp.letGo();
         for (int frame = 0; frame < 30 && sphere.owner; ++frame) {
             journey.runFrames(1);
         }
         const Vec3 from = sphere.object().position();
         journey.runFrames(3);
         const Vec3 to = sphere.object().position();
-        ASSERT_GT(to.z, from.z) << "he shoots";
+        ASSERT_GT(to.z, from.z) << "he shoots, way " << way;
         const float crosses = from.x + (to.x - from.x) * (goalLine - from.z) / (to.z - from.z);
-        EXPECT_NEAR(crosses, aim, 0.3F) << "the shot goes where the ring showed";
+        EXPECT_NEAR(crosses, aim, 0.3F) << "the shot goes where the ring showed, way " << way;
         EXPECT_FALSE(ring.shown()) << "after the shot";
-        for (const Key arrow : {Key::right, Key::up, Key::down}) {
-            journey.key(arrow, false);
-        }
+        windUp.end();
     }
 }
 
