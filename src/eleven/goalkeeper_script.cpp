@@ -40,7 +40,7 @@ constexpr float readAhead = 0.45F;
 // A shot he sees coming sooner than that, he steps across to on his feet first, so a long shot gives him time to get
 // near where it will pass, and one struck from close in does not.
 constexpr float setAhead = 1.4F;
-constexpr float setStep = 2.0F;      // his side-step, slower than his run
+constexpr float setStep = 1.2F;      // his side-step, slower than his run: a long shot in the corner can beat him
 constexpr float setAside = 3.2F;     // of his spot: he keeps inside the posts
 constexpr float zoneAhead = 1.5F;    // a ball in a zone beside him is his to read, however slow
 constexpr float cutOffBehind = 1.5F; // of his spot: about the goal line
@@ -286,9 +286,10 @@ void GoalKeeper_Script::resting() {
         state = GoalKeeper_State::STOLE_BALL;
         return;
     }
-    // Not going for the ball, he goes back to his line rather than stand wherever the last play left him.
+    // Not going for the ball, he goes back to his line rather than stand wherever the last play left him; but not
+    // while a shot he has stepped across to is still on its way.
     const Vec3 off = object().position() - initial_Position;
-    if (glm::length(Vec3{off.x, 0, off.z}) > offHisSpot) {
+    if (glm::length(Vec3{off.x, 0, off.z}) > offHisSpot && !shotAtHim(setAhead)) {
         state = GoalKeeper_State::GO_ORIGIN;
     }
 }
@@ -436,19 +437,27 @@ void GoalKeeper_Script::glide(float speed, float leap, float t) {
 
 void GoalKeeper_Script::catchBall(const Contact& contact) {
     InGameState_Script* ref = referee();
-    if (!ref || ref->state != InGameState::PLAYING) {
+    Object& ball = contact.other.object();
+    if (!ref || !ball.hasTag(eleven_tag::ball)) {
         return;
     }
-    Object& ball = contact.other.object();
-    if (!ball.hasTag(eleven_tag::ball) || holds() || state == GoalKeeper_State::GOAL_KICK) {
+    if (ref->state != InGameState::PLAYING) {
+        // Out of play he plays nothing, but a ball that has come to lie on his head he nods off.
+        steering::nodOff(object(), ball, sphere->body());
+        return;
+    }
+    if (holds() || state == GoalKeeper_State::GOAL_KICK) {
         return;
     }
     // A ball he pushes away in a dive is his touch too: one he turns over his line is a corner.
     ref->lastTouched = object();
     if (state >= GoalKeeper_State::JUMP_LEFT || !inArea) {
-        return; // out of his area he may only kick or head it
+        // Out of his area he may only kick or head it: a ball that comes to lie on his head he nods off.
+        steering::nodOff(object(), ball, sphere->body());
+        return;
     }
-    if (steering::local(object(), ball.position()).y < lowBall) {
+    // A low ball he gathers, and one that comes to lie on his head he reaches up for.
+    if (steering::local(object(), ball.position()).y < lowBall || steering::liesOn(object(), ball, sphere->body())) {
         sphere->owner = nullptr;
         clips().play(clip::keeperTakeLow);
         state = GoalKeeper_State::GET_BALL_DOWN;

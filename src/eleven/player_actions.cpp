@@ -49,7 +49,8 @@ constexpr float dribbleSpeed = 4;
 constexpr float shootingRange = 20;
 constexpr float aimedAtGoal = 0.2F; // within some 80 degrees of the goal: a diagonal on the keys, and more
 constexpr float aimingRange = 40;
-constexpr float aimInside = 2.6F; // of the middle of the goal: a ball's width and more inside a post
+constexpr float aimInside = 3.2F;     // of the middle of the goal: the corner, a ball's width inside a post
+constexpr float aimBehindLine = 0.5F; // the ring of the aim lies in the goal, clear of the line
 constexpr float passWaitLeast = 1;
 constexpr float passWaitMost = 5;
 
@@ -210,23 +211,33 @@ void Player_Script::passing() {
     sphere->body().setVelocity({d.x * strength, strength / passLift, d.z * strength});
 }
 
-Vec3 Player_Script::shotWay(Vec3 forward) const {
+std::optional<Vec3> Player_Script::shotAtGoal(Vec3 forward) const {
     // The keys give eight ways to face: a shot struck roughly at the goal goes in at the side he leans to, where his
     // line would meet the goal line, but never wide of the posts.
     if (!goalPosition) {
-        return forward;
+        return std::nullopt;
     }
     const Vec3 from = sphere->object().position();
     const Vec3 goal = goalPosition->position();
     const Vec3 toGoal = normalized(Vec3{goal.x - from.x, 0, goal.z - from.z});
     const Vec3 flat = normalized(Vec3{forward.x, 0, forward.z});
     if (glm::dot(toGoal, flat) < aimedAtGoal || glm::length(goal - from) > aimingRange) {
-        return forward;
+        return std::nullopt;
     }
     const float along = goal.z - from.z;
     const float meets = std::abs(flat.z) > 1e-3F ? from.x + flat.x * along / flat.z : goal.x;
     const float at = std::clamp(meets, goal.x - aimInside, goal.x + aimInside);
     return normalized(Vec3{at - from.x, 0, along});
+}
+
+std::optional<Vec3> Player_Script::shotAim() const {
+    const std::optional<Vec3> way = shotAtGoal(object().forward());
+    if (!way || std::abs(way->z) < 1e-3F) {
+        return std::nullopt;
+    }
+    const Vec3 from = sphere->object().position();
+    const float along = goalPosition->position().z - from.z;
+    return Vec3{from.x + way->x * along / way->z, 0, goalPosition->position().z};
 }
 
 float Player_Script::awayShotLift(Vec3 forward) const {
@@ -254,11 +265,25 @@ void Player_Script::shooting() {
     sphere->owner = nullptr;
     const Vec3 forward = object().forward();
     if (isHome()) {
-        const Vec3 way = shotWay(forward);
+        const Vec3 way = shotAtGoal(forward).value_or(forward);
         sphere->body().setVelocity({way.x * shotSpeed, userShotLift, way.z * shotSpeed});
         barPosition = 0;
     } else {
         sphere->body().setVelocity({forward.x * shotSpeed, awayShotLift(forward), forward.z * shotSpeed});
+    }
+}
+
+void ShotAimMark::onLateUpdate() {
+    if (!ring) {
+        return;
+    }
+    const Object* man = sphere ? sphere->inputPlayer.get() : nullptr;
+    const bool winding = man && sphere->owner == man && sphere->timeShootButtonPressed > 0 && sphere->inGame &&
+                         sphere->inGame->state == InGameState::PLAYING;
+    const std::optional<Vec3> aim = winding ? man->get<Player_Script>().shotAim() : std::nullopt;
+    ring->setShown(aim.has_value());
+    if (aim) {
+        ring->setPosition(*aim + Vec3{0, 0, aim->z > 0 ? aimBehindLine : -aimBehindLine});
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/graphics/picture.h"
 #include "platform/scene/object.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,9 @@ public:
 
     bool isHome() const { return home_; }
     ClipPlayer& clips() const;
+    /// Where on the goal line his shot would go if he struck it now, facing as he does; none for a shot not at the
+    /// goal.
+    std::optional<Vec3> shotAim() const;
     /// Whether anybody of the list stands ahead of him.
     bool NoOneInFront(const std::vector<Ref<Object>>& team_players) const;
 
@@ -117,8 +121,8 @@ private:
     void passing();
     Object* chooseReceiver() const;
     void shooting();
-    /// Where the user's shot goes for a player facing so.
-    Vec3 shotWay(Vec3 forward) const;
+    /// Where the user's shot goes for a player facing so: at the goal, or none for a shot struck away from it.
+    std::optional<Vec3> shotAtGoal(Vec3 forward) const;
     float awayShotLift(Vec3 forward) const;
     void Case_Oponent_Attack();
 
@@ -126,6 +130,16 @@ private:
     bool shapeOff_ = false;
     ClipPlayer* clips_ = nullptr; ///< On his own object, so it lives as long as he does.
     bool home_ = false;
+};
+
+/// While the user holds shoot with the ball at his man's feet, a ring in the goal shows where the shot will go, so
+/// that he sees the arrows he holds steer it.
+class ShotAimMark : public Component {
+public:
+    Ref<Sphere> sphere;
+    Ref<Object> ring;
+
+    void onLateUpdate() override;
 };
 
 } // namespace chaman

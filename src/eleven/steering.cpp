@@ -59,11 +59,15 @@ void move(Object& self, Vec3 offset) {
     }
 }
 
-bool nodOff(const Object& self, Object& ball, Body& body) {
+bool liesOn(const Object& self, const Object& ball, const Body& body) {
     const Vec3 at = local(self, ball.position());
     const Vec3 v = body.velocity();
     const bool onTop = at.y > shoulders && glm::length(Vec3{at.x, 0, at.z}) < crown;
-    if (!onTop || std::abs(v.y) > lying || glm::length(Vec3{v.x, 0, v.z}) > carried || body.kinematic()) {
+    return onTop && std::abs(v.y) <= lying && glm::length(Vec3{v.x, 0, v.z}) <= carried && !body.kinematic();
+}
+
+bool nodOff(const Object& self, Object& ball, Body& body) {
+    if (!liesOn(self, ball, body)) {
         return false;
     }
     body.setVelocity(self.forward() * nodForward + axis::up * nodUp);

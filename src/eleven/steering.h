@@ -20,6 +20,8 @@ void turn(Object& self, float degrees);
 /// Turns him to look at the point at his own height.
 void faceFlat(Object& self, Vec3 point);
 void move(Object& self, Vec3 offset);
+/// The ball lies on top of him, on his head or his shoulders, rather than bouncing off him.
+bool liesOn(const Object& self, const Object& ball, const Body& body);
 /// A ball that lies on top of him, on his head or his shoulders, is nodded off in front of him rather than carried
 /// about; whether it was.
 bool nodOff(const Object& self, Object& ball, Body& body);

@@ -17,5 +17,6 @@ inline constexpr std::string_view diveLeft = "GoalKeeper_Jump_Left";
 inline constexpr std::string_view diveRight = "GoalKeeper_Jump_Right";
 inline constexpr std::string_view awayEndLine = "Corner_Oponent";
 inline constexpr std::string_view landing = "Landing"; ///< Where a home corner will come down.
+inline constexpr std::string_view shotAim = "ShotAim"; ///< Where the user's shot will cross the goal line.
 
 } // namespace chaman::eleven_tag

@@ -110,6 +110,30 @@ TEST(ElevenBall, ABallLyingOnAHeadDropsOff) {
     }
 }
 
+// A ball that drops onto a keeper's head and comes to lie there does not stay: in play he reaches up for it and
+// holds it, and while play waits to restart, when he plays nothing, he nods it off.
+TEST(ElevenBall, ABallLyingOnAKeepersHeadIsTakenOrNoddedOff) {
+    for (const bool inPlay : {true, false}) {
+        ElevenBall match;
+        auto& keeper = match.journey.find("away keeper").get<GoalKeeper_Script>();
+        if (!inPlay) {
+            match.referee->state = InGameState::THROW_IN_CHASING;
+            match.referee->timeToChangeState = 100;
+        }
+        match.sphere->owner = nullptr;
+        match.journey.place("Ball", keeper.object().position() + Vec3{0, 2.4F, 0});
+        match.sphere->body().setVelocity(Vec3{0});
+        int lying = 0;
+        for (int frame = 0; frame < 120 && !keeper.holds(); ++frame) {
+            match.journey.runFrames(1);
+            const Vec3 onHim = keeper.object().toLocal(match.at("ball"));
+            lying = onHim.y > 1.6F && glm::length(Vec3{onHim.x, 0, onHim.z}) < 0.4F ? lying + 1 : 0;
+            ASSERT_LT(lying, 30) << "in play " << inPlay << ": the ball lies on his head, frame " << frame;
+        }
+        EXPECT_EQ(keeper.holds(), inPlay);
+    }
+}
+
 // The other side's shots from near and far come in at heights of their own, and most of them under the bar.
 TEST(ElevenBall, TheComputersShotsMostlyGoUnderTheBar) {
     ElevenBall match;

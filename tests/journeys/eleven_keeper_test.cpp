@@ -1,15 +1,18 @@
 #include "eleven/goalkeeper_script.h"
 #include "eleven/in_game_state.h"
 #include "eleven/pitch_triggers.h"
+#include "eleven/player_script.h"
 #include "eleven/sphere.h"
 #include "platform/physics/body.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/screen_picture.h"
 #include "support/journey.h"
 
 #include <fmt/format.h>
 
 #include <map>
+#include <optional>
 
 namespace chaman {
 namespace {
@@ -25,39 +28,54 @@ struct Shot {
 
 enum class Outcome { goal, saved, missed };
 
-/// One ball struck at the away goal with the keeper on his spot facing it.
-Outcome strike(Journey& journey, Vec3 from, Vec3 velocity) {
-    auto* referee = refereeOf(journey.scene());
+/// The ball lying here in play, the away keeper on his spot facing the pitch, and everybody else at the far end, so
+/// that only he stands between a shot and his goal.
+void clearTheWay(Journey& journey, Vec3 ballAt) {
     auto& sphere = journey.find("Ball").get<Sphere>();
+    sphere.owner = nullptr;
+    sphere.body().setKinematic(false); // out of the hands or the restart of the shot before
+    journey.place("Ball", ballAt);
+    sphere.body().setVelocity(Vec3{0});
+    journey.runFrames(2); // out of the line it crossed before, so that it sets off no restart now
+    auto* referee = refereeOf(journey.scene());
     auto& keeper = journey.find("GoalKeeper_Oponent").get<GoalKeeper_Script>();
     referee->state = InGameState::PLAYING;
     referee->timeToChangeState = -1;
     referee->lastTouched = nullptr;
-    const int scored = referee->score_local;
     keeper.state = GoalKeeper_State::RESTING;
     journey.place("GoalKeeper_Oponent", keeper.initial_Position);
     keeper.object().lookAt(Vec3{0, 0, 0});
     for (int number = 2; number <= 11; ++number) {
-        // Out of the way at the far end, so that only the keeper stands between the shot and the goal.
         for (const char* side : {"home", "away"}) {
             journey.place(fmt::format("{} {}", side, number), {static_cast<float>(number * 4 - 25), 0, -45});
         }
     }
-    sphere.owner = nullptr;
-    journey.place("Ball", from);
-    sphere.body().setKinematic(false); // out of the restart of the shot before
+    journey.place("Ball", ballAt);
     sphere.body().setVelocity(Vec3{0});
-    journey.runFrames(2);
-    sphere.body().setVelocity(velocity);
+}
+
+/// How the ball on its way ended: in the net, off the keeper, or wide or over.
+Outcome outcome(Journey& journey, int scored) {
+    auto* referee = refereeOf(journey.scene());
+    const Object& keeper = journey.find("GoalKeeper_Oponent");
     bool touched = false;
     for (int frame = 0; frame < 240 && referee->state == InGameState::PLAYING; ++frame) {
         journey.runFrames(1);
-        touched = touched || referee->lastTouched == &keeper.object();
+        touched = touched || referee->lastTouched == &keeper;
     }
     if (referee->score_local > scored) {
         return Outcome::goal;
     }
     return touched ? Outcome::saved : Outcome::missed;
+}
+
+/// One ball struck at the away goal with the keeper on his spot facing it.
+Outcome strike(Journey& journey, Vec3 from, Vec3 velocity) {
+    const int scored = refereeOf(journey.scene())->score_local;
+    clearTheWay(journey, from);
+    journey.runFrames(2);
+    journey.find("Ball").get<Sphere>().body().setVelocity(velocity);
+    return outcome(journey, scored);
 }
 
 /// A shot from 18 out, struck so that it would cross the line at the target, inside the goal.
@@ -108,80 +126,123 @@ void kickOff(Journey& journey) {
 
 // The keeper reaches for what he can get to: a table of shots at head height, under the bar and along the ground, to
 // either side and at him, at two speeds. He saves nearly every shot aimed within a stride of him and at least half of
-// those he must dive for, and a shot in the corner can beat him.
+// those he must dive for, and a shot in the corner can beat him. His guess of where a ball far across will pass him
+// is drawn at random, but it never decides a save: another seed gives the same table.
 TEST(ElevenKeeper, TheKeeperSavesTheShotsWithinHisReach) {
-    Journey journey(Driver::Settings{.seed = 7});
-    kickOff(journey);
-    Tally tally;
-    for (const float speed : {22.0F, 30.0F}) {
-        for (const float y : {0.3F, 1.2F, 1.8F, 2.2F}) {
-            for (const float x : {-3.1F, -2.2F, -1.2F, 0.0F, 1.2F, 2.2F, 3.1F}) {
-                const Shot shot{x * 0.5F, x, y, speed};
-                tally.add(shot, !scores(journey, shot));
+    std::string first;
+    for (const std::uint64_t seed : {7, 8}) {
+        Journey journey(Driver::Settings{.seed = seed});
+        kickOff(journey);
+        Tally tally;
+        for (const float speed : {22.0F, 30.0F}) {
+            for (const float y : {0.3F, 1.2F, 1.8F, 2.2F}) {
+                for (const float x : {-3.1F, -2.2F, -1.2F, 0.0F, 1.2F, 2.2F, 3.1F}) {
+                    const Shot shot{x * 0.5F, x, y, speed};
+                    tally.add(shot, !scores(journey, shot));
+                }
             }
         }
+        EXPECT_GE(tally.nearSaves * 10, tally.nearShots * 9) << tally.table;
+        EXPECT_GE(tally.reachSaves * 2, tally.reachShots) << tally.table;
+        EXPECT_GT(tally.cornerGoals, 0) << "a shot in the corner beats him\n" << tally.table;
+        if (first.empty()) {
+            first = tally.table;
+        } else {
+            EXPECT_EQ(tally.table, first) << "seed " << seed;
+        }
     }
-    EXPECT_GE(tally.nearSaves * 10, tally.nearShots * 9) << tally.table;
-    EXPECT_GE(tally.reachSaves * 2, tally.reachShots) << tally.table;
-    EXPECT_GT(tally.cornerGoals, 0) << "a shot in the corner beats him\n" << tally.table;
 }
 
-/// A shot as the player strikes it, at the speed of his kick: from this far out, aimed this far across the goal.
-Outcome playersShot(Journey& journey, float out, float across, float lift) {
-    const Vec3 from{across * 0.4F, Sphere::radius, goalLine - out};
-    const Vec3 way = glm::normalize(Vec3{across - from.x, 0, out});
-    return strike(journey, from, way * 30.0F + Vec3{0, lift, 0});
+/// The player's own kick: his man stands with the ball this far out, facing the point of the goal line this far
+/// across, and the shoot key is pressed and let go. A lift other than his kick's own is given to the ball as it
+/// leaves his boot, as another kick would rise.
+Outcome playersKick(Journey& journey, float out, float across, std::optional<float> lift) {
+    const int scored = refereeOf(journey.scene())->score_local;
+    const Vec3 ball{across * 0.4F, 0, goalLine - out};
+    clearTheWay(journey, ball + Vec3{0, Sphere::radius, 0});
+    auto& sphere = journey.find("Ball").get<Sphere>();
+    Object& man = journey.find("home 9");
+    const Vec3 way = glm::normalize(Vec3{across, 0, goalLine} - ball);
+    journey.place("home 9", ball - way * Sphere::ahead);
+    man.lookAt(man.position() + way);
+    auto& script = man.get<Player_Script>();
+    script.timeToBeSelectable = -1;
+    script.state = Player_State::CONTROLLING;
+    sphere.owner = man;
+    sphere.inputPlayer = man;
+    journey.runFrames(1);
+    journey.key(Key::x, true);
+    journey.runFrames(3);
+    journey.key(Key::x, false);
+    for (int frame = 0; frame < 60 && sphere.owner; ++frame) {
+        journey.runFrames(1);
+    }
+    if (lift) {
+        const Vec3 v = sphere.body().velocity();
+        sphere.body().setVelocity({v.x, *lift, v.z});
+    }
+    return outcome(journey, scored);
 }
 
-/// The keeper's saves of the shots on target, by how far out they were struck and where they were placed.
+/// Where the player's shots went, by how far out they were struck and where they were placed.
 struct Bands {
+    enum Place { atHim, insideAPost, inTheCorner };
     struct Band {
-        int shots = 0;
-        int saves = 0;
+        int shots = 0; ///< On target: a goal or a save.
+        int goals = 0;
     };
-    std::map<std::pair<bool, int>, Band> bands; // (far out, 0 at him, 1 inside a post, 2 in the corner)
+    std::map<std::pair<float, Place>, Band> bands;
     std::string table;
 
-    void add(float out, float across, float lift, Outcome outcome) {
-        table += fmt::format("{:2.0f} out, {:4.1f} across, lift {:1.0f}: {}\n", out, across, lift,
-                             outcome == Outcome::goal    ? "goal"
-                             : outcome == Outcome::saved ? "saved"
-                                                         : "missed");
+    void add(float out, float across, std::optional<float> lift, Outcome outcome) {
+        table += fmt::format("{:2.0f} out, {:4.1f} across, lift {}: {}\n", out, across,
+                             lift ? fmt::format("{:1.0f}", *lift) : "his", names(outcome));
         if (outcome == Outcome::missed) {
             return; // over the bar or wide
         }
-        const int place = std::abs(across) < 1 ? 0 : std::abs(across) < 3 ? 1 : 2;
-        Band& band = bands[{out > 20, place}];
+        const Place place = std::abs(across) < 1 ? atHim : std::abs(across) < 3 ? insideAPost : inTheCorner;
+        Band& band = bands[{out, place}];
         band.shots += 1;
-        band.saves += outcome == Outcome::saved ? 1 : 0;
+        band.goals += outcome == Outcome::goal ? 1 : 0;
     }
 
-    float share(bool far, int place) {
-        const Band& band = bands[{far, place}];
-        return static_cast<float>(band.saves) / static_cast<float>(band.shots);
+    /// The share of the shots on target from these distances that went in.
+    float goals(std::initializer_list<float> outs, Place place) {
+        Band all;
+        for (const float out : outs) {
+            all.shots += bands[{out, place}].shots;
+            all.goals += bands[{out, place}].goals;
+        }
+        return all.shots == 0 ? -1 : static_cast<float>(all.goals) / static_cast<float>(all.shots);
+    }
+
+    static std::string_view names(Outcome outcome) {
+        return outcome == Outcome::goal ? "goal" : outcome == Outcome::saved ? "saved" : "missed";
     }
 };
 
-// Shots as the player strikes them, low, at mid height and rising, from close in and from far out. A shot at the
-// keeper is saved from anywhere. Placed inside a post, one from far gives him time to step across and is mostly
-// saved, one from close in mostly beats him; in the corner a shot can beat him from near and from far.
-TEST(ElevenKeeper, HeHasTimeForALongShotAndNotForAClosePlacedOne) {
+// The player's own kicks, from close in, the edge of the area and far out, at the keeper, inside a post and in the
+// corner, low, as he strikes them and rising. A shot at the keeper is mostly saved, though pace beats him now and
+// then from close in. A shot placed inside a post or in the corner from in or at the edge of the area mostly goes
+// in; from far out he has time to get across to one inside a post, and only one in the corner beats him now and then.
+TEST(ElevenKeeper, APlacedShotBeatsHimAndOneAtHimDoesNot) {
     Journey journey(Driver::Settings{.seed = 7});
     kickOff(journey);
     Bands bands;
     for (const float out : {11.0F, 17.0F, 27.0F, 37.0F}) {
-        for (const float lift : {2.0F, 5.0F, 8.0F}) {
+        for (const std::optional<float> lift : {std::optional{2.0F}, std::optional<float>{}, std::optional{8.0F}}) {
             for (const float across : {-3.2F, -2.6F, -0.8F, 0.0F, 0.8F, 2.6F, 3.2F}) {
-                bands.add(out, across, lift, playersShot(journey, out, across, lift));
+                bands.add(out, across, lift, playersKick(journey, out, across, lift));
             }
         }
     }
-    for (const bool far : {false, true}) {
-        EXPECT_GE(bands.share(far, 0), 0.9F) << "at him, far " << far << "\n" << bands.table;
-        EXPECT_LT(bands.share(far, 2), 1.0F) << "in the corner, far " << far << "\n" << bands.table;
-    }
-    EXPECT_GE(bands.share(true, 1), 0.6F) << "inside a post from far\n" << bands.table;
-    EXPECT_LE(bands.share(false, 1), 0.5F) << "inside a post from close in\n" << bands.table;
+    EXPECT_LE(bands.goals({11, 17, 27, 37}, Bands::atHim), 0.25F) << "at him\n" << bands.table;
+    EXPECT_GT(bands.goals({11}, Bands::atHim), 0.0F) << "at him from close in\n" << bands.table;
+    EXPECT_GT(bands.goals({11, 17}, Bands::inTheCorner), 0.5F) << "in the corner from close\n" << bands.table;
+    EXPECT_GE(bands.goals({11, 17}, Bands::insideAPost), 0.5F) << "inside a post from close\n" << bands.table;
+    EXPECT_LE(bands.goals({27, 37}, Bands::insideAPost), 0.2F) << "inside a post from far\n" << bands.table;
+    EXPECT_GT(bands.goals({27, 37}, Bands::inTheCorner), 0.0F) << "in the corner from far\n" << bands.table;
+    EXPECT_LT(bands.goals({27, 37}, Bands::inTheCorner), 0.6F) << "in the corner from far\n" << bands.table;
 }
 
 // A shot he gets a hand to in a dive and turns over his own line is a corner to the shooter's side, not a goal kick.
@@ -194,7 +255,7 @@ TEST(ElevenKeeper, AShotHeTurnsOverHisLineIsACorner) {
     for (const float out : {10.0F, 16.0F, 25.0F}) {
         for (const float lift : {2.0F, 4.0F, 6.0F}) {
             for (const float across : {-3.2F, -2.6F, -2.0F, 2.0F, 2.6F, 3.2F}) {
-                if (playersShot(journey, out, across, lift) != Outcome::saved ||
+                if (playersKick(journey, out, across, lift) != Outcome::saved ||
                     referee->state != InGameState::CORNER) {
                     continue; // held, or pushed back into play
                 }
@@ -208,6 +269,193 @@ TEST(ElevenKeeper, AShotHeTurnsOverHisLineIsACorner) {
         }
     }
     EXPECT_GT(corners, 0) << "some shot is turned over the line";
+}
+
+/// How the player winds up a shot and lets it go: on the keys, with an arrow held to one side or none, or by touch,
+/// a finger on the shoot button and one pushing the stick forwards and to a side.
+class WindUp {
+public:
+    enum Way { keys, keyUp, keyDown, touch };
+
+    WindUp(Journey& journey, Way way) : journey_(journey), way_(way) {}
+
+    bool toACorner() const { return way_ != keys; }
+
+    void start() {
+        if (way_ != touch) {
+            journey_.key(Key::x, true);
+            if (way_ != keys) {
+                journey_.key(way_ == keyUp ? Key::up : Key::down, true);
+            }
+            return;
+        }
+        journey_.key(Key::right, false);
+        journey_.touch(1, Touch::Phase::began, picture("shoot"));
+        journey_.touch(2, Touch::Phase::began, picture("joystick"));
+        journey_.runFrames(1);
+        journey_.touch(2, Touch::Phase::moved, picture("joystick") + Vec2{60, 60});
+    }
+
+    void letGo() {
+        if (way_ == touch) {
+            journey_.touch(1, Touch::Phase::ended, picture("shoot"));
+        } else {
+            journey_.key(Key::x, false);
+        }
+    }
+
+    void end() {
+        if (way_ == touch) {
+            journey_.touch(2, Touch::Phase::ended, picture("joystick") + Vec2{60, 60});
+        }
+        for (const Key arrow : {Key::right, Key::up, Key::down}) {
+            journey_.key(arrow, false);
+        }
+    }
+
+private:
+    Vec2 picture(std::string_view name) { return journey_.find(name).get<ui::ScreenPicture>().rect.centre(); }
+
+    Journey& journey_;
+    Way way_;
+};
+
+// While the player holds shoot with the ball at his man's feet, a ring in the goal shows where the shot will go: where
+// his man leans, along his run or into a corner with an arrow held to the side or the stick pushed so, and the shot
+// goes there. It shows on the screen only while he winds up.
+TEST(ElevenKeeper, ARingInTheGoalShowsWhereTheShotWillGo) {
+    Journey journey(Driver::Settings{.seed = 7});
+    kickOff(journey);
+    Object& ring = journey.find("shot aim");
+    auto& sphere = journey.find("Ball").get<Sphere>();
+    for (const WindUp::Way way : {WindUp::keys, WindUp::keyUp, WindUp::keyDown, WindUp::touch}) {
+        WindUp windUp(journey, way);
+        clearTheWay(journey, {-3, Sphere::radius, 35.7F});
+        Object& man = journey.find("home 9");
+        journey.place("home 9", {-3, 0, 35});
+        auto& script = man.get<Player_Script>();
+        script.timeToBeSelectable = -1;
+        script.actualVelocityPlayer = Vec3{0}; // nothing he ran before makes his first stride a turn about
+        sphere.owner = man;
+        sphere.inputPlayer = man;
+        journey.key(Key::right, true);
+        journey.wait(0.3F);
+        EXPECT_FALSE(ring.shown()) << "before the wind-up";
+        windUp.start();
+        journey.wait(0.2F);
+        const std::optional<Vec2> seen = journey.screenPoint(ring);
+        ASSERT_TRUE(ring.shown() && seen) << "while he winds up, way " << way;
+        EXPECT_TRUE(seen->x > 0 && seen->x < 1280 && seen->y > 0 && seen->y < 720) << seen->x << ", " << seen->y;
+        const float aim = ring.position().x;
+        EXPECT_LT(std::abs(aim), 3.3F) << "inside the posts";
+        if (windUp.toACorner()) {
+            EXPECT_NEAR(std::abs(aim), 3.2F, 0.05F) << "in the corner, way " << way;
+        }
+        windUp.letGo();
+        for (int frame = 0; frame < 30 && sphere.owner; ++frame) {
+            journey.runFrames(1);
+        }
+        const Vec3 from = sphere.object().position();
+        journey.runFrames(3);
+        const Vec3 to = sphere.object().position();
+        ASSERT_GT(to.z, from.z) << "he shoots, way " << way;
+        const float crosses = from.x + (to.x - from.x) * (goalLine - from.z) / (to.z - from.z);
+        EXPECT_NEAR(crosses, aim, 0.3F) << "the shot goes where the ring showed, way " << way;
+        EXPECT_FALSE(ring.shown()) << "after the shot";
+        windUp.end();
+    }
+}
+
+/// A player on the keys who tries: he runs at the ball and tackles a man who has it, takes every restart, runs at
+/// the goal with the ball, and from the edge of the area shoots with the arrows held towards the corner farther from
+/// the keeper.
+class KeyPlayer {
+public:
+    int shots = 0;
+
+    void act(Journey& journey) {
+        auto& sphere = journey.find("Ball").get<Sphere>();
+        const InGameState_Script& referee = *refereeOf(journey.scene());
+        tap(journey, Key::z, referee.state != InGameState::PLAYING && frame_ % 40 == 0);
+        ++frame_;
+        const Object* me = sphere.inputPlayer.get();
+        if (referee.state != InGameState::PLAYING || !me) {
+            return hold(journey, referee, Vec3{0});
+        }
+        const Vec3 ball = sphere.object().position();
+        const Object* owner = sphere.owner.get();
+        if (shooting_ > 0 || (owner == me && ball.z > goalLine - shootFrom)) {
+            return shoot(journey, referee, ball);
+        }
+        if (owner == me) {
+            return hold(journey, referee, Vec3{0, 0, goalLine} - ball);
+        }
+        tap(journey, Key::z, owner && owner->hasTag("OponentTeam") && glm::length(ball - me->position()) < 1.5F);
+        hold(journey, referee, ball - me->position());
+    }
+
+private:
+    static constexpr float shootFrom = 18;
+    static constexpr int windUp = 12; // frames of the shoot key held
+
+    void shoot(Journey& journey, const InGameState_Script& referee, Vec3 ball) {
+        if (shooting_ == 0) {
+            const float keeper = journey.find("GoalKeeper_Oponent").position().x;
+            side_ = keeper > ball.x * 0.2F ? -1.0F : 1.0F;
+            shooting_ = windUp + 6;
+            ++shots;
+        }
+        --shooting_;
+        journey.key(Key::x, shooting_ > 6);
+        hold(journey, referee, Vec3{side_, 0, 1});
+    }
+
+    /// The arrows nearest the way he wants to go, as the pitch lies on the screen.
+    static void hold(Journey& journey, const InGameState_Script& referee, Vec3 way) {
+        const Object& view = referee.object();
+        const Vec3 flat = glm::length(Vec3{way.x, 0, way.z}) > 0.1F ? glm::normalize(Vec3{way.x, 0, way.z}) : Vec3{0};
+        const float across = glm::dot(flat, view.right());
+        const float along = glm::dot(flat, view.forward());
+        journey.key(Key::right, across > 0.38F);
+        journey.key(Key::left, across < -0.38F);
+        journey.key(Key::up, along > 0.38F);
+        journey.key(Key::down, along < -0.38F);
+    }
+
+    void tap(Journey& journey, Key key, bool now) {
+        journey.key(key, now && !tapped_);
+        tapped_ = now && !tapped_;
+    }
+
+    int frame_ = 0;
+    int shooting_ = 0;
+    float side_ = 1;
+    bool tapped_ = false;
+};
+
+// Whole matches of a player on the keys who tries: he scores, though not with every shot.
+TEST(ElevenKeeper, APlayerOnTheKeysWhoTriesScores) {
+    int home = 0;
+    int shots = 0;
+    std::string table;
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        Journey journey(Driver::Settings{.seed = seed});
+        journey.load("TeamPicker");
+        journey.press("eleven.play");
+        auto* referee = refereeOf(journey.scene());
+        KeyPlayer player;
+        for (int frame = 0; frame < 60 * 60 * 9 && !referee->finished(); ++frame) {
+            player.act(journey);
+            journey.runFrames(1);
+        }
+        ASSERT_TRUE(referee->finished()) << "seed " << seed;
+        table += fmt::format("seed {}: {} - {}, {} shots\n", seed, referee->score_local, referee->score_visiting,
+                             player.shots);
+        home += referee->score_local;
+        shots += player.shots;
+    }
+    EXPECT_GE(home, 3) << table;
+    EXPECT_LT(home * 3, shots * 2) << "the keeper saves a third of his shots or more\n" << table;
 }
 
 } // namespace

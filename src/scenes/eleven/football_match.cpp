@@ -223,6 +223,14 @@ void addLandingMark(Match& match) {
     shown.ring = ring;
 }
 
+void addShotAim(Match& match) {
+    Object& ring = match.scene.add("shot aim");
+    ring.setTag(eleven_tag::shotAim); // shown only while the player winds up a shot, from the first frame on
+    auto& aim = match.scene.add("shot aim mark").add<ShotAimMark>();
+    aim.sphere = match.sphere;
+    aim.ring = ring;
+}
+
 void wireTriggers(Match& match) {
     for (int i = 0; i < 2; ++i) {
         End& end = match.pitch.ends[static_cast<std::size_t>(i)];
@@ -311,6 +319,7 @@ void buildFootballMatch(Scene& scene) {
     wireTriggers(match);
     wire(match, hud);
     addLandingMark(match);
+    addShotAim(match);
     addSounds(scene, ball);
     Object& focus = scene.add("camera focus", {-CameraFocus::lead, 0, 0});
     focus.add<CameraFocus>().ball = ball;

@@ -237,6 +237,15 @@ void dressLanding(Scene& scene) {
     }
 }
 
+void dressShotAim(Scene& scene) {
+    if (Object* mark = scene.findByTag(eleven_tag::shotAim)) {
+        MeshBuilder ring;
+        ring.color(palette::saffron).at({0, 0.04F, 0}).torus(0.5F, 0.11F);
+        ring.color(palette::cream).at({0, 0.04F, 0}).torus(0.2F, 0.07F);
+        mark->add<Renderer>(ring.mesh(), Material{.lit = false});
+    }
+}
+
 void dressGoal(Object& goal, const MeshPtr& net) {
     const float s = goal.position().z > 0 ? 1.0F : -1.0F;
     MeshBuilder frame;
@@ -294,6 +303,7 @@ void dressMatch(Scene& scene, const std::array<SideLook, 2>& sides, const std::a
     dressBall(scene);
     dressMarker(scene);
     dressLanding(scene);
+    dressShotAim(scene);
 }
 
 } // namespace chaman
