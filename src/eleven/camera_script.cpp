@@ -3,6 +3,7 @@
 #include "eleven/in_game_state.h"
 #include "eleven/sphere.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/letterbox.h"
 #include "platform/input/input.h"
 #include "platform/ui/screen_picture.h"
 
@@ -89,14 +90,29 @@ std::vector<Vec3> Camera_Script::watched() const {
     for (const auto& [distance, man] : near) {
         figure(*man);
     }
+    // Last, the keepers wherever they stand, and the goal of the half the ball is in: the player keeps an eye on his
+    // own goal while the other side comes at it.
+    for (const Ref<Object>& keeper : keepers) {
+        if (keeper && glm::length(keeper->position() - at) >= figureReach) {
+            figure(*keeper);
+        }
+    }
+    for (const Vec3& goal : goalPoints) {
+        if (goal.z * at.z > 0 && std::abs(goal.z - at.z) >= goalReach) {
+            points.push_back(goal);
+        }
+    }
     return points;
 }
 
 bool Camera_Script::under(Vec3 point, Vec3 slide, bool whole) const {
     // Sliding the view along a line moves what it sees the other way.
     const Vec3 seen = object().find<Camera>()->toScreen(point - slide);
-    const Vec2 size = input().screenSize();
-    if (whole && (seen.z <= 0 || seen.x < 0 || seen.y < 0 || seen.x > size.x || seen.y > size.y)) {
+    // In a window of another shape than the picture's, the bands beside or above it show nothing.
+    const Letterbox picture = Letterbox::in(input().screenSize());
+    const Vec2 from = picture.origin;
+    const Vec2 to = picture.origin + picture.size;
+    if (whole && (seen.z <= 0 || seen.x < from.x || seen.y < from.y || seen.x > to.x || seen.y > to.y)) {
         return true; // off the picture is as unseen as under a control
     }
     return seen.z > 0 && std::ranges::any_of(shown_, [&seen](const ui::PixelRect& around) {
@@ -171,9 +187,11 @@ bool Camera_Script::ballKeptInView(Vec3 slide) const {
         return true;
     }
     const Vec3 seen = object().find<Camera>()->toScreen(ball->position() - slide);
-    const Vec2 size = input().screenSize();
-    return seen.z > 0 && seen.x > size.x * ballInset && seen.x < size.x * (1 - ballInset) &&
-           seen.y > size.y * ballInset && seen.y < size.y * (1 - boardInset);
+    const Letterbox picture = Letterbox::in(input().screenSize());
+    const Vec2 at = Vec2{seen} - picture.origin;
+    const Vec2 size = picture.size;
+    return seen.z > 0 && at.x > size.x * ballInset && at.x < size.x * (1 - ballInset) && at.y > size.y * ballInset &&
+           at.y < size.y * (1 - boardInset);
 }
 
 void Camera_Script::slide(Vec3 by) {

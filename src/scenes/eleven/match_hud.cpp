@@ -5,6 +5,7 @@
 #include "eleven/score_hud.h"
 #include "eleven/sphere.h"
 #include "eleven/tags.h"
+#include "platform/graphics/letterbox.h"
 #include "platform/input/input.h"
 #include "platform/scene/game.h"
 #include "platform/scene/scene.h"
@@ -221,11 +222,13 @@ void addScoreBoard(Object& screen, Hud& hud) {
 }
 
 void addControls(Scene& scene, Object& screen, Hud& hud) {
-    const Vec2 pixels = scene.game().input().screenSize();
-    const float unit = pixels.y / ui::screenSize.y;
+    // The controls stand in the corners of the picture, which keeps to 16:9 in a window of any other shape, and grow
+    // with it as the rest of the screen does.
+    const Letterbox picture = Letterbox::in(scene.game().input().screenSize());
+    const float unit = picture.size.y / ui::screenSize.y;
     const float pad = padSize * unit;
     const float knob = knobSize * unit;
-    const Vec2 padAt = padCorner * unit;
+    const Vec2 padAt = picture.origin + padCorner * unit;
     auto& base = addScreenPicture(screen, "joystick base", disc("eleven-pad", palette::night, palette::cream, 6),
                                   {padAt, {pad, pad}}, white.withAlpha(0.55F));
     // The arrow keys steer as the knob does. A plain note above it says so: flat arrows, not keys to press.
@@ -250,8 +253,9 @@ void addControls(Scene& scene, Object& screen, Hud& hud) {
 
     const float action = actionSize * unit;
     const float margin = actionMargin * unit;
-    const PixelRect shootAt{{pixels.x - margin - action, margin + action * 0.35F}, {action, action}};
-    const PixelRect passAt{{shootAt.corner.x - action * 1.15F, margin}, {action, action}};
+    const Vec2 corner = picture.origin + Vec2{picture.size.x, 0};
+    const PixelRect shootAt{{corner.x - margin - action, corner.y + margin + action * 0.35F}, {action, action}};
+    const PixelRect passAt{{shootAt.corner.x - action * 1.15F, corner.y + margin}, {action, action}};
     // Each button says what it does in a word over its key: Z also tackles when the other side has the ball.
     const auto face = [](ui::ScreenPicture& picture, std::string_view iconName, std::string_view caption,
                          std::string_view key) {
