@@ -211,19 +211,28 @@ TEST(ElevenLook, TheBallInTheNetShowsBesideTheGoalCard) {
 }
 
 // The picker's page has the top bar of every menu page: the player's name, coins and gems along the top, beside its
-// title.
+// title, reached from the menu or opened first, before any page that loads the wallet.
 TEST(ElevenLook, ThePickerShowsTheNameAndTheWalletAlongTheTop) {
-    Journey journey;
-    journey.startAsNewPlayer("Ali");
-    journey.press("menu.eleven");
-    const std::vector<std::string> wanted{"بازی یازده نفره", "Ali", std::to_string(journey.get("MoneyAmount")),
-                                          std::to_string(journey.get("GemAmount"))};
-    const ScreenRect back = journey.where("back");
-    for (const std::string& text : wanted) {
-        const std::vector<ShownText> shown = journey.shownTexts();
-        const auto found = std::ranges::find_if(shown, [&text](const ShownText& t) { return t.text == text; });
-        ASSERT_NE(found, shown.end()) << text;
-        EXPECT_GT(found->rect.y + found->rect.height / 2, back.y) << text << " along the top, by the back button";
+    for (const bool fromMenu : {true, false}) {
+        Journey journey;
+        if (fromMenu) {
+            journey.startAsNewPlayer("Ali");
+            journey.press("menu.eleven");
+        } else {
+            journey.store().setString("user_name", "Ali");
+            journey.set("MoneyAmount", 1234);
+            journey.set("GemAmount", 56);
+            journey.load("TeamPicker");
+        }
+        const std::vector<std::string> wanted{"بازی یازده نفره", "Ali", std::to_string(journey.get("MoneyAmount")),
+                                              std::to_string(journey.get("GemAmount"))};
+        const ScreenRect back = journey.where("back");
+        for (const std::string& text : wanted) {
+            const std::vector<ShownText> shown = journey.shownTexts();
+            const auto found = std::ranges::find_if(shown, [&text](const ShownText& t) { return t.text == text; });
+            ASSERT_NE(found, shown.end()) << text << (fromMenu ? " from the menu" : " opened first");
+            EXPECT_GT(found->rect.y + found->rect.height / 2, back.y) << text << " along the top, by the back button";
+        }
     }
 }
 
