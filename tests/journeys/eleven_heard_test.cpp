@@ -6,6 +6,7 @@
 #include "support/journey.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace chaman {
 namespace {
@@ -99,6 +100,36 @@ TEST(ElevenHeard, EveryMomentOfTheMatchIsHeardAndAGoalIsShown) {
     EXPECT_THAT(atFullTime, Contains("whistle/end"));
     EXPECT_THAT(atFullTime, Contains("crowd/cheer")) << "the home crowd cheers a win";
     EXPECT_THAT(atFullTime, Not(Contains("crowd/ooh")));
+}
+
+// At full time the home crowd answers the result: a cheer for a win, a groan for a loss, and for a draw, goals or
+// none, applause for both sides, neither glad nor sorry.
+TEST(ElevenHeard, TheCrowdAtFullTimeAnswersTheResult) {
+    struct Case {
+        int home;
+        int away;
+        std::string_view answer;
+    };
+    const std::vector<std::string> answers{"crowd/cheer", "crowd/groan", "crowd/ooh", "crowd/applause"};
+    for (const Case& c : {Case{2, 1, "crowd/cheer"}, Case{0, 1, "crowd/groan"}, Case{1, 1, "crowd/applause"},
+                          Case{0, 0, "crowd/applause"}}) {
+        Journey journey;
+        InGameState_Script& referee = kickOff(journey);
+        referee.scorerTime->timeMatch = InGameState_Script::halfTime * 60 - 1;
+        journey.wait(InGameState_Script::halfTimeBreak + 1.5F);
+        tap(journey, Key::z);
+        journey.wait(1);
+        referee.score_local = c.home;
+        referee.score_visiting = c.away;
+        heard(journey);
+        referee.scorerTime->timeMatch = InGameState_Script::fullTime * 60 - 1;
+        journey.wait(1);
+        ASSERT_TRUE(referee.finished()) << c.home << " - " << c.away;
+        std::vector<std::string> crowd;
+        std::ranges::copy_if(heard(journey), std::back_inserter(crowd),
+                             [&answers](const std::string& clip) { return std::ranges::count(answers, clip) > 0; });
+        EXPECT_THAT(crowd, testing::ElementsAre(std::string(c.answer))) << c.home << " - " << c.away;
+    }
 }
 
 // The arrow and Escape ask before giving up a match, and the match stands still while they ask; at full time the
