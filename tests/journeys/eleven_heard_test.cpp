@@ -5,6 +5,8 @@
 #include "platform/input/input.h"
 #include "support/journey.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <iterator>
 
@@ -132,9 +134,9 @@ TEST(ElevenHeard, TheCrowdAtFullTimeAnswersTheResult) {
     }
 }
 
-// The arrow and Escape ask before giving up a match, and the match stands still while they ask; at full time the
-// way out has a name of its own, and Return or Escape take it.
-TEST(ElevenHeard, LeavingAsksFirstAndFullTimeLeavesByKey) {
+// The arrow and Escape ask before giving up a match, and the match stands still while they ask; at full time Return
+// plays the same two sides again and Escape leaves for the menu.
+TEST(ElevenHeard, LeavingAsksFirstAndFullTimeGoesOnByKey) {
     for (const Key way : {Key::escape, Key::enter}) {
         Journey journey;
         InGameState_Script& referee = startMatch(journey);
@@ -169,11 +171,73 @@ TEST(ElevenHeard, LeavingAsksFirstAndFullTimeLeavesByKey) {
         referee.bFirstHalf = 2;
         journey.wait(2);
         ASSERT_TRUE(referee.finished());
-        EXPECT_THAT(journey.buttons(), testing::ElementsAre("exit"));
         tap(journey, way);
         journey.wait(1);
-        EXPECT_EQ(journey.scene().name(), "Menu") << (way == Key::escape ? "Escape" : "Return");
+        EXPECT_EQ(journey.scene().name(), way == Key::escape ? "Menu" : "Football_match");
+        if (way == Key::enter) {
+            const InGameState_Script* again = refereeOf(journey.scene());
+            ASSERT_NE(again, nullptr);
+            EXPECT_FALSE(again->finished()) << "a new match";
+        }
     }
+}
+
+/// A match of these two sides, at its full time.
+InGameState_Script& atFullTime(Journey& journey, std::string_view home, std::string_view away) {
+    journey.load("TeamPicker");
+    journey.press(fmt::format("eleven.home.{}", home));
+    journey.press(fmt::format("eleven.away.{}", away));
+    journey.press("eleven.play");
+    InGameState_Script& referee = *refereeOf(journey.scene());
+    tap(journey, Key::z);
+    referee.scorerTime->timeMatch = InGameState_Script::fullTime * 60 - 1;
+    referee.bFirstHalf = 2;
+    journey.wait(2);
+    EXPECT_TRUE(referee.finished());
+    return referee;
+}
+
+// The result panel offers the ways a player expects, by mouse or touch as by keys: the same two sides again, a new
+// pick of sides, or the menu.
+TEST(ElevenHeard, FullTimeOffersTheSameSidesAgainANewPickOrTheMenu) {
+    for (const bool byTouch : {false, true}) {
+        Journey journey;
+        atFullTime(journey, "Red", "Yellow");
+        EXPECT_THAT(journey.buttons(), testing::UnorderedElementsAre("eleven.again", "eleven.teams", "exit"));
+        const auto use = [&](std::string_view name) {
+            if (!byTouch) {
+                journey.press(name);
+                return;
+            }
+            const ScreenRect at = journey.where(name);
+            const Vec2 middle{at.x + at.width / 2, at.y + at.height / 2};
+            journey.touch(1, Touch::Phase::began, middle);
+            journey.runFrames(2);
+            journey.touch(1, Touch::Phase::ended, middle);
+            journey.runFrames(2);
+        };
+        use("eleven.again");
+        journey.wait(1);
+        ASSERT_EQ(journey.scene().name(), "Football_match");
+        const InGameState_Script* again = refereeOf(journey.scene());
+        ASSERT_NE(again, nullptr);
+        EXPECT_FALSE(again->finished());
+        EXPECT_EQ(again->score_local + again->score_visiting, 0);
+        EXPECT_TRUE(journey.shows("قرمز") && journey.shows("زرد")) << "the same two sides";
+
+        atFullTime(journey, "Red", "Yellow");
+        use("eleven.teams");
+        journey.wait(1);
+        EXPECT_EQ(journey.scene().name(), "TeamPicker");
+        EXPECT_THAT(journey.buttons(), Contains("eleven.play"));
+    }
+    Journey journey;
+    atFullTime(journey, "Red", "Yellow");
+    tap(journey, Key::left); // the first arrow shows where the keys stand: on playing again
+    tap(journey, Key::left);
+    tap(journey, Key::enter);
+    journey.wait(1);
+    EXPECT_EQ(journey.scene().name(), "TeamPicker") << "the arrows lead from playing again to a new pick";
 }
 
 } // namespace

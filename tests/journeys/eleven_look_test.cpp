@@ -119,7 +119,11 @@ TEST(ElevenLook, EveryScreenReadsAndFullTimeShowsTheScoreAndTheWayOut) {
         EXPECT_TRUE(journey.shows("1 - 0")) << "the final score";
         EXPECT_TRUE(journey.shows("بردی!")) << "and in words, the player's side won";
         EXPECT_TRUE(journey.shows("90:00")) << "the clock stops on the whistle";
-        EXPECT_THAT(journey.buttons(), ElementsAre("exit")) << "the way out, and nothing else to press";
+        EXPECT_THAT(journey.buttons(), testing::UnorderedElementsAre("eleven.again", "eleven.teams", "exit"))
+            << "the ways on, and nothing else to press";
+        for (const std::string_view way : {"بازی دوباره", "تیم‌های دیگر", "منو"}) {
+            EXPECT_TRUE(journey.shows(way)) << way;
+        }
         EXPECT_THAT(smallTexts(journey), IsEmpty()) << "full time " << size;
         picture(journey, "eleven_full_time_" + size);
     }

@@ -17,6 +17,7 @@
 #include "scenes/eleven/eleven_teams.h"
 #include "scenes/eleven/match_parts.h"
 #include "shared/click.h"
+#include "shared/scene_names.h"
 #include "shell/small_components.h"
 
 #include <fmt/format.h>
@@ -88,7 +89,8 @@ public:
             return;
         }
         if (panel->isOpen()) {
-            // Return presses the way out as its shortcut; Escape, with nothing else to go back to, does too.
+            // Return presses the way the keys stand on, at first playing again; Escape, with nothing else to go back
+            // to, leaves.
             if (input().pressed(Key::escape)) {
                 menu->press();
             }
@@ -98,6 +100,8 @@ public:
         const int margin = referee->score_local - referee->score_visiting;
         outcome->setText(margin > 0 ? "بردی!" : margin < 0 ? "باختی" : "مساوی");
         cornerExit->hide();
+        // The arrows, which steered a moment ago, now go from one way on to the next.
+        scene().canvas().setKeysNavigate(true);
         panel->open();
     }
 };
@@ -291,7 +295,7 @@ ui::Button& addLeaving(Scene& scene, Object& screen, main& leave) {
 }
 
 void addFullTime(Object& screen, ui::Button& cornerExit, main& leave) {
-    Dialog ending = dialog(screen, "پایان بازی", {560, 340}, palette::saffron);
+    Dialog ending = dialog(screen, "پایان بازی", {720, 372}, palette::saffron);
     auto& result = label(ending.body, ui::top(0, 84, {260, 96}), "0 - 0", sized(style::title, 72));
     auto& outcome =
         label(ending.body, ui::top(0, 184, {240, 40}), "", colored(sized(style::heading, 30), palette::saffron));
@@ -306,11 +310,19 @@ void addFullTime(Object& screen, ui::Button& cornerExit, main& leave) {
         label(ending.body, home ? ui::topRight(20, 186, {128, 34}) : ui::topLeft(20, 186, {128, 34}),
               team ? team->label : "", sized(style::heading, 24));
     }
-    ui::Button& menu = button(ending.body, "exit", ui::bottom(0, 32, {300, 88}), {"بازگشت به منو", "home", Tone::main})
+    // From the right, as the other results read: the same two sides again, where the keys start, two
+    // others from the picker, or the menu, which Escape takes too.
+    Game& game = screen.scene().game();
+    button(ending.body, "eleven.again", ui::bottom(225, 32, {220, 88}), {"بازی دوباره", "restart", Tone::main})
+        .then([&game] { game.requestScene(scene_name::elevenMatch); })
+        .then(click(screen.scene()))
+        .prefer();
+    button(ending.body, "eleven.teams", ui::bottom(0, 32, {200, 88}), {"تیم‌های دیگر", "shirt"})
+        .then([&game] { game.requestScene(scene_name::teamPicker); })
+        .then(click(screen.scene()));
+    ui::Button& menu = button(ending.body, "exit", ui::bottom(-225, 32, {200, 88}), {"منو", "home"})
                            .then(leave, &main::BackMenu)
-                           .then(click(screen.scene()))
-                           .setShortcut(Key::enter)
-                           .prefer();
+                           .then(click(screen.scene()));
     auto& fullTime = screen.add<FullTime>();
     fullTime.menu = menu;
     fullTime.panel = ending.panel;
