@@ -216,7 +216,7 @@ TEST(ElevenBall, TheGoalNearTheBallAndItsKeeperShowInThePicture) {
                 const Vec2 to = picture.origin + picture.size;
                 EXPECT_TRUE(point->x >= from.x && point->y >= from.y && point->x <= to.x && point->y <= to.y)
                     << what << " off the picture at " << point->x << ", " << point->y << ", ball at " << c.at.x << ", "
-                    << c.at.y << ", " << width << "x" << height;
+                    << c.at.y << ", " << picture.size.x << " wide";
                 for (const std::string_view control : {"joystick", "pass", "shoot"}) {
                     EXPECT_FALSE(match.journey.where(control).contains(*point))
                         << what << " under " << control << ", ball at " << c.at.x << ", " << c.at.y;

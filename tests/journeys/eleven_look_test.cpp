@@ -21,7 +21,6 @@
 namespace chaman {
 namespace {
 
-using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// Every text in view that is drawn smaller than a child can read, once it has shrunk to fit: "00:00 at 12.5".
