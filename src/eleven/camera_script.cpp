@@ -146,6 +146,31 @@ std::optional<Vec3> Camera_Script::pastCover(Vec3 point, Vec3 slide, bool sidewa
     return along * (-(pixels + std::copysign(1.0F, pixels)) / perUnit);
 }
 
+std::optional<Vec3> Camera_Script::intoPicture(Vec3 point, bool sideways) const {
+    const Camera* lens = object().find<Camera>();
+    const Vec3 seen = lens->toScreen(point);
+    if (seen.z <= 0) {
+        return std::nullopt;
+    }
+    const Vec3 along = sideways ? object().right() : object().up();
+    const Vec3 step = lens->toScreen(point - along);
+    const float perUnit = sideways ? seen.x - step.x : seen.y - step.y;
+    if (std::abs(perUnit) < 1e-3F) {
+        return std::nullopt;
+    }
+    // As far in from the edge as a slide keeps the ball, below the score board at the top.
+    const Letterbox picture = Letterbox::in(input().screenSize());
+    const float at = sideways ? seen.x - picture.origin.x : seen.y - picture.origin.y;
+    const float size = sideways ? picture.size.x : picture.size.y;
+    const float low = size * ballInset;
+    const float high = size * (1 - (sideways ? ballInset : boardInset));
+    const float pixels = at < low ? low - at : (at > high ? high - at : 0);
+    if (pixels == 0) {
+        return std::nullopt;
+    }
+    return along * (-(pixels + std::copysign(1.0F, pixels)) / perUnit);
+}
+
 std::optional<Vec3> Camera_Script::slideFor(const Seen& point, const std::vector<Seen>& clear, bool isBall) const {
     const auto fits = [&](Vec3 slide) {
         return !under(point.at, slide, point.whole) && (isBall || ballKeptInView(slide)) &&
@@ -162,6 +187,10 @@ std::optional<Vec3> Camera_Script::slideFor(const Seen& point, const std::vector
                 break;
             }
             slide += *more;
+        }
+        if (slide == Vec3{0} && point.whole) {
+            // Under no control but off the picture, as a ball struck past the view is.
+            slide = intoPicture(point.at, sideways).value_or(Vec3{0});
         }
         if (slide != Vec3{0} && fits(slide) && (!best || glm::length(slide) < shortest)) {
             best = slide;

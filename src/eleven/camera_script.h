@@ -73,6 +73,8 @@ private:
     std::optional<Vec3> slideFor(const Seen& point, const std::vector<Seen>& clear, bool isBall) const;
     /// How far the view must slide along one way to take a point past the edge of the cover it lies under, if any.
     std::optional<Vec3> pastCover(Vec3 point, Vec3 slide, bool sideways) const;
+    /// How far the view must slide along one way to bring a point that lies off the picture well inside it, if it can.
+    std::optional<Vec3> intoPicture(Vec3 point, bool sideways) const;
     /// Whether the ball would still lie well inside the picture with the view slid so far.
     bool ballKeptInView(Vec3 slide) const;
     void slide(Vec3 by);

@@ -171,8 +171,8 @@ std::vector<ScreenRect> controlsOnScreen(Journey& journey) {
     return covers;
 }
 
-/// What the player needs to see and cannot, at this moment: the ball, the man he steers, every man within `near`
-/// of the ball and both keepers wherever they are, each by his feet and his head.
+/// What the player needs to see and cannot, at this moment: the ball, within the picture, the man he steers, every
+/// man within `near` of the ball and both keepers wherever they are, each by his feet and his head.
 std::vector<std::string> coveredNow(Journey& journey, const std::vector<ScreenRect>& covers, float near) {
     const auto hidden = [&](Vec3 point) {
         const Vec3 seen = Camera::main(journey.scene())->toScreen(point);
@@ -185,6 +185,12 @@ std::vector<std::string> coveredNow(Journey& journey, const std::vector<ScreenRe
     std::vector<std::string> covered;
     if (hidden(ball)) {
         covered.emplace_back("the ball");
+    }
+    const Letterbox picture = Letterbox::in(journey.game().input().screenSize());
+    const Vec3 seen = Camera::main(journey.scene())->toScreen(ball);
+    const Vec2 at = Vec2{seen} - picture.origin;
+    if (seen.z <= 0 || at.x < 0 || at.y < 0 || at.x > picture.size.x || at.y > picture.size.y) {
+        covered.emplace_back("the ball, off the picture");
     }
     for (const std::string_view tag : {"PlayerTeam1", "OponentTeam", "GoalKeeper", "GoalKeeper_Oponent"}) {
         for (Object* man : journey.scene().findAllByTag(tag)) {
@@ -199,8 +205,8 @@ std::vector<std::string> coveredNow(Journey& journey, const std::vector<ScreenRe
 }
 
 // A player who only takes his restarts: sampled every second of play and at each kick-off, in windows of the shapes a
-// player may have, the first window on a 1280x720 screen among them, the ball, the man he steers, every man near the
-// ball and the keepers show clear of the stick, its note and the buttons.
+// player may have, the first window on a 1280x720 screen among them, the ball shows within the picture, and the ball,
+// the man he steers, every man near the ball and the keepers show clear of the stick, its note and the buttons.
 TEST(ElevenMatch, TheControlsCoverNoneOfThePlay) {
     constexpr float near = 12; // the camera watches a little farther, so that a man running in is clear already
     const std::pair<int, int> windows[] = {{1104, 621}, {1280, 720}, {1920, 1080},
