@@ -1,3 +1,4 @@
+#include "eleven/camera_script.h"
 #include "eleven/clips.h"
 #include "eleven/goalkeeper_script.h"
 #include "eleven/in_game_state.h"
@@ -240,6 +241,28 @@ TEST(ElevenMatch, TheControlsCoverNoneOfThePlay) {
             EXPECT_THAT(covered, testing::IsEmpty())
                 << "seed " << seed << ", " << width << "x" << height << ", " << samples << " samples";
         }
+    }
+}
+
+// A window made another size or shape during the match takes the controls along: they stay round in the picture's
+// corners, the knob rests in the middle of its stick, and the view keeps the play clear of the note where it now is.
+TEST(ElevenMatch, TheControlsFollowAWindowChangedDuringTheMatch) {
+    Journey journey(Driver::Settings{.width = 1104, .height = 621});
+    kickedOff(journey, 1);
+    for (const Vec2& window : {Vec2{1024, 768}, Vec2{720, 1280}, Vec2{1920, 1080}}) {
+        journey.game().input().setScreenSize(window);
+        journey.runFrames(2);
+        const std::vector<ScreenRect> covers = controlsOnScreen(journey);
+        ASSERT_EQ(covers.size(), 4U);
+        const ui::PixelRect knob = journey.find("joystick").get<ui::ScreenPicture>().rect;
+        const ScreenRect& base = covers[0];
+        EXPECT_NEAR(knob.centre().x, base.x + base.width / 2, 1) << window.x << "x" << window.y;
+        EXPECT_NEAR(knob.centre().y, base.y + base.height / 2, 1) << window.x << "x" << window.y;
+        const auto& view = journey.find("MainCamera").get<Camera_Script>();
+        ASSERT_EQ(view.notes.size(), 1U);
+        const ScreenRect& note = covers[3];
+        EXPECT_TRUE(view.notes.front().rect.contains({note.x + note.width / 2, note.y + note.height / 2}))
+            << "the view keeps clear of the note where it is drawn, " << window.x << "x" << window.y;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "art/theme.h"
+#include "eleven/camera_script.h"
 #include "eleven/choose_team.h"
 #include "eleven/in_game_state.h"
 #include "eleven/pitch_triggers.h"
@@ -225,16 +226,64 @@ void addScoreBoard(Object& screen, Hud& hud) {
     }
 }
 
-void addControls(Scene& scene, Object& screen, Hud& hud) {
-    // The controls stand in the corners of the picture, which keeps to 16:9 in a window of any other shape, and grow
-    // with it as the rest of the screen does.
-    const Letterbox picture = Letterbox::in(scene.game().input().screenSize());
+/// Where the controls stand in a window of this size: in the corners of the picture, which keeps to 16:9 in a window
+/// of any other shape, and as large as the rest of the screen is drawn.
+ControlPlaces controlPlaces(Vec2 window) {
+    const Letterbox picture = Letterbox::in(window);
     const float unit = picture.size.y / ui::screenSize.y;
     const float pad = padSize * unit;
     const float knob = knobSize * unit;
     const Vec2 padAt = picture.origin + padCorner * unit;
+    const float action = actionSize * unit;
+    const float margin = actionMargin * unit;
+    const Vec2 corner = picture.origin + Vec2{picture.size.x, 0};
+    const PixelRect shoot{{corner.x - margin - action, corner.y + margin + action * 0.35F}, {action, action}};
+    return {.base = {padAt, {pad, pad}},
+            .knob = {padAt + Vec2{(pad - knob) / 2}, {knob, knob}},
+            .note = {{padAt.x + (pad - noteWidth * unit) / 2, padAt.y + pad}, Vec2{noteWidth, noteHeight} * unit},
+            .pass = {{shoot.corner.x - action * 1.15F, corner.y + margin}, {action, action}},
+            .shoot = shoot};
+}
+
+/// A window made larger or smaller, or of another shape, during the match takes the controls with it, where they
+/// are pressed and where the view keeps the play clear of them.
+class ControlsFitTheWindow : public Component {
+public:
+    Ref<ui::ScreenPicture> base;
+    Ref<ui::ScreenPicture> pass;
+    Ref<ui::ScreenPicture> shoot;
+    Ref<ui::Joystick> knob;
+    Ref<Camera_Script> view;
+    Vec2 window{0};
+
+    void onStart() override {
+        if (Object* camera = scene().findByTag("MainCamera")) {
+            view = camera->find<Camera_Script>();
+        }
+    }
+
+    void onUpdate() override {
+        const Vec2 now = input().screenSize();
+        if (now == window || !base || !pass || !shoot || !knob) {
+            return;
+        }
+        window = now;
+        const ControlPlaces places = controlPlaces(now);
+        base->rect = places.base;
+        pass->rect = places.pass;
+        shoot->rect = places.shoot;
+        knob->placeAt(places.knob);
+        if (view && !view->notes.empty()) {
+            view->notes.front().rect = places.note;
+        }
+    }
+};
+
+void addControls(Scene& scene, Object& screen, Hud& hud) {
+    const Vec2 window = scene.game().input().screenSize();
+    const ControlPlaces places = controlPlaces(window);
     auto& base = addScreenPicture(screen, "joystick base", disc("eleven-pad", palette::night, palette::cream, 6),
-                                  {padAt, {pad, pad}}, white.withAlpha(0.55F));
+                                  places.base, white.withAlpha(0.55F));
     // The arrow keys steer as the knob does. A plain note above it says so: flat arrows, not keys to press.
     Object& note = addFrame(base.object(), ui::top(0, -noteHeight, {noteWidth, noteHeight}), "keys note");
     note.get<ui::Frame>().pressable = false;
@@ -246,20 +295,16 @@ void addControls(Scene& scene, Object& screen, Hud& hud) {
     }
     hud.keysNote = note;
     hud.keyHints.emplace_back(note);
-    hud.keysNoteRect = {{padAt.x + (pad - noteWidth * unit) / 2, padAt.y + pad}, Vec2{noteWidth, noteHeight} * unit};
-    auto& knobPicture =
-        addScreenPicture(screen, "joystick", disc("eleven-knob", palette::cream.withAlpha(0.9F), palette::azure, 10),
-                         {padAt + Vec2{(pad - knob) / 2}, {knob, knob}});
+    hud.keysNoteRect = places.note;
+    auto& knobPicture = addScreenPicture(
+        screen, "joystick", disc("eleven-knob", palette::cream.withAlpha(0.9F), palette::azure, 10), places.knob);
     knobPicture.object().setTag(eleven_tag::joystick);
-    knobPicture.object().add<ui::Joystick>(ui::Joystick::Settings{.deadZone = Vec2{deadZone}});
+    auto& joystick = knobPicture.object().add<ui::Joystick>(ui::Joystick::Settings{.deadZone = Vec2{deadZone}});
     hud.joystick = knobPicture.object();
     hud.joystickBase = base.object();
 
-    const float action = actionSize * unit;
-    const float margin = actionMargin * unit;
-    const Vec2 corner = picture.origin + Vec2{picture.size.x, 0};
-    const PixelRect shootAt{{corner.x - margin - action, corner.y + margin + action * 0.35F}, {action, action}};
-    const PixelRect passAt{{shootAt.corner.x - action * 1.15F, corner.y + margin}, {action, action}};
+    const PixelRect shootAt = places.shoot;
+    const PixelRect passAt = places.pass;
     // Each button says what it does in a word over its key: Z also tackles when the other side has the ball.
     const auto face = [](ui::ScreenPicture& picture, std::string_view iconName, std::string_view caption,
                          std::string_view key) {
@@ -276,6 +321,12 @@ void addControls(Scene& scene, Object& screen, Hud& hud) {
     pass.object().add<ui::PictureButton>();
     hud.pass = pass.object();
     hud.shoot = shoot.object();
+    auto& fit = screen.add<ControlsFitTheWindow>();
+    fit.base = base;
+    fit.pass = pass;
+    fit.shoot = shoot;
+    fit.knob = joystick;
+    fit.window = window;
 }
 
 /// The corner arrow and Escape give up the match, so they ask first; the match stands still while they do.
