@@ -3,6 +3,7 @@
 #include "eleven/in_game_state.h"
 #include "eleven/sphere.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/letterbox.h"
 #include "platform/input/input.h"
 #include "platform/ui/screen_picture.h"
 
@@ -89,14 +90,29 @@ std::vector<Vec3> Camera_Script::watched() const {
     for (const auto& [distance, man] : near) {
         figure(*man);
     }
+    // Last, the keepers wherever they stand, and the goal of the half the ball is in: the player keeps an eye on his
+    // own goal while the other side comes at it.
+    for (const Ref<Object>& keeper : keepers) {
+        if (keeper && glm::length(keeper->position() - at) >= figureReach) {
+            figure(*keeper);
+        }
+    }
+    for (const Vec3& goal : goalPoints) {
+        if (goal.z * at.z > 0 && std::abs(goal.z - at.z) >= goalReach) {
+            points.push_back(goal);
+        }
+    }
     return points;
 }
 
 bool Camera_Script::under(Vec3 point, Vec3 slide, bool whole) const {
     // Sliding the view along a line moves what it sees the other way.
     const Vec3 seen = object().find<Camera>()->toScreen(point - slide);
-    const Vec2 size = input().screenSize();
-    if (whole && (seen.z <= 0 || seen.x < 0 || seen.y < 0 || seen.x > size.x || seen.y > size.y)) {
+    // In a window of another shape than the picture's, the bands beside or above it show nothing.
+    const Letterbox picture = Letterbox::in(input().screenSize());
+    const Vec2 from = picture.origin;
+    const Vec2 to = picture.origin + picture.size;
+    if (whole && (seen.z <= 0 || seen.x < from.x || seen.y < from.y || seen.x > to.x || seen.y > to.y)) {
         return true; // off the picture is as unseen as under a control
     }
     return seen.z > 0 && std::ranges::any_of(shown_, [&seen](const ui::PixelRect& around) {
@@ -130,6 +146,31 @@ std::optional<Vec3> Camera_Script::pastCover(Vec3 point, Vec3 slide, bool sidewa
     return along * (-(pixels + std::copysign(1.0F, pixels)) / perUnit);
 }
 
+std::optional<Vec3> Camera_Script::intoPicture(Vec3 point, bool sideways) const {
+    const Camera* lens = object().find<Camera>();
+    const Vec3 seen = lens->toScreen(point);
+    if (seen.z <= 0) {
+        return std::nullopt;
+    }
+    const Vec3 along = sideways ? object().right() : object().up();
+    const Vec3 step = lens->toScreen(point - along);
+    const float perUnit = sideways ? seen.x - step.x : seen.y - step.y;
+    if (std::abs(perUnit) < 1e-3F) {
+        return std::nullopt;
+    }
+    // As far in from the edge as a slide keeps the ball, below the score board at the top.
+    const Letterbox picture = Letterbox::in(input().screenSize());
+    const float at = sideways ? seen.x - picture.origin.x : seen.y - picture.origin.y;
+    const float size = sideways ? picture.size.x : picture.size.y;
+    const float low = size * ballInset;
+    const float high = size * (1 - (sideways ? ballInset : boardInset));
+    const float pixels = at < low ? low - at : (at > high ? high - at : 0);
+    if (pixels == 0) {
+        return std::nullopt;
+    }
+    return along * (-(pixels + std::copysign(1.0F, pixels)) / perUnit);
+}
+
 std::optional<Vec3> Camera_Script::slideFor(const Seen& point, const std::vector<Seen>& clear, bool isBall) const {
     const auto fits = [&](Vec3 slide) {
         return !under(point.at, slide, point.whole) && (isBall || ballKeptInView(slide)) &&
@@ -146,6 +187,10 @@ std::optional<Vec3> Camera_Script::slideFor(const Seen& point, const std::vector
                 break;
             }
             slide += *more;
+        }
+        if (slide == Vec3{0} && point.whole) {
+            // Under no control but off the picture, as a ball struck past the view is.
+            slide = intoPicture(point.at, sideways).value_or(Vec3{0});
         }
         if (slide != Vec3{0} && fits(slide) && (!best || glm::length(slide) < shortest)) {
             best = slide;
@@ -171,9 +216,11 @@ bool Camera_Script::ballKeptInView(Vec3 slide) const {
         return true;
     }
     const Vec3 seen = object().find<Camera>()->toScreen(ball->position() - slide);
-    const Vec2 size = input().screenSize();
-    return seen.z > 0 && seen.x > size.x * ballInset && seen.x < size.x * (1 - ballInset) &&
-           seen.y > size.y * ballInset && seen.y < size.y * (1 - boardInset);
+    const Letterbox picture = Letterbox::in(input().screenSize());
+    const Vec2 at = Vec2{seen} - picture.origin;
+    const Vec2 size = picture.size;
+    return seen.z > 0 && at.x > size.x * ballInset && at.x < size.x * (1 - ballInset) && at.y > size.y * ballInset &&
+           at.y < size.y * (1 - boardInset);
 }
 
 void Camera_Script::slide(Vec3 by) {

@@ -30,7 +30,7 @@ public:
     static constexpr float figureReach = 15;
     static constexpr float figureHeight = 1.8F;
     static constexpr float backStep = 1.5F; ///< When no slide aside clears the play, the view stands back by steps.
-    static constexpr int backSteps = 12;
+    static constexpr int backSteps = 20;
     static constexpr float boardInset = 0.22F; ///< At the top, the score board and the clock under it.
     static constexpr float ballInset =
         0.12F; ///< The share of the screen at each edge that a slide keeps the ball out of.
@@ -51,12 +51,14 @@ public:
     Ref<Object> ball;
     std::vector<Vec3> goalPoints;
     std::vector<Ref<Object>> figures;
+    std::vector<Ref<Object>> keepers;
 
     void onLateUpdate() override;
 
 private:
     void keepClearOfControls();
-    /// What must not lie under the controls, the most needed first: the ball, then the man the player steers.
+    /// What must not lie under the controls, the most needed first: the ball, then the man the player steers, the
+    /// goalmouth near the ball, the men near it, and last the keepers and the goal of the ball's half.
     std::vector<Vec3> watched() const;
     /// A point that must not be hidden; `whole` when it must lie within the picture as well.
     struct Seen {
@@ -71,6 +73,8 @@ private:
     std::optional<Vec3> slideFor(const Seen& point, const std::vector<Seen>& clear, bool isBall) const;
     /// How far the view must slide along one way to take a point past the edge of the cover it lies under, if any.
     std::optional<Vec3> pastCover(Vec3 point, Vec3 slide, bool sideways) const;
+    /// How far the view must slide along one way to bring a point that lies off the picture well inside it, if it can.
+    std::optional<Vec3> intoPicture(Vec3 point, bool sideways) const;
     /// Whether the ball would still lie well inside the picture with the view slid so far.
     bool ballKeptInView(Vec3 slide) const;
     void slide(Vec3 by);

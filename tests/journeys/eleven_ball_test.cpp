@@ -4,6 +4,7 @@
 #include "eleven/player_script.h"
 #include "eleven/sphere.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/letterbox.h"
 #include "platform/physics/body.h"
 #include "support/journey.h"
 
@@ -219,9 +220,11 @@ TEST(ElevenBall, TheGoalNearTheBallAndItsKeeperShowInThePicture) {
                           {{-15, -47}, "home keeper"},
                           {{15, 47}, "away keeper"},
                           {{-10, 44}, "away keeper"}};
-    for (const int width : {1280, 1920}) {
+    const std::pair<int, int> windows[] = {{1104, 621}, {1280, 720}, {1920, 1080}, {1024, 768}, {720, 1280}};
+    for (const auto& [width, height] : windows) {
+        // In a window of another shape the picture keeps its own, with bands beside it or above and below.
+        const Letterbox picture = Letterbox::in({static_cast<float>(width), static_cast<float>(height)});
         for (const Case& c : cases) {
-            const int height = width * 9 / 16;
             ElevenBall match(Driver::Settings{.width = width, .height = height});
             Object& holder = match.journey.find("home 11");
             const Vec3 at{c.at.x, 0, c.at.y};
@@ -233,10 +236,11 @@ TEST(ElevenBall, TheGoalNearTheBallAndItsKeeperShowInThePicture) {
             match.journey.wait(0.05F);
             const auto shown = [&](std::string_view what, const std::optional<Vec2>& point) {
                 ASSERT_TRUE(point) << what;
-                EXPECT_TRUE(point->x >= 0 && point->y >= 0 && point->x <= static_cast<float>(width) &&
-                            point->y <= static_cast<float>(height))
+                const Vec2 from = picture.origin;
+                const Vec2 to = picture.origin + picture.size;
+                EXPECT_TRUE(point->x >= from.x && point->y >= from.y && point->x <= to.x && point->y <= to.y)
                     << what << " off the picture at " << point->x << ", " << point->y << ", ball at " << c.at.x << ", "
-                    << c.at.y << ", " << width << " wide";
+                    << c.at.y << ", " << picture.size.x << " wide";
                 for (const std::string_view control : {"joystick", "pass", "shoot"}) {
                     EXPECT_FALSE(match.journey.where(control).contains(*point))
                         << what << " under " << control << ", ball at " << c.at.x << ", " << c.at.y;

@@ -5,7 +5,10 @@
 #include "platform/input/input.h"
 #include "support/journey.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <iterator>
 
 namespace chaman {
 namespace {
@@ -101,9 +104,39 @@ TEST(ElevenHeard, EveryMomentOfTheMatchIsHeardAndAGoalIsShown) {
     EXPECT_THAT(atFullTime, Not(Contains("crowd/ooh")));
 }
 
-// The arrow and Escape ask before giving up a match, and the match stands still while they ask; at full time the
-// way out has a name of its own, and Return or Escape take it.
-TEST(ElevenHeard, LeavingAsksFirstAndFullTimeLeavesByKey) {
+// At full time the home crowd answers the result: a cheer for a win, a groan for a loss, and for a draw, goals or
+// none, applause for both sides, neither glad nor sorry.
+TEST(ElevenHeard, TheCrowdAtFullTimeAnswersTheResult) {
+    struct Case {
+        int home;
+        int away;
+        std::string_view answer;
+    };
+    const std::vector<std::string> answers{"crowd/cheer", "crowd/groan", "crowd/ooh", "crowd/applause"};
+    for (const Case& c : {Case{2, 1, "crowd/cheer"}, Case{0, 1, "crowd/groan"}, Case{1, 1, "crowd/applause"},
+                          Case{0, 0, "crowd/applause"}}) {
+        Journey journey;
+        InGameState_Script& referee = kickOff(journey);
+        referee.scorerTime->timeMatch = InGameState_Script::halfTime * 60 - 1;
+        journey.wait(InGameState_Script::halfTimeBreak + 1.5F);
+        tap(journey, Key::z);
+        journey.wait(1);
+        referee.score_local = c.home;
+        referee.score_visiting = c.away;
+        heard(journey);
+        referee.scorerTime->timeMatch = InGameState_Script::fullTime * 60 - 1;
+        journey.wait(1);
+        ASSERT_TRUE(referee.finished()) << c.home << " - " << c.away;
+        std::vector<std::string> crowd;
+        std::ranges::copy_if(heard(journey), std::back_inserter(crowd),
+                             [&answers](const std::string& clip) { return std::ranges::count(answers, clip) > 0; });
+        EXPECT_THAT(crowd, testing::ElementsAre(std::string(c.answer))) << c.home << " - " << c.away;
+    }
+}
+
+// The arrow and Escape ask before giving up a match, and the match stands still while they ask; at full time Return
+// plays the same two sides again and Escape leaves for the menu.
+TEST(ElevenHeard, LeavingAsksFirstAndFullTimeGoesOnByKey) {
     for (const Key way : {Key::escape, Key::enter}) {
         Journey journey;
         InGameState_Script& referee = startMatch(journey);
@@ -138,11 +171,73 @@ TEST(ElevenHeard, LeavingAsksFirstAndFullTimeLeavesByKey) {
         referee.bFirstHalf = 2;
         journey.wait(2);
         ASSERT_TRUE(referee.finished());
-        EXPECT_THAT(journey.buttons(), testing::ElementsAre("exit"));
         tap(journey, way);
         journey.wait(1);
-        EXPECT_EQ(journey.scene().name(), "Menu") << (way == Key::escape ? "Escape" : "Return");
+        EXPECT_EQ(journey.scene().name(), way == Key::escape ? "Menu" : "Football_match");
+        if (way == Key::enter) {
+            const InGameState_Script* again = refereeOf(journey.scene());
+            ASSERT_NE(again, nullptr);
+            EXPECT_FALSE(again->finished()) << "a new match";
+        }
     }
+}
+
+/// A match of these two sides, at its full time.
+InGameState_Script& atFullTime(Journey& journey, std::string_view home, std::string_view away) {
+    journey.load("TeamPicker");
+    journey.press(fmt::format("eleven.home.{}", home));
+    journey.press(fmt::format("eleven.away.{}", away));
+    journey.press("eleven.play");
+    InGameState_Script& referee = *refereeOf(journey.scene());
+    tap(journey, Key::z);
+    referee.scorerTime->timeMatch = InGameState_Script::fullTime * 60 - 1;
+    referee.bFirstHalf = 2;
+    journey.wait(2);
+    EXPECT_TRUE(referee.finished());
+    return referee;
+}
+
+// The result panel offers the ways a player expects, by mouse or touch as by keys: the same two sides again, a new
+// pick of sides, or the menu.
+TEST(ElevenHeard, FullTimeOffersTheSameSidesAgainANewPickOrTheMenu) {
+    for (const bool byTouch : {false, true}) {
+        Journey journey;
+        atFullTime(journey, "Red", "Yellow");
+        EXPECT_THAT(journey.buttons(), testing::UnorderedElementsAre("eleven.again", "eleven.teams", "exit"));
+        const auto use = [&](std::string_view name) {
+            if (!byTouch) {
+                journey.press(name);
+                return;
+            }
+            const ScreenRect at = journey.where(name);
+            const Vec2 middle{at.x + at.width / 2, at.y + at.height / 2};
+            journey.touch(1, Touch::Phase::began, middle);
+            journey.runFrames(2);
+            journey.touch(1, Touch::Phase::ended, middle);
+            journey.runFrames(2);
+        };
+        use("eleven.again");
+        journey.wait(1);
+        ASSERT_EQ(journey.scene().name(), "Football_match");
+        const InGameState_Script* again = refereeOf(journey.scene());
+        ASSERT_NE(again, nullptr);
+        EXPECT_FALSE(again->finished());
+        EXPECT_EQ(again->score_local + again->score_visiting, 0);
+        EXPECT_TRUE(journey.shows("قرمز") && journey.shows("زرد")) << "the same two sides";
+
+        atFullTime(journey, "Red", "Yellow");
+        use("eleven.teams");
+        journey.wait(1);
+        EXPECT_EQ(journey.scene().name(), "TeamPicker");
+        EXPECT_THAT(journey.buttons(), Contains("eleven.play"));
+    }
+    Journey journey;
+    atFullTime(journey, "Red", "Yellow");
+    tap(journey, Key::left); // the first arrow shows where the keys stand: on playing again
+    tap(journey, Key::left);
+    tap(journey, Key::enter);
+    journey.wait(1);
+    EXPECT_EQ(journey.scene().name(), "TeamPicker") << "the arrows lead from playing again to a new pick";
 }
 
 } // namespace

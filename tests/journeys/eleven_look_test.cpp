@@ -21,7 +21,6 @@
 namespace chaman {
 namespace {
 
-using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// Every text in view that is drawn smaller than a child can read, once it has shrunk to fit: "00:00 at 12.5".
@@ -119,7 +118,11 @@ TEST(ElevenLook, EveryScreenReadsAndFullTimeShowsTheScoreAndTheWayOut) {
         EXPECT_TRUE(journey.shows("1 - 0")) << "the final score";
         EXPECT_TRUE(journey.shows("بردی!")) << "and in words, the player's side won";
         EXPECT_TRUE(journey.shows("90:00")) << "the clock stops on the whistle";
-        EXPECT_THAT(journey.buttons(), ElementsAre("exit")) << "the way out, and nothing else to press";
+        EXPECT_THAT(journey.buttons(), testing::UnorderedElementsAre("eleven.again", "eleven.teams", "exit"))
+            << "the ways on, and nothing else to press";
+        for (const std::string_view way : {"بازی دوباره", "تیم‌های دیگر", "منو"}) {
+            EXPECT_TRUE(journey.shows(way)) << way;
+        }
         EXPECT_THAT(smallTexts(journey), IsEmpty()) << "full time " << size;
         picture(journey, "eleven_full_time_" + size);
     }
@@ -211,19 +214,28 @@ TEST(ElevenLook, TheBallInTheNetShowsBesideTheGoalCard) {
 }
 
 // The picker's page has the top bar of every menu page: the player's name, coins and gems along the top, beside its
-// title.
+// title, reached from the menu or opened first, before any page that loads the wallet.
 TEST(ElevenLook, ThePickerShowsTheNameAndTheWalletAlongTheTop) {
-    Journey journey;
-    journey.startAsNewPlayer("Ali");
-    journey.press("menu.eleven");
-    const std::vector<std::string> wanted{"بازی یازده نفره", "Ali", std::to_string(journey.get("MoneyAmount")),
-                                          std::to_string(journey.get("GemAmount"))};
-    const ScreenRect back = journey.where("back");
-    for (const std::string& text : wanted) {
-        const std::vector<ShownText> shown = journey.shownTexts();
-        const auto found = std::ranges::find_if(shown, [&text](const ShownText& t) { return t.text == text; });
-        ASSERT_NE(found, shown.end()) << text;
-        EXPECT_GT(found->rect.y + found->rect.height / 2, back.y) << text << " along the top, by the back button";
+    for (const bool fromMenu : {true, false}) {
+        Journey journey;
+        if (fromMenu) {
+            journey.startAsNewPlayer("Ali");
+            journey.press("menu.eleven");
+        } else {
+            journey.store().setString("user_name", "Ali");
+            journey.set("MoneyAmount", 1234);
+            journey.set("GemAmount", 56);
+            journey.load("TeamPicker");
+        }
+        const std::vector<std::string> wanted{"بازی یازده نفره", "Ali", std::to_string(journey.get("MoneyAmount")),
+                                              std::to_string(journey.get("GemAmount"))};
+        const ScreenRect back = journey.where("back");
+        for (const std::string& text : wanted) {
+            const std::vector<ShownText> shown = journey.shownTexts();
+            const auto found = std::ranges::find_if(shown, [&text](const ShownText& t) { return t.text == text; });
+            ASSERT_NE(found, shown.end()) << text << (fromMenu ? " from the menu" : " opened first");
+            EXPECT_GT(found->rect.y + found->rect.height / 2, back.y) << text << " along the top, by the back button";
+        }
     }
 }
 

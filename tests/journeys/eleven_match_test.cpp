@@ -1,3 +1,4 @@
+#include "eleven/camera_script.h"
 #include "eleven/clips.h"
 #include "eleven/goalkeeper_script.h"
 #include "eleven/in_game_state.h"
@@ -6,7 +7,9 @@
 #include "eleven/sphere.h"
 #include "platform/animation/clip_player.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/letterbox.h"
 #include "platform/graphics/renderer.h"
+#include "platform/input/input.h"
 #include "platform/physics/body.h"
 #include "platform/scene/clock.h"
 #include "platform/ui/screen_picture.h"
@@ -149,12 +152,17 @@ void kickedOff(Journey& journey, float after) {
     journey.wait(after);
 }
 
-/// Where the stick, its note and the two ball buttons stand on the screen.
+/// Where the stick, its note and the two ball buttons stand on the screen: within the picture, which keeps its shape
+/// in a window of another.
 std::vector<ScreenRect> controlsOnScreen(Journey& journey) {
     std::vector<ScreenRect> covers;
+    const Letterbox picture = Letterbox::in(journey.game().input().screenSize());
     for (const std::string_view control : {"joystick base", "pass", "shoot"}) {
         const ui::PixelRect rect = journey.find(control).get<ui::ScreenPicture>().rect;
         covers.push_back({rect.corner.x, rect.corner.y, rect.size.x, rect.size.y});
+        EXPECT_TRUE(rect.corner.x >= picture.origin.x && rect.corner.y >= picture.origin.y &&
+                    rect.corner.x + rect.size.x <= picture.origin.x + picture.size.x)
+            << control << " outside the picture";
     }
     for (const ShownText& text : journey.shownTexts()) {
         if (text.text == "یا کلیدهای جهت‌نما") {
@@ -164,8 +172,8 @@ std::vector<ScreenRect> controlsOnScreen(Journey& journey) {
     return covers;
 }
 
-/// What the player needs to see and cannot, at this moment: the ball, the man he steers and every man within `near`
-/// of the ball, keepers too, each by his feet and his head.
+/// What the player needs to see and cannot, at this moment: the ball, within the picture, the man he steers, every
+/// man within `near` of the ball and both keepers wherever they are, each by his feet and his head.
 std::vector<std::string> coveredNow(Journey& journey, const std::vector<ScreenRect>& covers, float near) {
     const auto hidden = [&](Vec3 point) {
         const Vec3 seen = Camera::main(journey.scene())->toScreen(point);
@@ -179,9 +187,16 @@ std::vector<std::string> coveredNow(Journey& journey, const std::vector<ScreenRe
     if (hidden(ball)) {
         covered.emplace_back("the ball");
     }
+    const Letterbox picture = Letterbox::in(journey.game().input().screenSize());
+    const Vec3 seen = Camera::main(journey.scene())->toScreen(ball);
+    const Vec2 at = Vec2{seen} - picture.origin;
+    if (seen.z <= 0 || at.x < 0 || at.y < 0 || at.x > picture.size.x || at.y > picture.size.y) {
+        covered.emplace_back("the ball, off the picture");
+    }
     for (const std::string_view tag : {"PlayerTeam1", "OponentTeam", "GoalKeeper", "GoalKeeper_Oponent"}) {
         for (Object* man : journey.scene().findAllByTag(tag)) {
-            const bool needed = man == sphere.inputPlayer.get() || glm::length(man->position() - ball) < near;
+            const bool keeper = std::string_view(tag).starts_with("GoalKeeper");
+            const bool needed = keeper || man == sphere.inputPlayer.get() || glm::length(man->position() - ball) < near;
             if (needed && (hidden(man->position()) || hidden(man->position() + Vec3{0, 1.8F, 0}))) {
                 covered.push_back(man->name());
             }
@@ -190,13 +205,16 @@ std::vector<std::string> coveredNow(Journey& journey, const std::vector<ScreenRe
     return covered;
 }
 
-// A player who only takes his restarts: sampled every second of play and at each kick-off, at both sizes, the ball,
-// the man he steers and every man near the ball, keepers too, show clear of the stick, its note and the buttons.
+// A player who only takes his restarts: sampled every second of play and at each kick-off, in windows of the shapes a
+// player may have, the first window on a 1280x720 screen among them, the ball shows within the picture, and the ball,
+// the man he steers, every man near the ball and the keepers show clear of the stick, its note and the buttons.
 TEST(ElevenMatch, TheControlsCoverNoneOfThePlay) {
     constexpr float near = 12; // the camera watches a little farther, so that a man running in is clear already
-    for (const int width : {1280, 1920}) {
+    const std::pair<int, int> windows[] = {{1104, 621}, {1280, 720}, {1920, 1080},
+                                           {1024, 768}, {1366, 768}, {720, 1280}};
+    for (const auto& [width, height] : windows) {
         for (const std::uint64_t seed : {43, 51}) {
-            Journey journey(Driver::Settings{.seed = seed, .width = width, .height = width * 9 / 16});
+            Journey journey(Driver::Settings{.seed = seed, .width = width, .height = height});
             journey.load("TeamPicker");
             journey.press("eleven.play");
             auto* referee = refereeOf(journey.scene());
@@ -221,8 +239,30 @@ TEST(ElevenMatch, TheControlsCoverNoneOfThePlay) {
             }
             ASSERT_GT(samples, 60);
             EXPECT_THAT(covered, testing::IsEmpty())
-                << "seed " << seed << ", " << width << " wide, " << samples << " samples";
+                << "seed " << seed << ", " << width << "x" << height << ", " << samples << " samples";
         }
+    }
+}
+
+// A window made another size or shape during the match takes the controls along: they stay round in the picture's
+// corners, the knob rests in the middle of its stick, and the view keeps the play clear of the note where it now is.
+TEST(ElevenMatch, TheControlsFollowAWindowChangedDuringTheMatch) {
+    Journey journey(Driver::Settings{.width = 1104, .height = 621});
+    kickedOff(journey, 1);
+    for (const Vec2& window : {Vec2{1024, 768}, Vec2{720, 1280}, Vec2{1920, 1080}}) {
+        journey.game().input().setScreenSize(window);
+        journey.runFrames(2);
+        const std::vector<ScreenRect> covers = controlsOnScreen(journey);
+        ASSERT_EQ(covers.size(), 4U);
+        const ui::PixelRect knob = journey.find("joystick").get<ui::ScreenPicture>().rect;
+        const ScreenRect& base = covers[0];
+        EXPECT_NEAR(knob.centre().x, base.x + base.width / 2, 1) << window.x << "x" << window.y;
+        EXPECT_NEAR(knob.centre().y, base.y + base.height / 2, 1) << window.x << "x" << window.y;
+        const auto& view = journey.find("MainCamera").get<Camera_Script>();
+        ASSERT_EQ(view.notes.size(), 1U);
+        const ScreenRect& note = covers[3];
+        EXPECT_TRUE(view.notes.front().rect.contains({note.x + note.width / 2, note.y + note.height / 2}))
+            << "the view keeps clear of the note where it is drawn, " << window.x << "x" << window.y;
     }
 }
 

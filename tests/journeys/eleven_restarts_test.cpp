@@ -384,7 +384,8 @@ std::vector<Vec3> goalmouths() {
 }
 
 // The stick and the buttons lie over the bottom corners of the picture: the ball and both goalmouths never show under
-// them, neither for a ball lying near a goal on either side of the pitch nor for one struck fast towards a goal.
+// them, neither for a ball lying near a goal on either side of the pitch nor for one struck fast towards a goal, in a
+// window of any shape.
 TEST(ElevenRestarts, TheBallAndTheGoalsNeverShowUnderTheControls) {
     struct Case {
         Vec3 from;
@@ -392,9 +393,10 @@ TEST(ElevenRestarts, TheBallAndTheGoalsNeverShowUnderTheControls) {
     };
     const Case cases[] = {{{0, 0.2F, -5}, {0, 1, -28}}, {{20, 0.2F, -44}, Vec3{0}}, {{-25, 0.2F, -47}, Vec3{0}},
                           {{0, 0.2F, 5}, {6, 1, 28}},   {{22, 0.2F, 42}, Vec3{0}},  {{0, 0.3F, 34}, {2.7F, 6, 30}}};
-    for (const int width : {1280, 1920}) {
+    const std::pair<int, int> windows[] = {{1104, 621}, {1280, 720}, {1920, 1080}, {1024, 768}, {720, 1280}};
+    for (const auto& [width, height] : windows) {
         for (const Case& c : cases) {
-            ElevenPlay play(Driver::Settings{.width = width, .height = width * 9 / 16});
+            ElevenPlay play(Driver::Settings{.width = width, .height = height});
             play.kickOff();
             play.ballAt(c.from, c.velocity);
             std::vector<Vec3> points = goalmouths();
@@ -407,7 +409,7 @@ TEST(ElevenRestarts, TheBallAndTheGoalsNeverShowUnderTheControls) {
                         const Vec3 seen = play.onScreen(point);
                         ASSERT_FALSE(seen.z > 0 && rect.contains({seen.x, seen.y}))
                             << "frame " << frame << ": " << point.x << ", " << point.y << ", " << point.z << " under "
-                            << control << ", the ball from " << c.from.z << ", " << width << " wide";
+                            << control << ", the ball from " << c.from.z << ", " << width << "x" << height;
                     }
                 }
                 points.pop_back();

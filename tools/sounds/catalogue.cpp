@@ -38,6 +38,7 @@ std::vector<Entry> catalogue() {
         {"crowd/cheer", crowd, false, cheer},
         {"crowd/groan", crowd, false, groan},
         {"crowd/ooh", crowd, false, ooh},
+        {"crowd/applause", crowd, false, applause},
         {"weather/rain", weather, true, rain},
         {"weather/storm", weather, true, heavyRain},
         {"weather/snow", weather, true, snow},

@@ -135,6 +135,22 @@ Samples groan(Noise& noise) {
     return reverb(out, stadiumSize, 0.45F);
 }
 
+Samples applause(Noise& noise) {
+    // The stand claps the sides off, neither glad nor sorry: claps in their hundreds over an even murmur, no voice
+    // rising or falling in it.
+    constexpr double length = 4;
+    Samples out = babble(length, noise);
+    for (std::size_t n = 0; n < out.size(); ++n) {
+        out[n] *= 0.35F;
+    }
+    for (int i = 0; i < 160; ++i) {
+        const double at = noise.between(0.05F, 3.3F);
+        mix(out, clap(noise), at, at < 2.5 ? 0.12F : 0.07F);
+    }
+    fadeOut(out, 0.8);
+    return reverb(out, stadiumSize, 0.45F);
+}
+
 Samples ooh(Noise& noise) {
     constexpr double length = 2.2;
     Samples out = swellOf({{0, 0.8, vowel::u, 190, 270}, {0.72, 1.1, vowel::u, 270, 210}}, length, 0.05F, noise);

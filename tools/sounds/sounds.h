@@ -22,11 +22,12 @@ Samples bounce(Noise& noise);
 Samples post(Noise& noise);
 Samples net(Noise& noise);
 
-/// The stands: a seamless murmur, and the swells after a goal, a miss and a near miss.
+/// The stands: a seamless murmur, the swells after a goal, a miss and a near miss, and the applause of a draw.
 Samples crowdBed(Noise& noise);
 Samples cheer(Noise& noise);
 Samples groan(Noise& noise);
 Samples ooh(Noise& noise);
+Samples applause(Noise& noise);
 /// Five seamless chants, numbered from 1.
 Samples chant(int number, Noise& noise);
 

@@ -78,6 +78,14 @@ void Joystick::setAlpha(float alpha) {
     }
 }
 
+void Joystick::placeAt(const PixelRect& rect) {
+    restart();
+    if (gui_) {
+        gui_->rect = rect;
+        placeAtRest();
+    }
+}
+
 void Joystick::restart() {
     if (gui_) {
         gui_->rect = defaultRect_;

@@ -53,6 +53,8 @@ public:
     void latchedFinger(int fingerId);
     /// Lets go: the knob returns to rest and the output to zero.
     void restart();
+    /// Lets go, and rests from now on at `rect`, as when the screen changes size.
+    void placeAt(const PixelRect& rect);
     const Settings& settings() const { return settings_; }
 
     void onCreate() override;

@@ -29,7 +29,7 @@ void ScreenOverlay::draw(const Picture& picture, Vec2 topLeft, Vec2 size, Color 
     Slot& used = slot(static_cast<std::size_t>(drawn_++));
     const PixelsToUnits convert{input().screenSize()};
     const Vec2 perPixel = convert.scale();
-    used.frame->rect = {topLeft * perPixel, size * perPixel};
+    used.frame->rect = {(topLeft - convert.bars()) * perPixel, size * perPixel};
     if (!(used.image->picture == picture)) {
         used.image->picture = picture;
     }

@@ -4,6 +4,8 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/graphics.h"
 
+#include <algorithm>
+
 namespace chaman::ui {
 
 bool PixelRect::contains(Vec2 pixel) const {
@@ -11,12 +13,20 @@ bool PixelRect::contains(Vec2 pixel) const {
 }
 
 Vec2 PixelsToUnits::scale() const {
-    return {screenSize.x / std::max(screenPixels.x, 1.0F), screenSize.y / std::max(screenPixels.y, 1.0F)};
+    // The screen's units fill the largest 16:9 part of the window, as the canvas lays them out, so that a pixel is
+    // as wide as it is high in units too.
+    const float perUnit = std::min(screenPixels.x / screenSize.x, screenPixels.y / screenSize.y);
+    return Vec2{1 / std::max(perUnit, 1e-6F)};
+}
+
+Vec2 PixelsToUnits::bars() const {
+    const float perUnit = std::min(screenPixels.x / screenSize.x, screenPixels.y / screenSize.y);
+    return (screenPixels - screenSize * perUnit) / 2.0F;
 }
 
 Vec2 PixelsToUnits::topLeftOf(const PixelRect& rect) const {
-    const Vec2 perPixel = scale();
-    return {rect.corner.x * perPixel.x, (screenPixels.y - rect.corner.y - rect.size.y) * perPixel.y};
+    const Vec2 fromTop{rect.corner.x, screenPixels.y - rect.corner.y - rect.size.y};
+    return (fromTop - bars()) * scale();
 }
 
 void ScreenPicture::onLateUpdate() {

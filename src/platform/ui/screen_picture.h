@@ -49,7 +49,10 @@ ScreenPicture& addScreenPicture(Object& screen, std::string name, Picture pictur
 struct PixelsToUnits {
     Vec2 screenPixels;
 
+    /// Units a pixel, the same both ways.
     Vec2 scale() const;
+    /// The bands beside or above and below the units' 16:9, in pixels.
+    Vec2 bars() const;
     /// Of a rectangle whose corner is at the bottom left.
     Vec2 topLeftOf(const PixelRect& rect) const;
 };

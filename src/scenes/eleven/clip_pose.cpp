@@ -1,6 +1,7 @@
 #include "eleven/clips.h"
 #include "platform/animation/clip_player.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/letterbox.h"
 #include "platform/input/input.h"
 #include "platform/scene/game.h"
 #include "platform/scene/scene.h"
@@ -20,10 +21,13 @@ bool inView(const Object& player) {
     if (!camera) {
         return true;
     }
-    const Vec2 size = scene.game().input().screenSize();
-    const Vec3 at = camera->toScreen(player.position());
+    // The picture, which keeps its shape in a window of another, with bands beside it or above and below.
+    const Letterbox picture = Letterbox::in(scene.game().input().screenSize());
+    const Vec3 seen = camera->toScreen(player.position());
+    const Vec2 at = Vec2{seen} - picture.origin;
+    const Vec2 size = picture.size;
     const Vec2 margin = size * offScreenMargin;
-    return at.z > 0 && at.x > -margin.x && at.x < size.x + margin.x && at.y > -margin.y && at.y < size.y + margin.y;
+    return seen.z > 0 && at.x > -margin.x && at.x < size.x + margin.x && at.y > -margin.y && at.y < size.y + margin.y;
 }
 
 /// However the rules turn the head bone, the figure's neck turns no further than this.

@@ -339,6 +339,7 @@ void buildFootballMatch(Scene& scene) {
     }
     for (const Ref<GoalKeeper_Script>& keeper : match.keepers) {
         follow.figures.emplace_back(keeper->object());
+        follow.keepers.emplace_back(keeper->object());
     }
     for (const End& end : match.pitch.ends) {
         const Vec3 mouth = end.goal->position();

@@ -1,10 +1,12 @@
 #include "art/theme.h"
+#include "eleven/camera_script.h"
 #include "eleven/choose_team.h"
 #include "eleven/in_game_state.h"
 #include "eleven/pitch_triggers.h"
 #include "eleven/score_hud.h"
 #include "eleven/sphere.h"
 #include "eleven/tags.h"
+#include "platform/graphics/letterbox.h"
 #include "platform/input/input.h"
 #include "platform/scene/game.h"
 #include "platform/scene/scene.h"
@@ -16,6 +18,7 @@
 #include "scenes/eleven/eleven_teams.h"
 #include "scenes/eleven/match_parts.h"
 #include "shared/click.h"
+#include "shared/scene_names.h"
 #include "shell/small_components.h"
 
 #include <fmt/format.h>
@@ -87,7 +90,8 @@ public:
             return;
         }
         if (panel->isOpen()) {
-            // Return presses the way out as its shortcut; Escape, with nothing else to go back to, does too.
+            // Return presses the way the keys stand on, at first playing again; Escape, with nothing else to go back
+            // to, leaves.
             if (input().pressed(Key::escape)) {
                 menu->press();
             }
@@ -97,6 +101,8 @@ public:
         const int margin = referee->score_local - referee->score_visiting;
         outcome->setText(margin > 0 ? "بردی!" : margin < 0 ? "باختی" : "مساوی");
         cornerExit->hide();
+        // The arrows, which steered a moment ago, now go from one way on to the next.
+        scene().canvas().setKeysNavigate(true);
         panel->open();
     }
 };
@@ -220,14 +226,64 @@ void addScoreBoard(Object& screen, Hud& hud) {
     }
 }
 
-void addControls(Scene& scene, Object& screen, Hud& hud) {
-    const Vec2 pixels = scene.game().input().screenSize();
-    const float unit = pixels.y / ui::screenSize.y;
+/// Where the controls stand in a window of this size: in the corners of the picture, which keeps to 16:9 in a window
+/// of any other shape, and as large as the rest of the screen is drawn.
+ControlPlaces controlPlaces(Vec2 window) {
+    const Letterbox picture = Letterbox::in(window);
+    const float unit = picture.size.y / ui::screenSize.y;
     const float pad = padSize * unit;
     const float knob = knobSize * unit;
-    const Vec2 padAt = padCorner * unit;
+    const Vec2 padAt = picture.origin + padCorner * unit;
+    const float action = actionSize * unit;
+    const float margin = actionMargin * unit;
+    const Vec2 corner = picture.origin + Vec2{picture.size.x, 0};
+    const PixelRect shoot{{corner.x - margin - action, corner.y + margin + action * 0.35F}, {action, action}};
+    return {.base = {padAt, {pad, pad}},
+            .knob = {padAt + Vec2{(pad - knob) / 2}, {knob, knob}},
+            .note = {{padAt.x + (pad - noteWidth * unit) / 2, padAt.y + pad}, Vec2{noteWidth, noteHeight} * unit},
+            .pass = {{shoot.corner.x - action * 1.15F, corner.y + margin}, {action, action}},
+            .shoot = shoot};
+}
+
+/// A window made larger or smaller, or of another shape, during the match takes the controls with it, where they
+/// are pressed and where the view keeps the play clear of them.
+class ControlsFitTheWindow : public Component {
+public:
+    Ref<ui::ScreenPicture> base;
+    Ref<ui::ScreenPicture> pass;
+    Ref<ui::ScreenPicture> shoot;
+    Ref<ui::Joystick> knob;
+    Ref<Camera_Script> view;
+    Vec2 window{0};
+
+    void onStart() override {
+        if (Object* camera = scene().findByTag("MainCamera")) {
+            view = camera->find<Camera_Script>();
+        }
+    }
+
+    void onUpdate() override {
+        const Vec2 now = input().screenSize();
+        if (now == window || !base || !pass || !shoot || !knob) {
+            return;
+        }
+        window = now;
+        const ControlPlaces places = controlPlaces(now);
+        base->rect = places.base;
+        pass->rect = places.pass;
+        shoot->rect = places.shoot;
+        knob->placeAt(places.knob);
+        if (view && !view->notes.empty()) {
+            view->notes.front().rect = places.note;
+        }
+    }
+};
+
+void addControls(Scene& scene, Object& screen, Hud& hud) {
+    const Vec2 window = scene.game().input().screenSize();
+    const ControlPlaces places = controlPlaces(window);
     auto& base = addScreenPicture(screen, "joystick base", disc("eleven-pad", palette::night, palette::cream, 6),
-                                  {padAt, {pad, pad}}, white.withAlpha(0.55F));
+                                  places.base, white.withAlpha(0.55F));
     // The arrow keys steer as the knob does. A plain note above it says so: flat arrows, not keys to press.
     Object& note = addFrame(base.object(), ui::top(0, -noteHeight, {noteWidth, noteHeight}), "keys note");
     note.get<ui::Frame>().pressable = false;
@@ -239,19 +295,16 @@ void addControls(Scene& scene, Object& screen, Hud& hud) {
     }
     hud.keysNote = note;
     hud.keyHints.emplace_back(note);
-    hud.keysNoteRect = {{padAt.x + (pad - noteWidth * unit) / 2, padAt.y + pad}, Vec2{noteWidth, noteHeight} * unit};
-    auto& knobPicture =
-        addScreenPicture(screen, "joystick", disc("eleven-knob", palette::cream.withAlpha(0.9F), palette::azure, 10),
-                         {padAt + Vec2{(pad - knob) / 2}, {knob, knob}});
+    hud.keysNoteRect = places.note;
+    auto& knobPicture = addScreenPicture(
+        screen, "joystick", disc("eleven-knob", palette::cream.withAlpha(0.9F), palette::azure, 10), places.knob);
     knobPicture.object().setTag(eleven_tag::joystick);
-    knobPicture.object().add<ui::Joystick>(ui::Joystick::Settings{.deadZone = Vec2{deadZone}});
+    auto& joystick = knobPicture.object().add<ui::Joystick>(ui::Joystick::Settings{.deadZone = Vec2{deadZone}});
     hud.joystick = knobPicture.object();
     hud.joystickBase = base.object();
 
-    const float action = actionSize * unit;
-    const float margin = actionMargin * unit;
-    const PixelRect shootAt{{pixels.x - margin - action, margin + action * 0.35F}, {action, action}};
-    const PixelRect passAt{{shootAt.corner.x - action * 1.15F, margin}, {action, action}};
+    const PixelRect shootAt = places.shoot;
+    const PixelRect passAt = places.pass;
     // Each button says what it does in a word over its key: Z also tackles when the other side has the ball.
     const auto face = [](ui::ScreenPicture& picture, std::string_view iconName, std::string_view caption,
                          std::string_view key) {
@@ -268,6 +321,12 @@ void addControls(Scene& scene, Object& screen, Hud& hud) {
     pass.object().add<ui::PictureButton>();
     hud.pass = pass.object();
     hud.shoot = shoot.object();
+    auto& fit = screen.add<ControlsFitTheWindow>();
+    fit.base = base;
+    fit.pass = pass;
+    fit.shoot = shoot;
+    fit.knob = joystick;
+    fit.window = window;
 }
 
 /// The corner arrow and Escape give up the match, so they ask first; the match stands still while they do.
@@ -287,7 +346,7 @@ ui::Button& addLeaving(Scene& scene, Object& screen, main& leave) {
 }
 
 void addFullTime(Object& screen, ui::Button& cornerExit, main& leave) {
-    Dialog ending = dialog(screen, "پایان بازی", {560, 340}, palette::saffron);
+    Dialog ending = dialog(screen, "پایان بازی", {720, 372}, palette::saffron);
     auto& result = label(ending.body, ui::top(0, 84, {260, 96}), "0 - 0", sized(style::title, 72));
     auto& outcome =
         label(ending.body, ui::top(0, 184, {240, 40}), "", colored(sized(style::heading, 30), palette::saffron));
@@ -302,11 +361,19 @@ void addFullTime(Object& screen, ui::Button& cornerExit, main& leave) {
         label(ending.body, home ? ui::topRight(20, 186, {128, 34}) : ui::topLeft(20, 186, {128, 34}),
               team ? team->label : "", sized(style::heading, 24));
     }
-    ui::Button& menu = button(ending.body, "exit", ui::bottom(0, 32, {300, 88}), {"بازگشت به منو", "home", Tone::main})
+    // From the right, as the other results read: the same two sides again, where the keys start, two
+    // others from the picker, or the menu, which Escape takes too.
+    Game& game = screen.scene().game();
+    button(ending.body, "eleven.again", ui::bottom(225, 32, {220, 88}), {"بازی دوباره", "restart", Tone::main})
+        .then([&game] { game.requestScene(scene_name::elevenMatch); })
+        .then(click(screen.scene()))
+        .prefer();
+    button(ending.body, "eleven.teams", ui::bottom(0, 32, {200, 88}), {"تیم‌های دیگر", "shirt"})
+        .then([&game] { game.requestScene(scene_name::teamPicker); })
+        .then(click(screen.scene()));
+    ui::Button& menu = button(ending.body, "exit", ui::bottom(-225, 32, {200, 88}), {"منو", "home"})
                            .then(leave, &main::BackMenu)
-                           .then(click(screen.scene()))
-                           .setShortcut(Key::enter)
-                           .prefer();
+                           .then(click(screen.scene()));
     auto& fullTime = screen.add<FullTime>();
     fullTime.menu = menu;
     fullTime.panel = ending.panel;

@@ -57,6 +57,15 @@ struct Pitch {
 Pitch buildPitch(Object& root);
 
 /// The score, the clock, the shields, the joystick and the buttons, and the full-time panel.
+/// Where the stick, its knob, the note over it and the two ball buttons stand, in pixels from the bottom left.
+struct ControlPlaces {
+    ui::PixelRect base;
+    ui::PixelRect knob;
+    ui::PixelRect note;
+    ui::PixelRect pass;
+    ui::PixelRect shoot;
+};
+
 struct Hud {
     Ref<Object> score;
     Ref<Object> clock;

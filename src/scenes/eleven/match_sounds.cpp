@@ -45,9 +45,9 @@ public:
         halfTime_ = referee_->atHalfTime();
         if (referee_->finished() && !finished_) {
             sound(*whistle, "whistle/end");
-            // The home crowd cheers a win, groans at a loss and sighs at a draw.
+            // The home crowd cheers a win, groans at a loss and claps both sides off after a draw.
             const int margin = referee_->score_local - referee_->score_visiting;
-            sound(*crowd, margin > 0 ? "crowd/cheer" : margin < 0 ? "crowd/groan" : "crowd/ooh");
+            sound(*crowd, margin > 0 ? "crowd/cheer" : margin < 0 ? "crowd/groan" : "crowd/applause");
         }
         finished_ = referee_->finished();
         listenToBall();

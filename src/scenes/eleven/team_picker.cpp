@@ -104,7 +104,13 @@ class PickerBar : public Component {
 public:
     explicit PickerBar(const TopBar& bar) : bar_(bar) {}
 
-    void onStart() override { bar_.name.setText(store().getString(key::playerName)); }
+    void onStart() override {
+        bar_.name.setText(store().getString(key::playerName));
+        // The wallet as it is saved: this page may be the first that the game opens, before any that loads it.
+        auto& wallet = game().state<WalletCounters>();
+        wallet.coins.load(store());
+        wallet.gems.load(store());
+    }
 
     void onUpdate() override {
         const auto& wallet = game().state<WalletCounters>();
