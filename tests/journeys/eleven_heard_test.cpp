@@ -265,6 +265,33 @@ TEST(ElevenHeard, LeavingAsksFirstAndFullTimeGoesOnByKey) {
     }
 }
 
+// At full time the match's own keys press the panel as Return does, playing the same sides again, but a Z pressed
+// to pass just as the whistle went does not: it waits a moment for the player to see the result.
+TEST(ElevenHeard, ZAndXPressTheFullTimePanelOnceItIsSeen) {
+    for (const Key key : {Key::z, Key::x}) {
+        Journey journey;
+        InGameState_Script& referee = kickOff(journey);
+        referee.scorerTime->timeMatch = InGameState_Script::fullTime * 60 - 1;
+        referee.bFirstHalf = 2;
+        for (int frame = 0; frame < 120 && !referee.finished(); ++frame) {
+            journey.runFrames(1);
+        }
+        ASSERT_TRUE(referee.finished());
+        journey.runFrames(10);
+        tap(journey, key);
+        journey.runFrames(10);
+        EXPECT_TRUE(refereeOf(journey.scene())->finished())
+            << "still the match that ended, by " << static_cast<int>(key);
+        EXPECT_TRUE(journey.shows("بازی دوباره"));
+        journey.wait(1);
+        tap(journey, key);
+        journey.wait(1);
+        const InGameState_Script* again = refereeOf(journey.scene());
+        ASSERT_NE(again, nullptr);
+        EXPECT_FALSE(again->finished()) << "a new match, by " << static_cast<int>(key);
+    }
+}
+
 /// A match of these two sides, at its full time.
 InGameState_Script& atFullTime(Journey& journey, std::string_view home, std::string_view away) {
     journey.load("TeamPicker");
@@ -314,13 +341,17 @@ TEST(ElevenHeard, FullTimeOffersTheSameSidesAgainANewPickOrTheMenu) {
         EXPECT_EQ(journey.scene().name(), "TeamPicker");
         EXPECT_THAT(journey.buttons(), Contains("eleven.play"));
     }
-    Journey journey;
-    atFullTime(journey, "Red", "Yellow");
-    tap(journey, Key::left); // the first arrow shows where the keys stand: on playing again
-    tap(journey, Key::left);
-    tap(journey, Key::enter);
-    journey.wait(1);
-    EXPECT_EQ(journey.scene().name(), "TeamPicker") << "the arrows lead from playing again to a new pick";
+    // Return presses where the keys stand, and so do the match's own keys.
+    for (const Key press : {Key::enter, Key::z, Key::x}) {
+        Journey journey;
+        atFullTime(journey, "Red", "Yellow");
+        tap(journey, Key::left); // the first arrow shows where the keys stand: on playing again
+        tap(journey, Key::left);
+        tap(journey, press);
+        journey.wait(1);
+        EXPECT_EQ(journey.scene().name(), "TeamPicker")
+            << "the arrows lead from playing again to a new pick, pressed by " << static_cast<int>(press);
+    }
 }
 
 } // namespace

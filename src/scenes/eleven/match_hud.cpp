@@ -23,6 +23,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace chaman::eleven_match {
@@ -90,10 +91,19 @@ public:
             return;
         }
         if (panel->isOpen()) {
-            // Return presses the way the keys stand on, at first playing again; Escape, with nothing else to go back
-            // to, leaves.
+            // Return presses the way the keys stand on, at first playing again, and so do the match's own keys, Z
+            // and X; Escape, with nothing else to go back to, leaves.
             if (input().pressed(Key::escape)) {
                 menu->press();
+            } else if ((input().pressed(Key::z) || input().pressed(Key::x)) &&
+                       clock().frames() - openedAt_ > matchKeysWait) {
+                const std::vector<ui::Button*> reachable = scene().canvas().reachableButtons();
+                ui::Button* focus = scene().canvas().focus();
+                const auto chosen = std::ranges::find_if(
+                    reachable, [focus](const ui::Button* each) { return focus ? each == focus : each->preferred(); });
+                if (chosen != reachable.end()) {
+                    (*chosen)->press();
+                }
             }
             return;
         }
@@ -104,7 +114,13 @@ public:
         // The arrows, which steered a moment ago, now go from one way on to the next.
         scene().canvas().setKeysNavigate(true);
         panel->open();
+        openedAt_ = clock().frames();
     }
+
+private:
+    /// Z and X, pressed a moment ago to pass and shoot, wait a second before they press anything of the panel.
+    static constexpr long matchKeysWait = 60;
+    long openedAt_ = 0;
 };
 
 /// While a restart waits for the player it says what to press, naming the key on the keys and the button on a touch
