@@ -6,6 +6,8 @@
 #include "platform/audio/audio.h"
 #include "platform/input/input.h"
 #include "platform/physics/body.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "support/journey.h"
 
 #include <fmt/format.h>
@@ -289,6 +291,40 @@ TEST(ElevenHeard, ZAndXPressTheFullTimePanelOnceItIsSeen) {
         const InGameState_Script* again = refereeOf(journey.scene());
         ASSERT_NE(again, nullptr);
         EXPECT_FALSE(again->finished()) << "a new match, by " << static_cast<int>(key);
+    }
+}
+
+// The question before leaving is answered by the keys as well: asked by Escape, it shows the ring on staying, the
+// arrows move it, and Return, Z or X press it; once it is answered the arrows steer again.
+TEST(ElevenHeard, TheKeysAnswerTheQuestionBeforeLeaving) {
+    constexpr std::string_view question = "بازی را نیمه‌کاره رها می‌کنی؟";
+    const auto focused = [](Journey& journey) {
+        const ui::Button* focus = journey.scene().canvas().focus();
+        return focus ? focus->object().name() : std::string{};
+    };
+    for (const Key press : {Key::enter, Key::z, Key::x}) {
+        Journey journey;
+        InGameState_Script& referee = kickOff(journey);
+        tap(journey, Key::escape);
+        journey.wait(1.5F);
+        ASSERT_TRUE(journey.shows(question));
+        EXPECT_EQ(focused(journey), "confirm.no") << "the ring starts on staying";
+        tap(journey, press);
+        journey.wait(0.5F);
+        EXPECT_FALSE(journey.shows(question)) << "stays, by " << static_cast<int>(press);
+        const float clock = referee.scorerTime->timeMatch;
+        journey.wait(1);
+        EXPECT_GT(referee.scorerTime->timeMatch, clock) << "play goes on";
+        tap(journey, Key::right);
+        EXPECT_EQ(focused(journey), "confirm.no") << "the arrows steer again, and move no ring";
+
+        tap(journey, Key::escape);
+        journey.wait(1.5F);
+        tap(journey, Key::right);
+        EXPECT_EQ(focused(journey), "confirm.yes");
+        tap(journey, press);
+        journey.wait(1);
+        EXPECT_EQ(journey.scene().name(), "Menu") << "leaves, by " << static_cast<int>(press);
     }
 }
 

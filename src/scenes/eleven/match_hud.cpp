@@ -91,19 +91,10 @@ public:
             return;
         }
         if (panel->isOpen()) {
-            // Return presses the way the keys stand on, at first playing again, and so do the match's own keys, Z
-            // and X; Escape, with nothing else to go back to, leaves.
+            // Return presses the way the keys stand on, at first playing again; Escape, with nothing else to go back
+            // to, leaves.
             if (input().pressed(Key::escape)) {
                 menu->press();
-            } else if ((input().pressed(Key::z) || input().pressed(Key::x)) &&
-                       clock().frames() - openedAt_ > matchKeysWait) {
-                const std::vector<ui::Button*> reachable = scene().canvas().reachableButtons();
-                ui::Button* focus = scene().canvas().focus();
-                const auto chosen = std::ranges::find_if(
-                    reachable, [focus](const ui::Button* each) { return focus ? each == focus : each->preferred(); });
-                if (chosen != reachable.end()) {
-                    (*chosen)->press();
-                }
             }
             return;
         }
@@ -114,13 +105,32 @@ public:
         // The arrows, which steered a moment ago, now go from one way on to the next.
         scene().canvas().setKeysNavigate(true);
         panel->open();
-        openedAt_ = clock().frames();
+    }
+};
+
+/// On a panel over the match, Z and X, the match's own keys, press as Return does: the way the keys stand on, or
+/// else the panel's preferred way, if it has one. Pressed a moment ago to pass or shoot, they wait a second first.
+class MatchKeysPress : public Component {
+public:
+    Ref<ui::SlidePanel> panel;
+
+    void onUpdate() override {
+        openFor_ = panel->isOpen() ? openFor_ + 1 : 0;
+        if (openFor_ <= keysWait || !(input().pressed(Key::z) || input().pressed(Key::x))) {
+            return;
+        }
+        const std::vector<ui::Button*> reachable = scene().canvas().reachableButtons();
+        ui::Button* focus = scene().canvas().focus();
+        const auto chosen = std::ranges::find_if(
+            reachable, [focus](const ui::Button* each) { return focus ? each == focus : each->preferred(); });
+        if (chosen != reachable.end()) {
+            (*chosen)->press();
+        }
     }
 
 private:
-    /// Z and X, pressed a moment ago to pass and shoot, wait a second before they press anything of the panel.
-    static constexpr long matchKeysWait = 60;
-    long openedAt_ = 0;
+    static constexpr long keysWait = 60; ///< Frames.
+    long openFor_ = 0;
 };
 
 /// While a restart waits for the player it says what to press, naming the key on the keys and the button on a touch
@@ -352,10 +362,19 @@ ui::Button& addLeaving(Scene& scene, Object& screen, main& leave) {
     ui::SlidePanel& panel = asked.dialog.panel;
     Clock& clock = scene.clock();
     asked.yes.then(leave, &main::BackMenu).then(click(scene));
-    asked.no.then([&clock] { clock.setScale(1); }).then(click(scene));
+    // While it asks, the arrows and Return answer it, as they do at full time, and then steer again.
+    ui::Canvas& canvas = scene.canvas();
+    asked.no
+        .then([&clock, &canvas] {
+            clock.setScale(1);
+            canvas.setKeysNavigate(false);
+        })
+        .then(click(scene));
+    screen.add<MatchKeysPress>().panel = panel;
     return exit
-        .then([&clock, &panel] {
+        .then([&clock, &panel, &canvas] {
             clock.setScale(0);
+            canvas.setKeysNavigate(true);
             panel.open();
         })
         .then(click(scene));
@@ -390,6 +409,7 @@ void addFullTime(Object& screen, ui::Button& cornerExit, main& leave) {
     ui::Button& menu = button(ending.body, "exit", ui::bottom(-225, 32, {200, 88}), {"منو", "home"})
                            .then(leave, &main::BackMenu)
                            .then(click(screen.scene()));
+    screen.add<MatchKeysPress>().panel = ending.panel;
     auto& fullTime = screen.add<FullTime>();
     fullTime.menu = menu;
     fullTime.panel = ending.panel;
