@@ -98,7 +98,7 @@ TEST(ElevenHeard, EveryMomentOfTheMatchIsHeardAndAGoalIsShown) {
     referee.scorerTime->timeMatch = InGameState_Script::halfTime * 60 - 1;
     journey.wait(1);
     ASSERT_TRUE(referee.atHalfTime());
-    EXPECT_THAT(heard(journey), Contains("whistle/end"));
+    EXPECT_THAT(heard(journey), IsSupersetOf({"whistle/end", "crowd/applause"}));
     journey.wait(InGameState_Script::halfTimeBreak + 0.5F);
     tap(journey, Key::z);
     journey.wait(1);

@@ -104,10 +104,10 @@ int chantOf(std::string_view team) {
 }
 
 /// The match as it is heard: the crowd all along, the referee's whistle at each kick-off, when the ball goes out, at
-/// half-time, at each goal and at full time; the ball off a boot, a head, a keeper's gloves, the woodwork, the net,
-/// the boards and the turf; the crowd's gasp at a save, a ball off the woodwork or one that nearly went in, its
-/// cheers and its song; and a commentator's word on the kick-offs, the shots, the saves, the near misses and the
-/// goals.
+/// half-time, at each goal and at full time, and the applause at half-time; the ball off a boot, a head, a keeper's
+/// gloves, the woodwork, the net, the boards and the turf; the crowd's gasp at a save, a ball off the woodwork or one
+/// that nearly went in, its cheers and its song; and a commentator's word on the kick-offs, the shots, the saves, the
+/// near misses and the goals.
 class MatchSounds : public Component {
 public:
     Ref<AudioSource> whistle;
@@ -135,6 +135,7 @@ public:
         }
         if (referee_->atHalfTime() && !halfTime_) {
             sound(*whistle, "whistle/end");
+            sound(*crowd, "crowd/applause"); // both sides are clapped off for the break
         }
         halfTime_ = referee_->atHalfTime();
         if (referee_->finished() && !finished_) {
