@@ -122,6 +122,7 @@ std::vector<std::string> heardAfter(Vec3 at, Vec3 velocity, float seconds, bool 
         journey.find("GoalKeeper_Oponent").hide();
     }
     Sphere& sphere = journey.find("Ball").get<Sphere>();
+    journey.wait(1); // for the commentator's word on the kick-off to end
     sphere.owner = nullptr;
     referee.lastTouched = journey.find("OponentTeam");
     heard(journey);
@@ -131,10 +132,10 @@ std::vector<std::string> heardAfter(Vec3 at, Vec3 velocity, float seconds, bool 
     return heard(journey);
 }
 
-// The ball is heard on what it meets: a keeper's gloves, the woodwork, a head, the turf; a shot saved, off the
-// woodwork or just wide makes the crowd gasp and the commentator say so, and a ball rolled to the keeper does not.
+// The ball is heard on what it meets: a keeper's gloves, the woodwork, a head, the turf; the commentator names a save,
+// and a hard shot saved, a shot off the woodwork or one just wide makes the crowd gasp, where a ball rolled to the
+// keeper or one far wide does not.
 TEST(ElevenHeard, TheBallIsHeardOnWhatItMeetsAndTheCrowdGaspsAtANearThing) {
-    using testing::AllOf;
     struct Case {
         std::string_view what;
         Vec3 at;
@@ -149,6 +150,12 @@ TEST(ElevenHeard, TheBallIsHeardOnWhatItMeetsAndTheCrowdGaspsAtANearThing) {
         {"a low shot at the keeper",
          {0.3F, 0.3F, -42},
          {0, 0, -16},
+         false,
+         {"ball/catch", "commentary/1/keeper_saves"},
+         gasp},
+        {"a hard low shot at the keeper",
+         {0.3F, 0.3F, -38},
+         {0, 0, -28},
          false,
          {"ball/catch", "crowd/ooh", "commentary/1/keeper_saves"},
          {}},

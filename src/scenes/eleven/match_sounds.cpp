@@ -6,6 +6,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/game.h"
 #include "platform/scene/scene.h"
 #include "platform/store/store.h"
@@ -38,8 +39,12 @@ constexpr float heardBounce = 3.5F;
 /// Above this over a man's feet the ball met his head.
 constexpr float headHeight = 1.35F;
 
-/// A ball faster than this at a keeper, or at the line, was a shot.
+/// A ball faster than this at the goal, or over the line, was a shot; a keeper who stops it before his goal and
+/// no farther out than this has saved it.
 constexpr float shotSpeed = 12;
+constexpr float saveReach = 12;
+constexpr float saveMargin = 0.5F;
+constexpr float hardShot = 22;
 /// A shot that goes out over the end line as near as this to the goal frame was nearly in.
 constexpr float nearWide = 3;
 constexpr float nearHigh = 1.5F;
@@ -95,6 +100,22 @@ private:
 
     std::optional<Strike> latest_;
 };
+
+/// Whether a ball flying from `at` at this speed would cross the goal line ahead of it no farther on than `range`,
+/// no more than `wide` outside a post and `high` over the bar; the air's drag is left out.
+bool goingIn(Vec3 at, Vec3 velocity, float gravity, float wide, float high, float range) {
+    if (std::abs(velocity.z) < 1e-3F) {
+        return false;
+    }
+    const float ahead = (velocity.z > 0 ? halfLength : -halfLength) - at.z;
+    const float t = ahead / velocity.z;
+    if (t < 0 || std::abs(ahead) > range) {
+        return false;
+    }
+    const float x = at.x + velocity.x * t;
+    const float y = at.y + velocity.y * t + gravity * t * t / 2;
+    return std::abs(x) < goalHalfWidth + wide && y < goalHeight + high;
+}
 
 /// Which of the stands' songs the home side's fans sing.
 int chantOf(std::string_view team) {
@@ -219,18 +240,22 @@ private:
                glm::length(velocity_) > shotSpeed;
     }
 
+    /// The ball off a boot, a head or a keeper, or in his hands; a shot at the goal that he stopped was a save.
     void listenToBall() {
         const Body& body = referee_->sphere->body();
         const Vec3 velocity = body.kinematic() ? Vec3{0} : body.velocity();
-        const bool fast = glm::length(velocity_) > shotSpeed;
+        const Vec3 at = referee_->sphere->object().position();
+        const bool onTarget = glm::length(velocity_) > shotSpeed &&
+                              goingIn(at - velocity_ * clock().delta(), velocity_, scene().physics().gravity().y,
+                                      saveMargin, saveMargin, saveReach);
         const std::optional<Strike> strike = strikes->take();
         const bool held = referee_->ballHeld();
         if (held && !held_) {
             sound(*ball, "ball/catch");
-            saved(fast);
+            saved(onTarget);
         } else if (strike && !held && (*strike != Strike::net || referee_->state != InGameState::GOAL)) {
             sound(*ball, struck[static_cast<std::size_t>(*strike)]);
-            heardStrike(*strike, fast);
+            heardStrike(*strike, onTarget);
         } else if (!strike && !held && !held_ && glm::length(velocity - velocity_) > kickChange &&
                    referee_->ballInPlay()) {
             sound(*ball, kicks[static_cast<std::size_t>(kicksHeard_++) % kicks.size()]);
@@ -240,7 +265,7 @@ private:
         velocity_ = velocity;
     }
 
-    void heardStrike(Strike strike, bool fast) {
+    void heardStrike(Strike strike, bool onTarget) {
         if (strike == Strike::head || strike == Strike::keeper) {
             const Vec3 at = referee_->sphere->object().position();
             lastKick_ = Vec3{at.x, 0, at.z}; // a header or a parry sends it on from here
@@ -251,13 +276,19 @@ private:
         if (strike == Strike::post) {
             gasp("hit_the_post");
         } else if (strike == Strike::keeper) {
-            saved(fast);
+            saved(onTarget);
         }
     }
 
-    void saved(bool fast) {
-        if (fast && referee_->state == InGameState::PLAYING) {
+    /// The commentator names every save; the crowd gasps only at one from a hard shot.
+    void saved(bool onTarget) {
+        if (!onTarget || referee_->state != InGameState::PLAYING) {
+            return;
+        }
+        if (glm::length(velocity_) > hardShot) {
             gasp("keeper_saves");
+        } else {
+            say("keeper_saves");
         }
     }
 
@@ -265,13 +296,8 @@ private:
     void kicked(Vec3 velocity) {
         const Vec3 at = referee_->sphere->object().position();
         lastKick_ = Vec3{at.x, 0, at.z};
-        if (glm::length(velocity) < strikeSpeed || std::abs(velocity.z) < 1e-3F) {
-            return;
-        }
-        const float line = velocity.z > 0 ? halfLength : -halfLength;
-        const float ahead = line - at.z;
-        const float crossing = at.x + velocity.x * ahead / velocity.z;
-        if (std::abs(ahead) < shootingRange && std::abs(crossing) < goalHalfWidth + nearWide) {
+        if (glm::length(velocity) > strikeSpeed &&
+            goingIn(at, velocity, scene().physics().gravity().y, nearWide, nearHigh, shootingRange)) {
             say("shot");
         }
     }
