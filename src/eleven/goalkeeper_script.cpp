@@ -10,11 +10,8 @@
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
-#include "platform/scene/log.h"
 #include "platform/scene/random.h"
 #include "platform/scene/scene.h"
-
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
@@ -435,6 +432,27 @@ void GoalKeeper_Script::glide(float speed, float leap, float t) {
     object().setPosition({at.x, diveFrom_.y + up, at.z});
 }
 
+bool GoalKeeper_Script::ballInArea(Vec3 ball) const {
+    const auto* zone = area ? area->find<Collider>() : nullptr;
+    if (!zone) {
+        return true;
+    }
+    const Bounds box = zone->bounds();
+    const auto within = [&box](Vec3 at, float edge) {
+        return at.x >= box.min.x - edge && at.x <= box.max.x + edge && at.z >= box.min.z - edge &&
+               at.z <= box.max.z + edge;
+    };
+    // The ball he meets counts while its edge is on the line; in his hands, turned to the pitch, it must stay in.
+    Vec3 held = ball;
+    if (hand_bone && centro_campo) {
+        const Vec3 me = object().position();
+        const Vec3 toHand = hand_bone->position() - me;
+        const Vec3 toPitch = centro_campo->position() - me;
+        held = me + normalized(Vec3{toPitch.x, 0, toPitch.z}) * glm::length(Vec3{toHand.x, 0, toHand.z});
+    }
+    return within(ball, Sphere::radius) && within(held, 0);
+}
+
 void GoalKeeper_Script::catchBall(const Contact& contact) {
     InGameState_Script* ref = referee();
     Object& ball = contact.other.object();
@@ -451,7 +469,7 @@ void GoalKeeper_Script::catchBall(const Contact& contact) {
     }
     // A ball he pushes away in a dive is his touch too: one he turns over his line is a corner.
     ref->lastTouched = object();
-    if (state >= GoalKeeper_State::JUMP_LEFT || !inArea) {
+    if (state >= GoalKeeper_State::JUMP_LEFT || !inArea || !ballInArea(ball.position())) {
         // Out of his area he may only kick or head it: a ball that comes to lie on his head he nods off.
         steering::nodOff(object(), ball, sphere->body());
         return;
@@ -474,9 +492,6 @@ void GoalKeeperJump::onTriggerEnter(Collider& other) {
     const float d = glm::dot(keeper.object().forward(), normalized(velocity));
     const float angle = std::acos(std::clamp(d, -1.0F, 1.0F)) * degreesPerRadianHere;
     const float speed = glm::length(velocity);
-    if (low()) {
-        log().write(fmt::format("det {} speed {}", angle, speed));
-    }
     if (!(angle > diveAngleLeast && angle < diveAngleMost && speed > diveSpeed && body && !body->kinematic())) {
         return;
     }
@@ -490,9 +505,6 @@ void GoalKeeperJump::onTriggerEnter(Collider& other) {
     } else {
         keeper.state = low() ? GoalKeeper_State::JUMP_RIGHT_DOWN : GoalKeeper_State::JUMP_RIGHT;
         keeper.clips().play(low() ? clip::diveRightLow : clip::diveRightHigh);
-    }
-    if (!low()) {
-        log().write(left ? "Left" : "Right");
     }
 }
 

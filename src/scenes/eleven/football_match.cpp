@@ -254,6 +254,7 @@ void wireTriggers(Match& match) {
             corner.goalKeeper = keeper;
         }
         end.area->add<Area_Script>();
+        match.keepers[static_cast<std::size_t>(i)]->area = end.area;
     }
     for (const auto& sideline : match.scene.root().children()) {
         if (sideline->name() == "sideline") {
