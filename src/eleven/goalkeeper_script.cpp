@@ -37,8 +37,9 @@ constexpr float readAhead = 0.45F;
 // A shot he sees coming sooner than that, he steps across to on his feet first, so a long shot gives him time to get
 // near where it will pass, and one struck from close in does not.
 constexpr float setAhead = 1.4F;
-constexpr float setStep = 1.2F;      // his side-step, slower than his run: a long shot in the corner can beat him
+constexpr float setStep = 2.0F;      // his side-step, slower than his run: a shot in the corner from the area beats him
 constexpr float setAside = 3.2F;     // of his spot: he keeps inside the posts
+constexpr float postsAside = 3.66F;  // of his spot
 constexpr float zoneAhead = 1.5F;    // a ball in a zone beside him is his to read, however slow
 constexpr float cutOffBehind = 1.5F; // of his spot: about the goal line
 constexpr float cutOffHeight = 0.5F; // a ball on the grass, or nearly
@@ -51,7 +52,7 @@ constexpr float standingReach = 1.6F;
 constexpr float lowDiveUnder = 0.8F;
 constexpr float highReach = 2.7F;   // his hands at the top of a leap
 constexpr float sideReach = 3.4F;   // he tries for a ball as far across as this
-constexpr float glideMost = 0.9F;   // how far across he flies; his body and arms reach the rest
+constexpr float glideMost = 1.3F;   // how far across he flies; his body and arms reach the rest
 constexpr float lyingCentre = 0.9F; // of his capsule laid along his arms
 constexpr float lowCentre = 0.45F;
 constexpr float leapMost = 1.3F;
@@ -154,7 +155,11 @@ void GoalKeeper_Script::readShot() {
     }
     const Vec3 p = *passes;
     const bool inTheWay = std::abs(p.x) < bodyHalf && p.y < standingReach;
-    if (inTheWay || std::abs(p.x) > sideReach || p.y > highReach) {
+    // A ball that will go in he flings himself at, however far across: he does not stand and watch it.
+    const Vec3 v = sphere->body().velocity();
+    const Vec3 right = glm::cross(axis::up, normalized(Vec3{-v.x, 0, -v.z}));
+    const bool onTarget = std::abs(object().position().x + right.x * p.x - initial_Position.x) < postsAside;
+    if (inTheWay || p.y > highReach || (std::abs(p.x) > sideReach && !onTarget)) {
         return;
     }
     if (rollsAcross() && glm::length(sphere->body().velocity()) < rollerSpeed && cutOff()) {
