@@ -49,10 +49,10 @@ constexpr float dribbleSpeed = 4;
 constexpr float shootingRange = 20;
 constexpr float aimedAtGoal = 0.2F; // within some 80 degrees of the goal: a diagonal on the keys, and more
 constexpr float aimingRange = 40;
-constexpr float aimInside = 3.2F;     // of the middle of the goal: the corner, a ball's width inside a post
-constexpr float leanIgnored = 0.15F;  // of the stick across the screen: a thumb that means the middle
-constexpr float leanToCorner = 0.6F;  // a diagonal on the keys, and more
-constexpr float aimBehindLine = 0.5F; // the ring of the aim lies in the goal, clear of the line
+constexpr float aimInside = 3.2F;    // of the middle of the goal: the corner, a ball's width inside a post
+constexpr float leanIgnored = 0.15F; // of the stick across the screen: a thumb that means the middle
+constexpr float leanToCorner = 0.6F; // a diagonal on the keys, and more
+constexpr float aimHeight = 1.2F;    // the ring of the aim stands in the goal mouth, under the bar
 constexpr float passWaitLeast = 1;
 constexpr float passWaitMost = 5;
 
@@ -306,7 +306,12 @@ void ShotAimMark::onLateUpdate() {
     const std::optional<Vec3> aim = winding ? man->get<Player_Script>().shotAim() : std::nullopt;
     ring->setShown(aim.has_value());
     if (aim) {
-        ring->setPosition(*aim + Vec3{0, 0, aim->z > 0 ? aimBehindLine : -aimBehindLine});
+        ring->setPosition(*aim + Vec3{0, aimHeight, 0});
+        // Turned to the view, so that it reads as a ring from the side of the pitch.
+        const Vec3 view = sphere->inGame->object().position() - ring->position();
+        if (glm::length(Vec3{view.x, 0, view.z}) > 1e-3F) {
+            ring->setRotation(lookRotation(Vec3{view.x, 0, view.z}));
+        }
     }
 }
 

@@ -463,6 +463,50 @@ TEST(ElevenKeeper, ARingInTheGoalShowsWhereTheShotWillGo) {
     }
 }
 
+// The ring of the aim shows whole within the picture, and large enough to read, wherever the player winds up a shot
+// from, close in or from far out, in windows of every shape: the view takes it in beside the ball.
+TEST(ElevenKeeper, TheRingOfTheAimShowsWholeFromEveryDistance) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{1104, 621}}) {
+        Journey journey(Driver::Settings{.seed = 7, .width = width, .height = height});
+        kickOff(journey);
+        Object& ring = journey.find("shot aim");
+        auto& sphere = journey.find("Ball").get<Sphere>();
+        for (const float out : {12.0F, 26.0F, 36.0F}) {
+            const Vec3 ball{-4, Sphere::radius, goalLine - out};
+            clearTheWay(journey, ball);
+            Object& man = journey.find("home 9");
+            journey.place("home 9", ball - Vec3{0, Sphere::radius, Sphere::ahead});
+            man.lookAt(man.position() + Vec3{0, 0, 1});
+            man.get<Player_Script>().timeToBeSelectable = -1;
+            sphere.owner = man;
+            sphere.inputPlayer = man;
+            journey.key(Key::right, true);
+            journey.key(Key::down, true);
+            journey.key(Key::x, true);
+            journey.wait(0.3F);
+            const Object& view = journey.find("MainCamera");
+            const std::optional<Vec2> middle = journey.screenPoint(ring);
+            ASSERT_TRUE(ring.shown() && middle) << out << " out, " << width;
+            for (const float end : {-1.0F, 1.0F}) {
+                const Vec3 edge = ring.position() + view.right() * end;
+                Object& probe = journey.scene().add("ring edge", edge);
+                const std::optional<Vec2> seen = journey.screenPoint(probe);
+                probe.destroy();
+                ASSERT_TRUE(seen);
+                EXPECT_TRUE(seen->x > 0 && seen->x < static_cast<float>(width) && seen->y > 0 &&
+                            seen->y < static_cast<float>(height))
+                    << out << " out, " << width << ": " << seen->x << ", " << seen->y;
+                EXPECT_GT(std::abs(seen->x - middle->x), static_cast<float>(width) / 80)
+                    << "wide enough to read, " << out << " out, " << width;
+            }
+            for (const Key key : {Key::right, Key::down, Key::x}) {
+                journey.key(key, false);
+            }
+            journey.wait(2);
+        }
+    }
+}
+
 /// A player on the keys who tries: he runs at the ball and tackles a man who has it, takes every restart, runs at
 /// the goal with the ball, and from the edge of the area shoots with the arrows held towards the corner farther from
 /// the keeper.

@@ -333,6 +333,7 @@ void buildFootballMatch(Scene& scene) {
     }
     follow.notes.push_back({.shown = hud.keysNote, .rect = hud.keysNoteRect});
     follow.ball = ball;
+    follow.shotAim = scene.findByTag(eleven_tag::shotAim);
     for (const auto& side : match.sides) {
         for (const Ref<Player_Script>& player : side) {
             follow.figures.emplace_back(player->object());
