@@ -273,6 +273,7 @@ public:
         pass->rect = places.pass;
         shoot->rect = places.shoot;
         knob->placeAt(places.knob);
+        knob->setReach(places.base);
         if (view && !view->notes.empty()) {
             view->notes.front().rect = places.note;
         }
@@ -300,6 +301,8 @@ void addControls(Scene& scene, Object& screen, Hud& hud) {
         screen, "joystick", disc("eleven-knob", palette::cream.withAlpha(0.9F), palette::azure, 10), places.knob);
     knobPicture.object().setTag(eleven_tag::joystick);
     auto& joystick = knobPicture.object().add<ui::Joystick>(ui::Joystick::Settings{.deadZone = Vec2{deadZone}});
+    // The whole drawn stick takes the thumb: the knob comes to it wherever on the base it lands.
+    joystick.setReach(places.base);
     hud.joystick = knobPicture.object();
     hud.joystickBase = base.object();
 
