@@ -101,6 +101,12 @@ public:
     bool waitsForUser() const;
     /// The break at half-time, in which the teams stand in their places before the second half's kick-off.
     bool atHalfTime() const;
+    /// The restart that play waits for, from the whistle until the ball is back in play.
+    struct Restart {
+        enum class Kind { none, throwIn, corner, goalKick } kind = Kind::none;
+        bool home = false; ///< The user's side takes it.
+    };
+    Restart pendingRestart() const;
     /// Where the ball of the home side's waiting corner will come down, as it is aimed now.
     std::optional<Vec3> restartLanding() const;
 

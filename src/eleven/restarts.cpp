@@ -146,6 +146,36 @@ bool InGameState_Script::waitsForUser() const {
     return (state == InGameState::THROW_IN_CHASING || state == InGameState::CORNER_CHASING) && homeRestart();
 }
 
+InGameState_Script::Restart InGameState_Script::pendingRestart() const {
+    using Kind = Restart::Kind;
+    const bool awayEnd = cornerTrigger && cornerTrigger->hasTag(eleven_tag::awayEndLine);
+    switch (state) {
+    case InGameState::THROW_IN:
+        // Until the whistle's hold-off is over the taker is not yet called: the last touch says whose it is.
+        return {Kind::throwIn, !isHomeSide(lastTouched.get())};
+    case InGameState::CORNER: {
+        const bool homeTouched = isHomeSide(lastTouched.get());
+        if (awayEnd == homeTouched) {
+            return {Kind::goalKick, !awayEnd};
+        }
+        return {Kind::corner, awayEnd};
+    }
+    case InGameState::THROW_IN_CHASING:
+    case InGameState::THROW_IN_DOING:
+        return {Kind::throwIn, homeRestart()};
+    case InGameState::CORNER_CHASING:
+    case InGameState::CORNER_DOING:
+    case InGameState::CORNER_DOING_2:
+        return {Kind::corner, homeRestart()};
+    case InGameState::GOAL_KICK:
+    case InGameState::GOAL_KICK_RUNNING:
+    case InGameState::GOAL_KICK_KICKING:
+        return {Kind::goalKick, goalKeeper && goalKeeper == keeper};
+    default:
+        return {};
+    }
+}
+
 bool InGameState_Script::atHalfTime() const {
     return state == InGameState::PREPARE_TO_KICK_OFF && bFirstHalf == 2 && timeToChangeState >= 0;
 }

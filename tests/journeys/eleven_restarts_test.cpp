@@ -17,7 +17,7 @@
 namespace chaman {
 namespace {
 
-constexpr std::string_view kickOffPrompt = "برای شروع بازی پاس بده: Z";
+constexpr std::string_view kickOffPrompt = "برای شروع بازی پاس بده: «پاس / تکل» یا Z";
 constexpr std::string_view throwInPrompt = "پرتاب اوت: با چپ و راست نشانه بگیر و با Z پرتاب کن";
 constexpr std::string_view cornerPrompt = "کرنر: با چپ و راست نشانه بگیر و با Z بزن";
 
@@ -192,6 +192,74 @@ TEST(ElevenRestarts, ARestartThatWaitsForThePlayerSaysWhatToPressAndShowsItsTake
     ASSERT_TRUE(rose);
     EXPECT_LT(glm::length(Vec3{ball.position().x, 0, ball.position().z} - aimed), 2)
         << "the corner comes down on the ring";
+}
+
+// While play waits on the other side or on a keeper the screen says what goes on, from the whistle until the ball is
+// played; a kick-off after a goal is no start of the game; while a shot is wound up it says that the arrows aim it.
+TEST(ElevenRestarts, AWaitOnTheOtherSideOrAKeeperSaysWhatGoesOn) {
+    struct Wait {
+        std::string_view what;
+        Vec3 at;
+        bool homeTouched;
+        std::string_view said;
+    };
+    const Wait waits[] = {
+        {"their throw-in", {-35.5F, 0.2F, 5}, true, "پرتاب اوت حریف"},
+        {"their corner", {12, 0.2F, -53}, true, "کرنر حریف"},
+        {"their goal kick", {12, 0.2F, 53}, true, "ضربهٔ دروازهٔ حریف"},
+        {"our goal kick",
+         {12, 0.2F, -53},
+         false,
+         "ضربهٔ دروازه: دروازه‌بانت توپ را می‌زند"},
+    };
+    for (const Wait& wait : waits) {
+        ElevenPlay play;
+        play.kickOff();
+        play.ballAt(wait.at);
+        if (wait.homeTouched) {
+            play.referee->lastTouched = play.journey.find("PlayerTeam1");
+        }
+        play.journey.wait(0.5F);
+        EXPECT_TRUE(play.journey.shows(wait.said)) << wait.what << ", at the whistle";
+        play.journey.wait(2);
+        EXPECT_TRUE(play.journey.shows(wait.said)) << wait.what << ", while it is taken";
+    }
+
+    ElevenPlay play;
+    play.kickOff();
+    // A ball rolled to the player's keeper a little before his line.
+    const Vec3 spot = play.journey.find("GoalKeeper").position();
+    play.ballAt(spot + Vec3{0, 0.2F, 3}, {0, 0, -4});
+    bool held = false;
+    for (int frame = 0; frame < 120 && !held; ++frame) {
+        play.journey.runFrames(1);
+        held = play.referee->ballHeld();
+    }
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(play.journey.shows(
+        "توپ در دست دروازه‌بان توست؛ الان آن را به بازی برمی‌گرداند"));
+
+    // The other side scores: the player's kick-off that follows is no start of the game.
+    ElevenPlay scored;
+    scored.kickOff();
+    scored.journey.find("GoalKeeper").hide();
+    scored.ballAt({1, 1, -53});
+    scored.journey.wait(1);
+    ASSERT_EQ(scored.referee->state, InGameState::GOAL);
+    scored.journey.wait(InGameState_Script::holdOff + InGameState_Script::goalPause + 1);
+    ASSERT_TRUE(scored.referee->waitsForUser());
+    EXPECT_TRUE(scored.journey.shows("ادامهٔ بازی از وسط زمین: پاس بده: Z"));
+    EXPECT_FALSE(scored.journey.shows("برای شروع بازی")) << "a restart after a goal starts no game";
+
+    scored.kickOff();
+    Object& receiver = scored.referee->passed->object();
+    scored.sphere->owner = receiver;
+    scored.sphere->inputPlayer = receiver;
+    receiver.get<Player_Script>().state = Player_State::CONTROLLING;
+    scored.journey.key(Key::x, true);
+    scored.journey.runFrames(6);
+    EXPECT_TRUE(scored.journey.shows("شوت: با چپ و راست گوشهٔ دروازه را نشانه بگیر"));
+    scored.journey.key(Key::x, false);
 }
 
 // On a touch screen the prompts name the button that the player sees, and the keys' names are put away; a key of the
