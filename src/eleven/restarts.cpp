@@ -31,6 +31,7 @@ constexpr float goalKickMost = 12000;
 constexpr float upWide = 0.6F; // of the box's width
 constexpr float upNearest = 4; // from the goal line
 constexpr float upFarthest = 13;
+constexpr float receiverRoom = 4; // kept between a home throw's receiver and the other side
 
 Player_Script& scriptOf(Object& player) {
     return player.get<Player_Script>();
@@ -181,7 +182,8 @@ bool InGameState_Script::atHalfTime() const {
 }
 
 std::optional<Vec3> InGameState_Script::restartLanding() const {
-    if (!waitsForUser() || state != InGameState::CORNER_CHASING || !candidateToThrowIn || !sphere) {
+    const bool aiming = state == InGameState::CORNER_CHASING || state == InGameState::THROW_IN_CHASING;
+    if (!waitsForUser() || !aiming || !candidateToThrowIn || !sphere) {
         return std::nullopt;
     }
     return landingAlong(target_throw_in - candidateToThrowIn->position());
@@ -234,6 +236,9 @@ void InGameState_Script::throwIn() {
     taker.setPosition({positionSide.x, taker.position().y, positionSide.z});
     aimTaker(taker, away, InGameState::THROW_IN);
     holdBallAtHand(taker);
+    if (!away) {
+        callReceiver(taker);
+    }
     target_throw_in = taker.position() + taker.forward();
     aimFrom = taker.forward();
     ClipPlayer& clips = scriptOf(taker).clips();
@@ -241,6 +246,43 @@ void InGameState_Script::throwIn() {
     clips.setTime(clip::throwIn, throwHold);
     clips.setSpeed(clip::throwIn, 0);
     state = InGameState::THROW_IN_CHASING;
+}
+
+void InGameState_Script::callReceiver(Object& taker) {
+    // The user's throw goes to a team-mate: the nearest one comes to stand where it comes down, and the other
+    // side's men give him room.
+    Vec3 way = taker.forward();
+    way.y = 0;
+    const Vec3 landing = landingAlong(way);
+    std::vector<Ref<Object>> mates;
+    for (const Ref<Object>& player : players) {
+        if (player && player != candidateToThrowIn) {
+            mates.push_back(player);
+        }
+    }
+    Ref<Object> receiver;
+    float best = 0;
+    for (const Ref<Object>& mate : mates) {
+        const float distance = glm::length(mate->position() - landing);
+        if (!receiver || distance < best) {
+            receiver = mate;
+            best = distance;
+        }
+    }
+    if (!receiver) {
+        return;
+    }
+    receiver->setPosition({landing.x, receiver->position().y, landing.z});
+    steering::faceFlat(*receiver, taker.position());
+    for (const Ref<Object>& other : oponents) {
+        Vec3 off = other->position() - landing;
+        off.y = 0;
+        if (glm::length(off) < receiverRoom) {
+            const Vec3 away = glm::length(off) > 0.01F ? normalized(off) : normalized(way);
+            const Vec3 to = landing + away * receiverRoom;
+            other->setPosition({to.x, other->position().y, to.z});
+        }
+    }
 }
 
 void InGameState_Script::throwInChasing() {

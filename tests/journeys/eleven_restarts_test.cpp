@@ -262,6 +262,46 @@ TEST(ElevenRestarts, AWaitOnTheOtherSideOrAKeeperSaysWhatGoesOn) {
     scored.journey.key(Key::x, false);
 }
 
+// The player's throw-in goes to a team-mate: one comes to stand where it will come down, which a ring shows on the
+// screen, with the other side's men clear of him, and he is the first to have the ball, from either touchline.
+TEST(ElevenRestarts, TheUsersThrowInGoesToATeamMateWhereTheRingShowsItLands) {
+    for (const Vec3& out : {Vec3{-35.5F, 0.2F, 5}, Vec3{35.5F, 0.2F, -30}, Vec3{-35.5F, 0.2F, 40}}) {
+        ElevenPlay play;
+        play.kickOff();
+        play.ballAt(out);
+        play.journey.wait(2.5F);
+        ASSERT_EQ(play.referee->state, InGameState::THROW_IN_CHASING);
+        const Object& mark = play.journey.find("Landing");
+        ASSERT_TRUE(mark.shown()) << out.z;
+        const std::optional<Vec2> ring = play.journey.screenPoint(mark);
+        ASSERT_TRUE(ring);
+        EXPECT_TRUE(ring->x > 0 && ring->x < 1280 && ring->y > 0 && ring->y < 720) << "the ring is on the screen";
+        const Vec3 landing = mark.position();
+        float mate = 1000;
+        float other = 1000;
+        for (const auto& [tag, nearest] : {std::pair{"PlayerTeam1", &mate}, std::pair{"OponentTeam", &other}}) {
+            for (Object* man : play.journey.scene().findAllByTag(tag)) {
+                if (man != play.referee->candidateToThrowIn.get()) {
+                    *nearest = std::min(*nearest, glm::length(Vec3{man->position().x, 0, man->position().z} - landing));
+                }
+            }
+        }
+        EXPECT_LT(mate, 1.5F) << "a team-mate stands where it comes down, " << out.z;
+        EXPECT_GT(other, 3) << "the other side gives him room, " << out.z;
+        play.tap(Key::z);
+        const Object* first = nullptr;
+        for (int frame = 0; frame < 240 && !first; ++frame) {
+            play.journey.runFrames(1);
+            const Object* touched = play.referee->lastTouched.get();
+            if (play.referee->state == InGameState::PLAYING && touched != play.referee->candidateToThrowIn.get()) {
+                first = touched;
+            }
+        }
+        ASSERT_NE(first, nullptr) << out.z;
+        EXPECT_TRUE(isHomeSide(first)) << first->name() << " had it first, " << out.z;
+    }
+}
+
 // On a touch screen the prompts name the button that the player sees, and the keys' names are put away; a key of the
 // match brings them back. Each prompt fits the screen at both sizes.
 TEST(ElevenRestarts, OnATouchScreenThePromptsNameTheButtonThePlayerSees) {
