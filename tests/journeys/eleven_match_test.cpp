@@ -293,6 +293,22 @@ TEST(ElevenMatch, ThumbAnywhereOnTheDrawnStickTakesIt) {
     }
 }
 
+// The picker comes back with the last two sides picked: left from the match and opened again, its play button starts
+// the same match, whose board names them.
+TEST(ElevenMatch, ThePickerComesBackWithTheLastSidesPicked) {
+    Journey journey;
+    journey.load("TeamPicker");
+    journey.press("eleven.home.Red");
+    journey.press("eleven.away.White");
+    journey.press("eleven.play");
+    journey.load("Menu");
+    journey.load("TeamPicker");
+    journey.press("eleven.play");
+    EXPECT_TRUE(journey.shows("قرمز"));
+    EXPECT_TRUE(journey.shows("سفید"));
+    EXPECT_FALSE(journey.shows("آبی"));
+}
+
 TEST(ElevenMatch, PlayersWearTheSharedFigureInTheirSidesKitAndTakeTheirClipsPose) {
     Journey journey;
     journey.load("TeamPicker");
