@@ -302,6 +302,52 @@ TEST(ElevenRestarts, TheUsersThrowInGoesToATeamMateWhereTheRingShowsItLands) {
     }
 }
 
+// A ball that goes out stays out until the restart: neither the boards nor the man who ran it out, turned back by the
+// line, bring it back onto the pitch.
+TEST(ElevenRestarts, ABallOutOfPlayStaysOutUntilTheRestart) {
+    struct Out {
+        std::string_view what;
+        Vec3 from;
+        Vec3 velocity;
+        bool dribbled; ///< The player runs it out at his feet, the arrows held on.
+    };
+    const Out outs[] = {
+        {"dribbled over the near touchline", {30, 0.2F, 45}, Vec3{0}, true},
+        {"struck over the far touchline", {-32, 0.2F, -10}, {-16, 0, 0}, false},
+        {"struck over the end line, wide", {20, 0.2F, 49}, {0, 0, 16}, false},
+    };
+    for (const Out& out : outs) {
+        ElevenPlay play;
+        play.kickOff();
+        if (out.dribbled) {
+            play.journey.wait(0.5F);
+            play.journey.place("home 11", out.from + Vec3{0, -0.2F, -0.8F});
+            play.journey.place("Ball", out.from);
+            play.journey.wait(0.1F);
+            play.journey.key(Key::down, true);
+            play.journey.key(Key::right, true);
+        } else {
+            play.ballAt(out.from, out.velocity);
+        }
+        const Vec2 half = play.referee->pitchHalf;
+        bool wentOut = false;
+        float backIn = 0;
+        for (int frame = 0; frame < 240 && play.referee->state != InGameState::THROW_IN_CHASING; ++frame) {
+            play.journey.runFrames(1);
+            const Vec3 at = play.sphere->object().position();
+            const float beyond = std::max(std::abs(at.x) - half.x, std::abs(at.z) - half.y);
+            wentOut = wentOut || play.referee->state != InGameState::PLAYING;
+            if (wentOut && play.referee->timeToChangeState >= 0) {
+                backIn = std::max(backIn, -beyond);
+            }
+        }
+        play.journey.key(Key::down, false);
+        play.journey.key(Key::right, false);
+        ASSERT_TRUE(wentOut) << out.what;
+        EXPECT_LT(backIn, 0.5F) << out.what << ": the ball came back onto the pitch";
+    }
+}
+
 // On a touch screen the prompts name the button that the player sees, and the keys' names are put away; a key of the
 // match brings them back. Each prompt fits the screen at both sizes.
 TEST(ElevenRestarts, OnATouchScreenThePromptsNameTheButtonThePlayerSees) {
