@@ -361,6 +361,12 @@ void InGameState_Script::cornerChasing() {
     if (!takerReady(taker)) {
         return;
     }
+    if (homeRestart()) {
+        // The user's press kicks at once: his taker stands ready and takes no run-up first.
+        scriptOf(taker).clips().play(clip::cornerKick);
+        state = InGameState::CORNER_DOING_2;
+        return;
+    }
     scriptOf(taker).clips().play(clip::backwards);
     state = InGameState::CORNER_DOING;
 }

@@ -348,6 +348,26 @@ TEST(ElevenRestarts, ABallOutOfPlayStaysOutUntilTheRestart) {
     }
 }
 
+// A press acts when it is made: the player's corner and throw-in leave the taker soon after Z, with no run-up first.
+TEST(ElevenRestarts, ThePlayersCornerAndThrowInLeaveSoonAfterThePress) {
+    for (const auto& [what, out, waiting] :
+         {std::tuple{"corner", Vec3{12, 0.2F, 53}, InGameState::CORNER_CHASING},
+          std::tuple{"throw-in", Vec3{-35.5F, 0.2F, 5}, InGameState::THROW_IN_CHASING}}) {
+        ElevenPlay play;
+        play.kickOff();
+        play.ballAt(out);
+        play.journey.wait(2.5F);
+        ASSERT_EQ(play.referee->state, waiting) << what;
+        play.tap(Key::z);
+        float left = 0;
+        while (left < 2 && play.sphere->body().kinematic()) {
+            play.journey.runFrames(1);
+            left += 1.0F / 60;
+        }
+        EXPECT_LT(left, 0.7F) << "the " << what << " left the taker, in seconds";
+    }
+}
+
 // On a touch screen the prompts name the button that the player sees, and the keys' names are put away; a key of the
 // match brings them back. Each prompt fits the screen at both sizes.
 TEST(ElevenRestarts, OnATouchScreenThePromptsNameTheButtonThePlayerSees) {
