@@ -152,6 +152,7 @@ private:
     void aimTaker(Object& taker, bool away, InGameState_Script::InGameState takerState);
     bool awayWaitOver();
     void holdBallAtHand(Object& taker);
+    void standBehindBall(Object& taker);
     /// Brings a team-mate to where the user's throw-in comes down, clear of the other side.
     void callReceiver(Object& taker);
     void aimWithStick(const Object& taker);

@@ -31,6 +31,8 @@ constexpr float goalKickMost = 12000;
 constexpr float upWide = 0.6F; // of the box's width
 constexpr float upNearest = 4; // from the goal line
 constexpr float upFarthest = 13;
+constexpr float cornerRunUp = 1; // how far behind the ball the user's corner taker waits
+constexpr float cornerAside = 0.6F;
 constexpr float receiverRoom = 4; // kept between a home throw's receiver and the other side
 
 Player_Script& scriptOf(Object& player) {
@@ -353,8 +355,26 @@ void InGameState_Script::corner() {
     state = InGameState::CORNER_CHASING;
 }
 
+void InGameState_Script::standBehindBall(Object& taker) {
+    // The user's taker waits a step behind the ball along his aim, where the away side's run-up would take him, and
+    // a little aside, so that the view from behind him sees the ball.
+    Vec3 way = target_throw_in - taker.position();
+    way.y = 0;
+    if (glm::length(way) < 0.01F) {
+        return;
+    }
+    way = normalized(way);
+    const Vec3 ball = sphere->object().position();
+    const Vec3 aside{-way.z, 0, way.x};
+    taker.setPosition(Vec3{ball.x, taker.position().y, ball.z} - way * cornerRunUp + aside * cornerAside);
+    target_throw_in = taker.position() + way;
+}
+
 void InGameState_Script::cornerChasing() {
     Object& taker = *candidateToThrowIn;
+    if (homeRestart()) {
+        standBehindBall(taker);
+    }
     steering::faceFlat(taker, target_throw_in);
     scriptOf(taker).state = Player_State::CORNER_KICK;
     ballBody().setKinematic(true);
