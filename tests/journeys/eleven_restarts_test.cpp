@@ -592,6 +592,84 @@ TEST(ElevenRestarts, TheBallAndTheGoalsNeverShowUnderTheControls) {
     }
 }
 
+/// Where the card of a goal stands on the screen: its word and the scorer's name under it, with the card's edge
+/// round them.
+std::optional<ScreenRect> goalCard(Journey& journey) {
+    constexpr float edge = 20;
+    const std::vector<ShownText> shown = journey.shownTexts();
+    const auto title = std::ranges::find_if(shown, [](const ShownText& text) { return text.text == "گل!"; });
+    if (title == shown.end()) {
+        return std::nullopt;
+    }
+    float low = title->rect.y;
+    float high = title->rect.y + title->rect.height;
+    for (const ShownText& text : shown) {
+        const bool across =
+            text.rect.x < title->rect.x + title->rect.width && text.rect.x + text.rect.width > title->rect.x;
+        if (across && text.rect.y + text.rect.height <= title->rect.y && text.rect.y > title->rect.y - 120) {
+            low = std::min(low, text.rect.y);
+        }
+    }
+    return ScreenRect{title->rect.x - edge * 3, low - edge, title->rect.width + edge * 6, high - low + 2 * edge};
+}
+
+// The card that says «گل!» leaves the goal mouth and the ball in the net in sight through the goal's pause, for a
+// shot struck in straight, from either side or lifted under the bar, in windows of two shapes.
+TEST(ElevenRestarts, TheGoalCardLeavesTheGoalMouthInSight) {
+    struct Case {
+        Vec3 from;
+        Vec3 velocity;
+    };
+    const Case cases[] = {{{2.5F, 0.5F, 42}, {0, 2, 26}},  {{5, 0.3F, 48}, {-4, 0.5F, 10}},
+                          {{-5, 0.3F, 48}, {4, 0.5F, 10}}, {{1, 0.3F, 44}, {0, 4, 14}},
+                          {{0, 0.3F, 20}, {2.5F, 2, 30}},  {{0, 0.2F, 20}, Vec3{0}}};
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        for (const Case& c : cases) {
+            ElevenPlay play(Driver::Settings{.width = width, .height = height});
+            play.kickOff();
+            play.journey.wait(0.5F);
+            play.journey.find("GoalKeeper_Oponent").hide();
+            if (c.velocity == Vec3{0}) {
+                // The player's own long shot, placed into the corner with the arrow held.
+                play.journey.place("home 11", c.from + Vec3{0, -0.2F, -0.8F});
+                play.journey.place("Ball", c.from);
+                play.journey.key(Key::right, true);
+                play.journey.key(Key::x, true);
+                play.journey.wait(0.3F);
+                play.journey.key(Key::x, false);
+                play.journey.key(Key::right, false);
+            } else {
+                play.ballAt(c.from, c.velocity);
+            }
+            play.journey.wait(0.2F);
+            for (int frame = 0; frame < 240 && play.referee->state != InGameState::GOAL; ++frame) {
+                play.journey.runFrames(1);
+            }
+            ASSERT_EQ(play.referee->state, InGameState::GOAL) << c.from.x << ", " << c.velocity.y;
+            std::vector<Vec3> points;
+            for (const Vec3& point : goalmouths()) {
+                if (point.z > 0) {
+                    points.push_back(point);
+                }
+            }
+            for (int frame = 0; frame < 120; frame += 10) {
+                play.journey.runFrames(10);
+                points.push_back(play.sphere->object().position());
+                const std::optional<ScreenRect> card = goalCard(play.journey);
+                ASSERT_TRUE(card) << "the card shows through the pause";
+                for (const Vec3& point : points) {
+                    const Vec3 seen = play.onScreen(point);
+                    EXPECT_FALSE(seen.z > 0 && seen.x > card->x && seen.x < card->x + card->width && seen.y > card->y &&
+                                 seen.y < card->y + card->height)
+                        << point.x << ", " << point.y << " under the card, the shot from " << c.from.x << ", "
+                        << c.from.z << ", " << width;
+                }
+                points.pop_back();
+            }
+        }
+    }
+}
+
 // A ball out of play runs on to the advertising boards and stops at them, low or in the air, along a side and behind
 // a goal; it never passes through them.
 TEST(ElevenRestarts, TheBoardsStopABallThatHasGoneOut) {

@@ -47,7 +47,6 @@ constexpr float cardLipSize = 8; // the darker edge under a card's face
 constexpr Vec2 promptSize{560, 72};
 constexpr Vec2 halfTimeSize{420, 96};
 constexpr Vec2 goalSize{380, 160};
-constexpr float goalCardTop = boardTop + boardSize.y + clockTabSize.y;
 constexpr Vec2 arrowSize{30, 30};
 constexpr float arrowStep = 36;
 constexpr float noteWidth = padSize + 40;
@@ -283,9 +282,9 @@ void addPrompts(Object& screen, const Hud& hud) {
     Object& halfTime = card(screen, ui::centre(0, -60, halfTimeSize), palette::night);
     label(halfTime, ui::inset(16, 8, 16, cardLipSize + 8), "پایان نیمهٔ اول",
           colored(sized(style::title, 44), palette::saffron));
-    // A goal stops play for some seconds: the screen says whose it is all the while, high under the clock, so that
-    // the ball in the net below it stays in sight.
-    Object& goal = card(screen, ui::top(0, goalCardTop, goalSize), palette::night);
+    // A goal stops play for some seconds: the screen says whose it is all the while, low between the stick and the
+    // buttons, where the prompts stand, so that the goal mouth and the ball in the net above it stay in sight.
+    Object& goal = card(screen, ui::bottom(0, 28, goalSize), palette::night);
     label(goal, ui::top(0, 10, {goalSize.x - 32, 84}), "گل!", colored(sized(style::title, 72), palette::saffron));
     auto& scorer = label(goal, ui::bottom(0, cardLipSize + 10, {goalSize.x - 32, 40}), "", sized(style::heading, 30));
     prompt.hide();
