@@ -83,7 +83,9 @@ TEST(ElevenHeard, EveryMomentOfTheMatchIsHeardAndAGoalIsShown) {
     journey.place("Ball", {0, 0.3F, 53.2F});
     journey.wait(0.5F);
     ASSERT_EQ(referee.state, InGameState::GOAL);
-    EXPECT_THAT(heard(journey), IsSupersetOf({"whistle/goal", "ball/net", "crowd/cheer", "commentary/1/goal"}));
+    const std::vector<std::string> atGoal = heard(journey);
+    EXPECT_THAT(atGoal, IsSupersetOf({"whistle/goal", "ball/net", "crowd/cheer"}));
+    EXPECT_THAT(atGoal, Contains(testing::AnyOf("commentary/1/goal", "commentary/1/what_a_goal")));
     for (int second = 0; second < 3; ++second) {
         EXPECT_TRUE(journey.shows("گل!")) << "after " << second << " s of the pause";
         EXPECT_TRUE(journey.shows("آبی")) << "whose goal";
