@@ -325,8 +325,13 @@ void Player_Script::drawBars(ui::ScreenOverlay& overlay) {
         overlay.draw(barTexture, {p.x - barLeft, screenHeight - p.y}, {static_cast<float>(barPosition), barHeight});
     }
     if (sphere->owner == &object()) {
-        const Vec3 p = camera->toScreen(headTransform->position() + Vec3{0, staminaAboveHead, 0});
-        overlay.draw(barStaminaTexture, {p.x - barLeft, screenHeight - p.y}, {std::floor(stamina), barHeight});
+        // A man fresh enough to run at full speed needs no gauge over him, which would only be a bare full bar: it
+        // shows once he tires.
+        const float left = std::floor(stamina);
+        if (left < STAMINA_DIVIDER - 1) {
+            const Vec3 p = camera->toScreen(headTransform->position() + Vec3{0, staminaAboveHead, 0});
+            overlay.draw(barStaminaTexture, {p.x - barLeft, screenHeight - p.y}, {left, barHeight});
+        }
         stamina -= staminaDrain * clock().delta();
     }
 }

@@ -1,8 +1,13 @@
 #include "eleven/in_game_state.h"
 #include "eleven/pitch_triggers.h"
+#include "eleven/player_script.h"
 #include "eleven/score_hud.h"
+#include "eleven/sphere.h"
 #include "platform/audio/audio.h"
 #include "platform/input/input.h"
+#include "platform/physics/body.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "support/journey.h"
 
 #include <fmt/format.h>
@@ -51,12 +56,15 @@ void playOn(Journey& journey, InGameState_Script& referee) {
 }
 
 // From the kick-off to full time the match is heard: the crowd, the whistle at each kick-off, for a ball out, at the
-// goal, at half-time and at full time, the boots on the ball, the net and the cheers; and all through the goal's pause
-// the screen says whose goal it was.
+// goal, at half-time and at full time, the boots on the ball, the net, the cheers and the home end's song, and the
+// commentator at the kick-off and the goal; and all through the goal's pause the screen says whose goal it was.
 TEST(ElevenHeard, EveryMomentOfTheMatchIsHeardAndAGoalIsShown) {
     Journey journey;
     InGameState_Script& referee = kickOff(journey);
-    EXPECT_THAT(heard(journey), IsSupersetOf({"crowd/bed", "whistle/start", "ball/kick"})) << "the kick-off pass";
+    const std::vector<std::string> atKickOff = heard(journey);
+    EXPECT_THAT(atKickOff, IsSupersetOf({"crowd/bed", "whistle/start", "ball/kick", "commentary/1/kick_off"}))
+        << "the kick-off pass";
+    EXPECT_THAT(atKickOff, Contains(testing::StartsWith("chant/"))) << "the home end sings";
 
     referee.lastTouched = journey.find("OponentTeam");
     journey.place("Ball", {-35.5F, 0.2F, 5});
@@ -75,7 +83,9 @@ TEST(ElevenHeard, EveryMomentOfTheMatchIsHeardAndAGoalIsShown) {
     journey.place("Ball", {0, 0.3F, 53.2F});
     journey.wait(0.5F);
     ASSERT_EQ(referee.state, InGameState::GOAL);
-    EXPECT_THAT(heard(journey), IsSupersetOf({"whistle/goal", "ball/net", "crowd/cheer"}));
+    const std::vector<std::string> atGoal = heard(journey);
+    EXPECT_THAT(atGoal, IsSupersetOf({"whistle/goal", "ball/net", "crowd/cheer"}));
+    EXPECT_THAT(atGoal, Contains(testing::AnyOf("commentary/1/goal", "commentary/1/what_a_goal")));
     for (int second = 0; second < 3; ++second) {
         EXPECT_TRUE(journey.shows("گل!")) << "after " << second << " s of the pause";
         EXPECT_TRUE(journey.shows("آبی")) << "whose goal";
@@ -83,12 +93,14 @@ TEST(ElevenHeard, EveryMomentOfTheMatchIsHeardAndAGoalIsShown) {
     }
     playOn(journey, referee);
     EXPECT_FALSE(journey.shows("گل!")) << "gone with the pause";
-    EXPECT_THAT(heard(journey), Contains("whistle/start")) << "the other side's kick-off";
+    const std::vector<std::string> afterGoal = heard(journey);
+    EXPECT_THAT(afterGoal, Contains("whistle/start")) << "the other side's kick-off";
+    EXPECT_THAT(afterGoal, Contains(testing::StartsWith("chant/"))) << "the home end sings its goal";
 
     referee.scorerTime->timeMatch = InGameState_Script::halfTime * 60 - 1;
     journey.wait(1);
     ASSERT_TRUE(referee.atHalfTime());
-    EXPECT_THAT(heard(journey), Contains("whistle/end"));
+    EXPECT_THAT(heard(journey), IsSupersetOf({"whistle/end", "crowd/applause"}));
     journey.wait(InGameState_Script::halfTimeBreak + 0.5F);
     tap(journey, Key::z);
     journey.wait(1);
@@ -102,6 +114,88 @@ TEST(ElevenHeard, EveryMomentOfTheMatchIsHeardAndAGoalIsShown) {
     EXPECT_THAT(atFullTime, Contains("whistle/end"));
     EXPECT_THAT(atFullTime, Contains("crowd/cheer")) << "the home crowd cheers a win";
     EXPECT_THAT(atFullTime, Not(Contains("crowd/ooh")));
+}
+
+/// What the match sounds in the seconds after the ball is set loose at a point, at a speed.
+std::vector<std::string> heardAfter(Vec3 at, Vec3 velocity, float seconds, bool keeperAway = false) {
+    Journey journey;
+    InGameState_Script& referee = kickOff(journey);
+    if (keeperAway) {
+        journey.find("GoalKeeper_Oponent").hide();
+    }
+    Sphere& sphere = journey.find("Ball").get<Sphere>();
+    journey.wait(1); // for the commentator's word on the kick-off to end
+    sphere.owner = nullptr;
+    referee.lastTouched = journey.find("OponentTeam");
+    heard(journey);
+    journey.place("Ball", at);
+    sphere.body().setVelocity(velocity);
+    journey.wait(seconds);
+    return heard(journey);
+}
+
+// The ball is heard on what it meets: a keeper's gloves, the woodwork, a head, the turf; the commentator names a save,
+// and a hard shot saved, a shot off the woodwork or one just wide makes the crowd gasp, where a ball rolled to the
+// keeper or one far wide does not.
+TEST(ElevenHeard, TheBallIsHeardOnWhatItMeetsAndTheCrowdGaspsAtANearThing) {
+    struct Case {
+        std::string_view what;
+        Vec3 at;
+        Vec3 velocity;
+        bool keeperAway;
+        std::vector<std::string> heard;
+        std::vector<std::string> notHeard;
+    };
+    const std::vector<std::string> gasp{"crowd/ooh"};
+    const Case cases[] = {
+        {"rolled into the keeper's hands", {0.5F, 0.2F, -47}, Vec3{0}, false, {"ball/catch"}, gasp},
+        {"a low shot at the keeper",
+         {0.3F, 0.3F, -42},
+         {0, 0, -16},
+         false,
+         {"ball/catch", "commentary/1/keeper_saves"},
+         gasp},
+        {"a hard low shot at the keeper",
+         {0.3F, 0.3F, -38},
+         {0, 0, -28},
+         false,
+         {"ball/catch", "crowd/ooh", "commentary/1/keeper_saves"},
+         {}},
+        {"a shot onto the post",
+         {3.66F, 1, 44},
+         {0, 0, 20},
+         true,
+         {"ball/post", "crowd/ooh", "commentary/1/hit_the_post"},
+         {}},
+        {"a shot onto the bar", {1, 2.5F, 50}, {0, 0, 20}, true, {"ball/post", "crowd/ooh"}, {}},
+        {"a shot just wide", {5.5F, 0.5F, 44}, {0, 0, 20}, true, {"crowd/ooh", "commentary/1/so_close"}, {}},
+        {"a shot far wide", {16, 0.5F, 44}, {0, 0, 20}, true, {}, gasp},
+        {"a ball dropped on the turf", {-30, 5, 30}, Vec3{0}, false, {"ball/bounce"}, gasp},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> sounds = heardAfter(c.at, c.velocity, 1.5F, c.keeperAway);
+        EXPECT_THAT(sounds, IsSupersetOf(c.heard)) << c.what;
+        for (const std::string& clip : c.notHeard) {
+            EXPECT_THAT(sounds, Not(Contains(clip))) << c.what;
+        }
+    }
+}
+
+// A ball that drops on a man's head is a header, heard as one and not as a kick.
+TEST(ElevenHeard, AHeaderIsHeard) {
+    Journey journey;
+    InGameState_Script& referee = kickOff(journey);
+    Object& man = journey.find("away 5");
+    man.get<Player_Script>().state = Player_State::MOVE_AUTOMATIC;
+    Sphere& sphere = journey.find("Ball").get<Sphere>();
+    sphere.owner = nullptr;
+    referee.lastTouched = man;
+    heard(journey);
+    journey.place("Ball", man.position() + Vec3{0, 2.4F, 0});
+    sphere.body().setVelocity({0, -5, 0});
+    journey.runFrames(10);
+    const std::vector<std::string> sounds = heard(journey);
+    EXPECT_THAT(sounds, Contains("ball/head"));
 }
 
 // At full time the home crowd answers the result: a cheer for a win, a groan for a loss, and for a draw, goals or
@@ -182,6 +276,67 @@ TEST(ElevenHeard, LeavingAsksFirstAndFullTimeGoesOnByKey) {
     }
 }
 
+// At full time the match's own keys press the panel as Return does, playing the same sides again, but a Z pressed
+// to pass just as the whistle went does not: it waits a moment for the player to see the result.
+TEST(ElevenHeard, ZAndXPressTheFullTimePanelOnceItIsSeen) {
+    for (const Key key : {Key::z, Key::x}) {
+        Journey journey;
+        InGameState_Script& referee = kickOff(journey);
+        referee.scorerTime->timeMatch = InGameState_Script::fullTime * 60 - 1;
+        referee.bFirstHalf = 2;
+        for (int frame = 0; frame < 120 && !referee.finished(); ++frame) {
+            journey.runFrames(1);
+        }
+        ASSERT_TRUE(referee.finished());
+        journey.runFrames(10);
+        tap(journey, key);
+        journey.runFrames(10);
+        EXPECT_TRUE(refereeOf(journey.scene())->finished())
+            << "still the match that ended, by " << static_cast<int>(key);
+        EXPECT_TRUE(journey.shows("بازی دوباره"));
+        journey.wait(1);
+        tap(journey, key);
+        journey.wait(1);
+        const InGameState_Script* again = refereeOf(journey.scene());
+        ASSERT_NE(again, nullptr);
+        EXPECT_FALSE(again->finished()) << "a new match, by " << static_cast<int>(key);
+    }
+}
+
+// The question before leaving is answered by the keys as well: asked by Escape, it shows the ring on staying, the
+// arrows move it, and Return, Z or X press it; once it is answered the arrows steer again.
+TEST(ElevenHeard, TheKeysAnswerTheQuestionBeforeLeaving) {
+    constexpr std::string_view question = "بازی را نیمه‌کاره رها می‌کنی؟";
+    const auto focused = [](Journey& journey) {
+        const ui::Button* focus = journey.scene().canvas().focus();
+        return focus ? focus->object().name() : std::string{};
+    };
+    for (const Key press : {Key::enter, Key::z, Key::x}) {
+        Journey journey;
+        InGameState_Script& referee = kickOff(journey);
+        tap(journey, Key::escape);
+        journey.wait(1.5F);
+        ASSERT_TRUE(journey.shows(question));
+        EXPECT_EQ(focused(journey), "confirm.no") << "the ring starts on staying";
+        tap(journey, press);
+        journey.wait(0.5F);
+        EXPECT_FALSE(journey.shows(question)) << "stays, by " << static_cast<int>(press);
+        const float clock = referee.scorerTime->timeMatch;
+        journey.wait(1);
+        EXPECT_GT(referee.scorerTime->timeMatch, clock) << "play goes on";
+        tap(journey, Key::right);
+        EXPECT_EQ(focused(journey), "confirm.no") << "the arrows steer again, and move no ring";
+
+        tap(journey, Key::escape);
+        journey.wait(1.5F);
+        tap(journey, Key::right);
+        EXPECT_EQ(focused(journey), "confirm.yes");
+        tap(journey, press);
+        journey.wait(1);
+        EXPECT_EQ(journey.scene().name(), "Menu") << "leaves, by " << static_cast<int>(press);
+    }
+}
+
 /// A match of these two sides, at its full time.
 InGameState_Script& atFullTime(Journey& journey, std::string_view home, std::string_view away) {
     journey.load("TeamPicker");
@@ -231,13 +386,17 @@ TEST(ElevenHeard, FullTimeOffersTheSameSidesAgainANewPickOrTheMenu) {
         EXPECT_EQ(journey.scene().name(), "TeamPicker");
         EXPECT_THAT(journey.buttons(), Contains("eleven.play"));
     }
-    Journey journey;
-    atFullTime(journey, "Red", "Yellow");
-    tap(journey, Key::left); // the first arrow shows where the keys stand: on playing again
-    tap(journey, Key::left);
-    tap(journey, Key::enter);
-    journey.wait(1);
-    EXPECT_EQ(journey.scene().name(), "TeamPicker") << "the arrows lead from playing again to a new pick";
+    // Return presses where the keys stand, and so do the match's own keys.
+    for (const Key press : {Key::enter, Key::z, Key::x}) {
+        Journey journey;
+        atFullTime(journey, "Red", "Yellow");
+        tap(journey, Key::left); // the first arrow shows where the keys stand: on playing again
+        tap(journey, Key::left);
+        tap(journey, press);
+        journey.wait(1);
+        EXPECT_EQ(journey.scene().name(), "TeamPicker")
+            << "the arrows lead from playing again to a new pick, pressed by " << static_cast<int>(press);
+    }
 }
 
 } // namespace

@@ -756,7 +756,8 @@ TEST(ElevenRestarts, AShovedBallStaysInTheStadiumAndPlayGoesOn) {
 }
 
 // A shot goes at one strength however long shoot is held: the power bar shows full from the first frame of the hold,
-// and only over the man with the ball, whom letting go would make shoot; without the ball nothing shows.
+// and only over the man with the ball, whom letting go would make shoot; without the ball nothing shows, and once
+// shoot is let go nothing floats over him, unless he has tired and his stamina's gauge shows it.
 TEST(ElevenRestarts, ThePowerBarShowsFullOnlyWhileLettingGoWouldShoot) {
     ElevenPlay play;
     play.kickOff();
@@ -770,11 +771,20 @@ TEST(ElevenRestarts, ThePowerBarShowsFullOnlyWhileLettingGoWouldShoot) {
         script.barPosition = 0;
         play.journey.key(Key::x, true);
         play.journey.runFrames(2);
-        EXPECT_EQ(overlay.drawn(), hasBall ? 2 : 0) << "the power and stamina bars, with the ball " << hasBall;
+        EXPECT_EQ(overlay.drawn(), hasBall ? 1 : 0) << "the power bar, with the ball " << hasBall;
         EXPECT_EQ(script.barPosition, hasBall ? 63 : 0) << "with the ball " << hasBall;
         play.journey.key(Key::x, false);
         play.journey.runFrames(1);
+        play.sphere->owner = hasBall ? &man : nullptr;
+        play.sphere->inputPlayer = man;
+        script.state = Player_State::CONTROLLING;
+        play.journey.runFrames(1);
+        EXPECT_EQ(overlay.drawn(), 0) << "no bare bar once shoot is let go, with the ball " << hasBall;
     }
+    play.sphere->owner = man;
+    script.stamina = 40;
+    play.journey.runFrames(1);
+    EXPECT_EQ(overlay.drawn(), 1) << "a tired man's stamina";
 }
 
 // From the edge of the box, a shot struck with the arrows held (straight at the goal, or leaning up or down) goes in

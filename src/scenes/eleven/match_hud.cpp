@@ -25,6 +25,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace chaman::eleven_match {
@@ -106,6 +107,31 @@ public:
         scene().canvas().setKeysNavigate(true);
         panel->open();
     }
+};
+
+/// On a panel over the match, Z and X, the match's own keys, press as Return does: the way the keys stand on, or
+/// else the panel's preferred way, if it has one. Pressed a moment ago to pass or shoot, they wait a second first.
+class MatchKeysPress : public Component {
+public:
+    Ref<ui::SlidePanel> panel;
+
+    void onUpdate() override {
+        openFor_ = panel->isOpen() ? openFor_ + 1 : 0;
+        if (openFor_ <= keysWait || !(input().pressed(Key::z) || input().pressed(Key::x))) {
+            return;
+        }
+        const std::vector<ui::Button*> reachable = scene().canvas().reachableButtons();
+        ui::Button* focus = scene().canvas().focus();
+        const auto chosen = std::ranges::find_if(
+            reachable, [focus](const ui::Button* each) { return focus ? each == focus : each->preferred(); });
+        if (chosen != reachable.end()) {
+            (*chosen)->press();
+        }
+    }
+
+private:
+    static constexpr long keysWait = 60; ///< Frames.
+    long openFor_ = 0;
 };
 
 /// Which hands the player plays with: none is known until he touches the screen or presses a key of the match.
@@ -436,10 +462,19 @@ ui::Button& addLeaving(Scene& scene, Object& screen, main& leave) {
     ui::SlidePanel& panel = asked.dialog.panel;
     Clock& clock = scene.clock();
     asked.yes.then(leave, &main::BackMenu).then(click(scene));
-    asked.no.then([&clock] { clock.setScale(1); }).then(click(scene));
+    // While it asks, the arrows and Return answer it, as they do at full time, and then steer again.
+    ui::Canvas& canvas = scene.canvas();
+    asked.no
+        .then([&clock, &canvas] {
+            clock.setScale(1);
+            canvas.setKeysNavigate(false);
+        })
+        .then(click(scene));
+    screen.add<MatchKeysPress>().panel = panel;
     return exit
-        .then([&clock, &panel] {
+        .then([&clock, &panel, &canvas] {
             clock.setScale(0);
+            canvas.setKeysNavigate(true);
             panel.open();
         })
         .then(click(scene));
@@ -474,6 +509,7 @@ void addFullTime(Object& screen, ui::Button& cornerExit, main& leave) {
     ui::Button& menu = button(ending.body, "exit", ui::bottom(-225, 32, {200, 88}), {"منو", "home"})
                            .then(leave, &main::BackMenu)
                            .then(click(screen.scene()));
+    screen.add<MatchKeysPress>().panel = ending.panel;
     auto& fullTime = screen.add<FullTime>();
     fullTime.menu = menu;
     fullTime.panel = ending.panel;
