@@ -29,6 +29,13 @@ const GameControllerState& match(Journey& journey) {
     return journey.game().state<GameControllerState>();
 }
 
+void tapKey(Journey& journey, Key key) {
+    journey.key(key, true);
+    journey.runFrames(2);
+    journey.key(key, false);
+    journey.runFrames(1);
+}
+
 TEST(MatchJourney, ASimpleBotOnTheKeysBeatsTheEasyComputer) {
     // One match is a toss of the ball; five seeded ones show who is stronger.
     MatchTally tally;
@@ -59,12 +66,14 @@ TEST(MatchJourney, APlayerWhoDoesNothingLoses) {
     EXPECT_GT(match(journey).cpuGoals, match(journey).playerGoals);
     EXPECT_LT(tally.strandedSeconds, 3) << "the computer reaches the ball anywhere on the pitch";
     EXPECT_TRUE(journey.shows("باختی"));
-    // The panel's one button takes the keyboard too.
+    // Enter takes the panel's main action: a quick match costs nothing, so another starts at once.
     journey.key(Key::enter, true);
     journey.runFrames(2);
     journey.key(Key::enter, false);
     journey.runFrames(2);
-    EXPECT_EQ(journey.scene().name(), "Menu");
+    EXPECT_EQ(journey.scene().name(), "Game");
+    EXPECT_LT(journey.scene().clock().sinceLoad(), 1);
+    EXPECT_EQ(match(journey).cpuGoals, 0);
 }
 
 TEST(MatchJourney, EachResultSlidesInItsOwnPanelAndLeadsBackToTheMenu) {
@@ -81,7 +90,7 @@ TEST(MatchJourney, EachResultSlidesInItsOwnPanelAndLeadsBackToTheMenu) {
         journey.load("Game");
         EXPECT_EQ(journey.playMatch(each.player, each.cpu), each.verdict);
         EXPECT_TRUE(journey.shows(each.title));
-        EXPECT_THAT(journey.buttons(), testing::ElementsAre("result.next"));
+        EXPECT_THAT(journey.buttons(), testing::UnorderedElementsAre("result.again", "result.next"));
         journey.press("result.next");
         EXPECT_EQ(journey.scene().name(), "Menu");
     }
@@ -134,18 +143,33 @@ TEST(MatchJourney, PauseStopsTheClockAndItsButtonsResumeRestartOrLeave) {
     journey.runFrames(1);
     EXPECT_EQ(journey.scene().clock().scale(), 0);
     journey.press("Btn-Menu");
+    EXPECT_EQ(journey.scene().name(), "Game") << "leaving loses the match, so it asks first";
+    EXPECT_TRUE(journey.shows("ترک مسابقه"));
+    journey.press("confirm.yes");
     EXPECT_EQ(journey.scene().name(), "Menu");
     EXPECT_EQ(journey.scene().clock().scale(), 1);
 }
 
-void tapKey(Journey& journey, Key key) {
-    journey.key(key, true);
-    journey.runFrames(2);
-    journey.key(key, false);
-    journey.runFrames(1);
+TEST(MatchJourney, ThePauseTakesNoJumpAsAPressAndAsksBeforeTheMatchIsLeft) {
+    Journey journey;
+    journey.load("Game");
+    journey.wait(8);
+    tapKey(journey, Key::p);
+    tapKey(journey, Key::right); // the ring goes round to the way to the menu
+    tapKey(journey, Key::space);
+    EXPECT_EQ(journey.scene().name(), "Game");
+    EXPECT_EQ(journey.scene().clock().scale(), 0) << "Space is the jump: it presses nothing on the pause";
+    EXPECT_FALSE(journey.shows("ترک مسابقه"));
+    tapKey(journey, Key::enter);
+    EXPECT_TRUE(journey.shows("ترک مسابقه")) << "Enter takes the ringed choice, and leaving asks first";
+    journey.wait(0.5F);
+    tapKey(journey, Key::right);
+    tapKey(journey, Key::space);
+    EXPECT_EQ(journey.scene().name(), "Game") << "nor on the question";
+    EXPECT_TRUE(journey.shows("ترک مسابقه"));
 }
 
-TEST(MatchJourney, RWithGoalsOnTheBoardPausesFirstAndASecondRStartsAgain) {
+TEST(MatchJourney, RWithGoalsOnTheBoardPausesFirstAndASecondROnceItIsReadStartsAgain) {
     Journey journey;
     journey.load("Game");
     journey.wait(2);
@@ -164,7 +188,11 @@ TEST(MatchJourney, RWithGoalsOnTheBoardPausesFirstAndASecondRStartsAgain) {
     });
     EXPECT_TRUE(keyOnRestart) << "R stands over the restart that it takes";
     tapKey(journey, Key::r);
-    EXPECT_EQ(match(journey).playerGoals, 0) << "the second R starts again";
+    EXPECT_EQ(match(journey).playerGoals, 1) << "a double tap of R is a slip too";
+    EXPECT_EQ(journey.scene().clock().scale(), 0);
+    journey.wait(0.5F);
+    tapKey(journey, Key::r);
+    EXPECT_EQ(match(journey).playerGoals, 0) << "a second R once the pause has been read starts again";
     EXPECT_EQ(journey.scene().clock().scale(), 1);
     EXPECT_LT(journey.scene().clock().sinceLoad(), 1);
 

@@ -54,7 +54,7 @@ Screen buildScreen(Scene& scene, bool canRestart);
 void nameSides(Scene& scene, std::string_view player, std::string_view cpu);
 
 ResultPanels buildResults(Scene& scene, const MatchSetup& setup);
-/// The quick match's one way on: back to the menu.
-void addReturnToMenu(Scene& scene, const ResultPanels& panels);
+/// The quick match's ways on: another at once, or back to the menu, which the pause asks about first.
+void addQuickMatchWays(Scene& scene, const ResultPanels& panels);
 
 } // namespace chaman::match_parts

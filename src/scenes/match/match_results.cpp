@@ -1,6 +1,7 @@
 #include "art/palette.h"
 #include "art/theme.h"
 #include "match/game_controller_state.h"
+#include "match/pause_manager.h"
 #include "platform/scene/game.h"
 #include "platform/scene/scene.h"
 #include "platform/text/text.h"
@@ -115,16 +116,45 @@ ResultPanel panel(Scene& scene, std::string name, std::string_view title, std::s
     return {slide, body, buttons, said};
 }
 
-void returnToMenu(Scene& scene, const ResultPanel& result) {
-    art::button(result.buttons, "result.next", ui::centre(0, 0, buttonSize),
-                {.text = "بازگشت به منو", .icon = "home", .tone = art::Tone::main})
+/// A quick match costs nothing, so its panel offers the next one at once, as its main action, beside the way home.
+void playAgainOrLeave(Scene& scene, const ResultPanel& result) {
+    constexpr float apart = (buttonSize.x + margin) / 2;
+    art::button(result.buttons, "result.again", ui::centre(apart, 0, buttonSize),
+                {.text = "بازی دوباره", .icon = "restart", .tone = art::Tone::main})
+        .then([&scene] {
+            scene.game().requestScene(scene.name());
+            playClick(scene.game());
+        })
+        .setShortcut(Key::enter)
+        .prefer();
+    art::button(result.buttons, "result.next", ui::centre(-apart, 0, buttonSize),
+                {.text = "بازگشت به منو", .icon = "home", .tone = art::Tone::quiet})
         .then([&game = scene.game()] {
             game.requestScene(scene_name::menu);
             playClick(game);
         })
-        .setShortcut(Key::enter)
-        .alsoOnKey(Key::escape)
-        .prefer();
+        .setShortcut(Key::escape);
+}
+
+/// The pause's way to the menu asks first once the match is under way, for the score would be lost with it.
+void askBeforeLeaving(Scene& scene) {
+    auto* pauses = scene.root().findBelow<PauseManager>();
+    if (pauses == nullptr) {
+        return;
+    }
+    art::Confirmation asked = art::confirmation(scene.screen(), "ترک مسابقه",
+                                                "این بازی و نتیجه‌اش از دست می‌رود.",
+                                                {.text = "خروج", .icon = "exit", .tone = art::Tone::giveUp});
+    ui::SlidePanel& panel = asked.dialog.panel;
+    pauses->leave = [&panel, &game = scene.game()] {
+        panel.open();
+        playClick(game);
+    };
+    pauses->asking = [&panel] { return panel.isOpen(); };
+    asked.yes.then([pauses, &game = scene.game()] {
+        pauses->resume();
+        game.requestScene(scene_name::menu);
+    });
 }
 
 } // namespace
@@ -139,10 +169,11 @@ ResultPanels buildResults(Scene& scene, const MatchSetup& setup) {
     return panels;
 }
 
-void addReturnToMenu(Scene& scene, const ResultPanels& panels) {
+void addQuickMatchWays(Scene& scene, const ResultPanels& panels) {
     for (const ResultPanel* each : {&panels.playerWins, &panels.cpuWins, &panels.draw}) {
-        returnToMenu(scene, *each);
+        playAgainOrLeave(scene, *each);
     }
+    askBeforeLeaving(scene);
 }
 
 } // namespace chaman::match_parts

@@ -122,9 +122,9 @@ void wireController(Scene& scene, Object& ball, const Screen& screen, const Resu
 
 namespace {
 
-/// The pause's choices by the keys, as a panel's buttons are: Tab and the arrows walk them, and Enter or Space press
-/// the one that wears the ring. The arrows play the match, so until it is over the buttons' own walk is on only
-/// while the question before leaving is up.
+/// The pause's choices by the keys, as a panel's buttons are: Tab and the arrows walk them, and Enter presses the one
+/// that wears the ring. Space is the jump, so a jump pressed by habit presses nothing here. The arrows play the match,
+/// so until it is over the buttons' own walk is on only while the question before leaving is up.
 class PauseKeys : public Component {
 public:
     PauseKeys(Ref<PauseManager> pauses, std::vector<Ref<Object>> choices)
@@ -144,9 +144,12 @@ public:
         const bool asking = pauses->asking && pauses->asking();
         const bool finished = game().state<GameControllerState>().gameIsFinished;
         // Once the match is over its controller hands the keys to the result panel.
+        // Space is the jump while the match runs: over it the question hears only Enter. The result's panel takes
+        // Space as Enter once it has slid in.
         if (!finished) {
             scene().canvas().setKeysNavigate(asking);
         }
+        scene().canvas().setSpacePresses(finished);
         const bool walking = pauses->isPaused() && !asking && !finished;
         if (!walking) {
             focus_.reset();
@@ -192,7 +195,7 @@ private:
             scene().canvas().useKeys();
             // The first stands at the right, as the row reads.
             focus_ = !focus_ ? 0 : next ? (*focus_ + 1) % count : (*focus_ + count - 1) % count;
-        } else if (focus_ && (input().pressed(Key::enter) || input().pressed(Key::space))) {
+        } else if (focus_ && input().pressed(Key::enter)) {
             scene().canvas().useKeys();
             choose(pauses, choices_[*focus_]->name());
         }
@@ -239,6 +242,8 @@ void buildMatch(Scene& scene) {
     const MatchSetup setup = readMatchSetup(scene.game().store());
     // The arrows play; they walk the buttons only once a panel is up.
     scene.canvas().setKeysNavigate(false);
+    // Space jumps: on a panel over the running match it presses nothing.
+    scene.canvas().setSpacePresses(false);
     Sides sides = sidesFor(setup);
     const dressing::Visit visit = dressing::readVisit(scene.game().store());
     dressing::dressSides(visit, sides);
@@ -262,7 +267,7 @@ void buildMatch(Scene& scene) {
     }
     const ResultPanels results = buildResults(scene, setup);
     if (!wireResults(scene, results)) {
-        addReturnToMenu(scene, results);
+        addQuickMatchWays(scene, results);
     }
     wireController(scene, ball, screen, results);
     addPauseKeys(scene);

@@ -220,16 +220,15 @@ void addStar(Object& winButtons, Rules& rules) {
     LevUpBar::Settings& bar = rules.bar->settings();
     bar.buttonPanel = stars;
     for (int milestone = LevUpBar::milestones; milestone >= 1; --milestone) {
-        auto& star =
-            art::button(stars, "result.star", ui::fill(), {.text = "امتیاز بگیر", .icon = "star", .tone = Tone::main})
-                .then(*rules.bar, &LevUpBar::LevUpBars, milestone)
-                .then(pay(rules.keepers, grants::AddLevUp))
-                .then(pay(rules.keepers, grants::AddLevUpUpdate))
-                .then(*rules.bar, &LevUpBar::CloseButtonPanel)
-                .then([&game = winButtons.scene().game(), &taken] {
-                    taken.show();
-                    playClick(game);
-                });
+        auto& star = art::button(stars, "result.star", ui::fill(), {.text = "امتیاز بگیر", .icon = "star"})
+                         .then(*rules.bar, &LevUpBar::LevUpBars, milestone)
+                         .then(pay(rules.keepers, grants::AddLevUp))
+                         .then(pay(rules.keepers, grants::AddLevUpUpdate))
+                         .then(*rules.bar, &LevUpBar::CloseButtonPanel)
+                         .then([&game = winButtons.scene().game(), &taken] {
+                             taken.show();
+                             playClick(game);
+                         });
         bar.buttons[static_cast<std::size_t>(milestone - 1)] = star.object();
     }
 }
