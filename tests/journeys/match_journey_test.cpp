@@ -17,7 +17,9 @@
 #include "scenes/match/score_box.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <set>
 
 namespace chaman {
 namespace {
@@ -258,6 +260,29 @@ void playIranAgainstArgentina(Journey& journey) {
     journey.press("friendly.cpu.list.3");
     journey.press("friendly.cpu.team.2");
     journey.press("friendly.play");
+}
+
+TEST(MatchJourney, EachStageOfTheBigPrizeBringsAnOpponentOfItsOwnFaceKitAndCrest) {
+    const auto look = [](std::string_view piece, std::string_view part) {
+        return [piece, part](Journey& journey) {
+            return journey.find(piece).findDescendant(part)->find<Renderer>()->material()->texture.key();
+        };
+    };
+    const std::map<std::string, std::function<std::string(Journey&)>> parts{
+        {"face", look("Cpu", "head")}, {"shirt", look("Cpu", "torso")}, {"crest", look("CpuBadge", "flag")}};
+    std::map<std::string, std::set<std::string>> seen;
+    for (int stage = 1; stage <= 9; ++stage) {
+        Journey journey;
+        journey.set("jayzebozorgingame", stage);
+        journey.load("Game");
+        journey.runFrames(2);
+        for (const auto& [part, of] : parts) {
+            seen[part].insert(of(journey));
+        }
+    }
+    for (const auto& [part, keys] : seen) {
+        EXPECT_EQ(keys.size(), 9U) << "every stage's " << part << " is its own";
+    }
 }
 
 TEST(MatchJourney, AFriendlysResultNamesBothTeamsUnderTheScoreAsTheScoreboardDoes) {

@@ -18,6 +18,8 @@
 #include "scenes/match/score_box.h"
 #include "shared/keys.h"
 
+#include <fmt/format.h>
+
 namespace chaman::dressing {
 
 namespace {
@@ -134,6 +136,11 @@ void card(Object& panel, Vec3 at, Color shirt) {
                        Material{.lit = false});
 }
 
+/// The first opponent keeps the crest it always had; each after it has its own.
+std::string opponentCrest(int opponent) {
+    return opponent == 0 ? std::string(cpuCrest) : fmt::format("{}{}", cpuCrest, opponent);
+}
+
 } // namespace
 
 void buildBadge(SideBuild& build) {
@@ -169,7 +176,8 @@ void buildMatchBadges(Scene& scene, const match_parts::Sides& sides, const Team*
          club ? art::crestPicture(wornClub->id, club->shirt, club->second)
               : art::crestPicture(userCrest, sides.player.kit.shirt, sides.player.kit.second),
          club ? std::string(wornClub->label) : (userName.empty() ? "شما" : userName)},
-        {"CpuBadge", 1, art::crestPicture(cpuCrest, sides.cpu.kit.shirt, sides.cpu.kit.second), "حریف"},
+        {"CpuBadge", 1, art::crestPicture(opponentCrest(sides.opponent), sides.cpu.kit.shirt, sides.cpu.kit.second),
+         "حریف"},
     };
     for (const Badge& each : badges) {
         Object& badge = match_layout::screenLayer(scene).addChild(each.object);

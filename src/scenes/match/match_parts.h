@@ -12,6 +12,8 @@ struct Sides {
     art::FigureLook player;
     art::FigureLook cpu;
     art::StadiumLook stadium;
+    /// Which of the computer's own looks it plays in where it is no team: its face, kit and crest.
+    int opponent = 0;
 };
 
 /// Fixed kits for the quick match and the big prize; the kits issue dresses the competitions.

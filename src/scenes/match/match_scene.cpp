@@ -22,6 +22,8 @@
 #include "shared/scene_names.h"
 #include "shared/show.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,24 +32,45 @@ namespace chaman {
 
 namespace match_parts {
 
+namespace {
+
+namespace palette = art::palette;
+using art::KitPattern;
+
+/// The computer's kits where it plays as no team, one for each stage of the big prize; none is red, the player's own.
+// clang-format off
+constexpr std::array opponentKits{
+    //       shirt                      second                   shorts            socks              pattern
+    art::Kit{palette::lapis.lighter(0.1F), palette::saffron,      palette::night,   palette::saffron,  KitPattern::stripes},
+    art::Kit{palette::turquoise,        palette::cream,          palette::cream,   palette::turquoise, KitPattern::hoops},
+    art::Kit{palette::night,            palette::saffron,        palette::night,   palette::night,    KitPattern::sash},
+    art::Kit{palette::saffron,          palette::night,          palette::night,   palette::saffron,  KitPattern::plain},
+    art::Kit{palette::turf,             palette::cream,          palette::cream,   palette::turf,     KitPattern::halves},
+    art::Kit{palette::cream,            palette::azure,          palette::azure,   palette::cream,    KitPattern::stripes},
+    art::Kit{Color::hex(0x6B3FA0),      palette::cream,          palette::night,   Color::hex(0x6B3FA0), KitPattern::plain},
+    art::Kit{Color::hex(0xF07D1A),      palette::night,          palette::cream,   Color::hex(0xF07D1A), KitPattern::hoops},
+    art::Kit{palette::mist,             palette::night,          palette::night,   palette::mist,     KitPattern::sash},
+};
+// clang-format on
+
+} // namespace
+
 Sides sidesFor(const MatchSetup& setup) {
-    namespace palette = art::palette;
     Sides sides;
     sides.player.kit = {.shirt = palette::pomegranate,
                         .second = palette::cream,
                         .shorts = palette::cream,
                         .socks = palette::pomegranate,
-                        .pattern = art::KitPattern::plain};
-    sides.cpu.kit = {.shirt = palette::lapis.lighter(0.1F),
-                     .second = palette::saffron,
-                     .shorts = palette::night,
-                     .socks = palette::saffron,
-                     .pattern = art::KitPattern::stripes};
-    sides.cpu.facing = -1;
+                        .pattern = KitPattern::plain};
+    // Each stage brings another opponent: face, kit and crest.
     const auto opponents = art::opponentFaces();
-    sides.cpu.face = opponents[static_cast<std::size_t>(setup.stage - 1) % opponents.size()];
+    sides.opponent = std::max(setup.stage - 1, 0);
+    sides.cpu.kit = opponentKits[static_cast<std::size_t>(sides.opponent) % opponentKits.size()];
+    sides.cpu.facing = -1;
+    sides.cpu.face = opponents[static_cast<std::size_t>(sides.opponent) % opponents.size()];
     sides.stadium.homeFans = {palette::pomegranate, palette::cream, palette::pomegranate.darker(0.2F)};
-    sides.stadium.awayFans = {palette::lapis.lighter(0.2F), palette::saffron};
+    sides.stadium.awayFans = {sides.opponent == 0 ? palette::lapis.lighter(0.2F) : sides.cpu.kit.shirt,
+                              sides.cpu.kit.second};
     return sides;
 }
 
