@@ -18,7 +18,8 @@
 #include "scenes/match/score_box.h"
 #include "shared/keys.h"
 
-#include <fmt/format.h>
+#include <algorithm>
+#include <array>
 
 namespace chaman::dressing {
 
@@ -136,9 +137,20 @@ void card(Object& panel, Vec3 at, Color shirt) {
                        Material{.lit = false});
 }
 
-/// The first opponent keeps the crest it always had; each after it has its own.
-std::string opponentCrest(int opponent) {
-    return opponent == 0 ? std::string(cpuCrest) : fmt::format("{}{}", cpuCrest, opponent);
+/// The computer's crests where it is no team, one for each of its looks. The names are picked so that no two share
+/// an outline and a device, and the first six wear six devices.
+constexpr std::array opponentCrests{cpuCrest,
+                                    std::string_view{"cpu1"},
+                                    std::string_view{"cpu3"},
+                                    std::string_view{"cpu4"},
+                                    std::string_view{"cpu7"},
+                                    std::string_view{"cpu15"},
+                                    std::string_view{"cpu0"},
+                                    std::string_view{"cpu5"},
+                                    std::string_view{"cpu6"}};
+
+std::string_view opponentCrest(int opponent) {
+    return opponentCrests[static_cast<std::size_t>(std::max(opponent, 0)) % opponentCrests.size()];
 }
 
 } // namespace
