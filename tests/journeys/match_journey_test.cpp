@@ -224,7 +224,7 @@ TEST(MatchJourney, AfterAGoalOneRingMarksWhereTheWaitingBallWillLandUntilItDoes)
     }
 }
 
-TEST(MatchJourney, TheBigPrizeNamesBothSidesAndTheResultKeepsThePlayerOnTheScoreboardsSide) {
+TEST(MatchJourney, TheBigPrizeNamesBothSidesAndTheResultNamesThemOnTheScoreboardsSides) {
     Journey journey;
     journey.store().setString("user_name", "سارا");
     journey.set("jayzebozorgingame", 2);
@@ -244,10 +244,29 @@ TEST(MatchJourney, TheBigPrizeNamesBothSidesAndTheResultKeepsThePlayerOnTheScore
     EXPECT_LT(middleOf("سارا"), middle) << "the player's name stands over his side of the pitch";
     EXPECT_GT(middleOf("حریف مرحلهٔ 2"), middle);
 
+    EXPECT_THAT(journey.labels(), testing::Contains("جایزهٔ بزرگ: مرحلهٔ 2 از 9"));
+
     EXPECT_EQ(journey.playMatch(3, 1), "Player Wins");
-    EXPECT_LT(middleOf("شما", false), middle);
+    EXPECT_LT(middleOf("سارا", false), middle) << "the panel names the player as the scoreboard does";
     EXPECT_LT(middleOf("3", false), middleOf("1", false)) << "the player's goals under his name";
-    EXPECT_GT(middleOf("حریف", false), middle);
+    EXPECT_GT(middleOf("حریف مرحلهٔ 2", false), middle);
+    EXPECT_THAT(journey.labels(), testing::Not(testing::Contains("جایزهٔ بزرگ: مرحلهٔ 2 از 9")))
+        << "the stage's banner is gone from over the result";
+}
+
+TEST(MatchJourney, TheQuickMatchsResultNamesThePlayerAsTheScoreboardDoes) {
+    for (const std::string name : {"Sina", ""}) {
+        Journey journey;
+        journey.store().setString("user_name", name);
+        journey.load("Game");
+        const std::string shown = name.empty() ? "شما" : name;
+        journey.wait(0.5F);
+        EXPECT_THAT(journey.labels(), testing::Contains(shown));
+        EXPECT_EQ(journey.playMatch(1, 0), "Player Wins");
+        const auto onPanel = std::ranges::count_if(
+            journey.shownTexts(), [&](const ShownText& text) { return text.text == shown && !text.inWorld; });
+        EXPECT_EQ(onPanel, 1) << shown;
+    }
 }
 
 /// Iran, in white, against Argentina, in its dark change kit: from the menu to the kick-off.
