@@ -14,6 +14,7 @@
 #include "platform/graphics/text_mesh.h"
 #include "platform/physics/body.h"
 #include "platform/scene/clock.h"
+#include "platform/ui/canvas.h"
 #include "scenes/match/score_box.h"
 
 #include <algorithm>
@@ -320,6 +321,26 @@ TEST(MatchJourney, AFriendlysResultNamesBothTeamsUnderTheScoreAsTheScoreboardDoe
     EXPECT_GT(onPanel["آرژانتین"], middle);
     EXPECT_FALSE(onPanel.contains("شما") || onPanel.contains("حریف"));
     EXPECT_TRUE(onPanel.contains("آفرین! آرژانتین را شکست دادی.")) << "the praise names the team beaten";
+
+    // What the win pays: each figure stands clear of its coin or gem, which fills its pill's right end.
+    const float pixels = 720.0F / ui::screenSize.y;
+    std::map<const Object*, ScreenRect> pills;
+    for (const ui::Placed& each : journey.scene().canvas().layout()) {
+        if (each.object->name() == "amount") {
+            pills[each.object] = {each.rect.topLeft.x * pixels, 0, each.rect.size.x * pixels,
+                                  each.rect.size.y * pixels};
+        }
+    }
+    int paid = 0;
+    for (const ShownText& shown : journey.shownTexts()) {
+        const auto pill = shown.object != nullptr ? pills.find(shown.object->parent()) : pills.end();
+        if (pill != pills.end() && shown.text.starts_with("+")) {
+            ++paid;
+            const ScreenRect& box = pill->second;
+            EXPECT_LE(shown.rect.x + shown.rect.width, box.x + box.width - box.height + 1) << shown.text;
+        }
+    }
+    EXPECT_GE(paid, 2) << "coins and gems";
 }
 
 TEST(MatchJourney, AWhiteShirtsAndADarkShirtsScoreBoxesStandOffTheBoardWithFiguresThatRead) {

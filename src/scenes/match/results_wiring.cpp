@@ -150,7 +150,8 @@ ui::Button& next(Row& row, art::ButtonLook look = {.text = "ادامه", .icon =
 
 /// What the win's button pays, at the left of the panel's buttons, so that the player sees it before pressing.
 void showPay(Object& winButtons, const Grant& grant) {
-    constexpr Vec2 size{132, 56};
+    // Wide enough for "+5000" beside its coin.
+    constexpr Vec2 size{168, 56};
     float x = 0;
     for (const auto& [icon, amount] : {std::pair{"coin", grant.coins}, std::pair{"gem", grant.gems}}) {
         if (amount > 0) {
