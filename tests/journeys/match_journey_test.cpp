@@ -370,6 +370,36 @@ TEST(MatchJourney, AWhiteShirtsAndADarkShirtsScoreBoxesStandOffTheBoardWithFigur
                                   .get<TextMesh>()
                                   .style.color;
         EXPECT_GT(match_parts::contrast(figures, fill), 3) << "the goals read on the box";
+        // A zero is a ring on every box, light or dark: its middle shows the box, not a blot of ink.
+        const Object& goals = journey.find(name == std::string_view("PlayerBox") ? "PlayerGoals" : "CpuGoals");
+        const std::vector<ShownText> shown = journey.shownTexts();
+        const auto zero = std::ranges::find_if(shown, [&](const ShownText& text) { return text.object == &goals; });
+        ASSERT_NE(zero, shown.end());
+        const auto pixel = [&](int x, int y) {
+            const std::size_t i = 4 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(drawn.size.x) +
+                                       static_cast<std::size_t>(x));
+            return Color{drawn.rgba[i] / 255.0F, drawn.rgba[i + 1] / 255.0F, drawn.rgba[i + 2] / 255.0F};
+        };
+        // The middle of the ink drawn over the zero's line: a ring's is its hole, a blot's is ink. The rectangle
+        // counts from the bottom, the picture's rows from the top; only the line's middle three fifths are read,
+        // within the box's rim.
+        Vec2 sum{0};
+        int inked = 0;
+        const int band = static_cast<int>(zero->rect.height * 0.6F);
+        const int top = drawn.size.y - static_cast<int>(zero->rect.y + zero->rect.height) +
+                        static_cast<int>(zero->rect.height * 0.2F);
+        for (int y = top; y < top + band; ++y) {
+            for (int x = static_cast<int>(zero->rect.x); x < static_cast<int>(zero->rect.x + zero->rect.width); ++x) {
+                if (match_parts::contrast(pixel(x, y), fill) > 3) {
+                    sum += Vec2{static_cast<float>(x), static_cast<float>(y)};
+                    ++inked;
+                }
+            }
+        }
+        ASSERT_GT(inked, 0);
+        const Color hole = pixel(static_cast<int>(sum.x / static_cast<float>(inked)),
+                                 static_cast<int>(sum.y / static_cast<float>(inked)));
+        EXPECT_LT(match_parts::contrast(hole, fill), 1.5F) << "the zero's middle";
     }
     // The line-up's header stands on a band of the same white shirt.
     const Color shirt = journey.find("PlayerBox").get<Renderer>().material()->color;

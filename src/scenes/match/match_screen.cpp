@@ -106,7 +106,11 @@ public:
             if (Object* rim = boxObject->findDescendant("rim")) {
                 rim->get<Renderer>().ownMaterial().color = look.rim;
             }
-            goalsObject->get<TextMesh>().style.color = look.figures;
+            // The outline takes the box's own colour: a dark one round dark ink would fill the zero's ring and
+            // make it a blot, where on a dark box the zero reads as a ring.
+            TextStyle& figures = goalsObject->get<TextMesh>().style;
+            figures.color = look.figures;
+            figures.outlineColor = look.fill;
         }
     }
 
