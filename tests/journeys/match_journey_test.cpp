@@ -245,14 +245,10 @@ TEST(MatchJourney, TheBigPrizeNamesBothSidesAndTheResultNamesThemOnTheScoreboard
     EXPECT_LT(middleOf("سارا"), middle) << "the player's name stands over his side of the pitch";
     EXPECT_GT(middleOf("حریف مرحلهٔ 2"), middle);
 
-    EXPECT_THAT(journey.labels(), testing::Contains("جایزهٔ بزرگ: مرحلهٔ 2 از 9"));
-
     EXPECT_EQ(journey.playMatch(3, 1), "Player Wins");
     EXPECT_LT(middleOf("سارا", false), middle) << "the panel names the player as the scoreboard does";
     EXPECT_LT(middleOf("3", false), middleOf("1", false)) << "the player's goals under his name";
     EXPECT_GT(middleOf("حریف مرحلهٔ 2", false), middle);
-    EXPECT_THAT(journey.labels(), testing::Not(testing::Contains("جایزهٔ بزرگ: مرحلهٔ 2 از 9")))
-        << "the stage's banner is gone from over the result";
 }
 
 TEST(MatchJourney, TheQuickMatchsResultNamesThePlayerAsTheScoreboardDoes) {

@@ -1,15 +1,12 @@
 #include "art/crests_of_competitions.h"
 #include "art/palette.h"
 #include "art/stadium.h"
-#include "match/game_controller_state.h"
 #include "platform/graphics/mesh_builder.h"
 #include "platform/graphics/renderer.h"
 #include "platform/graphics/text_mesh.h"
-#include "platform/scene/game.h"
 #include "platform/scene/scene.h"
 #include "scenery/scenery_groups.h"
 #include "scenes/match/dressing_parts.h"
-#include "shared/show.h"
 
 #include <fmt/format.h>
 
@@ -114,25 +111,6 @@ TextStyle nameStyle(const CompetitionStyle& style, float size) {
             .outlineColor = style.main.darker(0.4F)};
 }
 
-/// The stage's banner over the stands says what is played; once the result is decided its panel says the rest, and
-/// the banner would only stand over it and its medal.
-class GoneAtFullTime : public Component {
-public:
-    explicit GoneAtFullTime(Objects gone) : gone_(std::move(gone)) {}
-
-    void onUpdate() override {
-        if (!game().state<GameControllerState>().gameIsFinished) {
-            return;
-        }
-        for (const Ref<Object>& each : gone_) {
-            setShown(each, false);
-        }
-    }
-
-private:
-    Objects gone_;
-};
-
 } // namespace
 
 void buildCompetitionLook(SideBuild& build) {
@@ -165,7 +143,6 @@ void buildStageBanner(Scene& scene, int stage, int stages) {
     look.addChild("banner", bannerAt + Vec3{0, 0, -0.04F})
         .add<TextMesh>(fmt::format("جایزهٔ بزرگ: مرحلهٔ {} از {}", stage, stages), nameStyle(style, bannerSize.y * 0.45F),
                        bannerSize.x - 1.0F);
-    scene.add("Stage banner's end").add<GoneAtFullTime>(Objects{look});
 }
 
 } // namespace chaman::dressing
