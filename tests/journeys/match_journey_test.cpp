@@ -17,6 +17,8 @@
 #include "platform/ui/canvas.h"
 #include "scenes/match/score_box.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -486,6 +488,39 @@ TEST(MatchJourney, TwoFingersMoveAndJumpAtOnceAndTheMouseHoldsAButton) {
     journey.game().input().reportMouseButton(false);
     journey.runFrames(1);
     EXPECT_GT(journey.find("PlayerHead").position().x, before + 0.3F);
+}
+
+TEST(MatchJourney, TheRoundButtonsStandWithinTheWindowAndSinkWhileHeld) {
+    // The real window opens at 1104 x 621.
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{1104, 621}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Journey journey(Driver::Settings{.width = width, .height = height});
+        journey.load("Game");
+        journey.wait(1);
+        const std::map<std::string, ScreenRect> before{{"Button-Left", journey.where("Button-Left")},
+                                                       {"Button-Shoot", journey.where("Button-Shoot")},
+                                                       {"Button-Jump", journey.where("Button-Jump")}};
+        for (const auto& [name, rect] : before) {
+            EXPECT_GT(rect.y, height / 100.0F) << name << "'s bottom clears the window's edge";
+        }
+        // Held by its key, by the mouse: each sinks while held and comes back once let go.
+        const auto held = [&](std::string_view name) {
+            return journey.where(name).width < before.at(std::string(name)).width * 0.92F;
+        };
+        journey.key(Key::d, true);
+        journey.runFrames(2);
+        EXPECT_TRUE(held("Button-Shoot"));
+        EXPECT_FALSE(held("Button-Jump"));
+        journey.key(Key::d, false);
+        journey.game().input().reportMouseMove(before.at("Button-Left").centre());
+        journey.game().input().reportMouseButton(true);
+        journey.runFrames(2);
+        EXPECT_TRUE(held("Button-Left"));
+        EXPECT_FALSE(held("Button-Shoot"));
+        journey.game().input().reportMouseButton(false);
+        journey.runFrames(2);
+        EXPECT_FALSE(held("Button-Left"));
+    }
 }
 
 TEST(MatchJourney, PaidContinuesAndCompetitionsGetTheMatchToo) {
