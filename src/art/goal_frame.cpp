@@ -73,18 +73,6 @@ MeshPtr backMesh(float side, float stretch) {
         .mesh();
 }
 
-/// The floor inside the net, turf that rises from the goal line to the back.
-MeshPtr floorMesh(float side) {
-    const float mouth = side * goalMouthX;
-    const float back = side * goalBackX;
-    const float lift = 0.02F;
-    return MeshBuilder()
-        .color(palette::turfShade)
-        .quad({mouth, pitchTop + lift, goalHalfWidth}, {back, pitchTop + goalFloorRise + lift, goalHalfWidth},
-              {back, pitchTop + goalFloorRise + lift, -goalHalfWidth}, {mouth, pitchTop + lift, -goalHalfWidth})
-        .mesh();
-}
-
 MeshPtr glassMesh(float side) {
     const float mouth = side * goalMouthX;
     const float back = side * (goalBackX + 1);
@@ -113,7 +101,6 @@ GoalFrame buildGoal(Object& parent, float side, const GoalLook& look) {
                        .twoSided = true};
     Renderer& sides = root.addChild("net").add<Renderer>(sidesMesh(side), net);
     root.addChild("netRoof").add<Renderer>(roofMesh(side), net);
-    root.addChild("floor").add<Renderer>(floorMesh(side));
     Object& calm = root.addChild("netCalm");
     calm.add<Renderer>(backMesh(side, 0), net);
     Object& bulged = root.addChild("netBulged");

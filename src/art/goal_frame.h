@@ -19,17 +19,14 @@ struct GoalFrame {
 };
 
 /// A goal at `side` (-1 or +1): its mouth at x = ±6.4, 3.4 high from the turf at y = -1, its back at ±8.2, and as
-/// wide along z as a goal looks from the side. Its floor rises towards the back. Above the crossbar a pane of glass
-/// shows why the ball bounces there.
+/// wide along z as a goal looks from the side. Above the crossbar a pane of glass shows why the ball bounces there.
 GoalFrame buildGoal(Object& parent, float side, const GoalLook& look = {});
 
 /// A player standing at his start leaves little more than a ball's width behind him, so that a ball dropped over
 /// his head seldom falls in behind him.
 inline constexpr float goalMouthX = 6.4F;
-/// Deep enough that a ball has to be put in with some pace to reach the net: one that only drops over the line off a
-/// tangle of heads rolls back out up the rising floor, instead of counting.
+/// Deep enough that a ball in the net lies there whole, in plain view, and never half in the mouth.
 inline constexpr float goalBackX = 8.2F;
-inline constexpr float goalFloorRise = 0.4F;
 /// The one-against-one pitch's glass roof, up to which the glass above each goal reaches.
 inline constexpr float pitchCeilingY = 6.3F;
 /// A head's height and a little more: a ball that flies over a standing player hits the bar or the glass, and a goal

@@ -73,6 +73,12 @@ std::vector<Vec3> Camera_Script::watched() const {
         figure(*steered);
     }
     goalsFrom_ = points.size();
+    if (shotAim && shotAim->shown()) {
+        // The ring whole, both its ends along the pitch, not only its middle.
+        for (const float end : {-shotAimHalf, shotAimHalf}) {
+            points.push_back(shotAim->position() + Vec3{0, 0, end});
+        }
+    }
     for (const Vec3& goal : goalPoints) {
         if (std::abs(goal.z - at.z) < goalReach) {
             points.push_back(goal);

@@ -29,6 +29,7 @@ public:
     /// The men this near the ball are part of the play that the player must see; the rest may pass under a control.
     static constexpr float figureReach = 15;
     static constexpr float figureHeight = 1.8F;
+    static constexpr float shotAimHalf = 1.4F; ///< Of the aim's ring along the pitch, with a little room.
     static constexpr float backStep = 1.5F; ///< When no slide aside clears the play, the view stands back by steps.
     static constexpr int backSteps = 20;
     static constexpr float boardInset = 0.22F; ///< At the top, the score board and the clock under it.
@@ -52,6 +53,8 @@ public:
     std::vector<Vec3> goalPoints;
     std::vector<Ref<Object>> figures;
     std::vector<Ref<Object>> keepers;
+    /// Where the player's shot will go, while he winds it up: kept within the picture, however far out he is.
+    Ref<Object> shotAim;
 
     void onLateUpdate() override;
 

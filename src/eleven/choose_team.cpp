@@ -5,9 +5,15 @@
 #include "platform/ui/graphics.h"
 #include "shared/scene_names.h"
 
+#include <algorithm>
+
 namespace chaman {
 void ChooseTeam::onStart() {
-    Selected = localOrVisit == homeKey ? "Blue" : "Green";
+    // The picker comes back with the side picked last, while one of its shields still names it.
+    const std::string last = store().getString(localOrVisit);
+    const bool offered = std::ranges::any_of(
+        shields, [&last](const Ref<ShieldMenu>& shield) { return shield && shield->nameTeam == last; });
+    Selected = offered ? last : localOrVisit == homeKey ? "Blue" : "Green";
 }
 
 void ChooseTeam::pick(ShieldMenu& shield) {

@@ -10,11 +10,8 @@
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
-#include "platform/scene/log.h"
 #include "platform/scene/random.h"
 #include "platform/scene/scene.h"
-
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
@@ -40,8 +37,9 @@ constexpr float readAhead = 0.45F;
 // A shot he sees coming sooner than that, he steps across to on his feet first, so a long shot gives him time to get
 // near where it will pass, and one struck from close in does not.
 constexpr float setAhead = 1.4F;
-constexpr float setStep = 1.2F;      // his side-step, slower than his run: a long shot in the corner can beat him
+constexpr float setStep = 2.0F;      // his side-step, slower than his run: a shot in the corner from the area beats him
 constexpr float setAside = 3.2F;     // of his spot: he keeps inside the posts
+constexpr float postsAside = 3.66F;  // of his spot
 constexpr float zoneAhead = 1.5F;    // a ball in a zone beside him is his to read, however slow
 constexpr float cutOffBehind = 1.5F; // of his spot: about the goal line
 constexpr float cutOffHeight = 0.5F; // a ball on the grass, or nearly
@@ -54,7 +52,7 @@ constexpr float standingReach = 1.6F;
 constexpr float lowDiveUnder = 0.8F;
 constexpr float highReach = 2.7F;   // his hands at the top of a leap
 constexpr float sideReach = 3.4F;   // he tries for a ball as far across as this
-constexpr float glideMost = 0.9F;   // how far across he flies; his body and arms reach the rest
+constexpr float glideMost = 1.3F;   // how far across he flies; his body and arms reach the rest
 constexpr float lyingCentre = 0.9F; // of his capsule laid along his arms
 constexpr float lowCentre = 0.45F;
 constexpr float leapMost = 1.3F;
@@ -157,7 +155,11 @@ void GoalKeeper_Script::readShot() {
     }
     const Vec3 p = *passes;
     const bool inTheWay = std::abs(p.x) < bodyHalf && p.y < standingReach;
-    if (inTheWay || std::abs(p.x) > sideReach || p.y > highReach) {
+    // A ball that will go in he flings himself at, however far across: he does not stand and watch it.
+    const Vec3 v = sphere->body().velocity();
+    const Vec3 right = glm::cross(axis::up, normalized(Vec3{-v.x, 0, -v.z}));
+    const bool onTarget = std::abs(object().position().x + right.x * p.x - initial_Position.x) < postsAside;
+    if (inTheWay || p.y > highReach || (std::abs(p.x) > sideReach && !onTarget)) {
         return;
     }
     if (rollsAcross() && glm::length(sphere->body().velocity()) < rollerSpeed && cutOff()) {
@@ -435,6 +437,27 @@ void GoalKeeper_Script::glide(float speed, float leap, float t) {
     object().setPosition({at.x, diveFrom_.y + up, at.z});
 }
 
+bool GoalKeeper_Script::ballInArea(Vec3 ball) const {
+    const auto* zone = area ? area->find<Collider>() : nullptr;
+    if (!zone) {
+        return true;
+    }
+    const Bounds box = zone->bounds();
+    const auto within = [&box](Vec3 at, float edge) {
+        return at.x >= box.min.x - edge && at.x <= box.max.x + edge && at.z >= box.min.z - edge &&
+               at.z <= box.max.z + edge;
+    };
+    // The ball he meets counts while its edge is on the line; in his hands, turned to the pitch, it must stay in.
+    Vec3 held = ball;
+    if (hand_bone && centro_campo) {
+        const Vec3 me = object().position();
+        const Vec3 toHand = hand_bone->position() - me;
+        const Vec3 toPitch = centro_campo->position() - me;
+        held = me + normalized(Vec3{toPitch.x, 0, toPitch.z}) * glm::length(Vec3{toHand.x, 0, toHand.z});
+    }
+    return within(ball, Sphere::radius) && within(held, 0);
+}
+
 void GoalKeeper_Script::catchBall(const Contact& contact) {
     InGameState_Script* ref = referee();
     Object& ball = contact.other.object();
@@ -451,7 +474,7 @@ void GoalKeeper_Script::catchBall(const Contact& contact) {
     }
     // A ball he pushes away in a dive is his touch too: one he turns over his line is a corner.
     ref->lastTouched = object();
-    if (state >= GoalKeeper_State::JUMP_LEFT || !inArea) {
+    if (state >= GoalKeeper_State::JUMP_LEFT || !inArea || !ballInArea(ball.position())) {
         // Out of his area he may only kick or head it: a ball that comes to lie on his head he nods off.
         steering::nodOff(object(), ball, sphere->body());
         return;
@@ -474,9 +497,6 @@ void GoalKeeperJump::onTriggerEnter(Collider& other) {
     const float d = glm::dot(keeper.object().forward(), normalized(velocity));
     const float angle = std::acos(std::clamp(d, -1.0F, 1.0F)) * degreesPerRadianHere;
     const float speed = glm::length(velocity);
-    if (low()) {
-        log().write(fmt::format("det {} speed {}", angle, speed));
-    }
     if (!(angle > diveAngleLeast && angle < diveAngleMost && speed > diveSpeed && body && !body->kinematic())) {
         return;
     }
@@ -490,9 +510,6 @@ void GoalKeeperJump::onTriggerEnter(Collider& other) {
     } else {
         keeper.state = low() ? GoalKeeper_State::JUMP_RIGHT_DOWN : GoalKeeper_State::JUMP_RIGHT;
         keeper.clips().play(low() ? clip::diveRightLow : clip::diveRightHigh);
-    }
-    if (!low()) {
-        log().write(left ? "Left" : "Right");
     }
 }
 

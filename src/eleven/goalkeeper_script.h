@@ -44,6 +44,7 @@ public:
     float timeToSacar = firstHold;
     Ref<Collider> capsuleCollider;
     bool inArea = true; ///< His feet are in his penalty area, where he may take the ball in his hands.
+    Ref<Object> area;   ///< His penalty area: he takes the ball in his hands only with the ball in it too.
 
     /// He has the ball in his hands.
     bool holds() const;
@@ -84,6 +85,8 @@ private:
     void steerAndRun(Vec3 target);
     void ballToHand() const;
     void catchBall(const Contact& contact);
+    /// The ball is in his penalty area: on or over its lines counts, as the ball's edge does.
+    bool ballInArea(Vec3 ball) const;
     InGameState_Script* referee() const;
     void letGoIfHoldEnded();
 
@@ -106,7 +109,7 @@ protected:
     virtual bool low() const { return false; }
 };
 
-/// The same for a low dive; it notes the angle and speed of every ball.
+/// The same for a low dive.
 class GoalKeeperJump_Down : public GoalKeeperJump {
 protected:
     bool low() const override { return true; }

@@ -101,7 +101,13 @@ public:
     bool waitsForUser() const;
     /// The break at half-time, in which the teams stand in their places before the second half's kick-off.
     bool atHalfTime() const;
-    /// Where the ball of the home side's waiting corner will come down, as it is aimed now.
+    /// The restart that play waits for, from the whistle until the ball is back in play.
+    struct Restart {
+        enum class Kind { none, throwIn, corner, goalKick } kind = Kind::none;
+        bool home = false; ///< The user's side takes it.
+    };
+    Restart pendingRestart() const;
+    /// Where the ball of the home side's waiting throw-in or corner will come down, as it is aimed now.
     std::optional<Vec3> restartLanding() const;
 
     void LoadTeams();
@@ -146,6 +152,9 @@ private:
     void aimTaker(Object& taker, bool away, InGameState_Script::InGameState takerState);
     bool awayWaitOver();
     void holdBallAtHand(Object& taker);
+    void standBehindBall(Object& taker);
+    /// Brings a team-mate to where the user's throw-in comes down, clear of the other side.
+    void callReceiver(Object& taker);
     void aimWithStick(const Object& taker);
     /// Where the ball of the waiting throw-in or corner comes down when it is sent along this way.
     Vec3 landingAlong(Vec3 way) const;

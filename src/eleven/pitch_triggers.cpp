@@ -62,6 +62,24 @@ InGameState_Script* ballWentOut(Scene& scene, Collider& other, Sphere* sphere) {
     return referee;
 }
 
+/// A ball leaving the line's zone while the whistle's hold-off runs is stopped on the zone's edge, out of play.
+void keepOut(Scene& scene, Collider& zoneCollider, Collider& other, Sphere* sphere) {
+    const InGameState_Script* referee = refereeOf(scene);
+    if (!sphere || !referee || !other.object().hasTag(eleven_tag::ball) || referee->timeToChangeState < 0) {
+        return;
+    }
+    if (referee->state != InGameState::THROW_IN && referee->state != InGameState::CORNER) {
+        return;
+    }
+    const Bounds zone = zoneCollider.bounds();
+    const Vec3 at = other.object().position();
+    const float inset = Sphere::radius;
+    sphere->object().setPosition({std::clamp(at.x, zone.min.x + inset, zone.max.x - inset), at.y,
+                                  std::clamp(at.z, zone.min.z + inset, zone.max.z - inset)});
+    sphere->body().setVelocity(Vec3{0});
+    sphere->body().setAngularVelocity(Vec3{0});
+}
+
 } // namespace
 
 InGameState_Script* refereeOf(Scene& scene) {
@@ -214,6 +232,12 @@ void Corner_Script::onTriggerStay(Collider& other) {
     }
 }
 
+void Corner_Script::onTriggerExit(Collider& other) {
+    if (auto* zone = object().find<Collider>()) {
+        keepOut(scene(), *zone, other, sphere.get());
+    }
+}
+
 void Corner_Script::crossed(Collider& other) {
     InGameState_Script* referee = ballWentOut(scene(), other, sphere.get());
     if (!referee) {
@@ -241,6 +265,12 @@ void Banda_Script::onTriggerEnter(Collider& other) {
 void Banda_Script::onTriggerStay(Collider& other) {
     if (other.object().hasTag(eleven_tag::ball)) {
         crossed(other);
+    }
+}
+
+void Banda_Script::onTriggerExit(Collider& other) {
+    if (auto* zone = object().find<Collider>()) {
+        keepOut(scene(), *zone, other, sphere.get());
     }
 }
 

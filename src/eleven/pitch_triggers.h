@@ -59,6 +59,8 @@ public:
     void onTriggerEnter(Collider& other) override;
     /// A ball that is still out when play resumes counts as crossing now.
     void onTriggerStay(Collider& other) override;
+    /// The ball that went out stays out until the restart: it does not roll back onto the pitch off the boards.
+    void onTriggerExit(Collider& other) override;
 
 private:
     void crossed(Collider& other);
@@ -72,6 +74,8 @@ public:
     void onCreate() override;
     void onTriggerEnter(Collider& other) override;
     void onTriggerStay(Collider& other) override;
+    /// The ball that went out stays out until the throw-in: it does not roll back onto the pitch off the boards.
+    void onTriggerExit(Collider& other) override;
 
 private:
     void crossed(Collider& other);

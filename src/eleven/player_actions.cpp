@@ -49,8 +49,10 @@ constexpr float dribbleSpeed = 4;
 constexpr float shootingRange = 20;
 constexpr float aimedAtGoal = 0.2F; // within some 80 degrees of the goal: a diagonal on the keys, and more
 constexpr float aimingRange = 40;
-constexpr float aimInside = 3.2F;     // of the middle of the goal: the corner, a ball's width inside a post
-constexpr float aimBehindLine = 0.5F; // the ring of the aim lies in the goal, clear of the line
+constexpr float aimInside = 3.2F;    // of the middle of the goal: the corner, a ball's width inside a post
+constexpr float leanIgnored = 0.15F; // of the stick across the screen: a thumb that means the middle
+constexpr float leanToCorner = 0.6F; // a diagonal on the keys, and more
+constexpr float aimHeight = 1.2F;    // the ring of the aim stands in the goal mouth, under the bar
 constexpr float passWaitLeast = 1;
 constexpr float passWaitMost = 5;
 
@@ -65,6 +67,11 @@ void Player_Script::Case_Controlling() {
         return;
     }
     const bool hasBall = sphere->owner == &object();
+    if (!hasBall) {
+        lean_.reset();
+    } else if (sphere->fVertical != 0 || sphere->fHorizontal != 0) {
+        lean_ = stickLean();
+    }
     if (sphere->fVertical != 0 || sphere->fHorizontal != 0) {
         moveWithStick(hasBall);
     } else if (ballComing()) {
@@ -211,27 +218,43 @@ void Player_Script::passing() {
     sphere->body().setVelocity({d.x * strength, strength / passLift, d.z * strength});
 }
 
-std::optional<Vec3> Player_Script::shotAtGoal(Vec3 forward) const {
-    // The keys give eight ways to face: a shot struck roughly at the goal goes in at the side he leans to, where his
-    // line would meet the goal line, but never wide of the posts.
-    if (!goalPosition) {
+float Player_Script::stickLean() const {
+    // Across the screen, as a share of the push, signed along the pitch's width: what he holds, else what he last
+    // held with the ball at his feet, else the way his man faces across the pitch.
+    const Object& view = inGame->object();
+    const Vec3 screenUp = normalized(Vec3{view.forward().x, 0, view.forward().z});
+    const float push = std::hypot(sphere->fHorizontal, sphere->fVertical);
+    if (push > 1e-3F) {
+        return sphere->fVertical / push * (screenUp.x > 0 ? 1.0F : -1.0F);
+    }
+    if (lean_) {
+        return *lean_;
+    }
+    return normalized(Vec3{object().forward().x, 0, object().forward().z}).x;
+}
+
+std::optional<Vec3> Player_Script::shotAtGoal() const {
+    // The shot goes where the player leans across the screen: towards the goal on its own it goes at the middle,
+    // with the stick pushed to a side inside the post on that side, a diagonal on the keys right into the corner.
+    // How far his man stands off the middle, or how the camera is turned, does not move it.
+    if (!goalPosition || !inGame) {
         return std::nullopt;
     }
     const Vec3 from = sphere->object().position();
     const Vec3 goal = goalPosition->position();
     const Vec3 toGoal = normalized(Vec3{goal.x - from.x, 0, goal.z - from.z});
-    const Vec3 flat = normalized(Vec3{forward.x, 0, forward.z});
-    if (glm::dot(toGoal, flat) < aimedAtGoal || glm::length(goal - from) > aimingRange) {
+    const Vec3 facing = normalized(Vec3{object().forward().x, 0, object().forward().z});
+    if (glm::dot(toGoal, facing) < aimedAtGoal || glm::length(goal - from) > aimingRange) {
         return std::nullopt;
     }
-    const float along = goal.z - from.z;
-    const float meets = std::abs(flat.z) > 1e-3F ? from.x + flat.x * along / flat.z : goal.x;
-    const float at = std::clamp(meets, goal.x - aimInside, goal.x + aimInside);
-    return normalized(Vec3{at - from.x, 0, along});
+    const float lean = stickLean();
+    const float share = std::clamp((std::abs(lean) - leanIgnored) / (leanToCorner - leanIgnored), 0.0F, 1.0F);
+    const float at = goal.x + (lean > 0 ? share : -share) * aimInside;
+    return normalized(Vec3{at - from.x, 0, goal.z - from.z});
 }
 
 std::optional<Vec3> Player_Script::shotAim() const {
-    const std::optional<Vec3> way = shotAtGoal(object().forward());
+    const std::optional<Vec3> way = shotAtGoal();
     if (!way || std::abs(way->z) < 1e-3F) {
         return std::nullopt;
     }
@@ -265,7 +288,7 @@ void Player_Script::shooting() {
     sphere->owner = nullptr;
     const Vec3 forward = object().forward();
     if (isHome()) {
-        const Vec3 way = shotAtGoal(forward).value_or(forward);
+        const Vec3 way = shotAtGoal().value_or(forward);
         sphere->body().setVelocity({way.x * shotSpeed, userShotLift, way.z * shotSpeed});
         barPosition = 0;
     } else {
@@ -283,7 +306,12 @@ void ShotAimMark::onLateUpdate() {
     const std::optional<Vec3> aim = winding ? man->get<Player_Script>().shotAim() : std::nullopt;
     ring->setShown(aim.has_value());
     if (aim) {
-        ring->setPosition(*aim + Vec3{0, 0, aim->z > 0 ? aimBehindLine : -aimBehindLine});
+        ring->setPosition(*aim + Vec3{0, aimHeight, 0});
+        // Turned to the view, so that it reads as a ring from the side of the pitch.
+        const Vec3 view = sphere->inGame->object().position() - ring->position();
+        if (glm::length(Vec3{view.x, 0, view.z}) > 1e-3F) {
+            ring->setRotation(lookRotation(Vec3{view.x, 0, view.z}));
+        }
     }
 }
 

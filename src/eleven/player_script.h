@@ -76,7 +76,7 @@ public:
 
     bool isHome() const { return home_; }
     ClipPlayer& clips() const;
-    /// Where on the goal line his shot would go if he struck it now, facing as he does; none for a shot not at the
+    /// Where on the goal line his shot would go if he struck it now, steered as he is; none for a shot not at the
     /// goal.
     std::optional<Vec3> shotAim() const;
     /// Whether anybody of the list stands ahead of him.
@@ -121,13 +121,16 @@ private:
     void passing();
     Object* chooseReceiver() const;
     void shooting();
-    /// Where the user's shot goes for a player facing so: at the goal, or none for a shot struck away from it.
-    std::optional<Vec3> shotAtGoal(Vec3 forward) const;
+    /// How far the player leans him across the screen, from -1 to 1 along the pitch's width.
+    float stickLean() const;
+    /// Which way the user's shot goes: at the goal, where he steers, or none for a shot struck away from it.
+    std::optional<Vec3> shotAtGoal() const;
     float awayShotLift(Vec3 forward) const;
     void Case_Oponent_Attack();
 
     Ref<Collider> shape_;
     bool shapeOff_ = false;
+    std::optional<float> lean_;   ///< As the stick leaned in the latest frame he was steered with the ball.
     ClipPlayer* clips_ = nullptr; ///< On his own object, so it lives as long as he does.
     bool home_ = false;
 };

@@ -31,6 +31,9 @@ constexpr float goalKickMost = 12000;
 constexpr float upWide = 0.6F; // of the box's width
 constexpr float upNearest = 4; // from the goal line
 constexpr float upFarthest = 13;
+constexpr float cornerRunUp = 1; // how far behind the ball the user's corner taker waits
+constexpr float cornerAside = 0.6F;
+constexpr float receiverRoom = 4; // kept between a home throw's receiver and the other side
 
 Player_Script& scriptOf(Object& player) {
     return player.get<Player_Script>();
@@ -146,12 +149,43 @@ bool InGameState_Script::waitsForUser() const {
     return (state == InGameState::THROW_IN_CHASING || state == InGameState::CORNER_CHASING) && homeRestart();
 }
 
+InGameState_Script::Restart InGameState_Script::pendingRestart() const {
+    using Kind = Restart::Kind;
+    const bool awayEnd = cornerTrigger && cornerTrigger->hasTag(eleven_tag::awayEndLine);
+    switch (state) {
+    case InGameState::THROW_IN:
+        // Until the whistle's hold-off is over the taker is not yet called: the last touch says whose it is.
+        return {Kind::throwIn, !isHomeSide(lastTouched.get())};
+    case InGameState::CORNER: {
+        const bool homeTouched = isHomeSide(lastTouched.get());
+        if (awayEnd == homeTouched) {
+            return {Kind::goalKick, !awayEnd};
+        }
+        return {Kind::corner, awayEnd};
+    }
+    case InGameState::THROW_IN_CHASING:
+    case InGameState::THROW_IN_DOING:
+        return {Kind::throwIn, homeRestart()};
+    case InGameState::CORNER_CHASING:
+    case InGameState::CORNER_DOING:
+    case InGameState::CORNER_DOING_2:
+        return {Kind::corner, homeRestart()};
+    case InGameState::GOAL_KICK:
+    case InGameState::GOAL_KICK_RUNNING:
+    case InGameState::GOAL_KICK_KICKING:
+        return {Kind::goalKick, goalKeeper && goalKeeper == keeper};
+    default:
+        return {};
+    }
+}
+
 bool InGameState_Script::atHalfTime() const {
     return state == InGameState::PREPARE_TO_KICK_OFF && bFirstHalf == 2 && timeToChangeState >= 0;
 }
 
 std::optional<Vec3> InGameState_Script::restartLanding() const {
-    if (!waitsForUser() || state != InGameState::CORNER_CHASING || !candidateToThrowIn || !sphere) {
+    const bool aiming = state == InGameState::CORNER_CHASING || state == InGameState::THROW_IN_CHASING;
+    if (!waitsForUser() || !aiming || !candidateToThrowIn || !sphere) {
         return std::nullopt;
     }
     return landingAlong(target_throw_in - candidateToThrowIn->position());
@@ -204,6 +238,9 @@ void InGameState_Script::throwIn() {
     taker.setPosition({positionSide.x, taker.position().y, positionSide.z});
     aimTaker(taker, away, InGameState::THROW_IN);
     holdBallAtHand(taker);
+    if (!away) {
+        callReceiver(taker);
+    }
     target_throw_in = taker.position() + taker.forward();
     aimFrom = taker.forward();
     ClipPlayer& clips = scriptOf(taker).clips();
@@ -211,6 +248,43 @@ void InGameState_Script::throwIn() {
     clips.setTime(clip::throwIn, throwHold);
     clips.setSpeed(clip::throwIn, 0);
     state = InGameState::THROW_IN_CHASING;
+}
+
+void InGameState_Script::callReceiver(Object& taker) {
+    // The user's throw goes to a team-mate: the nearest one comes to stand where it comes down, and the other
+    // side's men give him room.
+    Vec3 way = taker.forward();
+    way.y = 0;
+    const Vec3 landing = landingAlong(way);
+    std::vector<Ref<Object>> mates;
+    for (const Ref<Object>& player : players) {
+        if (player && player != candidateToThrowIn) {
+            mates.push_back(player);
+        }
+    }
+    Ref<Object> receiver;
+    float best = 0;
+    for (const Ref<Object>& mate : mates) {
+        const float distance = glm::length(mate->position() - landing);
+        if (!receiver || distance < best) {
+            receiver = mate;
+            best = distance;
+        }
+    }
+    if (!receiver) {
+        return;
+    }
+    receiver->setPosition({landing.x, receiver->position().y, landing.z});
+    steering::faceFlat(*receiver, taker.position());
+    for (const Ref<Object>& other : oponents) {
+        Vec3 off = other->position() - landing;
+        off.y = 0;
+        if (glm::length(off) < receiverRoom) {
+            const Vec3 away = glm::length(off) > 0.01F ? normalized(off) : normalized(way);
+            const Vec3 to = landing + away * receiverRoom;
+            other->setPosition({to.x, other->position().y, to.z});
+        }
+    }
 }
 
 void InGameState_Script::throwInChasing() {
@@ -281,12 +355,36 @@ void InGameState_Script::corner() {
     state = InGameState::CORNER_CHASING;
 }
 
+void InGameState_Script::standBehindBall(Object& taker) {
+    // The user's taker waits a step behind the ball along his aim, where the away side's run-up would take him, and
+    // a little aside, so that the view from behind him sees the ball.
+    Vec3 way = target_throw_in - taker.position();
+    way.y = 0;
+    if (glm::length(way) < 0.01F) {
+        return;
+    }
+    way = normalized(way);
+    const Vec3 ball = sphere->object().position();
+    const Vec3 aside{-way.z, 0, way.x};
+    taker.setPosition(Vec3{ball.x, taker.position().y, ball.z} - way * cornerRunUp + aside * cornerAside);
+    target_throw_in = taker.position() + way;
+}
+
 void InGameState_Script::cornerChasing() {
     Object& taker = *candidateToThrowIn;
+    if (homeRestart()) {
+        standBehindBall(taker);
+    }
     steering::faceFlat(taker, target_throw_in);
     scriptOf(taker).state = Player_State::CORNER_KICK;
     ballBody().setKinematic(true);
     if (!takerReady(taker)) {
+        return;
+    }
+    if (homeRestart()) {
+        // The user's press kicks at once: his taker stands ready and takes no run-up first.
+        scriptOf(taker).clips().play(clip::cornerKick);
+        state = InGameState::CORNER_DOING_2;
         return;
     }
     scriptOf(taker).clips().play(clip::backwards);

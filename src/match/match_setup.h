@@ -23,10 +23,11 @@ struct MatchSetup {
 MatchSetup readMatchSetup(const Store& store);
 
 /// The computer's levels from the weakest to the strongest, as the balance measured them over 20 seeded matches
-/// each. A bot on the keys wins 15 of 20 at `hard` by 14.4 to 10.5 a match, 14 at `easy` by 12.6 to 11.1 and 1 at
-/// `normal` by 8.1 to 15.7; one that is half a second late wins 1, none and none. An idle player loses them all,
-/// conceding 7.2, 8.1 and 12.8 a match. `hard`, whose jump comes back at once but who closes in as slowly as `easy`,
-/// gives way a little more; `normal` is by far the hardest to beat.
+/// each. A bot a third of a second late, shooting at half its chances, as a newcomer plays, wins 19 of 20 at `hard`
+/// by 20.1 to 8.8 a match, 19 at `easy` by 20.2 to 8.8 and none at `normal` by 5.3 to 20.9; half a second late it
+/// wins 20, 7 and 1. An idle player loses them all, conceding 19.0, 18.9 and 47.8 a match. `hard` and `easy` close
+/// in alike, and `hard`, whose jump comes back at once, gives way a little more to a slower player; `normal` is by
+/// far the hardest to beat.
 inline constexpr std::array<cpuLevels, 3> levelsByStrength{cpuLevels::hard, cpuLevels::easy, cpuLevels::normal};
 
 /// How strong the computer plays: the weakest for friendlies and a competition's first half, the middle one for its

@@ -29,6 +29,23 @@ TEST(ChooseTeam, StartsOnBlueForTheHomeKeyAloneAndStoresThePickAtPlay) {
     EXPECT_EQ(game.scene()->name(), "Football_match");
 }
 
+// A picker opened again starts on the side stored last, if one of its shields names it.
+TEST(ChooseTeam, StartsOnTheSideStoredLastWhileAShieldNamesIt) {
+    for (const auto& [stored, starts] : {std::pair{"Red", "Red"}, std::pair{"Gold", "Blue"}, std::pair{"", "Blue"}}) {
+        TestGame game;
+        game.store().setString("Local", stored);
+        auto& picker = game.add("picker").add<ChooseTeam>();
+        picker.localOrVisit = "Local";
+        for (const std::string_view name : {"Blue", "Red"}) {
+            auto& shield = game.add(std::string(name)).add<ShieldMenu>();
+            shield.nameTeam = std::string(name);
+            picker.shields.emplace_back(shield);
+        }
+        game.runFrame();
+        EXPECT_EQ(picker.Selected, starts) << "stored " << stored;
+    }
+}
+
 TEST(ChooseTeam, PickingAShieldMovesTheHighlightToIt) {
     TestGame game;
     auto& picker = game.add("picker").add<ChooseTeam>();

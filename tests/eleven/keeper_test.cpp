@@ -30,10 +30,7 @@ TEST_F(KeeperTest, AFastBallComingAtHimThrowsHimIntoADive) {
         }
         game.runFrames(2);
         EXPECT_EQ(awayKeeper->state == GoalKeeper_State::JUMP_LEFT_DOWN, c.dives) << c.velocity.z;
-        const auto lines = game.log().take();
-        ASSERT_FALSE(lines.empty()) << "every ball that enters is noted " << ball->position().z << " "
-                                    << zone.position().z;
-        EXPECT_TRUE(lines.front().starts_with("det "));
+        EXPECT_TRUE(game.log().take().empty()) << "a dive writes nothing to the game's log";
     }
 }
 

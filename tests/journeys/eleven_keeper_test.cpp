@@ -11,8 +11,10 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <map>
 #include <optional>
+#include <tuple>
 
 namespace chaman {
 namespace {
@@ -153,67 +155,147 @@ TEST(ElevenKeeper, TheKeeperSavesTheShotsWithinHisReach) {
     }
 }
 
-/// The player's own kick: his man stands with the ball this far out, facing the point of the goal line this far
-/// across, and the shoot key is pressed and let go. A lift other than his kick's own is given to the ball as it
-/// leaves his boot, as another kick would rise.
-Outcome playersKick(Journey& journey, float out, float across, std::optional<float> lift) {
-    const int scored = refereeOf(journey.scene())->score_local;
-    const Vec3 ball{across * 0.4F, 0, goalLine - out};
-    clearTheWay(journey, ball + Vec3{0, Sphere::radius, 0});
+/// Where the player places a shot, as he steers his man on the keys or the stick.
+enum class Place { atHim, insideAPost, inTheCorner };
+
+/// The player's own shot as he plays it: his man runs at the goal with the ball, steered to the middle (the arrow
+/// towards the goal), to one side by the stick pushed part way, or into a corner with a diagonal on the arrows, and
+/// shoot is held and let go, with the steering held through the shot or let go before the wind-up. A lift other than
+/// his kick's own is given to the ball as it leaves his boot: one along the grass.
+struct PlayersShot {
+    float out;
+    Place place;
+    float side; ///< Which post, as the screen's up (1) or down.
+    bool held;
+    std::optional<float> lift;
+};
+
+class Steering {
+public:
+    Steering(Journey& journey, const PlayersShot& shot) : journey_(journey), shot_(shot) {}
+
+    void press() {
+        if (shot_.place == Place::insideAPost) {
+            journey_.touch(2, Touch::Phase::began, stick());
+            journey_.runFrames(1);
+            journey_.touch(2, Touch::Phase::moved, stick() + Vec2{60, shot_.side * 35});
+            return;
+        }
+        journey_.key(Key::right, true);
+        if (shot_.place == Place::inTheCorner) {
+            journey_.key(shot_.side > 0 ? Key::up : Key::down, true);
+        }
+    }
+
+    void release() {
+        if (shot_.place == Place::insideAPost) {
+            journey_.touch(2, Touch::Phase::ended, stick() + Vec2{60, shot_.side * 35});
+        }
+        for (const Key arrow : {Key::right, Key::up, Key::down}) {
+            journey_.key(arrow, false);
+        }
+    }
+
+private:
+    Vec2 stick() { return journey_.find("joystick").get<ui::ScreenPicture>().rect.centre(); }
+
+    Journey& journey_;
+    const PlayersShot& shot_;
+};
+
+struct ShotEnd {
+    Outcome outcome;
+    bool dived;
+    float crossed; ///< Across the goal line, from its middle.
+};
+
+ShotEnd playShot(Journey& journey, const PlayersShot& shot) {
+    auto* referee = refereeOf(journey.scene());
+    const int scored = referee->score_local;
+    const Vec3 ball{0, Sphere::radius, goalLine - shot.out - 1};
+    clearTheWay(journey, ball);
     auto& sphere = journey.find("Ball").get<Sphere>();
     Object& man = journey.find("home 9");
-    const Vec3 way = glm::normalize(Vec3{across, 0, goalLine} - ball);
-    journey.place("home 9", ball - way * Sphere::ahead);
-    man.lookAt(man.position() + way);
+    journey.place("home 9", ball - Vec3{0, Sphere::radius, Sphere::ahead});
+    man.lookAt(man.position() + Vec3{0, 0, 1});
     auto& script = man.get<Player_Script>();
     script.timeToBeSelectable = -1;
+    script.actualVelocityPlayer = Vec3{0, 0, 0.01F};
     script.state = Player_State::CONTROLLING;
     sphere.owner = man;
     sphere.inputPlayer = man;
-    journey.runFrames(1);
+    Steering steering(journey, shot);
+    steering.press();
+    journey.wait(0.2F);
+    if (!shot.held) {
+        steering.release();
+    }
     journey.key(Key::x, true);
-    journey.runFrames(3);
+    journey.wait(0.2F);
     journey.key(Key::x, false);
     for (int frame = 0; frame < 60 && sphere.owner; ++frame) {
         journey.runFrames(1);
     }
-    if (lift) {
+    steering.release();
+    if (shot.lift) {
         const Vec3 v = sphere.body().velocity();
-        sphere.body().setVelocity({v.x, *lift, v.z});
+        sphere.body().setVelocity({v.x, *shot.lift, v.z});
     }
-    return outcome(journey, scored);
+    const auto& keeper = journey.find("GoalKeeper_Oponent").get<GoalKeeper_Script>();
+    const Vec3 from = sphere.object().position();
+    const Vec3 v = sphere.body().velocity();
+    const float crossed = from.x + v.x * (goalLine - from.z) / std::max(v.z, 1.0F);
+    bool dived = false;
+    bool touched = false;
+    for (int frame = 0; frame < 240 && referee->state == InGameState::PLAYING; ++frame) {
+        journey.runFrames(1);
+        dived = dived || keeper.state >= GoalKeeper_State::JUMP_LEFT;
+        touched = touched || referee->lastTouched == &keeper.object();
+    }
+    const Outcome outcome = referee->score_local > scored ? Outcome::goal : touched ? Outcome::saved : Outcome::missed;
+    return {outcome, dived, crossed};
 }
 
 /// Where the player's shots went, by how far out they were struck and where they were placed.
 struct Bands {
-    enum Place { atHim, insideAPost, inTheCorner };
     struct Band {
         int shots = 0; ///< On target: a goal or a save.
         int goals = 0;
     };
-    std::map<std::pair<float, Place>, Band> bands;
+    std::map<std::tuple<float, Place, bool>, Band> bands; ///< By distance, place and a ball along the grass.
+    int wideOfHim = 0;
+    int diveMissed = 0;
     std::string table;
 
-    void add(float out, float across, std::optional<float> lift, Outcome outcome) {
-        table += fmt::format("{:2.0f} out, {:4.1f} across, lift {}: {}\n", out, across,
-                             lift ? fmt::format("{:1.0f}", *lift) : "his", names(outcome));
-        if (outcome == Outcome::missed) {
+    void add(const PlayersShot& shot, const ShotEnd& end) {
+        static constexpr std::array places{"at him", "inside a post", "in the corner"};
+        table += fmt::format("{:2.0f} out, {:13} {:4}, {}, lift {}: crossed {:5.2f}, {}{}\n", shot.out,
+                             places[static_cast<std::size_t>(shot.place)], shot.side > 0 ? "up" : "down",
+                             shot.held ? "held" : "let go", shot.lift ? fmt::format("{:1.0f}", *shot.lift) : "his",
+                             end.crossed, names(end.outcome), end.dived ? ", dived" : "");
+        if (end.outcome == Outcome::missed) {
             return; // over the bar or wide
         }
-        const Place place = std::abs(across) < 1 ? atHim : std::abs(across) < 3 ? insideAPost : inTheCorner;
-        Band& band = bands[{out, place}];
+        Band& band = bands[{shot.out, shot.place, shot.lift.has_value()}];
         band.shots += 1;
-        band.goals += outcome == Outcome::goal ? 1 : 0;
+        band.goals += end.outcome == Outcome::goal ? 1 : 0;
+        if (std::abs(end.crossed) > 2) {
+            wideOfHim += 1;
+            diveMissed += end.dived ? 0 : 1;
+        }
     }
 
-    /// The share of the shots on target from these distances that went in.
-    float goals(std::initializer_list<float> outs, Place place) {
+    /// The share of the shots on target from these distances that went in, and how many were on target.
+    std::pair<float, int> goals(std::initializer_list<float> outs, Place place,
+                                std::initializer_list<bool> grass = {false, true}) {
         Band all;
         for (const float out : outs) {
-            all.shots += bands[{out, place}].shots;
-            all.goals += bands[{out, place}].goals;
+            for (const bool along : grass) {
+                all.shots += bands[{out, place, along}].shots;
+                all.goals += bands[{out, place, along}].goals;
+            }
         }
-        return all.shots == 0 ? -1 : static_cast<float>(all.goals) / static_cast<float>(all.shots);
+        return {all.shots == 0 ? -1 : static_cast<float>(all.goals) / static_cast<float>(all.shots), all.shots};
     }
 
     static std::string_view names(Outcome outcome) {
@@ -221,28 +303,41 @@ struct Bands {
     }
 };
 
-// The player's own kicks, from close in, the edge of the area and far out, at the keeper, inside a post and in the
-// corner, low, as he strikes them and rising. A shot at the keeper is mostly saved, though pace beats him now and
-// then from close in. A shot placed inside a post or in the corner from in or at the edge of the area mostly goes
-// in; from far out he has time to get across to one inside a post, and only one in the corner beats him now and then.
+// The player's own shots as he plays them, from close in, the edge of the area and far out, at the keeper, inside a
+// post and in the corner, with the steering held through the shot and let go before it, as he strikes them and
+// along the grass. The shot goes where he steers: a shot at the middle is mostly saved, one placed in the corner from
+// the edge of the area mostly goes in, one inside a post now and then, and from far out the keeper has time to get
+// across: he saves at least two in three in the corner and a ball along the grass is never a sure goal. To a ball
+// that will pass out of his reach he dives.
 TEST(ElevenKeeper, APlacedShotBeatsHimAndOneAtHimDoesNot) {
     Journey journey(Driver::Settings{.seed = 7});
     kickOff(journey);
     Bands bands;
-    for (const float out : {11.0F, 17.0F, 27.0F, 37.0F}) {
-        for (const std::optional<float> lift : {std::optional{2.0F}, std::optional<float>{}, std::optional{8.0F}}) {
-            for (const float across : {-3.2F, -2.6F, -0.8F, 0.0F, 0.8F, 2.6F, 3.2F}) {
-                bands.add(out, across, lift, playersKick(journey, out, across, lift));
+    for (const float out : {11.0F, 17.0F, 24.0F, 32.0F}) {
+        for (const Place place : {Place::atHim, Place::insideAPost, Place::inTheCorner}) {
+            for (const float side : {1.0F, -1.0F}) {
+                for (const bool held : {true, false}) {
+                    for (const std::optional<float> lift : {std::optional<float>{}, std::optional{2.0F}}) {
+                        const PlayersShot shot{out, place, side, held, lift};
+                        bands.add(shot, playShot(journey, shot));
+                    }
+                }
             }
         }
     }
-    EXPECT_LE(bands.goals({11, 17, 27, 37}, Bands::atHim), 0.25F) << "at him\n" << bands.table;
-    EXPECT_GT(bands.goals({11}, Bands::atHim), 0.0F) << "at him from close in\n" << bands.table;
-    EXPECT_GT(bands.goals({11, 17}, Bands::inTheCorner), 0.5F) << "in the corner from close\n" << bands.table;
-    EXPECT_GE(bands.goals({11, 17}, Bands::insideAPost), 0.5F) << "inside a post from close\n" << bands.table;
-    EXPECT_LE(bands.goals({27, 37}, Bands::insideAPost), 0.2F) << "inside a post from far\n" << bands.table;
-    EXPECT_GT(bands.goals({27, 37}, Bands::inTheCorner), 0.0F) << "in the corner from far\n" << bands.table;
-    EXPECT_LT(bands.goals({27, 37}, Bands::inTheCorner), 0.6F) << "in the corner from far\n" << bands.table;
+    const std::string& table = bands.table;
+    EXPECT_LE(bands.goals({11, 17, 24, 32}, Place::atHim).first, 0.25F) << "at him\n" << table;
+    EXPECT_GT(bands.goals({17}, Place::inTheCorner).first, 0.5F) << "in the corner from the area's edge\n" << table;
+    EXPECT_GT(bands.goals({11, 17}, Place::insideAPost).first, 0.0F) << "inside a post from close\n" << table;
+    for (const float out : {24.0F, 32.0F}) {
+        const auto [corner, onTarget] = bands.goals({out}, Place::inTheCorner);
+        EXPECT_GT(onTarget, 4) << out << " out, in the corner\n" << table;
+        EXPECT_LE(corner * 3, 1.0F) << out << " out, in the corner\n" << table;
+        EXPECT_LT(bands.goals({out}, Place::inTheCorner, {true}).first, 1.0F) << out << " out, along the grass\n"
+                                                                              << table;
+    }
+    EXPECT_GT(bands.wideOfHim, 0) << table;
+    EXPECT_EQ(bands.diveMissed, 0) << "he dives for every shot on target wide of him\n" << table;
 }
 
 // A shot he gets a hand to in a dive and turns over his own line is a corner to the shooter's side, not a goal kick.
@@ -254,17 +349,19 @@ TEST(ElevenKeeper, AShotHeTurnsOverHisLineIsACorner) {
     std::string table;
     for (const float out : {10.0F, 16.0F, 25.0F}) {
         for (const float lift : {2.0F, 4.0F, 6.0F}) {
-            for (const float across : {-3.2F, -2.6F, -2.0F, 2.0F, 2.6F, 3.2F}) {
-                if (playersKick(journey, out, across, lift) != Outcome::saved ||
-                    referee->state != InGameState::CORNER) {
-                    continue; // held, or pushed back into play
+            for (const Place place : {Place::insideAPost, Place::inTheCorner}) {
+                for (const float side : {1.0F, -1.0F}) {
+                    const PlayersShot shot{out, place, side, true, lift};
+                    if (playShot(journey, shot).outcome != Outcome::saved || referee->state != InGameState::CORNER) {
+                        continue; // held, or pushed back into play
+                    }
+                    journey.wait(InGameState_Script::holdOff + 0.2F);
+                    table += fmt::format("{:2.0f} out, place {}, side {}, lift {:1.0f}: restart {}\n", out,
+                                         static_cast<int>(place), side, lift, static_cast<int>(referee->state));
+                    EXPECT_GE(referee->state, InGameState::CORNER_CHASING) << table;
+                    EXPECT_LE(referee->state, InGameState::CORNER_DONE) << table;
+                    corners += 1;
                 }
-                journey.wait(InGameState_Script::holdOff + 0.2F);
-                table += fmt::format("{:2.0f} out, {:4.1f} across, lift {:1.0f}: restart {}\n", out, across, lift,
-                                     static_cast<int>(referee->state));
-                EXPECT_GE(referee->state, InGameState::CORNER_CHASING) << table;
-                EXPECT_LE(referee->state, InGameState::CORNER_DONE) << table;
-                corners += 1;
             }
         }
     }
@@ -363,6 +460,50 @@ TEST(ElevenKeeper, ARingInTheGoalShowsWhereTheShotWillGo) {
         EXPECT_NEAR(crosses, aim, 0.3F) << "the shot goes where the ring showed, way " << way;
         EXPECT_FALSE(ring.shown()) << "after the shot";
         windUp.end();
+    }
+}
+
+// The ring of the aim shows whole within the picture, and large enough to read, wherever the player winds up a shot
+// from, close in or from far out, in windows of every shape: the view takes it in beside the ball.
+TEST(ElevenKeeper, TheRingOfTheAimShowsWholeFromEveryDistance) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{1104, 621}}) {
+        Journey journey(Driver::Settings{.seed = 7, .width = width, .height = height});
+        kickOff(journey);
+        Object& ring = journey.find("shot aim");
+        auto& sphere = journey.find("Ball").get<Sphere>();
+        for (const float out : {12.0F, 26.0F, 36.0F}) {
+            const Vec3 ball{-4, Sphere::radius, goalLine - out};
+            clearTheWay(journey, ball);
+            Object& man = journey.find("home 9");
+            journey.place("home 9", ball - Vec3{0, Sphere::radius, Sphere::ahead});
+            man.lookAt(man.position() + Vec3{0, 0, 1});
+            man.get<Player_Script>().timeToBeSelectable = -1;
+            sphere.owner = man;
+            sphere.inputPlayer = man;
+            journey.key(Key::right, true);
+            journey.key(Key::down, true);
+            journey.key(Key::x, true);
+            journey.wait(0.3F);
+            const Object& view = journey.find("MainCamera");
+            const std::optional<Vec2> middle = journey.screenPoint(ring);
+            ASSERT_TRUE(ring.shown() && middle) << out << " out, " << width;
+            for (const float end : {-1.0F, 1.0F}) {
+                const Vec3 edge = ring.position() + view.right() * end;
+                Object& probe = journey.scene().add("ring edge", edge);
+                const std::optional<Vec2> seen = journey.screenPoint(probe);
+                probe.destroy();
+                ASSERT_TRUE(seen);
+                EXPECT_TRUE(seen->x > 0 && seen->x < static_cast<float>(width) && seen->y > 0 &&
+                            seen->y < static_cast<float>(height))
+                    << out << " out, " << width << ": " << seen->x << ", " << seen->y;
+                EXPECT_GT(std::abs(seen->x - middle->x), static_cast<float>(width) / 80)
+                    << "wide enough to read, " << out << " out, " << width;
+            }
+            for (const Key key : {Key::right, Key::down, Key::x}) {
+                journey.key(key, false);
+            }
+            journey.wait(2);
+        }
     }
 }
 

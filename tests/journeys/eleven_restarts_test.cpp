@@ -17,7 +17,7 @@
 namespace chaman {
 namespace {
 
-constexpr std::string_view kickOffPrompt = "برای شروع بازی پاس بده: Z";
+constexpr std::string_view kickOffPrompt = "برای شروع بازی پاس بده: «پاس / تکل» یا Z";
 constexpr std::string_view throwInPrompt = "پرتاب اوت: با چپ و راست نشانه بگیر و با Z پرتاب کن";
 constexpr std::string_view cornerPrompt = "کرنر: با چپ و راست نشانه بگیر و با Z بزن";
 
@@ -192,6 +192,180 @@ TEST(ElevenRestarts, ARestartThatWaitsForThePlayerSaysWhatToPressAndShowsItsTake
     ASSERT_TRUE(rose);
     EXPECT_LT(glm::length(Vec3{ball.position().x, 0, ball.position().z} - aimed), 2)
         << "the corner comes down on the ring";
+}
+
+// While play waits on the other side or on a keeper the screen says what goes on, from the whistle until the ball is
+// played; a kick-off after a goal is no start of the game; while a shot is wound up it says that the arrows aim it.
+TEST(ElevenRestarts, AWaitOnTheOtherSideOrAKeeperSaysWhatGoesOn) {
+    struct Wait {
+        std::string_view what;
+        Vec3 at;
+        bool homeTouched;
+        std::string_view said;
+    };
+    const Wait waits[] = {
+        {"their throw-in", {-35.5F, 0.2F, 5}, true, "پرتاب اوت حریف"},
+        {"their corner", {12, 0.2F, -53}, true, "کرنر حریف"},
+        {"their goal kick", {12, 0.2F, 53}, true, "ضربهٔ دروازهٔ حریف"},
+        {"our goal kick",
+         {12, 0.2F, -53},
+         false,
+         "ضربهٔ دروازه: دروازه‌بانت توپ را می‌زند"},
+    };
+    for (const Wait& wait : waits) {
+        ElevenPlay play;
+        play.kickOff();
+        play.ballAt(wait.at);
+        if (wait.homeTouched) {
+            play.referee->lastTouched = play.journey.find("PlayerTeam1");
+        }
+        play.journey.wait(0.5F);
+        EXPECT_TRUE(play.journey.shows(wait.said)) << wait.what << ", at the whistle";
+        play.journey.wait(2);
+        EXPECT_TRUE(play.journey.shows(wait.said)) << wait.what << ", while it is taken";
+    }
+
+    ElevenPlay play;
+    play.kickOff();
+    // A ball rolled to the player's keeper a little before his line.
+    const Vec3 spot = play.journey.find("GoalKeeper").position();
+    play.ballAt(spot + Vec3{0, 0.2F, 3}, {0, 0, -4});
+    bool held = false;
+    for (int frame = 0; frame < 120 && !held; ++frame) {
+        play.journey.runFrames(1);
+        held = play.referee->ballHeld();
+    }
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(play.journey.shows(
+        "توپ در دست دروازه‌بان توست؛ الان آن را به بازی برمی‌گرداند"));
+
+    // The other side scores: the player's kick-off that follows is no start of the game.
+    ElevenPlay scored;
+    scored.kickOff();
+    scored.journey.find("GoalKeeper").hide();
+    scored.ballAt({1, 1, -53});
+    scored.journey.wait(1);
+    ASSERT_EQ(scored.referee->state, InGameState::GOAL);
+    scored.journey.wait(InGameState_Script::holdOff + InGameState_Script::goalPause + 1);
+    ASSERT_TRUE(scored.referee->waitsForUser());
+    EXPECT_TRUE(scored.journey.shows("ادامهٔ بازی از وسط زمین: پاس بده: Z"));
+    EXPECT_FALSE(scored.journey.shows("برای شروع بازی")) << "a restart after a goal starts no game";
+
+    scored.kickOff();
+    Object& receiver = scored.referee->passed->object();
+    scored.sphere->owner = receiver;
+    scored.sphere->inputPlayer = receiver;
+    receiver.get<Player_Script>().state = Player_State::CONTROLLING;
+    scored.journey.key(Key::x, true);
+    scored.journey.runFrames(6);
+    EXPECT_TRUE(scored.journey.shows("شوت: با چپ و راست گوشهٔ دروازه را نشانه بگیر"));
+    scored.journey.key(Key::x, false);
+}
+
+// The player's throw-in goes to a team-mate: one comes to stand where it will come down, which a ring shows on the
+// screen, with the other side's men clear of him, and he is the first to have the ball, from either touchline.
+TEST(ElevenRestarts, TheUsersThrowInGoesToATeamMateWhereTheRingShowsItLands) {
+    for (const Vec3& out : {Vec3{-35.5F, 0.2F, 5}, Vec3{35.5F, 0.2F, -30}, Vec3{-35.5F, 0.2F, 40}}) {
+        ElevenPlay play;
+        play.kickOff();
+        play.ballAt(out);
+        play.journey.wait(2.5F);
+        ASSERT_EQ(play.referee->state, InGameState::THROW_IN_CHASING);
+        const Object& mark = play.journey.find("Landing");
+        ASSERT_TRUE(mark.shown()) << out.z;
+        const std::optional<Vec2> ring = play.journey.screenPoint(mark);
+        ASSERT_TRUE(ring);
+        EXPECT_TRUE(ring->x > 0 && ring->x < 1280 && ring->y > 0 && ring->y < 720) << "the ring is on the screen";
+        const Vec3 landing = mark.position();
+        float mate = 1000;
+        float other = 1000;
+        for (const auto& [tag, nearest] : {std::pair{"PlayerTeam1", &mate}, std::pair{"OponentTeam", &other}}) {
+            for (Object* man : play.journey.scene().findAllByTag(tag)) {
+                if (man != play.referee->candidateToThrowIn.get()) {
+                    *nearest = std::min(*nearest, glm::length(Vec3{man->position().x, 0, man->position().z} - landing));
+                }
+            }
+        }
+        EXPECT_LT(mate, 1.5F) << "a team-mate stands where it comes down, " << out.z;
+        EXPECT_GT(other, 3) << "the other side gives him room, " << out.z;
+        play.tap(Key::z);
+        const Object* first = nullptr;
+        for (int frame = 0; frame < 240 && !first; ++frame) {
+            play.journey.runFrames(1);
+            const Object* touched = play.referee->lastTouched.get();
+            if (play.referee->state == InGameState::PLAYING && touched != play.referee->candidateToThrowIn.get()) {
+                first = touched;
+            }
+        }
+        ASSERT_NE(first, nullptr) << out.z;
+        EXPECT_TRUE(isHomeSide(first)) << first->name() << " had it first, " << out.z;
+    }
+}
+
+// A ball that goes out stays out until the restart: neither the boards nor the man who ran it out, turned back by the
+// line, bring it back onto the pitch.
+TEST(ElevenRestarts, ABallOutOfPlayStaysOutUntilTheRestart) {
+    struct Out {
+        std::string_view what;
+        Vec3 from;
+        Vec3 velocity;
+        bool dribbled; ///< The player runs it out at his feet, the arrows held on.
+    };
+    const Out outs[] = {
+        {"dribbled over the near touchline", {30, 0.2F, 45}, Vec3{0}, true},
+        {"struck over the far touchline", {-32, 0.2F, -10}, {-16, 0, 0}, false},
+        {"struck over the end line, wide", {20, 0.2F, 49}, {0, 0, 16}, false},
+    };
+    for (const Out& out : outs) {
+        ElevenPlay play;
+        play.kickOff();
+        if (out.dribbled) {
+            play.journey.wait(0.5F);
+            play.journey.place("home 11", out.from + Vec3{0, -0.2F, -0.8F});
+            play.journey.place("Ball", out.from);
+            play.journey.wait(0.1F);
+            play.journey.key(Key::down, true);
+            play.journey.key(Key::right, true);
+        } else {
+            play.ballAt(out.from, out.velocity);
+        }
+        const Vec2 half = play.referee->pitchHalf;
+        bool wentOut = false;
+        float backIn = 0;
+        for (int frame = 0; frame < 240 && play.referee->state != InGameState::THROW_IN_CHASING; ++frame) {
+            play.journey.runFrames(1);
+            const Vec3 at = play.sphere->object().position();
+            const float beyond = std::max(std::abs(at.x) - half.x, std::abs(at.z) - half.y);
+            wentOut = wentOut || play.referee->state != InGameState::PLAYING;
+            if (wentOut && play.referee->timeToChangeState >= 0) {
+                backIn = std::max(backIn, -beyond);
+            }
+        }
+        play.journey.key(Key::down, false);
+        play.journey.key(Key::right, false);
+        ASSERT_TRUE(wentOut) << out.what;
+        EXPECT_LT(backIn, 0.5F) << out.what << ": the ball came back onto the pitch";
+    }
+}
+
+// A press acts when it is made: the player's corner and throw-in leave the taker soon after Z, with no run-up first.
+TEST(ElevenRestarts, ThePlayersCornerAndThrowInLeaveSoonAfterThePress) {
+    for (const auto& [what, out, waiting] :
+         {std::tuple{"corner", Vec3{12, 0.2F, 53}, InGameState::CORNER_CHASING},
+          std::tuple{"throw-in", Vec3{-35.5F, 0.2F, 5}, InGameState::THROW_IN_CHASING}}) {
+        ElevenPlay play;
+        play.kickOff();
+        play.ballAt(out);
+        play.journey.wait(2.5F);
+        ASSERT_EQ(play.referee->state, waiting) << what;
+        play.tap(Key::z);
+        float left = 0;
+        while (left < 2 && play.sphere->body().kinematic()) {
+            play.journey.runFrames(1);
+            left += 1.0F / 60;
+        }
+        EXPECT_LT(left, 0.7F) << "the " << what << " left the taker, in seconds";
+    }
 }
 
 // On a touch screen the prompts name the button that the player sees, and the keys' names are put away; a key of the
@@ -411,6 +585,84 @@ TEST(ElevenRestarts, TheBallAndTheGoalsNeverShowUnderTheControls) {
                             << "frame " << frame << ": " << point.x << ", " << point.y << ", " << point.z << " under "
                             << control << ", the ball from " << c.from.z << ", " << width << "x" << height;
                     }
+                }
+                points.pop_back();
+            }
+        }
+    }
+}
+
+/// Where the card of a goal stands on the screen: its word and the scorer's name under it, with the card's edge
+/// round them.
+std::optional<ScreenRect> goalCard(Journey& journey) {
+    constexpr float edge = 20;
+    const std::vector<ShownText> shown = journey.shownTexts();
+    const auto title = std::ranges::find_if(shown, [](const ShownText& text) { return text.text == "گل!"; });
+    if (title == shown.end()) {
+        return std::nullopt;
+    }
+    float low = title->rect.y;
+    float high = title->rect.y + title->rect.height;
+    for (const ShownText& text : shown) {
+        const bool across =
+            text.rect.x < title->rect.x + title->rect.width && text.rect.x + text.rect.width > title->rect.x;
+        if (across && text.rect.y + text.rect.height <= title->rect.y && text.rect.y > title->rect.y - 120) {
+            low = std::min(low, text.rect.y);
+        }
+    }
+    return ScreenRect{title->rect.x - edge * 3, low - edge, title->rect.width + edge * 6, high - low + 2 * edge};
+}
+
+// The card that says «گل!» leaves the goal mouth and the ball in the net in sight through the goal's pause, for a
+// shot struck in straight, from either side or lifted under the bar, in windows of two shapes.
+TEST(ElevenRestarts, TheGoalCardLeavesTheGoalMouthInSight) {
+    struct Case {
+        Vec3 from;
+        Vec3 velocity;
+    };
+    const Case cases[] = {{{2.5F, 0.5F, 42}, {0, 2, 26}},  {{5, 0.3F, 48}, {-4, 0.5F, 10}},
+                          {{-5, 0.3F, 48}, {4, 0.5F, 10}}, {{1, 0.3F, 44}, {0, 4, 14}},
+                          {{0, 0.3F, 20}, {2.5F, 2, 30}},  {{0, 0.2F, 20}, Vec3{0}}};
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        for (const Case& c : cases) {
+            ElevenPlay play(Driver::Settings{.width = width, .height = height});
+            play.kickOff();
+            play.journey.wait(0.5F);
+            play.journey.find("GoalKeeper_Oponent").hide();
+            if (c.velocity == Vec3{0}) {
+                // The player's own long shot, placed into the corner with the arrow held.
+                play.journey.place("home 11", c.from + Vec3{0, -0.2F, -0.8F});
+                play.journey.place("Ball", c.from);
+                play.journey.key(Key::right, true);
+                play.journey.key(Key::x, true);
+                play.journey.wait(0.3F);
+                play.journey.key(Key::x, false);
+                play.journey.key(Key::right, false);
+            } else {
+                play.ballAt(c.from, c.velocity);
+            }
+            play.journey.wait(0.2F);
+            for (int frame = 0; frame < 240 && play.referee->state != InGameState::GOAL; ++frame) {
+                play.journey.runFrames(1);
+            }
+            ASSERT_EQ(play.referee->state, InGameState::GOAL) << c.from.x << ", " << c.velocity.y;
+            std::vector<Vec3> points;
+            for (const Vec3& point : goalmouths()) {
+                if (point.z > 0) {
+                    points.push_back(point);
+                }
+            }
+            for (int frame = 0; frame < 120; frame += 10) {
+                play.journey.runFrames(10);
+                points.push_back(play.sphere->object().position());
+                const std::optional<ScreenRect> card = goalCard(play.journey);
+                ASSERT_TRUE(card) << "the card shows through the pause";
+                for (const Vec3& point : points) {
+                    const Vec3 seen = play.onScreen(point);
+                    EXPECT_FALSE(seen.z > 0 && seen.x > card->x && seen.x < card->x + card->width && seen.y > card->y &&
+                                 seen.y < card->y + card->height)
+                        << point.x << ", " << point.y << " under the card, the shot from " << c.from.x << ", "
+                        << c.from.z << ", " << width;
                 }
                 points.pop_back();
             }

@@ -41,14 +41,15 @@ void tapKey(Journey& journey, Key key) {
     journey.runFrames(1);
 }
 
-TEST(MatchJourney, ASimpleBotOnTheKeysBeatsTheEasyComputer) {
-    // One match is a toss of the ball; five seeded ones show who is stronger.
+TEST(MatchJourney, ANewcomerOnTheKeysBeatsTheComputerOfAQuickMatch) {
+    // One match is a toss of the ball; five seeded ones show who is stronger. The bot sees a third of a second late
+    // and shoots at half its chances, as a newcomer does.
     MatchTally tally;
     bool sawTheWinPanel = false;
     for (std::uint64_t seed = 1; seed <= 5; ++seed) {
         Journey journey({.seed = seed});
         journey.load("Game");
-        KeyBot bot(journey);
+        KeyBot bot(journey, {.lateBy = 0.35F, .shooting = 0.5F});
         const int wins = tally.wins;
         playOut(journey, &bot, tally);
         ASSERT_TRUE(match(journey).gameIsFinished);
@@ -222,8 +223,12 @@ TEST(MatchJourney, AfterAGoalOneRingMarksWhereTheWaitingBallWillLandUntilItDoes)
         EXPECT_TRUE(ring.active());
         EXPECT_NEAR(journey.screenPoint(ring)->x, journey.screenPoint(ball)->x, 4) << "under the waiting ball";
         EXPECT_LT(journey.screenPoint(ring)->y, journey.screenPoint(ball)->y);
-        journey.wait(8);
-        EXPECT_FALSE(journey.find("DropMarkers").active()) << "gone once the ball has been played";
+        bool gone = false;
+        for (int frame = 0; frame < 8 * 60 && !gone; ++frame) {
+            journey.runFrames(1);
+            gone = !journey.find("DropMarkers").active();
+        }
+        EXPECT_TRUE(gone) << "gone once the ball has been played";
     }
 }
 

@@ -214,14 +214,38 @@ TEST(MatchPlay, TheFastestComputerStopsAtThePlayerInsteadOfRunningThroughHim) {
 
 // Standing in the computer's way with the ball behind him, a player who leads could stop the match: the computer
 // halts at him and nobody fetches the ball.
+// A ball that rolled back out of the net, or lay behind the idle keeper in his goal mouth, was no goal: only the back
+// of the net counted. Now the whole ball over the line is a goal, however it got there, and a part of it is none.
+TEST(MatchPlay, AGoalIsTheWholeBallOverTheLine) {
+    struct Case {
+        Vec3 at;
+        float rolling;
+        bool goal;
+    };
+    const float line = art::goalMouthX;
+    for (const Case& each : {Case{{line + 0.6F, -0.5F, 0}, 0, true}, Case{{line + 0.6F, -0.5F, 0}, -1.5F, true},
+                             Case{{line + 1.2F, 1.5F, 0}, 0, true}, Case{{line + 0.3F, -0.5F, 0}, -1, false}}) {
+        Journey journey({.seed = 3});
+        journey.load("Game");
+        journey.wait(3.5F);
+        journey.place("CpuHead", {0, 0.2F, 0});
+        journey.place("Ball", each.at);
+        journey.find("Ball").get<Body>().setVelocity({each.rolling, 0, 0});
+        journey.wait(0.8F);
+        EXPECT_EQ(match(journey).playerGoals, each.goal ? 1 : 0) << each.at.x << " rolling " << each.rolling;
+    }
+}
+
 TEST(MatchPlay, NobodyRidesOnTheOthersHead) {
     struct Case {
         const char* rider;
         const char* under;
-        Vec3 ball; ///< Where the computer is drawn to stand: under the ball, or still, with the ball in its goal.
+        Vec3 ball; ///< Where the computer is drawn to stand, or in its net, where it stands still.
     };
+    // The computer under a high ball, or chasing one at the player's feet; the player on it while it stands still.
     for (const Case& each :
-         {Case{"CpuHead", "PlayerHead", {-3, 5.5F, 0}}, Case{"PlayerHead", "CpuHead", {7.6F, 3.2F, 0}}}) {
+         {Case{"CpuHead", "PlayerHead", {-3, 5.5F, 0}}, Case{"CpuHead", "PlayerHead", {-2.2F, -0.5F, 0}},
+          Case{"PlayerHead", "CpuHead", {7.6F, 3.2F, 0}}}) {
         Journey journey({.seed = 3});
         journey.load("Game");
         journey.wait(3.5F);
@@ -242,12 +266,31 @@ TEST(MatchPlay, ABallThatNeitherFetchesComesBackOverTheCentreSpot) {
     journey.place("Ball", {-2.5F, 0.33F, 0});
     journey.wait(2);
     ASSERT_NEAR(journey.find("Ball").position().x, -2.5F, 0.1F) << "the ball lies where neither comes";
+    journey.game().audio().takeStarted();
     for (int frame = 0; frame < 2 * 60 && journey.find("Ball").position().x < -2; ++frame) {
         journey.runFrames(1);
     }
     const Vec3 ball = journey.find("Ball").position();
     EXPECT_NEAR(ball.x, 0, 0.2F) << "back over the middle within 3 s";
     EXPECT_GT(ball.y, 0) << "dropped from above, as after a goal";
+    // Not a ball that vanishes and turns up elsewhere: the referee's whistle, and the ball hangs over its ring.
+    EXPECT_THAT(journey.game().audio().takeStarted(), testing::Contains("whistle/start"));
+    journey.wait(0.2F);
+    const Object& ring = journey.find("DropMarkers");
+    EXPECT_TRUE(ring.active());
+    EXPECT_NEAR(journey.screenPoint(ring)->x, journey.screenPoint(journey.find("Ball"))->x, 4);
+    EXPECT_NEAR(journey.find("Ball").position().y, ball.y, 0.01F) << "held still a moment";
+}
+
+// The kick-off ball drops onto the stud on the centre spot: a bounce, not the clang of a post.
+TEST(MatchPlay, TheKickOffBallBouncesOffTheStud) {
+    Journey journey({.seed = 3});
+    journey.load("Game");
+    journey.game().audio().takeStarted();
+    journey.wait(4);
+    const std::vector<std::string> heard = journey.game().audio().takeStarted();
+    EXPECT_THAT(heard, testing::Contains("ball/bounce"));
+    EXPECT_THAT(heard, testing::Not(testing::Contains("ball/post")));
 }
 
 TEST(MatchPlay, OnceTheResultIsDecidedNeitherRNorThePauseReplaysTheMatch) {
@@ -362,6 +405,8 @@ TEST(MatchPlay, OnlyAQuickMatchCanBeStartedAgainForFree) {
 /// Whole seeded matches against the computer at the big prize's first stage, which meets the weakest level, or at its
 /// last, which meets the strongest, with the bot on the keys or with nobody at all.
 constexpr int seeds = 5;
+/// A third of a second late, and shooting at half the balls at his feet.
+constexpr BotSkill newcomer{.lateBy = 0.35F, .shooting = 0.5F};
 
 MatchTally playMatches(int stage, bool idle, BotSkill skill = {}) {
     MatchTally tally;
@@ -375,14 +420,14 @@ MatchTally playMatches(int stage, bool idle, BotSkill skill = {}) {
     return tally;
 }
 
-TEST(MatchPlay, TheWeakestComputerBeatsAnIdlePlayerWithoutPinningTheBallAndLosesToAPlayingOne) {
+TEST(MatchPlay, TheWeakestComputerBeatsAnIdlePlayerWithoutPinningTheBallAndLosesToANewcomer) {
     const MatchTally idle = playMatches(1, true);
     EXPECT_EQ(idle.losses, seeds);
     EXPECT_GE(idle.goalsAgainst, seeds * 5) << "the computer scores now and then, not once a match";
     EXPECT_LT(idle.stuckSeconds, seeds * 10.0) << "a ball pinned against the idle player comes free at once";
     EXPECT_LT(idle.strandedSeconds, seeds * 3.0);
     EXPECT_EQ(idle.untouchedGoals, 0) << "a goal straight from the restart, past a player who never had the ball";
-    const MatchTally playing = playMatches(1, false);
+    const MatchTally playing = playMatches(1, false, newcomer);
     EXPECT_GT(playing.wins, playing.losses);
     EXPECT_LT(playing.goalsFor + playing.goalsAgainst, seeds * 30) << "a duel, not a pinball machine";
 }

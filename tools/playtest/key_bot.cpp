@@ -207,6 +207,8 @@ struct MatchWatch {
     LastTouch touch;
     SinceRestart restart;
     bool wasFree = false;
+    /// Until the ball is let go at the kick-off or after a goal; a ball the referee drops again in play is no restart.
+    bool restartDue = true;
 
     /// Counts a goal that the frame just run has scored, for the user's side (1) or the computer's (-1).
     void goal(int scorer, MatchTally& tally) {
@@ -214,6 +216,7 @@ struct MatchWatch {
         tally.quickGoals += restart.quick() ? 1 : 0;
         tally.untouchedGoals += restart.untouched(scorer) ? 1 : 0;
         touch = {};
+        restartDue = true;
     }
 
     /// Looks at where the ball is after a frame: whether it lies stranded, who touched it, whether it came into play.
@@ -228,7 +231,9 @@ struct MatchWatch {
         stranded.look(at, inPlay, still && alone);
         const int touching = touch.look(driver, at, body != nullptr ? body->velocity() : Vec3{0});
         const bool free = body != nullptr && !body->kinematic();
-        restart.look(free && !wasFree, touching);
+        const bool restarted = free && !wasFree && restartDue;
+        restartDue = restartDue && !restarted;
+        restart.look(restarted, touching);
         wasFree = free;
     }
 };

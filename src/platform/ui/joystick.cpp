@@ -109,7 +109,10 @@ bool Joystick::mayTake(const Touch& touch) const {
     if (scene().canvas().holds(touch.id)) {
         return false;
     }
-    return (settings_.touchPad && touchZone_.contains(touch.position)) || gui_->hitTest(touch.position);
+    if (settings_.touchPad) {
+        return touchZone_.contains(touch.position) || gui_->hitTest(touch.position);
+    }
+    return gui_->hitTest(touch.position) || (reach_.size.x > 0 && reach_.contains(touch.position));
 }
 
 void Joystick::take(const Touch& touch) {

@@ -55,6 +55,9 @@ public:
     void restart();
     /// Lets go, and rests from now on at `rect`, as when the screen changes size.
     void placeAt(const PixelRect& rect);
+    /// A knob drawn on a larger base takes a finger anywhere on that base and jumps under it; an empty rectangle
+    /// leaves only the knob itself.
+    void setReach(const PixelRect& base) { reach_ = base; }
     const Settings& settings() const { return settings_; }
 
     void onCreate() override;
@@ -75,6 +78,7 @@ private:
     Ref<ScreenPicture> gui_;
     int tapCount_ = -1;
     PixelRect touchZone_;
+    PixelRect reach_;
     /// The mouse has an id of its own below zero, so no pointer has this one.
     static constexpr int noFinger = std::numeric_limits<int>::min();
     int lastFingerId_ = noFinger;

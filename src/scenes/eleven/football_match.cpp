@@ -254,6 +254,7 @@ void wireTriggers(Match& match) {
             corner.goalKeeper = keeper;
         }
         end.area->add<Area_Script>();
+        match.keepers[static_cast<std::size_t>(i)]->area = end.area;
     }
     for (const auto& sideline : match.scene.root().children()) {
         if (sideline->name() == "sideline") {
@@ -332,6 +333,7 @@ void buildFootballMatch(Scene& scene) {
     }
     follow.notes.push_back({.shown = hud.keysNote, .rect = hud.keysNoteRect});
     follow.ball = ball;
+    follow.shotAim = scene.findByTag(eleven_tag::shotAim);
     for (const auto& side : match.sides) {
         for (const Ref<Player_Script>& player : side) {
             follow.figures.emplace_back(player->object());

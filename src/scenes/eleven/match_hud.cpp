@@ -1,8 +1,10 @@
 #include "art/theme.h"
 #include "eleven/camera_script.h"
 #include "eleven/choose_team.h"
+#include "eleven/goalkeeper_script.h"
 #include "eleven/in_game_state.h"
 #include "eleven/pitch_triggers.h"
+#include "eleven/player_script.h"
 #include "eleven/score_hud.h"
 #include "eleven/sphere.h"
 #include "eleven/tags.h"
@@ -45,7 +47,6 @@ constexpr float cardLipSize = 8; // the darker edge under a card's face
 constexpr Vec2 promptSize{560, 72};
 constexpr Vec2 halfTimeSize{420, 96};
 constexpr Vec2 goalSize{380, 160};
-constexpr float goalCardTop = boardTop + boardSize.y + clockTabSize.y;
 constexpr Vec2 arrowSize{30, 30};
 constexpr float arrowStep = 36;
 constexpr float noteWidth = padSize + 40;
@@ -107,8 +108,118 @@ public:
     }
 };
 
+/// Which hands the player plays with: none is known until he touches the screen or presses a key of the match.
+enum class Hands { unknown, keys, touch };
+
+/// The texts of the prompt, in the player's hands: what to press where a restart waits for him, what goes on where
+/// play waits on the other side or on a keeper, and how a shot is aimed while he winds it up.
+struct Said {
+    std::string_view now(const InGameState_Script& referee, Hands hands) const {
+        if (referee.finished() || referee.atHalfTime() || referee.state == InGameState::GOAL) {
+            return "";
+        }
+        if (referee.waitsForUser()) {
+            return forUser(referee, hands);
+        }
+        if (std::string_view restart = restartNamed(referee.pendingRestart()); !restart.empty()) {
+            return restart;
+        }
+        if (const std::string_view held = keeperHolds(referee); !held.empty()) {
+            return held;
+        }
+        if (referee.state == InGameState::PREPARE_TO_KICK_OFF && referee.passer_oponent &&
+            referee.passer_oponent->state == Player_State::KICK_OFFER) {
+            return "حریف بازی را از وسط زمین شروع می‌کند";
+        }
+        return winding(referee) ? pick(hands, "شوت: با دسته گوشهٔ دروازه را نشانه بگیر",
+                                       "شوت: با چپ و راست گوشهٔ دروازه را نشانه بگیر")
+                                : "";
+    }
+
+    /// Follows the match, to know what the next kick-off starts again.
+    void watch(const InGameState_Script& referee) {
+        if (referee.state == InGameState::GOAL) {
+            afterGoal_ = true;
+        } else if (referee.atHalfTime()) {
+            afterGoal_ = false;
+            secondHalf_ = true;
+        } else if (referee.state == InGameState::PLAYING) {
+            afterGoal_ = secondHalf_ = false;
+        }
+    }
+
+private:
+    bool afterGoal_ = false; ///< The kick-off that waits is a restart after a goal.
+    bool secondHalf_ = false;
+
+    static std::string_view pick(Hands hands, std::string_view byTouch, std::string_view byKeys) {
+        return hands == Hands::touch ? byTouch : byKeys;
+    }
+
+    std::string_view forUser(const InGameState_Script& referee, Hands hands) const {
+        switch (referee.state) {
+        case InGameState::PREPARE_TO_KICK_OFF:
+            return kickOff(hands);
+        case InGameState::THROW_IN_CHASING:
+            return pick(hands, "پرتاب اوت: با دسته نشانه بگیر و با «پاس / تکل» پرتاب کن",
+                        "پرتاب اوت: با چپ و راست نشانه بگیر و با Z پرتاب کن");
+        case InGameState::CORNER_CHASING:
+            return pick(hands, "کرنر: با دسته نشانه بگیر و با «پاس / تکل» بزن",
+                        "کرنر: با چپ و راست نشانه بگیر و با Z بزن");
+        default:
+            return "";
+        }
+    }
+
+    std::string_view kickOff(Hands hands) const {
+        // A kick-off after a goal or the break starts nothing new; until the player's hands are known, the first
+        // names both the button and the key.
+        if (afterGoal_) {
+            return pick(hands, "ادامهٔ بازی از وسط زمین: «پاس / تکل» را بزن", "ادامهٔ بازی از وسط زمین: پاس بده: Z");
+        }
+        if (secondHalf_) {
+            return pick(hands, "برای شروع نیمهٔ دوم «پاس / تکل» را بزن", "برای شروع نیمهٔ دوم پاس بده: Z");
+        }
+        return hands == Hands::unknown ? "برای شروع بازی پاس بده: «پاس / تکل» یا Z"
+                                       : pick(hands, "برای شروع بازی «پاس / تکل» را بزن", "برای شروع بازی پاس بده: Z");
+    }
+
+    static std::string_view restartNamed(InGameState_Script::Restart restart) {
+        using Kind = InGameState_Script::Restart::Kind;
+        switch (restart.kind) {
+        case Kind::throwIn:
+            return restart.home ? "پرتاب اوت برای تیم تو" : "پرتاب اوت حریف";
+        case Kind::corner:
+            return restart.home ? "کرنر برای تیم تو" : "کرنر حریف";
+        case Kind::goalKick:
+            return restart.home ? "ضربهٔ دروازه: دروازه‌بانت توپ را می‌زند"
+                                : "ضربهٔ دروازهٔ حریف";
+        default:
+            return "";
+        }
+    }
+
+    static std::string_view keeperHolds(const InGameState_Script& referee) {
+        const auto holds = [](const Ref<Object>& keeper) {
+            const auto* script = keeper ? keeper->find<GoalKeeper_Script>() : nullptr;
+            return script && script->holds();
+        };
+        if (holds(referee.keeper)) {
+            return "توپ در دست دروازه‌بان توست؛ الان آن را به بازی برمی‌گرداند";
+        }
+        return holds(referee.keeper_oponent) ? "توپ در دست دروازه‌بان حریف است" : "";
+    }
+
+    static bool winding(const InGameState_Script& referee) {
+        const Sphere* sphere = referee.sphere.get();
+        return sphere && referee.state == InGameState::PLAYING && sphere->inputPlayer &&
+               sphere->owner == sphere->inputPlayer && sphere->timeShootButtonPressed > 0;
+    }
+};
+
 /// While a restart waits for the player it says what to press, naming the key on the keys and the button on a touch
-/// screen; at half-time it says so, for the short break, and puts the controls away until play goes on.
+/// screen; while play waits on the other side or on a keeper it says what goes on; at half-time it says so, for the
+/// short break, and puts the controls away until play goes on.
 class RestartPrompt : public Component {
 public:
     Ref<InGameState_Script> referee;
@@ -132,7 +243,7 @@ public:
             control->setShown(!referee->atHalfTime() && !referee->finished());
         }
         for (const Ref<Object>& hint : keyHints) {
-            hint->setShown(!byTouch_);
+            hint->setShown(hands_ != Hands::touch);
         }
         const bool scored = referee->state == InGameState::GOAL;
         if (scored && !goal->shown()) {
@@ -140,7 +251,8 @@ public:
             scorer->setText(team ? team->label : "");
         }
         goal->setShown(scored);
-        const std::string_view text = said(*referee, byTouch_);
+        said_.watch(*referee);
+        const std::string_view text = said_.now(*referee, hands_);
         prompt->setShown(!text.empty());
         if (!text.empty()) {
             promptText->setText(text);
@@ -151,32 +263,17 @@ private:
     /// A finger on the screen makes it a touch player's match, a key of the match a keys player's again.
     void watchHands() {
         if (!input().touches().empty()) {
-            byTouch_ = true;
+            hands_ = Hands::touch;
         }
         for (const Key key : {Key::z, Key::x, Key::left, Key::right, Key::up, Key::down}) {
-            byTouch_ = byTouch_ && !input().pressed(key);
+            if (input().pressed(key)) {
+                hands_ = Hands::keys;
+            }
         }
     }
 
-    static std::string_view said(const InGameState_Script& referee, bool byTouch) {
-        if (!referee.waitsForUser()) {
-            return "";
-        }
-        switch (referee.state) {
-        case InGameState::PREPARE_TO_KICK_OFF:
-            return byTouch ? "برای شروع بازی «پاس / تکل» را بزن" : "برای شروع بازی پاس بده: Z";
-        case InGameState::THROW_IN_CHASING:
-            return byTouch ? "پرتاب اوت: با دسته نشانه بگیر و با «پاس / تکل» پرتاب کن"
-                           : "پرتاب اوت: با چپ و راست نشانه بگیر و با Z پرتاب کن";
-        case InGameState::CORNER_CHASING:
-            return byTouch ? "کرنر: با دسته نشانه بگیر و با «پاس / تکل» بزن"
-                           : "کرنر: با چپ و راست نشانه بگیر و با Z بزن";
-        default:
-            return "";
-        }
-    }
-
-    bool byTouch_ = false;
+    Hands hands_ = Hands::unknown;
+    Said said_;
 };
 
 void addPrompts(Object& screen, const Hud& hud) {
@@ -185,9 +282,9 @@ void addPrompts(Object& screen, const Hud& hud) {
     Object& halfTime = card(screen, ui::centre(0, -60, halfTimeSize), palette::night);
     label(halfTime, ui::inset(16, 8, 16, cardLipSize + 8), "پایان نیمهٔ اول",
           colored(sized(style::title, 44), palette::saffron));
-    // A goal stops play for some seconds: the screen says whose it is all the while, high under the clock, so that
-    // the ball in the net below it stays in sight.
-    Object& goal = card(screen, ui::top(0, goalCardTop, goalSize), palette::night);
+    // A goal stops play for some seconds: the screen says whose it is all the while, low between the stick and the
+    // buttons, where the prompts stand, so that the goal mouth and the ball in the net above it stay in sight.
+    Object& goal = card(screen, ui::bottom(0, 28, goalSize), palette::night);
     label(goal, ui::top(0, 10, {goalSize.x - 32, 84}), "گل!", colored(sized(style::title, 72), palette::saffron));
     auto& scorer = label(goal, ui::bottom(0, cardLipSize + 10, {goalSize.x - 32, 40}), "", sized(style::heading, 30));
     prompt.hide();
@@ -273,6 +370,7 @@ public:
         pass->rect = places.pass;
         shoot->rect = places.shoot;
         knob->placeAt(places.knob);
+        knob->setReach(places.base);
         if (view && !view->notes.empty()) {
             view->notes.front().rect = places.note;
         }
@@ -300,6 +398,8 @@ void addControls(Scene& scene, Object& screen, Hud& hud) {
         screen, "joystick", disc("eleven-knob", palette::cream.withAlpha(0.9F), palette::azure, 10), places.knob);
     knobPicture.object().setTag(eleven_tag::joystick);
     auto& joystick = knobPicture.object().add<ui::Joystick>(ui::Joystick::Settings{.deadZone = Vec2{deadZone}});
+    // The whole drawn stick takes the thumb: the knob comes to it wherever on the base it lands.
+    joystick.setReach(places.base);
     hud.joystick = knobPicture.object();
     hud.joystickBase = base.object();
 

@@ -240,8 +240,9 @@ void dressLanding(Scene& scene) {
 void dressShotAim(Scene& scene) {
     if (Object* mark = scene.findByTag(eleven_tag::shotAim)) {
         MeshBuilder ring;
-        ring.color(palette::saffron).at({0, 0.04F, 0}).torus(0.5F, 0.11F);
-        ring.color(palette::cream).at({0, 0.04F, 0}).torus(0.2F, 0.07F);
+        // Upright in the goal mouth and turned to the view, a target the size of a man's reach.
+        ring.color(palette::saffron).at({0, 0, 0}, {90, 0, 0}).torus(1.0F, 0.15F);
+        ring.color(palette::cream).at({0, 0, 0}, {90, 0, 0}).torus(0.38F, 0.11F);
         mark->add<Renderer>(ring.mesh(), Material{.lit = false});
     }
 }

@@ -98,26 +98,28 @@ void mascot(Scene& scene, const Sides& sides) {
 constexpr float markerY = art::pitchTop + 0.06F;
 
 /// Keeps the ring on the turf under the ball that waits to drop, beating gently so that the eye goes to it. Once the
-/// ball has fallen and been played away from it, the ring has said what it had to.
+/// ball has fallen and been played away from it, the ring has said what it had to, until the ball waits again.
 class UnderTheBall : public Component {
 public:
-    explicit UnderTheBall(Ref<Object> ball) : ball_(std::move(ball)) {}
+    UnderTheBall(Ref<Object> ball, Ref<Object> ring) : ball_(std::move(ball)), ring_(std::move(ring)) {}
 
     void onLateUpdate() override {
         const Object* ball = ball_.get();
-        if (ball == nullptr) {
+        Object* ring = ring_.get();
+        if (ball == nullptr || ring == nullptr) {
             return;
         }
         const float ballX = ball->position().x;
         const bool waiting = ball->get<Body>().kinematic();
         if (waiting) {
-            object().setPosition({ballX, markerY, 0});
-        } else if (std::abs(ballX - object().position().x) > playedAway) {
-            object().hide();
+            ring->show();
+            ring->setPosition({ballX, markerY, 0});
+        } else if (!ring->active() || std::abs(ballX - ring->position().x) > playedAway) {
+            ring->hide();
             return;
         }
         beat_ += Clock::frameLength;
-        object().setLocalScale(Vec3{1 + beatSize * std::sin(beat_ * beatsPerSecond * 2 * std::numbers::pi_v<float>)});
+        ring->setLocalScale(Vec3{1 + beatSize * std::sin(beat_ * beatsPerSecond * 2 * std::numbers::pi_v<float>)});
     }
 
 private:
@@ -125,16 +127,18 @@ private:
     static constexpr float playedAway = 1;
     static constexpr float beatsPerSecond = 1.5F;
     Ref<Object> ball_;
+    Ref<Object> ring_;
     float beat_ = 0;
 };
 
-/// One ring on the turf where the ball will land: under the spot where it waits at the kick-off and after a goal,
-/// until it lands or is played away.
+/// One ring on the turf where the ball will land: under the spot where it waits at the kick-off, after a goal and
+/// when the referee drops it again, until it lands or is played away.
 Object& dropMarker(Scene& scene, Object& ball) {
     Object& marker = scene.add("DropMarkers", {ball.position().x, markerY, 0});
     marker.add<Renderer>(MeshBuilder().color(art::palette::saffron.withAlpha(0.85F)).torus(0.45F, 0.06F).mesh(),
                          Material{.lit = false, .blend = Blend::transparent});
-    marker.add<UnderTheBall>(ball);
+    // Its keeper stays awake while the ring is hidden, to bring it back.
+    scene.add("DropMarkerKeeper").add<UnderTheBall>(Ref<Object>(ball), Ref<Object>(marker));
     return marker;
 }
 

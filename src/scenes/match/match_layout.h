@@ -25,9 +25,9 @@ inline constexpr Layers boot = 1U << 8;     ///< The kicking boots, which strike
 inline constexpr Layers goalLine = 1U << 9; ///< Keeps the players, and only them, out of the goals.
 } // namespace layer
 
-/// The computer plays while the ball's middle is within seven of the pitch's. A ball past seven is in a goal, whose
-/// floor rises to the back of the net: it is there on its way into the net or rolling back out, and no ball can lie
-/// in a goal's mouth out of the computer's reach.
+/// The computer plays while the ball's middle is within seven of the pitch's. A ball on the turf past 6.95 is wholly
+/// over the goal line, which is a goal, and one in the air past seven is on its way into the net: no ball can lie in a
+/// goal's mouth out of the computer's reach.
 inline constexpr float goalMouth = art::goalMouthX;
 inline constexpr float fieldFace = art::goalBackX;
 inline constexpr float groundTop = -1;
@@ -67,9 +67,8 @@ struct Feel {
     float crossbar = art::crossbarY;
     float goalMouth = art::goalMouthX;
     float goalBack = art::goalBackX;
-    /// Each goal's floor rises from the mouth to this much above the turf at the back of the net, so that a ball that
-    /// only trickles in rolls back out.
-    float goalRise = art::goalFloorRise;
+    /// Above 0: each goal's floor rises from the mouth to this much above the turf at the back of the net.
+    float goalRise = 0;
     /// What a kick gives the ball: forwards, and rising off the turf but no higher than the bar, past a player who
     /// is not standing in its way.
     float shotForward = 8;

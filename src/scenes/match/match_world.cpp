@@ -10,6 +10,7 @@
 #include "match/cpu_controller.h"
 #include "match/game_controller_state.h"
 #include "match/player_controller.h"
+#include "match/sfx.h"
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/mesh_builder.h"
@@ -63,6 +64,8 @@ constexpr float strikeAhead = 0.4F;
 constexpr float strikeBelow = -0.08F;
 
 constexpr float ballRadius = 0.5F;
+/// How far past the goal line the ball's middle lies when the whole ball is over it.
+constexpr float whollyOver = ballRadius + 0.05F;
 constexpr float ballFriction = 0.4F;
 
 constexpr float poleRadius = 0.3F;
@@ -223,15 +226,17 @@ private:
     static constexpr float resting = 1;
     static constexpr float patience = 0.2F;
     static constexpr float square = 0.05F;
-    static constexpr float slide = 4;
+    /// Faster than the computer closes in on the ball, so that it cannot stay up there by chasing a ball at his feet.
+    static constexpr float slide = 12;
 
     std::string other_;
     float standing_ = 0;
 };
 
 /// A ball pinned between the two bodies, or against one, jitters in one place however they push. Once it has stayed
-/// within a small span for a moment it is lifted clear over the heads and dropped towards the middle of the pitch, so
-/// that play goes on and neither net gets it for nothing.
+/// within a small span for a moment the referee's whistle goes and it is held clear over the heads, then dropped
+/// towards the middle of the pitch, so that play goes on and neither net gets it for nothing. The ring on the turf
+/// shows where it will fall, as at a kick-off.
 class Unpin : public Component {
 public:
     static constexpr float span = 0.5F;
@@ -256,8 +261,7 @@ public:
         // the centre spot, as after a goal, so that standing in the computer's way cannot stop the match.
         if (held_ >= strandedAfter) {
             held_ = 0;
-            object().setPosition({0, feel().dropY, 0});
-            body.setVelocity(Vec3{0});
+            run(dropBall({0, feel().dropY, 0}, Vec3{0}));
             return;
         }
         if (!checkPinned || held_ < patience_) {
@@ -271,15 +275,30 @@ public:
         held_ = 0;
         const float top = std::max({at.y, player->position().y + headY, cpu->position().y + headY});
         if (drop_ > 0) {
-            object().setPosition({0, drop_, 0});
-            body.setVelocity(Vec3{0});
+            run(dropBall({0, drop_, 0}, Vec3{0}));
             return;
         }
-        object().setPosition({at.x, std::min(top + overHeads_, ceilingY - ballRadius), 0});
-        body.setVelocity({at.x < 0 ? toss_ : -toss_, 0, 0});
+        run(dropBall({at.x, std::min(top + overHeads_, ceilingY - ballRadius), 0}, {at.x < 0 ? toss_ : -toss_, 0, 0}));
     }
 
 private:
+    /// How long the ball hangs where it is put before it drops: long enough to see where it went and why.
+    static constexpr float dropHold = 0.5F;
+
+    /// The referee's drop: a whistle, the ball held still at `at`, then let go with `velocity`.
+    Sequence dropBall(Vec3 at, Vec3 velocity) {
+        if (Object* referee = scene().findByTag("GameController")) {
+            playSfx(*referee, Clip{"whistle/start"});
+        }
+        Body& body = object().get<Body>();
+        object().setPosition(at);
+        body.setVelocity(Vec3{0});
+        body.setKinematic(true);
+        co_await seconds(dropHold);
+        body.setKinematic(false);
+        body.setVelocity(velocity);
+    }
+
     /// Between the two, or against either, a body pins it.
     static bool pinned(const Vec3& ball, const Vec3& a, const Vec3& b) {
         const bool between = std::min(a.x, b.x) < ball.x && ball.x < std::max(a.x, b.x);
@@ -336,12 +355,22 @@ Object& slab(Scene& scene, std::string name, Vec2 from, Vec2 to, float thickness
     return object;
 }
 
-/// Each goal's floor rises from the line to the back of the net: a ball has to be struck in to reach the net, while
-/// one that only trickles in rolls back out.
+/// Each goal's floor, from where a ball that touches it lies wholly over the line to the back of the net, counts as the
+/// net does: a goal is the whole ball over the line, however slowly it rolled there. With a rise instead, the floor
+/// climbs from the line to the back, and only the net counts.
 void goalFloor(Scene& scene, float side) {
-    const Vec2 back{side * feel().goalBack, groundTop + feel().goalRise};
-    slab(scene, side < 0 ? "GoalFloorLeft" : "GoalFloorRight", {side * feel().goalMouth, groundTop}, back,
-         groundThickness, {0, -1}, 0.5F);
+    const float mouth = feel().goalMouth;
+    const float back = feel().goalBack;
+    if (feel().goalRise > 0) {
+        slab(scene, side < 0 ? "GoalFloorLeft" : "GoalFloorRight", {side * mouth, groundTop},
+             {side * back, groundTop + feel().goalRise}, groundThickness, {0, -1}, 0.5F);
+        return;
+    }
+    const float from = mouth + whollyOver;
+    wall(scene, side < 0 ? "GoalFloorLeft" : "GoalFloorRight",
+         {side * (from + back) / 2, groundTop - groundThickness / 2, 0}, {back - from, groundThickness, worldDepth},
+         0.5F, 1, layer::goal)
+        .setTag("Field");
 }
 
 } // namespace
@@ -378,9 +407,7 @@ void buildPitch(Scene& scene) {
              {side * (back + fieldThickness / 2), (groundTop + crossbar) / 2, 0},
              {fieldThickness, crossbar - groundTop, worldDepth}, 0, 0.6F, layer::goal)
             .setTag("Field");
-        if (feel().goalRise > 0) {
-            goalFloor(scene, side);
-        }
+        goalFloor(scene, side);
         // Nobody stands in a goal: a player there would shield its net from every ball.
         Object& line = scene.add(side < 0 ? "GoalLineLeft" : "GoalLineRight",
                                  {side * (mouth + lineThickness / 2), (groundTop + crossbar) / 2, 0});
@@ -420,7 +447,8 @@ Object& buildBall(Scene& scene) {
 
     auto& controller = ball.add<BallController>();
     controller.ballHitGround = Clip{"ball/net"};
-    controller.ballHitMiddlePole = Clip{"ball/post"};
+    // The stud is rubber in the turf, not a post: the ball that drops on it at every kick-off bounces off it.
+    controller.ballHitMiddlePole = Clip{"ball/bounce"};
     controller.ballHitHead = {Clip{"ball/head"}};
     controller.hitEffect = [](Object& parent) -> Object& { return art::makeHitEffect(parent); };
     controller.ballShadow = art::ballShadow(scene.root());
