@@ -176,6 +176,11 @@ constexpr std::array opponents{
     FaceLook{skin::light, Color::hex(0x3A2414), curls,     noBeard,   noMoustache, Color::hex(0x2E6DB4)},
     FaceLook{skin::dark,  Color::hex(0x0E0806), bald,      fullBeard, noMoustache},
     FaceLook{skin::tan,   Color::hex(0x2B1B12), fringe,    goatee,    thinMoustache},
+    FaceLook{skin::light, Color::hex(0xC9772E), mohawk,    noBeard,   noMoustache, Color::hex(0x3D7A3A)},
+    FaceLook{skin::brown, Color::hex(0x1A1008), longHair,  noBeard,   thickMoustache},
+    FaceLook{skin::dark,  Color::hex(0x120A06), curls,     stubble,   noMoustache},
+    FaceLook{skin::tan,   Color::hex(0x8A8580), buzz,      fullBeard, thickMoustache},
+    FaceLook{skin::light, Color::hex(0x241610), shortCrop, goatee,    noMoustache, Color::hex(0x5A8FC0)},
 };
 // clang-format on
 

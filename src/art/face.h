@@ -46,7 +46,7 @@ Picture facePicture(const FaceLook& look, FaceState state, Detail detail = Detai
 
 /// The faces that a player can choose from, in the order in which the start menu offers them.
 std::span<const FaceLook> avatarFaces();
-/// The computer's faces.
+/// The computer's faces: one for each of the big prize's nine stages, so that no two of its opponents look alike.
 std::span<const FaceLook> opponentFaces();
 
 } // namespace chaman::art

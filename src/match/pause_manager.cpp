@@ -74,10 +74,17 @@ void PauseManager::actOn(std::string_view name) {
 
 void PauseManager::restartByKey() {
     // A slip of the finger must not wipe the goals out: with goals on the board R first pauses, where the restart
-    // waits with its key beside it, and a second R takes it, as a press of the pause's own restart would.
+    // waits with its key beside it, and a second R takes it, as a press of the pause's own restart would. A double
+    // tap is no second thought: the second R waits until the pause has been up long enough to be read.
     const auto& match = game().state<GameControllerState>();
+    if (match.gameIsFinished) {
+        return;
+    }
     if (currentStatus_ == Status::PLAY && match.playerGoals + match.cpuGoals > 0) {
         pause();
+        return;
+    }
+    if (currentStatus_ == Status::PAUSE && clock().frames() - pausedAt_ < readFrames) {
         return;
     }
     game().requestScene(scene().name());
@@ -94,6 +101,7 @@ void PauseManager::togglePause() {
 void PauseManager::pause() {
     log().write("Game is Paused...");
     isPaused_ = true;
+    pausedAt_ = clock().frames();
     savedTimeScale_ = clock().scale();
     clock().setScale(0);
     setShown(pausePlane, true);

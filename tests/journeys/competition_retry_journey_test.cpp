@@ -142,6 +142,23 @@ INSTANTIATE_TEST_SUITE_P(EveryRun, LeaveJourney,
                                          LeaveCase{"asianational", "asianational", Ticket::AsiaNational}),
                          [](const auto& info) { return std::string(info.param.word); });
 
+TEST(ContinueJourney, ACoinRetryThatTheWalletCannotPaySaysWhyItIsGreyed) {
+    const int price = MoneyInGame::prices[static_cast<std::size_t>(MoneyInGame::Mode::Ghahremani)];
+    const std::string why = "سکه‌هایت برای «دوباره با " + std::to_string(price) +
+                            "» کافی نیست؛ با ویدیو دوباره بازی کن.";
+    for (const int coins : {0, price}) {
+        SCOPED_TRACE(coins);
+        Journey game;
+        game.returnWith(startGems, coins);
+        enter(game, "league", 5);
+        game.press("league.play.1");
+        EXPECT_EQ(game.playMatch(1, 2), "CPU Wins");
+        game.wait(1);
+        EXPECT_EQ(game.shows(why), coins < price);
+        EXPECT_EQ(std::ranges::count(game.buttons(), "result.retry.coins"), coins < price ? 0 : 1);
+    }
+}
+
 TEST(ContinueJourney, ALeagueLossPaidInCoinsGoesOnAndTheSeasonSurvivesARestart) {
     Journey game;
     game.returnWith(startGems, startCoins);

@@ -14,10 +14,15 @@
 #include "platform/graphics/text_mesh.h"
 #include "platform/physics/body.h"
 #include "platform/scene/clock.h"
+#include "platform/ui/canvas.h"
 #include "scenes/match/score_box.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <set>
 
 namespace chaman {
 namespace {
@@ -27,6 +32,13 @@ constexpr float intoTheNet = art::goalBackX - 0.45F;
 
 const GameControllerState& match(Journey& journey) {
     return journey.game().state<GameControllerState>();
+}
+
+void tapKey(Journey& journey, Key key) {
+    journey.key(key, true);
+    journey.runFrames(2);
+    journey.key(key, false);
+    journey.runFrames(1);
 }
 
 TEST(MatchJourney, ANewcomerOnTheKeysBeatsTheComputerOfAQuickMatch) {
@@ -60,12 +72,14 @@ TEST(MatchJourney, APlayerWhoDoesNothingLoses) {
     EXPECT_GT(match(journey).cpuGoals, match(journey).playerGoals);
     EXPECT_LT(tally.strandedSeconds, 3) << "the computer reaches the ball anywhere on the pitch";
     EXPECT_TRUE(journey.shows("باختی"));
-    // The panel's one button takes the keyboard too.
+    // Enter takes the panel's main action: a quick match costs nothing, so another starts at once.
     journey.key(Key::enter, true);
     journey.runFrames(2);
     journey.key(Key::enter, false);
     journey.runFrames(2);
-    EXPECT_EQ(journey.scene().name(), "Menu");
+    EXPECT_EQ(journey.scene().name(), "Game");
+    EXPECT_LT(journey.scene().clock().sinceLoad(), 1);
+    EXPECT_EQ(match(journey).cpuGoals, 0);
 }
 
 TEST(MatchJourney, EachResultSlidesInItsOwnPanelAndLeadsBackToTheMenu) {
@@ -82,7 +96,7 @@ TEST(MatchJourney, EachResultSlidesInItsOwnPanelAndLeadsBackToTheMenu) {
         journey.load("Game");
         EXPECT_EQ(journey.playMatch(each.player, each.cpu), each.verdict);
         EXPECT_TRUE(journey.shows(each.title));
-        EXPECT_THAT(journey.buttons(), testing::ElementsAre("result.next"));
+        EXPECT_THAT(journey.buttons(), testing::UnorderedElementsAre("result.again", "result.next"));
         journey.press("result.next");
         EXPECT_EQ(journey.scene().name(), "Menu");
     }
@@ -135,18 +149,33 @@ TEST(MatchJourney, PauseStopsTheClockAndItsButtonsResumeRestartOrLeave) {
     journey.runFrames(1);
     EXPECT_EQ(journey.scene().clock().scale(), 0);
     journey.press("Btn-Menu");
+    EXPECT_EQ(journey.scene().name(), "Game") << "leaving loses the match, so it asks first";
+    EXPECT_TRUE(journey.shows("ترک مسابقه"));
+    journey.press("confirm.yes");
     EXPECT_EQ(journey.scene().name(), "Menu");
     EXPECT_EQ(journey.scene().clock().scale(), 1);
 }
 
-void tapKey(Journey& journey, Key key) {
-    journey.key(key, true);
-    journey.runFrames(2);
-    journey.key(key, false);
-    journey.runFrames(1);
+TEST(MatchJourney, ThePauseTakesNoJumpAsAPressAndAsksBeforeTheMatchIsLeft) {
+    Journey journey;
+    journey.load("Game");
+    journey.wait(8);
+    tapKey(journey, Key::p);
+    tapKey(journey, Key::right); // the ring goes round to the way to the menu
+    tapKey(journey, Key::space);
+    EXPECT_EQ(journey.scene().name(), "Game");
+    EXPECT_EQ(journey.scene().clock().scale(), 0) << "Space is the jump: it presses nothing on the pause";
+    EXPECT_FALSE(journey.shows("ترک مسابقه"));
+    tapKey(journey, Key::enter);
+    EXPECT_TRUE(journey.shows("ترک مسابقه")) << "Enter takes the ringed choice, and leaving asks first";
+    journey.wait(0.5F);
+    tapKey(journey, Key::right);
+    tapKey(journey, Key::space);
+    EXPECT_EQ(journey.scene().name(), "Game") << "nor on the question";
+    EXPECT_TRUE(journey.shows("ترک مسابقه"));
 }
 
-TEST(MatchJourney, RWithGoalsOnTheBoardPausesFirstAndASecondRStartsAgain) {
+TEST(MatchJourney, RWithGoalsOnTheBoardPausesFirstAndASecondROnceItIsReadStartsAgain) {
     Journey journey;
     journey.load("Game");
     journey.wait(2);
@@ -165,7 +194,11 @@ TEST(MatchJourney, RWithGoalsOnTheBoardPausesFirstAndASecondRStartsAgain) {
     });
     EXPECT_TRUE(keyOnRestart) << "R stands over the restart that it takes";
     tapKey(journey, Key::r);
-    EXPECT_EQ(match(journey).playerGoals, 0) << "the second R starts again";
+    EXPECT_EQ(match(journey).playerGoals, 1) << "a double tap of R is a slip too";
+    EXPECT_EQ(journey.scene().clock().scale(), 0);
+    journey.wait(0.5F);
+    tapKey(journey, Key::r);
+    EXPECT_EQ(match(journey).playerGoals, 0) << "a second R once the pause has been read starts again";
     EXPECT_EQ(journey.scene().clock().scale(), 1);
     EXPECT_LT(journey.scene().clock().sinceLoad(), 1);
 
@@ -199,7 +232,7 @@ TEST(MatchJourney, AfterAGoalOneRingMarksWhereTheWaitingBallWillLandUntilItDoes)
     }
 }
 
-TEST(MatchJourney, TheBigPrizeNamesBothSidesAndTheResultKeepsThePlayerOnTheScoreboardsSide) {
+TEST(MatchJourney, TheBigPrizeNamesBothSidesAndTheResultNamesThemOnTheScoreboardsSides) {
     Journey journey;
     journey.store().setString("user_name", "سارا");
     journey.set("jayzebozorgingame", 2);
@@ -220,9 +253,24 @@ TEST(MatchJourney, TheBigPrizeNamesBothSidesAndTheResultKeepsThePlayerOnTheScore
     EXPECT_GT(middleOf("حریف مرحلهٔ 2"), middle);
 
     EXPECT_EQ(journey.playMatch(3, 1), "Player Wins");
-    EXPECT_LT(middleOf("شما", false), middle);
+    EXPECT_LT(middleOf("سارا", false), middle) << "the panel names the player as the scoreboard does";
     EXPECT_LT(middleOf("3", false), middleOf("1", false)) << "the player's goals under his name";
-    EXPECT_GT(middleOf("حریف", false), middle);
+    EXPECT_GT(middleOf("حریف مرحلهٔ 2", false), middle);
+}
+
+TEST(MatchJourney, TheQuickMatchsResultNamesThePlayerAsTheScoreboardDoes) {
+    for (const std::string name : {"Sina", ""}) {
+        Journey journey;
+        journey.store().setString("user_name", name);
+        journey.load("Game");
+        const std::string shown = name.empty() ? "شما" : name;
+        journey.wait(0.5F);
+        EXPECT_THAT(journey.labels(), testing::Contains(shown));
+        EXPECT_EQ(journey.playMatch(1, 0), "Player Wins");
+        const auto onPanel = std::ranges::count_if(
+            journey.shownTexts(), [&](const ShownText& text) { return text.text == shown && !text.inWorld; });
+        EXPECT_EQ(onPanel, 1) << shown;
+    }
 }
 
 /// Iran, in white, against Argentina, in its dark change kit: from the menu to the kick-off.
@@ -235,6 +283,29 @@ void playIranAgainstArgentina(Journey& journey) {
     journey.press("friendly.cpu.list.3");
     journey.press("friendly.cpu.team.2");
     journey.press("friendly.play");
+}
+
+TEST(MatchJourney, EachStageOfTheBigPrizeBringsAnOpponentOfItsOwnFaceKitAndCrest) {
+    const auto look = [](std::string_view piece, std::string_view part) {
+        return [piece, part](Journey& journey) {
+            return journey.find(piece).findDescendant(part)->find<Renderer>()->material()->texture.key();
+        };
+    };
+    const std::map<std::string, std::function<std::string(Journey&)>> parts{
+        {"face", look("Cpu", "head")}, {"shirt", look("Cpu", "torso")}, {"crest", look("CpuBadge", "flag")}};
+    std::map<std::string, std::set<std::string>> seen;
+    for (int stage = 1; stage <= 9; ++stage) {
+        Journey journey;
+        journey.set("jayzebozorgingame", stage);
+        journey.load("Game");
+        journey.runFrames(2);
+        for (const auto& [part, of] : parts) {
+            seen[part].insert(of(journey));
+        }
+    }
+    for (const auto& [part, keys] : seen) {
+        EXPECT_EQ(keys.size(), 9U) << "every stage's " << part << " is its own";
+    }
 }
 
 TEST(MatchJourney, AFriendlysResultNamesBothTeamsUnderTheScoreAsTheScoreboardDoes) {
@@ -253,6 +324,26 @@ TEST(MatchJourney, AFriendlysResultNamesBothTeamsUnderTheScoreAsTheScoreboardDoe
     EXPECT_GT(onPanel["آرژانتین"], middle);
     EXPECT_FALSE(onPanel.contains("شما") || onPanel.contains("حریف"));
     EXPECT_TRUE(onPanel.contains("آفرین! آرژانتین را شکست دادی.")) << "the praise names the team beaten";
+
+    // What the win pays: each figure stands clear of its coin or gem, which fills its pill's right end.
+    const float pixels = 720.0F / ui::screenSize.y;
+    std::map<const Object*, ScreenRect> pills;
+    for (const ui::Placed& each : journey.scene().canvas().layout()) {
+        if (each.object->name() == "amount") {
+            pills[each.object] = {each.rect.topLeft.x * pixels, 0, each.rect.size.x * pixels,
+                                  each.rect.size.y * pixels};
+        }
+    }
+    int paid = 0;
+    for (const ShownText& shown : journey.shownTexts()) {
+        const auto pill = shown.object != nullptr ? pills.find(shown.object->parent()) : pills.end();
+        if (pill != pills.end() && shown.text.starts_with("+")) {
+            ++paid;
+            const ScreenRect& box = pill->second;
+            EXPECT_LE(shown.rect.x + shown.rect.width, box.x + box.width - box.height + 1) << shown.text;
+        }
+    }
+    EXPECT_GE(paid, 2) << "coins and gems";
 }
 
 TEST(MatchJourney, AWhiteShirtsAndADarkShirtsScoreBoxesStandOffTheBoardWithFiguresThatRead) {
@@ -282,6 +373,36 @@ TEST(MatchJourney, AWhiteShirtsAndADarkShirtsScoreBoxesStandOffTheBoardWithFigur
                                   .get<TextMesh>()
                                   .style.color;
         EXPECT_GT(match_parts::contrast(figures, fill), 3) << "the goals read on the box";
+        // A zero is a ring on every box, light or dark: its middle shows the box, not a blot of ink.
+        const Object& goals = journey.find(name == std::string_view("PlayerBox") ? "PlayerGoals" : "CpuGoals");
+        const std::vector<ShownText> shown = journey.shownTexts();
+        const auto zero = std::ranges::find_if(shown, [&](const ShownText& text) { return text.object == &goals; });
+        ASSERT_NE(zero, shown.end());
+        const auto pixel = [&](int x, int y) {
+            const std::size_t i = 4 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(drawn.size.x) +
+                                       static_cast<std::size_t>(x));
+            return Color{drawn.rgba[i] / 255.0F, drawn.rgba[i + 1] / 255.0F, drawn.rgba[i + 2] / 255.0F};
+        };
+        // The middle of the ink drawn over the zero's line: a ring's is its hole, a blot's is ink. The rectangle
+        // counts from the bottom, the picture's rows from the top; only the line's middle three fifths are read,
+        // within the box's rim.
+        Vec2 sum{0};
+        int inked = 0;
+        const int band = static_cast<int>(zero->rect.height * 0.6F);
+        const int top = drawn.size.y - static_cast<int>(zero->rect.y + zero->rect.height) +
+                        static_cast<int>(zero->rect.height * 0.2F);
+        for (int y = top; y < top + band; ++y) {
+            for (int x = static_cast<int>(zero->rect.x); x < static_cast<int>(zero->rect.x + zero->rect.width); ++x) {
+                if (match_parts::contrast(pixel(x, y), fill) > 3) {
+                    sum += Vec2{static_cast<float>(x), static_cast<float>(y)};
+                    ++inked;
+                }
+            }
+        }
+        ASSERT_GT(inked, 0);
+        const Color hole = pixel(static_cast<int>(sum.x / static_cast<float>(inked)),
+                                 static_cast<int>(sum.y / static_cast<float>(inked)));
+        EXPECT_LT(match_parts::contrast(hole, fill), 1.5F) << "the zero's middle";
     }
     // The line-up's header stands on a band of the same white shirt.
     const Color shirt = journey.find("PlayerBox").get<Renderer>().material()->color;
@@ -372,6 +493,39 @@ TEST(MatchJourney, TwoFingersMoveAndJumpAtOnceAndTheMouseHoldsAButton) {
     journey.game().input().reportMouseButton(false);
     journey.runFrames(1);
     EXPECT_GT(journey.find("PlayerHead").position().x, before + 0.3F);
+}
+
+TEST(MatchJourney, TheRoundButtonsStandWithinTheWindowAndSinkWhileHeld) {
+    // The real window opens at 1104 x 621.
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{1104, 621}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Journey journey(Driver::Settings{.width = width, .height = height});
+        journey.load("Game");
+        journey.wait(1);
+        const std::map<std::string, ScreenRect> before{{"Button-Left", journey.where("Button-Left")},
+                                                       {"Button-Shoot", journey.where("Button-Shoot")},
+                                                       {"Button-Jump", journey.where("Button-Jump")}};
+        for (const auto& [name, rect] : before) {
+            EXPECT_GT(rect.y, height / 100.0F) << name << "'s bottom clears the window's edge";
+        }
+        // Held by its key, by the mouse: each sinks while held and comes back once let go.
+        const auto held = [&](std::string_view name) {
+            return journey.where(name).width < before.at(std::string(name)).width * 0.92F;
+        };
+        journey.key(Key::d, true);
+        journey.runFrames(2);
+        EXPECT_TRUE(held("Button-Shoot"));
+        EXPECT_FALSE(held("Button-Jump"));
+        journey.key(Key::d, false);
+        journey.game().input().reportMouseMove(before.at("Button-Left").centre());
+        journey.game().input().reportMouseButton(true);
+        journey.runFrames(2);
+        EXPECT_TRUE(held("Button-Left"));
+        EXPECT_FALSE(held("Button-Shoot"));
+        journey.game().input().reportMouseButton(false);
+        journey.runFrames(2);
+        EXPECT_FALSE(held("Button-Left"));
+    }
 }
 
 TEST(MatchJourney, PaidContinuesAndCompetitionsGetTheMatchToo) {

@@ -326,7 +326,8 @@ TEST(MatchPlay, AJumpAtTheFinalWhistleLeavesTheResultPanelToBeRead) {
     EXPECT_TRUE(journey.shows("باختی")) << "Space is the jump, and the panel has only begun to slide in";
     journey.wait(1);
     jump();
-    EXPECT_EQ(journey.scene().name(), "Menu") << "once the panel is in, Space presses its button as Enter does";
+    EXPECT_LT(journey.scene().clock().sinceLoad(), 1)
+        << "once the panel is in, Space presses its main action, another match, as Enter does";
 }
 
 TEST(MatchPlay, ABallPinnedBetweenTheTwoPlayersComesFree) {

@@ -51,11 +51,14 @@ TEST(PauseManager, PTogglesOnPressEscapeOnReleaseAndResumeRestoresTheScale) {
     EXPECT_FALSE(pause.isPaused());
 }
 
-TEST(PauseManager, RLoadsTheSceneAgainEvenWhilePaused) {
+TEST(PauseManager, RLoadsTheSceneAgainWhilePausedOnceThePauseHasBeenRead) {
     TestGame game;
-    game.add("pause").add<PauseManager>();
+    auto& pause = game.add("pause").add<PauseManager>();
     game.runFrames(1);
     tap(game, Key::p);
+    tap(game, Key::r);
+    EXPECT_TRUE(pause.isPaused()) << "an R hard on the pause's heels is a slip";
+    game.runFrames(30);
     game.input().reportKey(Key::r, true);
     game.runFrame();
     EXPECT_EQ(game.scene()->clock().scale(), 1) << "a new scene starts at full speed";

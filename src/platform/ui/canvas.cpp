@@ -409,7 +409,7 @@ void Canvas::handleKeys() {
         return;
     }
     // A space typed into a field is a letter of it, not a press.
-    const bool spacePresses = input().pressed(Key::space) && fieldWithKeyboard() == nullptr;
+    const bool spacePresses = spacePresses_ && input().pressed(Key::space) && fieldWithKeyboard() == nullptr;
 
     const std::vector<Button*> buttons = reachableButtons();
     // The topmost first, so that a panel's back button wins over the page's beneath it.

@@ -55,6 +55,9 @@ public:
     /// The arrow keys move a focus between the buttons and Enter presses it.
     /// A scene that plays with those keys turns this off until one of its panels is up.
     void setKeysNavigate(bool navigate) { keysNavigate_ = navigate; }
+    /// Space presses as Enter does, unless the scene jumps with it: there a jump at the wrong moment would press
+    /// whatever a panel shows.
+    void setSpacePresses(bool presses) { spacePresses_ = presses; }
     /// Null until a key has asked for one, and again once the mouse or a finger is used. While the keys are in
     /// use it stays on a button that can be pressed: when a page or panel closes over it or away from it, it goes
     /// back to the button that led there, or else to where the screen's focus starts, so that Enter presses what
@@ -128,6 +131,7 @@ private:
     std::optional<Vec2> lastMouse_;
     bool mouseMoved_ = false;
     bool keysNavigate_ = true;
+    bool spacePresses_ = true;
     std::optional<long> pressFrame_;
 };
 

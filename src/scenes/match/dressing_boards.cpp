@@ -18,6 +18,9 @@
 #include "scenes/match/score_box.h"
 #include "shared/keys.h"
 
+#include <algorithm>
+#include <array>
+
 namespace chaman::dressing {
 
 namespace {
@@ -134,6 +137,22 @@ void card(Object& panel, Vec3 at, Color shirt) {
                        Material{.lit = false});
 }
 
+/// The computer's crests where it is no team, one for each of its looks. The names are picked so that no two share
+/// an outline and a device, and the first six wear six devices.
+constexpr std::array opponentCrests{cpuCrest,
+                                    std::string_view{"cpu1"},
+                                    std::string_view{"cpu3"},
+                                    std::string_view{"cpu4"},
+                                    std::string_view{"cpu7"},
+                                    std::string_view{"cpu15"},
+                                    std::string_view{"cpu0"},
+                                    std::string_view{"cpu5"},
+                                    std::string_view{"cpu6"}};
+
+std::string_view opponentCrest(int opponent) {
+    return opponentCrests[static_cast<std::size_t>(std::max(opponent, 0)) % opponentCrests.size()];
+}
+
 } // namespace
 
 void buildBadge(SideBuild& build) {
@@ -169,7 +188,8 @@ void buildMatchBadges(Scene& scene, const match_parts::Sides& sides, const Team*
          club ? art::crestPicture(wornClub->id, club->shirt, club->second)
               : art::crestPicture(userCrest, sides.player.kit.shirt, sides.player.kit.second),
          club ? std::string(wornClub->label) : (userName.empty() ? "شما" : userName)},
-        {"CpuBadge", 1, art::crestPicture(cpuCrest, sides.cpu.kit.shirt, sides.cpu.kit.second), "حریف"},
+        {"CpuBadge", 1, art::crestPicture(opponentCrest(sides.opponent), sides.cpu.kit.shirt, sides.cpu.kit.second),
+         "حریف"},
     };
     for (const Badge& each : badges) {
         Object& badge = match_layout::screenLayer(scene).addChild(each.object);

@@ -12,6 +12,8 @@ struct Sides {
     art::FigureLook player;
     art::FigureLook cpu;
     art::StadiumLook stadium;
+    /// Which of the computer's own looks it plays in where it is no team: its face, kit and crest.
+    int opponent = 0;
 };
 
 /// Fixed kits for the quick match and the big prize; the kits issue dresses the competitions.
@@ -54,7 +56,7 @@ Screen buildScreen(Scene& scene, bool canRestart);
 void nameSides(Scene& scene, std::string_view player, std::string_view cpu);
 
 ResultPanels buildResults(Scene& scene, const MatchSetup& setup);
-/// The quick match's one way on: back to the menu.
-void addReturnToMenu(Scene& scene, const ResultPanels& panels);
+/// The quick match's ways on: another at once, or back to the menu, which the pause asks about first.
+void addQuickMatchWays(Scene& scene, const ResultPanels& panels);
 
 } // namespace chaman::match_parts

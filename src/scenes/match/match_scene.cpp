@@ -22,6 +22,8 @@
 #include "shared/scene_names.h"
 #include "shared/show.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,24 +32,45 @@ namespace chaman {
 
 namespace match_parts {
 
+namespace {
+
+namespace palette = art::palette;
+using art::KitPattern;
+
+/// The computer's kits where it plays as no team, one for each stage of the big prize; none is red, the player's own.
+// clang-format off
+constexpr std::array opponentKits{
+    //       shirt                      second                   shorts            socks              pattern
+    art::Kit{palette::lapis.lighter(0.1F), palette::saffron,      palette::night,   palette::saffron,  KitPattern::stripes},
+    art::Kit{palette::turquoise,        palette::cream,          palette::cream,   palette::turquoise, KitPattern::hoops},
+    art::Kit{palette::night,            palette::saffron,        palette::night,   palette::night,    KitPattern::sash},
+    art::Kit{palette::saffron,          palette::night,          palette::night,   palette::saffron,  KitPattern::plain},
+    art::Kit{palette::turf,             palette::cream,          palette::cream,   palette::turf,     KitPattern::halves},
+    art::Kit{palette::cream,            palette::azure,          palette::azure,   palette::cream,    KitPattern::stripes},
+    art::Kit{Color::hex(0x6B3FA0),      palette::cream,          palette::night,   Color::hex(0x6B3FA0), KitPattern::plain},
+    art::Kit{Color::hex(0xF07D1A),      palette::night,          palette::cream,   Color::hex(0xF07D1A), KitPattern::hoops},
+    art::Kit{palette::mist,             palette::night,          palette::night,   palette::mist,     KitPattern::sash},
+};
+// clang-format on
+
+} // namespace
+
 Sides sidesFor(const MatchSetup& setup) {
-    namespace palette = art::palette;
     Sides sides;
     sides.player.kit = {.shirt = palette::pomegranate,
                         .second = palette::cream,
                         .shorts = palette::cream,
                         .socks = palette::pomegranate,
-                        .pattern = art::KitPattern::plain};
-    sides.cpu.kit = {.shirt = palette::lapis.lighter(0.1F),
-                     .second = palette::saffron,
-                     .shorts = palette::night,
-                     .socks = palette::saffron,
-                     .pattern = art::KitPattern::stripes};
-    sides.cpu.facing = -1;
+                        .pattern = KitPattern::plain};
+    // Each stage brings another opponent: face, kit and crest.
     const auto opponents = art::opponentFaces();
-    sides.cpu.face = opponents[static_cast<std::size_t>(setup.stage - 1) % opponents.size()];
+    sides.opponent = std::max(setup.stage - 1, 0);
+    sides.cpu.kit = opponentKits[static_cast<std::size_t>(sides.opponent) % opponentKits.size()];
+    sides.cpu.facing = -1;
+    sides.cpu.face = opponents[static_cast<std::size_t>(sides.opponent) % opponents.size()];
     sides.stadium.homeFans = {palette::pomegranate, palette::cream, palette::pomegranate.darker(0.2F)};
-    sides.stadium.awayFans = {palette::lapis.lighter(0.2F), palette::saffron};
+    sides.stadium.awayFans = {sides.opponent == 0 ? palette::lapis.lighter(0.2F) : sides.cpu.kit.shirt,
+                              sides.cpu.kit.second};
     return sides;
 }
 
@@ -122,9 +145,9 @@ void wireController(Scene& scene, Object& ball, const Screen& screen, const Resu
 
 namespace {
 
-/// The pause's choices by the keys, as a panel's buttons are: Tab and the arrows walk them, and Enter or Space press
-/// the one that wears the ring. The arrows play the match, so until it is over the buttons' own walk is on only
-/// while the question before leaving is up.
+/// The pause's choices by the keys, as a panel's buttons are: Tab and the arrows walk them, and Enter presses the one
+/// that wears the ring. Space is the jump, so a jump pressed by habit presses nothing here. The arrows play the match,
+/// so until it is over the buttons' own walk is on only while the question before leaving is up.
 class PauseKeys : public Component {
 public:
     PauseKeys(Ref<PauseManager> pauses, std::vector<Ref<Object>> choices)
@@ -144,9 +167,12 @@ public:
         const bool asking = pauses->asking && pauses->asking();
         const bool finished = game().state<GameControllerState>().gameIsFinished;
         // Once the match is over its controller hands the keys to the result panel.
+        // Space is the jump while the match runs: over it the question hears only Enter. The result's panel takes
+        // Space as Enter once it has slid in.
         if (!finished) {
             scene().canvas().setKeysNavigate(asking);
         }
+        scene().canvas().setSpacePresses(finished);
         const bool walking = pauses->isPaused() && !asking && !finished;
         if (!walking) {
             focus_.reset();
@@ -192,7 +218,7 @@ private:
             scene().canvas().useKeys();
             // The first stands at the right, as the row reads.
             focus_ = !focus_ ? 0 : next ? (*focus_ + 1) % count : (*focus_ + count - 1) % count;
-        } else if (focus_ && (input().pressed(Key::enter) || input().pressed(Key::space))) {
+        } else if (focus_ && input().pressed(Key::enter)) {
             scene().canvas().useKeys();
             choose(pauses, choices_[*focus_]->name());
         }
@@ -239,6 +265,8 @@ void buildMatch(Scene& scene) {
     const MatchSetup setup = readMatchSetup(scene.game().store());
     // The arrows play; they walk the buttons only once a panel is up.
     scene.canvas().setKeysNavigate(false);
+    // Space jumps: on a panel over the running match it presses nothing.
+    scene.canvas().setSpacePresses(false);
     Sides sides = sidesFor(setup);
     const dressing::Visit visit = dressing::readVisit(scene.game().store());
     dressing::dressSides(visit, sides);
@@ -262,7 +290,7 @@ void buildMatch(Scene& scene) {
     }
     const ResultPanels results = buildResults(scene, setup);
     if (!wireResults(scene, results)) {
-        addReturnToMenu(scene, results);
+        addQuickMatchWays(scene, results);
     }
     wireController(scene, ball, screen, results);
     addPauseKeys(scene);

@@ -2,9 +2,11 @@
 #include "art/round_button.h"
 #include "art/theme.h"
 #include "match/pause_manager.h"
+#include "match/world_ray.h"
 #include "platform/graphics/mesh_builder.h"
 #include "platform/graphics/renderer.h"
 #include "platform/graphics/text_mesh.h"
+#include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/scene.h"
@@ -13,9 +15,11 @@
 #include "scenes/match/score_box.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <map>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -30,7 +34,8 @@ namespace palette = art::palette;
 constexpr float boardZ = -1.2F;
 constexpr float boardY = 8.75F;
 constexpr float controlsZ = -2.0F;
-constexpr float controlsY = -2.62F;
+/// The buttons' lips stand clear of the picture's bottom edge.
+constexpr float controlsY = -2.36F;
 /// As the control buttons show, in the play plane's units.
 constexpr float controlPictureRadius = 0.84F;
 /// Nearer than the line-up boards, so that the pause shades them too.
@@ -106,7 +111,11 @@ public:
             if (Object* rim = boxObject->findDescendant("rim")) {
                 rim->get<Renderer>().ownMaterial().color = look.rim;
             }
-            goalsObject->get<TextMesh>().style.color = look.figures;
+            // The outline takes the box's own colour: a dark one round dark ink would fill the zero's ring and
+            // make it a blot, where on a dark box the zero reads as a ring.
+            TextStyle& figures = goalsObject->get<TextMesh>().style;
+            figures.color = look.figures;
+            figures.outlineColor = look.fill;
         }
     }
 
@@ -359,6 +368,39 @@ Object& finishPlane(Object& screen) {
     return plane;
 }
 
+/// A control held down, by a finger, the mouse or its key, sinks and darkens, so that the player sees what he holds.
+class HeldButtons : public Component {
+public:
+    void onUpdate() override {
+        std::vector<std::string> under;
+        for (const Touch& touch : input().touches()) {
+            if (touch.phase != Touch::Phase::ended) {
+                under.emplace_back(nameUnder(scene(), touch.position));
+            }
+        }
+        if (input().mouseHeld()) {
+            under.emplace_back(nameUnder(scene(), input().mousePosition()));
+        }
+        for (const auto& [name, key] : keys) {
+            Object* button = object().findDescendant(name);
+            if (button == nullptr) {
+                continue;
+            }
+            const bool held = input().held(key) || std::ranges::find(under, name) != under.end();
+            button->setLocalScale(Vec3{held ? heldScale : 1.0F});
+            button->get<Renderer>().ownMaterial().color = held ? Color{heldShade, heldShade, heldShade} : white;
+        }
+    }
+
+private:
+    static constexpr float heldScale = 0.86F;
+    static constexpr float heldShade = 0.72F;
+    static constexpr std::array<std::pair<std::string_view, Key>, 4> keys{{{"Button-Left", Key::left},
+                                                                           {"Button-Right", Key::right},
+                                                                           {"Button-Shoot", Key::d},
+                                                                           {"Button-Jump", Key::space}}};
+};
+
 Object& shade(Object& screen) {
     Object& veil = screen.addChild("Shade", onPicture(0, 3.5F, -3));
     veil.add<Renderer>(MeshBuilder().color(palette::night.withAlpha(0.55F)).quad({30, 20}).mesh(),
@@ -400,6 +442,7 @@ Screen buildScreen(Scene& scene, bool canRestart) {
     Object& screen = screenLayer(scene);
     const Scoreboard board = scoreboard(screen);
     Object& block = controls(screen);
+    block.add<HeldButtons>();
     Object& pause = pausePlane(screen, canRestart);
     auto& pauses = scene.add("PauseManager").add<PauseManager>();
     pauses.pausePlane = pause;

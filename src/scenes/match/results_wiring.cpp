@@ -150,7 +150,8 @@ ui::Button& next(Row& row, art::ButtonLook look = {.text = "ادامه", .icon =
 
 /// What the win's button pays, at the left of the panel's buttons, so that the player sees it before pressing.
 void showPay(Object& winButtons, const Grant& grant) {
-    constexpr Vec2 size{132, 56};
+    // Wide enough for "+5000" beside its coin.
+    constexpr Vec2 size{168, 56};
     float x = 0;
     for (const auto& [icon, amount] : {std::pair{"coin", grant.coins}, std::pair{"gem", grant.gems}}) {
         if (amount > 0) {
@@ -186,9 +187,42 @@ ui::Button& endsTheRun(Row& row, art::ButtonLook look) {
     return row.add("result.next", look).alsoOnKey(Key::escape);
 }
 
+/// A coin retry that the wallet cannot pay stands greyed: the line over the buttons says why, and what is left.
+class CoinsShort : public Component {
+public:
+    CoinsShort(Ref<ui::Button> retry, Ref<ui::Label> line, int price)
+        : retry_(std::move(retry)), line_(std::move(line)), price_(price) {}
+
+    void onUpdate() override {
+        const ui::Button* retry = retry_.get();
+        ui::Label* line = line_.get();
+        if (retry == nullptr || line == nullptr) {
+            return;
+        }
+        if (!retry->interactable() && !said_) {
+            told_ = line->text();
+            line->setText(fmt::format(
+                "سکه‌هایت برای «دوباره با {}» کافی نیست؛ با ویدیو دوباره بازی کن.",
+                price_));
+            said_ = true;
+        } else if (retry->interactable() && said_) {
+            line->setText(told_);
+            said_ = false;
+        }
+    }
+
+private:
+    Ref<ui::Button> retry_;
+    Ref<ui::Label> line_;
+    int price_;
+    std::string told_;
+    bool said_ = false;
+};
+
 /// The retries that a lost match offers: none records a result. Nothing gives tokens, so their continue is only
 /// offered while some are held. Each says what it does and what it costs.
-ui::Button& addRetries(Row& row, Rules& rules, std::optional<MoneyInGame::Mode> coinMode) {
+ui::Button& addRetries(Row& row, Rules& rules, std::optional<MoneyInGame::Mode> coinMode,
+                       ui::Label* lossLine = nullptr) {
     constexpr float width = retryWidth;
     if (coinMode) {
         const int price = MoneyInGame::prices[static_cast<std::size_t>(*coinMode)];
@@ -196,6 +230,9 @@ ui::Button& addRetries(Row& row, Rules& rules, std::optional<MoneyInGame::Mode> 
             row.add("result.retry.coins", {.text = "دوباره با " + std::to_string(price), .icon = "coin"}, width)
                 .then(*rules.coinRetry, &MoneyInGame::GameContinue, *coinMode);
         rules.coinRetry->settings().buttons[static_cast<std::size_t>(*coinMode)] = coins;
+        if (lossLine != nullptr) {
+            coins.object().add<CoinsShort>(coins, *lossLine, price);
+        }
     }
     auto& video = row.add("result.retry.video", {.text = "دوباره با ویدیو", .icon = "video"}, width)
                       .then(*rules.video, &filmjayeze1::Request);
@@ -220,16 +257,15 @@ void addStar(Object& winButtons, Rules& rules) {
     LevUpBar::Settings& bar = rules.bar->settings();
     bar.buttonPanel = stars;
     for (int milestone = LevUpBar::milestones; milestone >= 1; --milestone) {
-        auto& star =
-            art::button(stars, "result.star", ui::fill(), {.text = "امتیاز بگیر", .icon = "star", .tone = Tone::main})
-                .then(*rules.bar, &LevUpBar::LevUpBars, milestone)
-                .then(pay(rules.keepers, grants::AddLevUp))
-                .then(pay(rules.keepers, grants::AddLevUpUpdate))
-                .then(*rules.bar, &LevUpBar::CloseButtonPanel)
-                .then([&game = winButtons.scene().game(), &taken] {
-                    taken.show();
-                    playClick(game);
-                });
+        auto& star = art::button(stars, "result.star", ui::fill(), {.text = "امتیاز بگیر", .icon = "star"})
+                         .then(*rules.bar, &LevUpBar::LevUpBars, milestone)
+                         .then(pay(rules.keepers, grants::AddLevUp))
+                         .then(pay(rules.keepers, grants::AddLevUpUpdate))
+                         .then(*rules.bar, &LevUpBar::CloseButtonPanel)
+                         .then([&game = winButtons.scene().game(), &taken] {
+                             taken.show();
+                             playClick(game);
+                         });
         bar.buttons[static_cast<std::size_t>(milestone - 1)] = star.object();
     }
 }
@@ -391,7 +427,7 @@ Outcomes wireLeague(Scene& scene, Rules& rules, const Groups& groups, int round)
     settles(next(draw), outcomes.draw);
     settles(next(loss), outcomes.loss);
     if (round < leagueRounds) {
-        addRetries(loss, rules, MoneyInGame::Mode::Ghahremani);
+        addRetries(loss, rules, MoneyInGame::Mode::Ghahremani, &groups.lossLine);
     } else {
         groups.drawLine.setText(playedAgain);
         groups.lossLine.setText(playedAgain);
@@ -418,7 +454,7 @@ Outcomes wireFriendly(Rules& rules, const Groups& groups) {
                      "دوستانه تمام می‌شود و بلیتش از دست می‌رود. مطمئنی؟"),
             outcomes.loss);
     // The free retry is where the keys start, never the way out nor one that spends.
-    addRetries(loss, rules, MoneyInGame::Mode::Reghabati).prefer();
+    addRetries(loss, rules, MoneyInGame::Mode::Reghabati, &groups.lossLine).prefer();
     return outcomes;
 }
 
@@ -464,7 +500,7 @@ template <Cup C> Outcomes wireCup(Scene& scene, Rules& rules, const Groups& grou
     settles(askFirst(endsTheRun(loss, leavesTheCup), "خروج از جام",
                      "جام و بلیتت از دست می‌رود. مطمئنی؟"),
             outcomes.loss);
-    addRetries(loss, rules, wiring.coinRetry).prefer();
+    addRetries(loss, rules, wiring.coinRetry, &groups.lossLine).prefer();
     if (!wiring.coinRetry) {
         // The coins buy a retry only in the domestic cup: here the video is the way to play again.
         groups.lossLine.setText("این بار نشد؛ با دیدن ویدیو همین مرحله را دوباره بازی کن.");
