@@ -49,6 +49,7 @@ constexpr float dribbleSpeed = 4;
 constexpr float shootingRange = 20;
 constexpr float aimedAtGoal = 0.2F; // within some 80 degrees of the goal: a diagonal on the keys, and more
 constexpr float aimingRange = 40;
+constexpr float turnedBack = -0.5F;  // facing more than some 120 degrees away from the goal
 constexpr float aimInside = 3.2F;    // of the middle of the goal: the corner, a ball's width inside a post
 constexpr float leanIgnored = 0.15F; // of the stick across the screen: a thumb that means the middle
 constexpr float leanToCorner = 0.6F; // a diagonal on the keys, and more
@@ -244,10 +245,14 @@ std::optional<Vec3> Player_Script::shotAtGoal() const {
     const Vec3 goal = goalPosition->position();
     const Vec3 toGoal = normalized(Vec3{goal.x - from.x, 0, goal.z - from.z});
     const Vec3 facing = normalized(Vec3{object().forward().x, 0, object().forward().z});
-    if (glm::dot(toGoal, facing) < aimedAtGoal || glm::length(goal - from) > aimingRange) {
+    const float lean = stickLean();
+    // The stick held across the screen turns him across the pitch: he still shoots at the goal, into the corner he
+    // leans to, unless it turned him back towards his own half.
+    const float facesGoal = glm::dot(toGoal, facing);
+    const bool across = std::abs(lean) >= leanIgnored && facesGoal > turnedBack;
+    if ((facesGoal < aimedAtGoal && !across) || glm::length(goal - from) > aimingRange) {
         return std::nullopt;
     }
-    const float lean = stickLean();
     const float share = std::clamp((std::abs(lean) - leanIgnored) / (leanToCorner - leanIgnored), 0.0F, 1.0F);
     const float at = goal.x + (lean > 0 ? share : -share) * aimInside;
     return normalized(Vec3{at - from.x, 0, goal.z - from.z});

@@ -463,6 +463,37 @@ TEST(ElevenKeeper, ARingInTheGoalShowsWhereTheShotWillGo) {
     }
 }
 
+// Up or down alone on the keys, with shoot held, aims a corner: the stick turns the man across the pitch, and the shot
+// still goes at the goal. Down once sent it away towards the near touchline, with no ring.
+TEST(ElevenKeeper, UpOrDownAloneAimsACornerAndTheShotGoesAtTheGoal) {
+    for (const Key side : {Key::up, Key::down}) {
+        SCOPED_TRACE(side == Key::up ? "up" : "down");
+        Journey journey({.seed = 7});
+        kickOff(journey);
+        auto& sphere = journey.find("Ball").get<Sphere>();
+        const Vec3 ball{2, Sphere::radius, goalLine - 16};
+        clearTheWay(journey, ball);
+        Object& man = journey.find("home 9");
+        journey.place("home 9", ball - Vec3{0, Sphere::radius, Sphere::ahead});
+        man.lookAt(man.position() + Vec3{0, 0, 1});
+        man.get<Player_Script>().timeToBeSelectable = -1;
+        sphere.owner = man;
+        sphere.inputPlayer = man;
+        journey.wait(0.3F); // the view comes round behind him
+        journey.key(Key::x, true);
+        journey.wait(0.1F);
+        journey.key(side, true);
+        journey.wait(0.2F);
+        const Object& ring = journey.find("shot aim");
+        EXPECT_TRUE(ring.shown() && journey.screenPoint(ring)) << "a ring in the goal while aiming";
+        EXPECT_GT(std::abs(ring.position().x), 2.5F) << "in a corner";
+        journey.key(side, false);
+        journey.key(Key::x, false);
+        journey.wait(0.8F);
+        EXPECT_GT(journey.find("Ball").position().z, ball.z + 8) << "at the goal, not across the pitch";
+    }
+}
+
 // The ring of the aim shows whole within the picture, and large enough to read, wherever the player winds up a shot
 // from, close in or from far out, in windows of every shape: the view takes it in beside the ball.
 TEST(ElevenKeeper, TheRingOfTheAimShowsWholeFromEveryDistance) {

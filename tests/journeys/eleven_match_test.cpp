@@ -33,7 +33,7 @@ constexpr int restartChecks = 30; // seconds out of play
 constexpr int matchFrameLimit = 60 * 60 * 9;
 
 /// A player who pushes the stick, taps pass and holds and lets go of shoot at random, as a child might; with the ball
-/// at his feet he heads for goal, and nearer it winds up and lets go of shots now and then.
+/// at his feet he heads for goal, and nearer it winds up and lets go of shots now and then, leaning to a corner.
 class RandomPlayer {
 public:
     explicit RandomPlayer(std::uint64_t seed) : random_(seed) {}
@@ -46,6 +46,10 @@ public:
         if (hasBall && random_.chance(ballZ > shootFrom ? 0.12F : 0.03F)) {
             shooting_ = !shooting_;
             journey.key(Key::x, shooting_);
+            // Winding up, he leans to a corner, as the hint says: a shot at the keeper's middle is his.
+            if (shooting_) {
+                journey.key(random_.chance(0.5F) ? Key::up : Key::down, true);
+            }
         }
         if (--frames_ > 0) {
             return;

@@ -258,7 +258,7 @@ TEST(ElevenRestarts, AWaitOnTheOtherSideOrAKeeperSaysWhatGoesOn) {
     receiver.get<Player_Script>().state = Player_State::CONTROLLING;
     scored.journey.key(Key::x, true);
     scored.journey.runFrames(6);
-    EXPECT_TRUE(scored.journey.shows("شوت: با چپ و راست گوشهٔ دروازه را نشانه بگیر"));
+    EXPECT_TRUE(scored.journey.shows("شوت: با بالا و پایین گوشهٔ دروازه را نشانه بگیر"));
     scored.journey.key(Key::x, false);
 }
 
