@@ -30,7 +30,7 @@ public:
     static constexpr float figureReach = 15;
     static constexpr float figureHeight = 1.8F;
     static constexpr float shotAimHalf = 1.4F; ///< Of the aim's ring along the pitch, with a little room.
-    static constexpr float backStep = 1.5F; ///< When no slide aside clears the play, the view stands back by steps.
+    static constexpr float backStep = 1.5F;    ///< When no slide aside clears the play, the view stands back by steps.
     static constexpr int backSteps = 20;
     static constexpr float boardInset = 0.22F; ///< At the top, the score board and the clock under it.
     static constexpr float ballInset =
