@@ -463,6 +463,18 @@ TEST(ElevenKeeper, ARingInTheGoalShowsWhereTheShotWillGo) {
     }
 }
 
+/// Home 9, facing the goal with nobody in his way, with the ball at his feet at `ball`, and the keys his.
+void withTheBallAt(Journey& journey, Vec3 ball) {
+    clearTheWay(journey, ball);
+    Object& man = journey.find("home 9");
+    journey.place("home 9", ball - Vec3{0, Sphere::radius, Sphere::ahead});
+    man.lookAt(man.position() + Vec3{0, 0, 1});
+    man.get<Player_Script>().timeToBeSelectable = -1;
+    auto& sphere = journey.find("Ball").get<Sphere>();
+    sphere.owner = man;
+    sphere.inputPlayer = man;
+}
+
 // Up or down alone on the keys, with shoot held, aims a corner: the stick turns the man across the pitch, and the shot
 // still goes at the goal. Down once sent it away towards the near touchline, with no ring.
 TEST(ElevenKeeper, UpOrDownAloneAimsACornerAndTheShotGoesAtTheGoal) {
@@ -470,15 +482,8 @@ TEST(ElevenKeeper, UpOrDownAloneAimsACornerAndTheShotGoesAtTheGoal) {
         SCOPED_TRACE(side == Key::up ? "up" : "down");
         Journey journey({.seed = 7});
         kickOff(journey);
-        auto& sphere = journey.find("Ball").get<Sphere>();
         const Vec3 ball{2, Sphere::radius, goalLine - 16};
-        clearTheWay(journey, ball);
-        Object& man = journey.find("home 9");
-        journey.place("home 9", ball - Vec3{0, Sphere::radius, Sphere::ahead});
-        man.lookAt(man.position() + Vec3{0, 0, 1});
-        man.get<Player_Script>().timeToBeSelectable = -1;
-        sphere.owner = man;
-        sphere.inputPlayer = man;
+        withTheBallAt(journey, ball);
         journey.wait(0.3F); // the view comes round behind him
         journey.key(Key::x, true);
         journey.wait(0.1F);
@@ -501,16 +506,8 @@ TEST(ElevenKeeper, TheRingOfTheAimShowsWholeFromEveryDistance) {
         Journey journey(Driver::Settings{.seed = 7, .width = width, .height = height});
         kickOff(journey);
         Object& ring = journey.find("shot aim");
-        auto& sphere = journey.find("Ball").get<Sphere>();
         for (const float out : {12.0F, 26.0F, 36.0F}) {
-            const Vec3 ball{-4, Sphere::radius, goalLine - out};
-            clearTheWay(journey, ball);
-            Object& man = journey.find("home 9");
-            journey.place("home 9", ball - Vec3{0, Sphere::radius, Sphere::ahead});
-            man.lookAt(man.position() + Vec3{0, 0, 1});
-            man.get<Player_Script>().timeToBeSelectable = -1;
-            sphere.owner = man;
-            sphere.inputPlayer = man;
+            withTheBallAt(journey, {-4, Sphere::radius, goalLine - out});
             journey.key(Key::right, true);
             journey.key(Key::down, true);
             journey.key(Key::x, true);
