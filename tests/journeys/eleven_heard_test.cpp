@@ -277,7 +277,7 @@ TEST(ElevenHeard, LeavingAsksFirstAndFullTimeGoesOnByKey) {
 }
 
 // At full time the match's own keys press the panel as Return does, playing the same sides again, but a Z pressed
-// to pass just as the whistle went does not: it waits a moment for the player to see the result.
+// to pass just as the whistle went, or again a second later, does not: it waits for the player to read the result.
 TEST(ElevenHeard, ZAndXPressTheFullTimePanelOnceItIsSeen) {
     for (const Key key : {Key::z, Key::x}) {
         Journey journey;
@@ -288,12 +288,14 @@ TEST(ElevenHeard, ZAndXPressTheFullTimePanelOnceItIsSeen) {
             journey.runFrames(1);
         }
         ASSERT_TRUE(referee.finished());
-        journey.runFrames(10);
-        tap(journey, key);
-        journey.runFrames(10);
-        EXPECT_TRUE(refereeOf(journey.scene())->finished())
-            << "still the match that ended, by " << static_cast<int>(key);
-        EXPECT_TRUE(journey.shows("بازی دوباره"));
+        for (const float after : {0.2F, 1.2F}) {
+            journey.wait(after - (after > 1 ? 0.2F : 0));
+            tap(journey, key);
+            journey.runFrames(10);
+            EXPECT_TRUE(refereeOf(journey.scene())->finished())
+                << "still the match that ended " << after << " s on, by " << static_cast<int>(key);
+            EXPECT_TRUE(journey.shows("بازی دوباره"));
+        }
         journey.wait(1);
         tap(journey, key);
         journey.wait(1);

@@ -17,7 +17,7 @@
 namespace chaman {
 namespace {
 
-constexpr std::string_view kickOffPrompt = "برای شروع بازی پاس بده: «پاس / تکل» یا Z";
+constexpr std::string_view kickOffPrompt = "برای شروع بازی با «پاس / تکل» یا Z پاس بده";
 constexpr std::string_view throwInPrompt = "پرتاب اوت: با چپ و راست نشانه بگیر و با Z پرتاب کن";
 constexpr std::string_view cornerPrompt = "کرنر: با چپ و راست نشانه بگیر و با Z بزن";
 
@@ -237,7 +237,7 @@ TEST(ElevenRestarts, AWaitOnTheOtherSideOrAKeeperSaysWhatGoesOn) {
     }
     ASSERT_TRUE(held);
     EXPECT_TRUE(play.journey.shows(
-        "توپ در دست دروازه‌بان توست؛ الان آن را به بازی برمی‌گرداند"));
+        "توپ در دست دروازه‌بان توست؛ چند لحظه دیگر آن را به بازی برمی‌گرداند"));
 
     // The other side scores: the player's kick-off that follows is no start of the game.
     ElevenPlay scored;
@@ -248,7 +248,7 @@ TEST(ElevenRestarts, AWaitOnTheOtherSideOrAKeeperSaysWhatGoesOn) {
     ASSERT_EQ(scored.referee->state, InGameState::GOAL);
     scored.journey.wait(InGameState_Script::holdOff + InGameState_Script::goalPause + 1);
     ASSERT_TRUE(scored.referee->waitsForUser());
-    EXPECT_TRUE(scored.journey.shows("ادامهٔ بازی از وسط زمین: پاس بده: Z"));
+    EXPECT_TRUE(scored.journey.shows("ادامهٔ بازی از وسط زمین: با Z پاس بده"));
     EXPECT_FALSE(scored.journey.shows("برای شروع بازی")) << "a restart after a goal starts no game";
 
     scored.kickOff();
@@ -406,6 +406,15 @@ TEST(ElevenRestarts, OnATouchScreenThePromptsNameTheButtonThePlayerSees) {
         play.tap(Key::left);
         EXPECT_TRUE(fits(throwInPrompt)) << "back on the keys, " << width;
         EXPECT_TRUE(play.journey.shows("یا کلیدهای جهت‌نما"));
+
+        // The mouse held on the stick, as a finger would be, is a touch player's too.
+        Input& input = play.journey.game().input();
+        input.reportMouseMove(play.journey.where("joystick").centre());
+        input.reportMouseButton(true);
+        play.journey.runFrames(2);
+        input.reportMouseButton(false);
+        play.journey.runFrames(2);
+        EXPECT_TRUE(fits(touchThrowIn)) << "by the mouse, " << width;
     }
 }
 

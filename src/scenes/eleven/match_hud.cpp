@@ -110,14 +110,16 @@ public:
 };
 
 /// On a panel over the match, Z and X, the match's own keys, press as Return does: the way the keys stand on, or
-/// else the panel's preferred way, if it has one. Pressed a moment ago to pass or shoot, they wait a second first.
+/// else the panel's preferred way, if it has one. Pressed a moment ago to pass or shoot, they wait a moment first (the
+/// panel may stand the match's clock still, so the moment is counted in frames).
 class MatchKeysPress : public Component {
 public:
     Ref<ui::SlidePanel> panel;
+    long waitFrames = 60; ///< A second.
 
     void onUpdate() override {
         openFor_ = panel->isOpen() ? openFor_ + 1 : 0;
-        if (openFor_ <= keysWait || !(input().pressed(Key::z) || input().pressed(Key::x))) {
+        if (openFor_ <= waitFrames || !(input().pressed(Key::z) || input().pressed(Key::x))) {
             return;
         }
         const std::vector<ui::Button*> reachable = scene().canvas().reachableButtons();
@@ -130,7 +132,6 @@ public:
     }
 
 private:
-    static constexpr long keysWait = 60; ///< Frames.
     long openFor_ = 0;
 };
 
@@ -201,13 +202,14 @@ private:
         // A kick-off after a goal or the break starts nothing new; until the player's hands are known, the first
         // names both the button and the key.
         if (afterGoal_) {
-            return pick(hands, "ادامهٔ بازی از وسط زمین: «پاس / تکل» را بزن", "ادامهٔ بازی از وسط زمین: پاس بده: Z");
+            return pick(hands, "ادامهٔ بازی از وسط زمین: «پاس / تکل» را بزن", "ادامهٔ بازی از وسط زمین: با Z پاس بده");
         }
         if (secondHalf_) {
-            return pick(hands, "برای شروع نیمهٔ دوم «پاس / تکل» را بزن", "برای شروع نیمهٔ دوم پاس بده: Z");
+            return pick(hands, "برای شروع نیمهٔ دوم «پاس / تکل» را بزن", "برای شروع نیمهٔ دوم با Z پاس بده");
         }
-        return hands == Hands::unknown ? "برای شروع بازی پاس بده: «پاس / تکل» یا Z"
-                                       : pick(hands, "برای شروع بازی «پاس / تکل» را بزن", "برای شروع بازی پاس بده: Z");
+        return hands == Hands::unknown
+                   ? "برای شروع بازی با «پاس / تکل» یا Z پاس بده"
+                   : pick(hands, "برای شروع بازی «پاس / تکل» را بزن", "برای شروع بازی با Z پاس بده");
     }
 
     static std::string_view restartNamed(InGameState_Script::Restart restart) {
@@ -231,7 +233,7 @@ private:
             return script && script->holds();
         };
         if (holds(referee.keeper)) {
-            return "توپ در دست دروازه‌بان توست؛ الان آن را به بازی برمی‌گرداند";
+            return "توپ در دست دروازه‌بان توست؛ چند لحظه دیگر آن را به بازی برمی‌گرداند";
         }
         return holds(referee.keeper_oponent) ? "توپ در دست دروازه‌بان حریف است" : "";
     }
@@ -286,9 +288,10 @@ public:
     }
 
 private:
-    /// A finger on the screen makes it a touch player's match, a key of the match a keys player's again.
+    /// A finger on the screen, or the mouse held on it as a finger, makes it a touch player's match, a key of the
+    /// match a keys player's again.
     void watchHands() {
-        if (!input().touches().empty()) {
+        if (!input().pointers().empty()) {
             hands_ = Hands::touch;
         }
         for (const Key key : {Key::z, Key::x, Key::left, Key::right, Key::up, Key::down}) {
@@ -509,7 +512,11 @@ void addFullTime(Object& screen, ui::Button& cornerExit, main& leave) {
     ui::Button& menu = button(ending.body, "exit", ui::bottom(-225, 32, {200, 88}), {"منو", "home"})
                            .then(leave, &main::BackMenu)
                            .then(click(screen.scene()));
-    screen.add<MatchKeysPress>().panel = ending.panel;
+    // Pressed again and again through the whistle, they wait two seconds, so that the result is read before a new
+    // match starts.
+    auto& keys = screen.add<MatchKeysPress>();
+    keys.panel = ending.panel;
+    keys.waitFrames = 120;
     auto& fullTime = screen.add<FullTime>();
     fullTime.menu = menu;
     fullTime.panel = ending.panel;
