@@ -20,6 +20,7 @@ namespace chaman {
 namespace {
 
 constexpr float goalLine = 52;
+constexpr float hardShot = 30; // the player's own shot
 
 struct Shot {
     float fromX;
@@ -99,9 +100,12 @@ struct Tally {
     int reachShots = 0;
     int reachSaves = 0;
     int cornerGoals = 0;
+    int softGoals = 0; ///< Of the shots slower than the player's own.
+    int hardGoals = 0;
     std::string table;
 
     void add(const Shot& shot, bool saved) {
+        (shot.speed < hardShot ? softGoals : hardGoals) += saved ? 0 : 1;
         table += fmt::format("x {:4.1f} y {:3.1f} v {:2.0f}: {}\n", shot.targetX, shot.targetY, shot.speed,
                              saved ? "saved" : "goal");
         const float across = std::abs(shot.targetX);
@@ -127,11 +131,10 @@ void kickOff(Journey& journey) {
 }
 
 // The keeper reaches for what he can get to: a table of shots at head height, under the bar and along the ground, to
-// either side and at him, at two speeds. He saves nearly every shot aimed within a stride of him and at least half of
-// those he must dive for, and a shot in the corner can beat him. His guess of where a ball far across will pass him
-// is drawn at random, but it never decides a save: another seed gives the same table.
+// either side and at him, soft and hard. On every seed he saves nearly every shot aimed within a stride of him and at
+// least half of those he must dive for; a shot in the corner can beat him, and a hard one beats him more often than a
+// soft one.
 TEST(ElevenKeeper, TheKeeperSavesTheShotsWithinHisReach) {
-    std::string first;
     for (const std::uint64_t seed : {7, 8}) {
         Journey journey(Driver::Settings{.seed = seed});
         kickOff(journey);
@@ -147,11 +150,7 @@ TEST(ElevenKeeper, TheKeeperSavesTheShotsWithinHisReach) {
         EXPECT_GE(tally.nearSaves * 10, tally.nearShots * 9) << tally.table;
         EXPECT_GE(tally.reachSaves * 2, tally.reachShots) << tally.table;
         EXPECT_GT(tally.cornerGoals, 0) << "a shot in the corner beats him\n" << tally.table;
-        if (first.empty()) {
-            first = tally.table;
-        } else {
-            EXPECT_EQ(tally.table, first) << "seed " << seed;
-        }
+        EXPECT_GT(tally.hardGoals, tally.softGoals) << "seed " << seed << "\n" << tally.table;
     }
 }
 
@@ -305,21 +304,24 @@ struct Bands {
 
 // The player's own shots as he plays them, from close in, the edge of the area and far out, at the keeper, inside a
 // post and in the corner, with the steering held through the shot and let go before it, as he strikes them and
-// along the grass. The shot goes where he steers: a shot at the middle is mostly saved, one placed in the corner from
-// the edge of the area mostly goes in, one inside a post now and then, and from far out the keeper has time to get
-// across: he saves at least two in three in the corner and a ball along the grass is never a sure goal. To a ball
-// that will pass out of his reach he dives.
+// along the grass, over a few seeds, since how far each dive takes the keeper is drawn for it. The shot goes where
+// he steers. A shot at the middle is mostly saved; one placed between him and a post from close in goes in about half
+// the time or more, and much less often from far out; one in the corner from the edge of the area mostly goes in. From
+// far out the keeper has time to get across: he saves the long shot unless it is in the corner, and that one beats
+// him now and then, never a ball along the grass for sure. To a ball that will pass out of his reach he dives.
 TEST(ElevenKeeper, APlacedShotBeatsHimAndOneAtHimDoesNot) {
-    Journey journey(Driver::Settings{.seed = 7});
-    kickOff(journey);
     Bands bands;
-    for (const float out : {11.0F, 17.0F, 24.0F, 32.0F}) {
-        for (const Place place : {Place::atHim, Place::insideAPost, Place::inTheCorner}) {
-            for (const float side : {1.0F, -1.0F}) {
-                for (const bool held : {true, false}) {
-                    for (const std::optional<float> lift : {std::optional<float>{}, std::optional{2.0F}}) {
-                        const PlayersShot shot{out, place, side, held, lift};
-                        bands.add(shot, playShot(journey, shot));
+    for (const std::uint64_t seed : {7, 8, 9}) {
+        Journey journey(Driver::Settings{.seed = seed});
+        kickOff(journey);
+        for (const float out : {11.0F, 17.0F, 24.0F, 32.0F}) {
+            for (const Place place : {Place::atHim, Place::insideAPost, Place::inTheCorner}) {
+                for (const float side : {1.0F, -1.0F}) {
+                    for (const bool held : {true, false}) {
+                        for (const std::optional<float> lift : {std::optional<float>{}, std::optional{2.0F}}) {
+                            const PlayersShot shot{out, place, side, held, lift};
+                            bands.add(shot, playShot(journey, shot));
+                        }
                     }
                 }
             }
@@ -327,12 +329,16 @@ TEST(ElevenKeeper, APlacedShotBeatsHimAndOneAtHimDoesNot) {
     }
     const std::string& table = bands.table;
     EXPECT_LE(bands.goals({11, 17, 24, 32}, Place::atHim).first, 0.25F) << "at him\n" << table;
-    EXPECT_GT(bands.goals({17}, Place::inTheCorner).first, 0.5F) << "in the corner from the area's edge\n" << table;
-    EXPECT_GT(bands.goals({11, 17}, Place::insideAPost).first, 0.0F) << "inside a post from close\n" << table;
+    EXPECT_GT(bands.goals({17}, Place::inTheCorner).first, 0.7F) << "in the corner from the area's edge\n" << table;
+    const float postClose = bands.goals({11, 17}, Place::insideAPost).first;
+    const float postFar = bands.goals({24, 32}, Place::insideAPost).first;
+    EXPECT_GE(postClose, 0.4F) << "inside a post from close\n" << table;
+    EXPECT_LE(postFar, std::min(0.25F, postClose / 2)) << "inside a post from far\n" << table;
+    const float cornerFar = bands.goals({24, 32}, Place::inTheCorner).first;
+    EXPECT_GT(cornerFar, 0.0F) << "in the corner from far\n" << table;
+    EXPECT_LE(cornerFar, 0.4F) << "in the corner from far\n" << table;
     for (const float out : {24.0F, 32.0F}) {
-        const auto [corner, onTarget] = bands.goals({out}, Place::inTheCorner);
-        EXPECT_GT(onTarget, 4) << out << " out, in the corner\n" << table;
-        EXPECT_LE(corner * 3, 1.0F) << out << " out, in the corner\n" << table;
+        EXPECT_GT(bands.goals({out}, Place::inTheCorner).second, 4) << out << " out, in the corner\n" << table;
         EXPECT_LT(bands.goals({out}, Place::inTheCorner, {true}).first, 1.0F) << out << " out, along the grass\n"
                                                                               << table;
     }
