@@ -481,27 +481,112 @@ void withTheBallAt(Journey& journey, Vec3 ball) {
     sphere.inputPlayer = man;
 }
 
-// Up or down alone on the keys, with shoot held, aims a corner: the stick turns the man across the pitch, and the shot
-// still goes at the goal. Down once sent it away towards the near touchline, with no ring.
-TEST(ElevenKeeper, UpOrDownAloneAimsACornerAndTheShotGoesAtTheGoal) {
-    for (const Key side : {Key::up, Key::down}) {
-        SCOPED_TRACE(side == Key::up ? "up" : "down");
+/// How the player leans his man up or down the screen with shoot held: an arrow on the keys, or the stick by touch.
+struct Lean {
+    bool touch;
+    float up; ///< 1 up the screen, -1 down it.
+    /// After shoot is let go and before the kick, the arrow is swapped for the other one.
+    bool swapped = false;
+};
+
+class Leaning {
+public:
+    Leaning(Journey& journey, const Lean& lean) : journey_(journey), lean_(lean) {}
+
+    void press(float up) {
+        if (!lean_.touch) {
+            journey_.key(up > 0 ? Key::up : Key::down, true);
+            return;
+        }
+        journey_.touch(2, Touch::Phase::began, stick());
+        journey_.runFrames(1);
+        journey_.touch(2, Touch::Phase::moved, stick() + Vec2{0, up * 60});
+    }
+
+    void release(float up) {
+        if (lean_.touch) {
+            journey_.touch(2, Touch::Phase::ended, stick() + Vec2{0, up * 60});
+        } else {
+            journey_.key(up > 0 ? Key::up : Key::down, false);
+        }
+    }
+
+private:
+    Vec2 stick() { return journey_.find("joystick").get<ui::ScreenPicture>().rect.centre(); }
+
+    Journey& journey_;
+    const Lean& lean_;
+};
+
+// Up or down alone, with shoot held, aims a corner, on the keys and by touch, wherever the player winds up: in the
+// middle and near either touchline, facing the goal or with his man's back to it, and in his own half. Where the ring
+// shows, the shot goes there: a man turned across the pitch by the stick still shoots at the goal, running on he does
+// not knock his own shot off its way, and an arrow changed after shoot is let go does not move it. Where no ring shows,
+// the shot goes the way his man faces.
+TEST(ElevenKeeper, UpOrDownAloneAimsWhereTheRingShows) {
+    struct Place {
+        Vec3 ball;
+        Vec3 facing;
+        bool near;         ///< Near enough the goal to aim at it.
+        float awayFor = 0; ///< The lean that turns him out towards his touchline, away from the goal.
+    };
+    const Place places[] = {
+        {{2, Sphere::radius, goalLine - 16}, {0, 0, 1}, true}, {{0, Sphere::radius, 20}, {0, 0, -1}, true},
+        {{0, Sphere::radius, 38}, {0, 0, -1}, true},           {{28, Sphere::radius, 38}, {0, 0, 1}, true, -1},
+        {{-28, Sphere::radius, 38}, {0, 0, -1}, true, 1},      {{0, Sphere::radius, -10}, {0, 0, 1}, false},
+    };
+    for (const Lean& lean : {Lean{false, 1}, Lean{false, -1}, Lean{true, 1}, Lean{true, -1}, Lean{false, 1, true}}) {
         Journey journey({.seed = 7});
         kickOff(journey);
-        const Vec3 ball{2, Sphere::radius, goalLine - 16};
-        withTheBallAt(journey, ball);
-        journey.wait(0.3F); // the view comes round behind him
-        journey.key(Key::x, true);
-        journey.wait(0.1F);
-        journey.key(side, true);
-        journey.wait(0.2F);
+        auto& sphere = journey.find("Ball").get<Sphere>();
         const Object& ring = journey.find("shot aim");
-        EXPECT_TRUE(ring.shown() && journey.screenPoint(ring)) << "a ring in the goal while aiming";
-        EXPECT_GT(std::abs(ring.position().x), 2.5F) << "in a corner";
-        journey.key(side, false);
-        journey.key(Key::x, false);
-        journey.wait(0.8F);
-        EXPECT_GT(journey.find("Ball").position().z, ball.z + 8) << "at the goal, not across the pitch";
+        Leaning leaning(journey, lean);
+        for (const Place& place : places) {
+            SCOPED_TRACE(fmt::format("{} {}{}, from {}, {}", lean.touch ? "touch" : "keys", lean.up > 0 ? "up" : "down",
+                                     lean.swapped ? ", swapped" : "", place.ball.x, place.ball.z));
+            withTheBallAt(journey, place.ball);
+            Object& man = journey.find("home 9");
+            journey.place("home 9", place.ball - place.facing * Sphere::ahead - Vec3{0, Sphere::radius, 0});
+            man.lookAt(man.position() + place.facing);
+            man.get<Player_Script>().actualVelocityPlayer = Vec3{0}; // no run of the case before makes a turn about
+            journey.wait(0.3F);                                      // the view comes round
+            journey.key(Key::x, true);
+            journey.wait(0.1F);
+            leaning.press(lean.up);
+            journey.wait(0.2F);
+            const std::optional<Vec2> seen = journey.screenPoint(ring);
+            const bool shown = ring.shown() && seen && seen->x > 0 && seen->x < 1280 && seen->y > 0 && seen->y < 720;
+            const float aim = ring.position().x;
+            journey.key(Key::x, false);
+            for (int frame = 0; frame < 5 && man.get<Player_Script>().state != Player_State::SHOOTING; ++frame) {
+                journey.runFrames(1);
+            }
+            if (lean.swapped) {
+                leaning.release(lean.up);
+                leaning.press(-lean.up);
+            }
+            for (int frame = 0; frame < 40 && sphere.owner; ++frame) {
+                journey.runFrames(1);
+            }
+            const Vec3 facing = man.forward();
+            journey.runFrames(1);
+            const Vec3 from = sphere.object().position();
+            journey.runFrames(4);
+            const Vec3 way = sphere.object().position() - from;
+            leaning.release(lean.swapped ? -lean.up : lean.up);
+            ASSERT_GT(glm::length(Vec3{way.x, 0, way.z}), 1) << "he shoots";
+            EXPECT_EQ(shown, place.near && lean.up != place.awayFor) << "a ring in the goal, on the screen";
+            if (shown) {
+                EXPECT_GT(std::abs(aim), 2.5F) << "in a corner";
+                EXPECT_EQ(aim<0, lean.up> 0) << "the corner up the screen for up";
+                ASSERT_GT(way.z, 0) << "at the goal";
+                EXPECT_NEAR(from.x + way.x * (goalLine - from.z) / way.z, aim, 0.3F) << "where the ring showed";
+            } else {
+                EXPECT_GT(glm::dot(normalized(Vec3{way.x, 0, way.z}), normalized(Vec3{facing.x, 0, facing.z})), 0.9F)
+                    << "the way he faces";
+            }
+            journey.wait(1);
+        }
     }
 }
 
