@@ -26,6 +26,8 @@ void ChooseTeam::pick(ShieldMenu& shield) {
         shield.rim->look.borderColor = selectMaterial.color;
     }
     Selected = shield.nameTeam;
+    // Kept at once, so that a picker left by the way back comes back as the player left it, not as last played.
+    store().setString(localOrVisit, Selected);
 }
 
 void ChooseTeam::play() {

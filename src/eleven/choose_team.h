@@ -21,7 +21,8 @@ public:
     Ref<ui::Plate> rim;
 };
 
-/// One side's picker: it highlights the picked shield and, at the play button, stores the picked name under its key.
+/// One side's picker: it highlights the picked shield and stores the picked name under its key, as it is picked and
+/// again at the play button.
 class ChooseTeam : public Component {
 public:
     static constexpr std::string_view homeKey = "Local";

@@ -38,7 +38,7 @@ constexpr float readAhead = 0.45F;
 // near where it will pass, and one struck from close in does not.
 constexpr float setAhead = 1.4F;
 constexpr float setStep = 2.0F;      // his side-step, slower than his run: a shot in the corner from the area beats him
-constexpr float setAside = 3.2F;     // of his spot: he keeps inside the posts
+constexpr float setAside = 1.0F;     // of his spot: a stride off the middle, and his dive does the rest
 constexpr float postsAside = 3.66F;  // of his spot
 constexpr float zoneAhead = 1.5F;    // a ball in a zone beside him is his to read, however slow
 constexpr float cutOffBehind = 1.5F; // of his spot: about the goal line
@@ -50,9 +50,22 @@ constexpr float shotSpeed = 8;
 constexpr float bodyHalf = 0.45F; // a ball this near his middle meets him where he stands
 constexpr float standingReach = 1.6F;
 constexpr float lowDiveUnder = 0.8F;
-constexpr float highReach = 2.7F;   // his hands at the top of a leap
-constexpr float sideReach = 3.4F;   // he tries for a ball as far across as this
-constexpr float glideMost = 1.3F;   // how far across he flies; his body and arms reach the rest
+constexpr float highReach = 2.7F; // his hands at the top of a leap
+constexpr float sideReach = 3.4F; // he tries for a ball as far across as this
+constexpr float glideMost = 1.3F; // how far across he flies, on the whole; his body and arms reach the rest
+// How far across a dive takes him is drawn for each dive: a ball at the edge of his reach he gets to on some dives
+// and not on others, so the nearer to a post a shot is placed, the likelier it goes in, with no sudden edge.
+constexpr float springLeast = 0.3F;
+constexpr float springMost = 1.9F;
+// He sees a shot a moment after it is struck, a moment drawn for each shot: a hard one from close in may be past him
+// before he is off the ground, and one from far he has time to read.
+constexpr float reactLeast = 0.02F;
+constexpr float reactMost = 0.15F;
+// A shot he has watched come for a while he meets set, and flies farther for: a long shot placed inside a post he
+// reaches, and one in the corner now and then beats him.
+constexpr float setReach = 2.0F; // farther across for each second he has watched it
+constexpr float setLongest = 0.28F;
+constexpr float sameShot = 0.98F;   // the cosine between two ways of the ball: turned more than that, it is a new shot
 constexpr float lyingCentre = 0.9F; // of his capsule laid along his arms
 constexpr float lowCentre = 0.45F;
 constexpr float leapMost = 1.3F;
@@ -149,6 +162,9 @@ void GoalKeeper_Script::readShot() {
     if (!ref || ref->state != InGameState::PLAYING) {
         return;
     }
+    if (!seesShot()) {
+        return;
+    }
     const std::optional<Vec3> passes = shotAtHim(readAhead);
     if (!passes) {
         return stepAcross();
@@ -166,6 +182,23 @@ void GoalKeeper_Script::readShot() {
         return; // he gets there on his feet, and stays on them
     }
     diveAt(p);
+}
+
+bool GoalKeeper_Script::seesShot() {
+    const std::optional<Vec3> coming = shotAtHim(setAhead);
+    if (!coming) {
+        shotSeen_.reset();
+        watched_ = 0;
+        return true;
+    }
+    const Vec3 v = sphere->body().velocity();
+    const Vec3 way = normalized(Vec3{v.x, 0, v.z});
+    if (!shotSeen_ || glm::dot(way, *shotSeen_) < sameShot) {
+        shotSeen_ = way;
+        reaction_ = random().real(reactLeast, reactMost);
+        watched_ = 0;
+    }
+    return reaction_ <= 0;
 }
 
 void GoalKeeper_Script::stepAcross() {
@@ -192,8 +225,13 @@ void GoalKeeper_Script::diveAt(Vec3 p) {
     clips().play(left ? (low ? clip::diveLeftLow : clip::diveLeftHigh)
                       : (low ? clip::diveRightLow : clip::diveRightHigh));
     // He reads the flight well, not perfectly: the farther across, the more the guess can cost him.
-    diveTo_ = Vec3{p.x + random().real(-misjudged, misjudged) * std::abs(p.x), p.y, 0};
+    startDive(Vec3{p.x + random().real(-misjudged, misjudged) * std::abs(p.x), p.y, 0});
+}
+
+void GoalKeeper_Script::startDive(Vec3 to) {
+    diveTo_ = to;
     diveFrom_ = object().position();
+    spring_ = random().real(springLeast, springMost) + setReach * std::min(watched_, setLongest);
 }
 
 void GoalKeeper_Script::landIfDiveBrokenOff() {
@@ -231,6 +269,8 @@ void GoalKeeper_Script::letGoIfHoldEnded() {
 }
 
 void GoalKeeper_Script::onUpdate() {
+    watched_ += shotSeen_ && reaction_ <= 0 ? clock().delta() : 0;
+    reaction_ = std::max(0.0F, reaction_ - clock().delta());
     letGoIfHoldEnded();
     landIfDiveBrokenOff();
     if (state == GoalKeeper_State::RESTING || state == GoalKeeper_State::GO_ORIGIN ||
@@ -404,8 +444,7 @@ void GoalKeeper_Script::dive(float speed, float side) {
             const Vec3 v = sphere->body().velocity();
             steering::faceFlat(object(), object().position() - Vec3{v.x, 0, v.z});
         }
-        diveTo_ = passes.value_or(Vec3{side * sideReach, low ? lowCentre : lyingCentre, 0});
-        diveFrom_ = object().position();
+        startDive(passes.value_or(Vec3{side * sideReach, low ? lowCentre : lyingCentre, 0}));
     }
     const std::string_view clip = state == GoalKeeper_State::JUMP_LEFT        ? clip::diveLeftHigh
                                   : state == GoalKeeper_State::JUMP_RIGHT     ? clip::diveRightHigh
@@ -424,9 +463,9 @@ void GoalKeeper_Script::dive(float speed, float side) {
 void GoalKeeper_Script::glide(float speed, float leap, float t) {
     // Across towards where the ball will pass, as far as his flight takes him and no farther than the ball.
     const float across = glm::dot(object().position() - diveFrom_, object().right());
-    const float wanted = std::clamp(diveTo_->x, -glideMost, glideMost);
+    const float wanted = std::clamp(diveTo_->x, -spring_, spring_);
     const float step = std::min(std::abs(wanted - across), speed * clock().delta());
-    if (t < diveGlide && step > 0) {
+    if (t < diveGlide && step > 0 && reaction_ <= 0) {
         steering::move(object(), object().right() * (wanted > across ? step : -step));
     }
     const float up = t < leapRise   ? leap * smooth(t / leapRise)

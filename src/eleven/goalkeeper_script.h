@@ -76,10 +76,14 @@ private:
     void passHand();
     void dive(float speed, float side);
     void readShot();
+    /// Whether he has seen the shot on its way yet: a new one he sees a moment after it is struck.
+    bool seesShot();
     /// Across on his feet towards where a shot still on its way will pass him.
     void stepAcross();
     /// Into a dive, facing the shot, towards where it passes him.
     void diveAt(Vec3 passes);
+    /// Sets the point of the dive and how far this one can take him.
+    void startDive(Vec3 to);
     void landIfDiveBrokenOff();
     void glide(float speed, float leap, float t);
     void steerAndRun(Vec3 target);
@@ -95,6 +99,10 @@ private:
     bool held_ = false;           ///< In the latest frame.
     std::optional<Vec3> diveTo_;  ///< The point of the dive in hand, in his frame as it began.
     Vec3 diveFrom_{0};
+    float spring_ = 0;             ///< How far across the dive in hand can take him.
+    float reaction_ = 0;           ///< Until he sees the shot on its way.
+    float watched_ = 0;            ///< How long he has watched it come.
+    std::optional<Vec3> shotSeen_; ///< The flat way of the shot he has seen.
     Vec3 standingCentre_{0};
 };
 

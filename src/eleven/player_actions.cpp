@@ -37,6 +37,7 @@ constexpr float passMost = 40;
 constexpr float passLift = 5;
 constexpr float shotSpeed = 30;
 constexpr float userShotLift = 5;
+constexpr float kickLeavingMost = 0.3F; // a ball he struck that stays beside him he may play again
 constexpr float awayShotLiftLeast = 4;
 constexpr float awayShotLiftMost = 10;
 constexpr float overTheBar = 0.15F; // of the away side's shots
@@ -140,6 +141,8 @@ void Player_Script::buttons() {
         ball.consumePass();
     }
     if (ball.bShootButtonFinished && ball.owner == &object()) {
+        // The shot goes where the ring showed as shoot was let go, whatever the arrows do until the kick.
+        aimLean_ = stickLean();
         clips().play(clip::shoot);
         timeToBeSelectable = userKickUnselectable;
         state = Player_State::SHOOTING;
@@ -234,7 +237,7 @@ float Player_Script::stickLean() const {
     return normalized(Vec3{object().forward().x, 0, object().forward().z}).x;
 }
 
-std::optional<Vec3> Player_Script::shotAtGoal() const {
+std::optional<Vec3> Player_Script::shotAtGoal(float lean) const {
     // The shot goes where the player leans across the screen: towards the goal on its own it goes at the middle,
     // with the stick pushed to a side inside the post on that side, a diagonal on the keys right into the corner.
     // How far his man stands off the middle, or how the camera is turned, does not move it.
@@ -245,7 +248,6 @@ std::optional<Vec3> Player_Script::shotAtGoal() const {
     const Vec3 goal = goalPosition->position();
     const Vec3 toGoal = normalized(Vec3{goal.x - from.x, 0, goal.z - from.z});
     const Vec3 facing = normalized(Vec3{object().forward().x, 0, object().forward().z});
-    const float lean = stickLean();
     // The stick held across the screen turns him across the pitch: he still shoots at the goal, into the corner he
     // leans to, unless it turned him back towards his own half.
     const float facesGoal = glm::dot(toGoal, facing);
@@ -259,7 +261,7 @@ std::optional<Vec3> Player_Script::shotAtGoal() const {
 }
 
 std::optional<Vec3> Player_Script::shotAim() const {
-    const std::optional<Vec3> way = shotAtGoal();
+    const std::optional<Vec3> way = shotAtGoal(stickLean());
     if (!way || std::abs(way->z) < 1e-3F) {
         return std::nullopt;
     }
@@ -293,9 +295,16 @@ void Player_Script::shooting() {
     sphere->owner = nullptr;
     const Vec3 forward = object().forward();
     if (isHome()) {
-        const Vec3 way = shotAtGoal().value_or(forward);
+        const Vec3 way = shotAtGoal(aimLean_.value_or(stickLean())).value_or(forward);
+        aimLean_.reset();
         sphere->body().setVelocity({way.x * shotSpeed, userShotLift, way.z * shotSpeed});
         barPosition = 0;
+        // A shot at the goal struck across his run leaves beside him: running on, he must not knock it off its way.
+        if (shape_) {
+            shape_->setEnabled(false);
+            shapeOff_ = true;
+            kickLeaving_ = kickLeavingMost;
+        }
     } else {
         sphere->body().setVelocity({forward.x * shotSpeed, awayShotLift(forward), forward.z * shotSpeed});
     }

@@ -28,6 +28,7 @@ constexpr float chaseSpeed = 4.5F;
 constexpr float stepBackSpeed = 4;
 constexpr float pickSpeed = 5;
 constexpr float arrived = 1;
+constexpr float kickClear = 1.2F; // of his feet: the ball he struck no longer touches him
 constexpr float zonePointNear = 1.5F;
 constexpr float standStill = 1;
 constexpr float tooNear = 2;
@@ -112,6 +113,14 @@ void Player_Script::faceBall() {
 }
 
 void Player_Script::restoreShape() {
+    if (kickLeaving_ > 0) {
+        kickLeaving_ -= clock().delta();
+        const Vec3 off = sphere->object().position() - object().position();
+        if (kickLeaving_ > 0 && glm::length(Vec3{off.x, 0, off.z}) < kickClear && !sphere->owner) {
+            return;
+        }
+        kickLeaving_ = 0;
+    }
     if (shapeOff_ && state != Player_State::CHANGE_DIRECTION) {
         if (shape_) {
             shape_->setEnabled(true);

@@ -123,15 +123,17 @@ private:
     void shooting();
     /// How far the player leans him across the screen, from -1 to 1 along the pitch's width.
     float stickLean() const;
-    /// Which way the user's shot goes: at the goal, where he steers, or none for a shot struck away from it.
-    std::optional<Vec3> shotAtGoal() const;
+    /// Which way the user's shot goes, leaning so: at the goal, or none for a shot struck away from it.
+    std::optional<Vec3> shotAtGoal(float lean) const;
     float awayShotLift(Vec3 forward) const;
     void Case_Oponent_Attack();
 
     Ref<Collider> shape_;
     bool shapeOff_ = false;
-    std::optional<float> lean_;   ///< As the stick leaned in the latest frame he was steered with the ball.
-    ClipPlayer* clips_ = nullptr; ///< On his own object, so it lives as long as he does.
+    float kickLeaving_ = 0;        ///< His shape is off until the ball he struck is clear of him, or this runs out.
+    std::optional<float> lean_;    ///< As the stick leaned in the latest frame he was steered with the ball.
+    std::optional<float> aimLean_; ///< As it leaned when shoot was let go, for the shot on its way.
+    ClipPlayer* clips_ = nullptr;  ///< On his own object, so it lives as long as he does.
     bool home_ = false;
 };
 

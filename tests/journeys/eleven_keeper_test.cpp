@@ -20,6 +20,7 @@ namespace chaman {
 namespace {
 
 constexpr float goalLine = 52;
+constexpr float hardShot = 30; // the player's own shot
 
 struct Shot {
     float fromX;
@@ -99,9 +100,12 @@ struct Tally {
     int reachShots = 0;
     int reachSaves = 0;
     int cornerGoals = 0;
+    int softGoals = 0; ///< Of the shots slower than the player's own.
+    int hardGoals = 0;
     std::string table;
 
     void add(const Shot& shot, bool saved) {
+        (shot.speed < hardShot ? softGoals : hardGoals) += saved ? 0 : 1;
         table += fmt::format("x {:4.1f} y {:3.1f} v {:2.0f}: {}\n", shot.targetX, shot.targetY, shot.speed,
                              saved ? "saved" : "goal");
         const float across = std::abs(shot.targetX);
@@ -127,11 +131,10 @@ void kickOff(Journey& journey) {
 }
 
 // The keeper reaches for what he can get to: a table of shots at head height, under the bar and along the ground, to
-// either side and at him, at two speeds. He saves nearly every shot aimed within a stride of him and at least half of
-// those he must dive for, and a shot in the corner can beat him. His guess of where a ball far across will pass him
-// is drawn at random, but it never decides a save: another seed gives the same table.
+// either side and at him, soft and hard. On every seed he saves nearly every shot aimed within a stride of him and at
+// least half of those he must dive for; a shot in the corner can beat him, and a hard one beats him more often than a
+// soft one.
 TEST(ElevenKeeper, TheKeeperSavesTheShotsWithinHisReach) {
-    std::string first;
     for (const std::uint64_t seed : {7, 8}) {
         Journey journey(Driver::Settings{.seed = seed});
         kickOff(journey);
@@ -147,11 +150,7 @@ TEST(ElevenKeeper, TheKeeperSavesTheShotsWithinHisReach) {
         EXPECT_GE(tally.nearSaves * 10, tally.nearShots * 9) << tally.table;
         EXPECT_GE(tally.reachSaves * 2, tally.reachShots) << tally.table;
         EXPECT_GT(tally.cornerGoals, 0) << "a shot in the corner beats him\n" << tally.table;
-        if (first.empty()) {
-            first = tally.table;
-        } else {
-            EXPECT_EQ(tally.table, first) << "seed " << seed;
-        }
+        EXPECT_GT(tally.hardGoals, tally.softGoals) << "seed " << seed << "\n" << tally.table;
     }
 }
 
@@ -305,21 +304,24 @@ struct Bands {
 
 // The player's own shots as he plays them, from close in, the edge of the area and far out, at the keeper, inside a
 // post and in the corner, with the steering held through the shot and let go before it, as he strikes them and
-// along the grass. The shot goes where he steers: a shot at the middle is mostly saved, one placed in the corner from
-// the edge of the area mostly goes in, one inside a post now and then, and from far out the keeper has time to get
-// across: he saves at least two in three in the corner and a ball along the grass is never a sure goal. To a ball
-// that will pass out of his reach he dives.
+// along the grass, over a few seeds, since how far each dive takes the keeper is drawn for it. The shot goes where
+// he steers. A shot at the middle is mostly saved; one placed between him and a post from close in goes in about half
+// the time or more, and much less often from far out; one in the corner from the edge of the area mostly goes in. From
+// far out the keeper has time to get across: he saves the long shot unless it is in the corner, and that one beats
+// him now and then, never a ball along the grass for sure. To a ball that will pass out of his reach he dives.
 TEST(ElevenKeeper, APlacedShotBeatsHimAndOneAtHimDoesNot) {
-    Journey journey(Driver::Settings{.seed = 7});
-    kickOff(journey);
     Bands bands;
-    for (const float out : {11.0F, 17.0F, 24.0F, 32.0F}) {
-        for (const Place place : {Place::atHim, Place::insideAPost, Place::inTheCorner}) {
-            for (const float side : {1.0F, -1.0F}) {
-                for (const bool held : {true, false}) {
-                    for (const std::optional<float> lift : {std::optional<float>{}, std::optional{2.0F}}) {
-                        const PlayersShot shot{out, place, side, held, lift};
-                        bands.add(shot, playShot(journey, shot));
+    for (const std::uint64_t seed : {7, 8, 9}) {
+        Journey journey(Driver::Settings{.seed = seed});
+        kickOff(journey);
+        for (const float out : {11.0F, 17.0F, 24.0F, 32.0F}) {
+            for (const Place place : {Place::atHim, Place::insideAPost, Place::inTheCorner}) {
+                for (const float side : {1.0F, -1.0F}) {
+                    for (const bool held : {true, false}) {
+                        for (const std::optional<float> lift : {std::optional<float>{}, std::optional{2.0F}}) {
+                            const PlayersShot shot{out, place, side, held, lift};
+                            bands.add(shot, playShot(journey, shot));
+                        }
                     }
                 }
             }
@@ -327,12 +329,16 @@ TEST(ElevenKeeper, APlacedShotBeatsHimAndOneAtHimDoesNot) {
     }
     const std::string& table = bands.table;
     EXPECT_LE(bands.goals({11, 17, 24, 32}, Place::atHim).first, 0.25F) << "at him\n" << table;
-    EXPECT_GT(bands.goals({17}, Place::inTheCorner).first, 0.5F) << "in the corner from the area's edge\n" << table;
-    EXPECT_GT(bands.goals({11, 17}, Place::insideAPost).first, 0.0F) << "inside a post from close\n" << table;
+    EXPECT_GT(bands.goals({17}, Place::inTheCorner).first, 0.7F) << "in the corner from the area's edge\n" << table;
+    const float postClose = bands.goals({11, 17}, Place::insideAPost).first;
+    const float postFar = bands.goals({24, 32}, Place::insideAPost).first;
+    EXPECT_GE(postClose, 0.4F) << "inside a post from close\n" << table;
+    EXPECT_LE(postFar, std::min(0.25F, postClose / 2)) << "inside a post from far\n" << table;
+    const float cornerFar = bands.goals({24, 32}, Place::inTheCorner).first;
+    EXPECT_GT(cornerFar, 0.0F) << "in the corner from far\n" << table;
+    EXPECT_LE(cornerFar, 0.4F) << "in the corner from far\n" << table;
     for (const float out : {24.0F, 32.0F}) {
-        const auto [corner, onTarget] = bands.goals({out}, Place::inTheCorner);
-        EXPECT_GT(onTarget, 4) << out << " out, in the corner\n" << table;
-        EXPECT_LE(corner * 3, 1.0F) << out << " out, in the corner\n" << table;
+        EXPECT_GT(bands.goals({out}, Place::inTheCorner).second, 4) << out << " out, in the corner\n" << table;
         EXPECT_LT(bands.goals({out}, Place::inTheCorner, {true}).first, 1.0F) << out << " out, along the grass\n"
                                                                               << table;
     }
@@ -475,27 +481,112 @@ void withTheBallAt(Journey& journey, Vec3 ball) {
     sphere.inputPlayer = man;
 }
 
-// Up or down alone on the keys, with shoot held, aims a corner: the stick turns the man across the pitch, and the shot
-// still goes at the goal. Down once sent it away towards the near touchline, with no ring.
-TEST(ElevenKeeper, UpOrDownAloneAimsACornerAndTheShotGoesAtTheGoal) {
-    for (const Key side : {Key::up, Key::down}) {
-        SCOPED_TRACE(side == Key::up ? "up" : "down");
+/// How the player leans his man up or down the screen with shoot held: an arrow on the keys, or the stick by touch.
+struct Lean {
+    bool touch;
+    float up; ///< 1 up the screen, -1 down it.
+    /// After shoot is let go and before the kick, the arrow is swapped for the other one.
+    bool swapped = false;
+};
+
+class Leaning {
+public:
+    Leaning(Journey& journey, const Lean& lean) : journey_(journey), lean_(lean) {}
+
+    void press(float up) {
+        if (!lean_.touch) {
+            journey_.key(up > 0 ? Key::up : Key::down, true);
+            return;
+        }
+        journey_.touch(2, Touch::Phase::began, stick());
+        journey_.runFrames(1);
+        journey_.touch(2, Touch::Phase::moved, stick() + Vec2{0, up * 60});
+    }
+
+    void release(float up) {
+        if (lean_.touch) {
+            journey_.touch(2, Touch::Phase::ended, stick() + Vec2{0, up * 60});
+        } else {
+            journey_.key(up > 0 ? Key::up : Key::down, false);
+        }
+    }
+
+private:
+    Vec2 stick() { return journey_.find("joystick").get<ui::ScreenPicture>().rect.centre(); }
+
+    Journey& journey_;
+    const Lean& lean_;
+};
+
+// Up or down alone, with shoot held, aims a corner, on the keys and by touch, wherever the player winds up: in the
+// middle and near either touchline, facing the goal or with his man's back to it, and in his own half. Where the ring
+// shows, the shot goes there: a man turned across the pitch by the stick still shoots at the goal, running on he does
+// not knock his own shot off its way, and an arrow changed after shoot is let go does not move it. Where no ring shows,
+// the shot goes the way his man faces.
+TEST(ElevenKeeper, UpOrDownAloneAimsWhereTheRingShows) {
+    struct Place {
+        Vec3 ball;
+        Vec3 facing;
+        bool near;         ///< Near enough the goal to aim at it.
+        float awayFor = 0; ///< The lean that turns him out towards his touchline, away from the goal.
+    };
+    const Place places[] = {
+        {{2, Sphere::radius, goalLine - 16}, {0, 0, 1}, true}, {{0, Sphere::radius, 20}, {0, 0, -1}, true},
+        {{0, Sphere::radius, 38}, {0, 0, -1}, true},           {{28, Sphere::radius, 38}, {0, 0, 1}, true, -1},
+        {{-28, Sphere::radius, 38}, {0, 0, -1}, true, 1},      {{0, Sphere::radius, -10}, {0, 0, 1}, false},
+    };
+    for (const Lean& lean : {Lean{false, 1}, Lean{false, -1}, Lean{true, 1}, Lean{true, -1}, Lean{false, 1, true}}) {
         Journey journey({.seed = 7});
         kickOff(journey);
-        const Vec3 ball{2, Sphere::radius, goalLine - 16};
-        withTheBallAt(journey, ball);
-        journey.wait(0.3F); // the view comes round behind him
-        journey.key(Key::x, true);
-        journey.wait(0.1F);
-        journey.key(side, true);
-        journey.wait(0.2F);
+        auto& sphere = journey.find("Ball").get<Sphere>();
         const Object& ring = journey.find("shot aim");
-        EXPECT_TRUE(ring.shown() && journey.screenPoint(ring)) << "a ring in the goal while aiming";
-        EXPECT_GT(std::abs(ring.position().x), 2.5F) << "in a corner";
-        journey.key(side, false);
-        journey.key(Key::x, false);
-        journey.wait(0.8F);
-        EXPECT_GT(journey.find("Ball").position().z, ball.z + 8) << "at the goal, not across the pitch";
+        Leaning leaning(journey, lean);
+        for (const Place& place : places) {
+            SCOPED_TRACE(fmt::format("{} {}{}, from {}, {}", lean.touch ? "touch" : "keys", lean.up > 0 ? "up" : "down",
+                                     lean.swapped ? ", swapped" : "", place.ball.x, place.ball.z));
+            withTheBallAt(journey, place.ball);
+            Object& man = journey.find("home 9");
+            journey.place("home 9", place.ball - place.facing * Sphere::ahead - Vec3{0, Sphere::radius, 0});
+            man.lookAt(man.position() + place.facing);
+            man.get<Player_Script>().actualVelocityPlayer = Vec3{0}; // no run of the case before makes a turn about
+            journey.wait(0.3F);                                      // the view comes round
+            journey.key(Key::x, true);
+            journey.wait(0.1F);
+            leaning.press(lean.up);
+            journey.wait(0.2F);
+            const std::optional<Vec2> seen = journey.screenPoint(ring);
+            const bool shown = ring.shown() && seen && seen->x > 0 && seen->x < 1280 && seen->y > 0 && seen->y < 720;
+            const float aim = ring.position().x;
+            journey.key(Key::x, false);
+            for (int frame = 0; frame < 5 && man.get<Player_Script>().state != Player_State::SHOOTING; ++frame) {
+                journey.runFrames(1);
+            }
+            if (lean.swapped) {
+                leaning.release(lean.up);
+                leaning.press(-lean.up);
+            }
+            for (int frame = 0; frame < 40 && sphere.owner; ++frame) {
+                journey.runFrames(1);
+            }
+            const Vec3 facing = man.forward();
+            journey.runFrames(1);
+            const Vec3 from = sphere.object().position();
+            journey.runFrames(4);
+            const Vec3 way = sphere.object().position() - from;
+            leaning.release(lean.swapped ? -lean.up : lean.up);
+            ASSERT_GT(glm::length(Vec3{way.x, 0, way.z}), 1) << "he shoots";
+            EXPECT_EQ(shown, place.near && lean.up != place.awayFor) << "a ring in the goal, on the screen";
+            if (shown) {
+                EXPECT_GT(std::abs(aim), 2.5F) << "in a corner";
+                EXPECT_EQ(aim<0, lean.up> 0) << "the corner up the screen for up";
+                ASSERT_GT(way.z, 0) << "at the goal";
+                EXPECT_NEAR(from.x + way.x * (goalLine - from.z) / way.z, aim, 0.3F) << "where the ring showed";
+            } else {
+                EXPECT_GT(glm::dot(normalized(Vec3{way.x, 0, way.z}), normalized(Vec3{facing.x, 0, facing.z})), 0.9F)
+                    << "the way he faces";
+            }
+            journey.wait(1);
+        }
     }
 }
 

@@ -18,6 +18,7 @@
 #include "support/journey.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <set>
 
@@ -297,20 +298,36 @@ TEST(ElevenMatch, ThumbAnywhereOnTheDrawnStickTakesIt) {
     }
 }
 
-// The picker comes back with the last two sides picked: left from the match and opened again, its play button starts
-// the same match, whose board names them.
+// The picker comes back as the player left it: with the two sides he picked last, whether he played them or went
+// back to the menu by the back button or Escape, and its play button starts that match, whose board names them.
 TEST(ElevenMatch, ThePickerComesBackWithTheLastSidesPicked) {
-    Journey journey;
-    journey.load("TeamPicker");
-    journey.press("eleven.home.Red");
-    journey.press("eleven.away.White");
-    journey.press("eleven.play");
-    journey.load("Menu");
-    journey.load("TeamPicker");
-    journey.press("eleven.play");
-    EXPECT_TRUE(journey.shows("قرمز"));
-    EXPECT_TRUE(journey.shows("سفید"));
-    EXPECT_FALSE(journey.shows("آبی"));
+    enum class Leave { byPlaying, byBack, byEscape };
+    for (const Leave leave : {Leave::byPlaying, Leave::byBack, Leave::byEscape}) {
+        SCOPED_TRACE(static_cast<int>(leave));
+        Journey journey;
+        journey.returning();
+        journey.load("Menu");
+        journey.press("menu.eleven");
+        journey.press("eleven.home.Red");
+        journey.press("eleven.away.White");
+        if (leave == Leave::byPlaying) {
+            journey.press("eleven.play");
+            journey.load("Menu");
+        } else if (leave == Leave::byBack) {
+            journey.press("back");
+        } else {
+            journey.key(Key::escape, true);
+            journey.runFrames(1);
+            journey.key(Key::escape, false);
+        }
+        journey.wait(0.5F);
+        journey.press("menu.eleven");
+        journey.press("eleven.play");
+        EXPECT_TRUE(journey.shows("قرمز")) << fmt::format("{}", fmt::join(journey.labels(), " | "));
+        EXPECT_TRUE(journey.shows("سفید"));
+        EXPECT_FALSE(journey.shows("آبی"));
+        EXPECT_FALSE(journey.shows("سبز"));
+    }
 }
 
 TEST(ElevenMatch, PlayersWearTheSharedFigureInTheirSidesKitAndTakeTheirClipsPose) {
