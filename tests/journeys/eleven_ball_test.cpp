@@ -6,10 +6,13 @@
 #include "platform/graphics/camera.h"
 #include "platform/graphics/letterbox.h"
 #include "platform/physics/body.h"
+#include "platform/ui/screen_picture.h"
 #include "support/journey.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -254,6 +257,72 @@ TEST(ElevenBall, TheGoalNearTheBallAndItsKeeperShowInThePicture) {
                     ASSERT_GT(post.z, 0);
                     shown("a post", Vec2{post.x, post.y});
                 }
+            }
+        }
+    }
+}
+
+/// Where the drawn stick, the note over it and the two buttons cover the screen.
+std::vector<ui::PixelRect> controlCovers(Journey& journey) {
+    std::vector<ui::PixelRect> covers;
+    for (const std::string_view control : {"joystick base", "pass", "shoot"}) {
+        covers.push_back(journey.find(control).get<ui::ScreenPicture>().rect);
+    }
+    for (const ShownText& text : journey.shownTexts()) {
+        if (text.text == "یا کلیدهای جهت‌نما") {
+            covers.push_back({{text.rect.x, text.rect.y}, {text.rect.width, text.rect.height}});
+        }
+    }
+    return covers;
+}
+
+// A keeper who holds the ball anywhere along the edge of his area, the far side of it too, where his goal stands
+// nearest the camera and lowest on the screen: the goal's whole frame, its mouth and the back of its net, shows
+// within the picture clear of the stick, its note and the buttons, and so do both keepers and the ball, in windows
+// of every shape.
+TEST(ElevenBall, AKeeperHoldingTheBallLeavesHisGoalInSight) {
+    const std::array<Vec2, 6> spots{Vec2{-16, -46}, Vec2{-16, -40}, Vec2{0, -37},
+                                    Vec2{16, -46},  Vec2{-16, 46},  Vec2{0, 38}};
+    const std::pair<int, int> windows[] = {{1104, 621}, {1280, 720}, {1920, 1080},
+                                           {1024, 768}, {1366, 768}, {720, 1280}};
+    for (const auto& [width, height] : windows) {
+        const Letterbox picture = Letterbox::in({static_cast<float>(width), static_cast<float>(height)});
+        for (const Vec2& spot : spots) {
+            ElevenBall match(Driver::Settings{.width = width, .height = height});
+            const std::string_view name = spot.y < 0 ? "home keeper" : "away keeper";
+            auto& keeper = match.journey.find(name).get<GoalKeeper_Script>();
+            keeper.timeToSacar = 4;
+            match.sphere->owner = nullptr;
+            match.journey.place(name, {spot.x, 0, spot.y});
+            match.journey.place("Ball", {spot.x, 0.2F, spot.y - std::copysign(1.0F, spot.y)});
+            for (int frame = 0; frame < 120 && !keeper.holds(); ++frame) {
+                match.journey.runFrames(1);
+            }
+            ASSERT_TRUE(keeper.holds()) << name << " at " << spot.x << ", " << spot.y;
+            match.journey.wait(1.5F);
+            const std::string where = fmt::format("{} holding at {}, {} in {}x{}", name, spot.x, spot.y, width, height);
+            const std::vector<ui::PixelRect> covers = controlCovers(match.journey);
+            const Camera& lens = match.journey.find("MainCamera").get<Camera>();
+            const auto check = [&](std::string_view what, Vec3 point, bool whole) {
+                const Vec3 seen = lens.toScreen(point);
+                const Vec2 at{seen.x, seen.y};
+                const bool inside = seen.z > 0 && at.x >= picture.origin.x && at.y >= picture.origin.y &&
+                                    at.x <= picture.origin.x + picture.size.x &&
+                                    at.y <= picture.origin.y + picture.size.y;
+                EXPECT_TRUE(inside || !whole) << what << " off the picture, " << where;
+                EXPECT_FALSE(seen.z > 0 && std::ranges::any_of(covers, [&](const auto& c) { return c.contains(at); }))
+                    << what << " under a control at " << at.x << ", " << at.y << ", " << where;
+            };
+            const float line = std::copysign(52.0F, spot.y);
+            for (const float x : {-3.66F, 3.66F}) {
+                for (const Vec3& corner : {Vec3{x, 0, line}, Vec3{x, 2.44F, line}, Vec3{x, 0, line * 54 / 52}}) {
+                    check("the goal", corner, true);
+                }
+            }
+            check("the ball", match.at("ball"), true);
+            for (const std::string_view each : {"home keeper", "away keeper"}) {
+                check(each, match.at(each), false);
+                check(each, match.at(each) + Vec3{0, 1.8F, 0}, false);
             }
         }
     }

@@ -350,6 +350,14 @@ void buildFootballMatch(Scene& scene) {
                 follow.goalPoints.push_back(mouth + Vec3{side * goalHalfWidth, up, 0});
             }
         }
+        // The net's back corners too: from near its own goal line the goal's frame reaches down behind the mouth,
+        // and all of it is the goal that the player watches.
+        const float behind = std::copysign(goalDepth, mouth.z);
+        for (const float side : {-1.0F, 1.0F}) {
+            for (const float up : {0.0F, goalHeight * roofFall}) {
+                follow.goalPoints.push_back(mouth + Vec3{side * goalHalfWidth, up, behind});
+            }
+        }
     }
     camera.lookAt(focus.position());
     const auto sideLook = [&scene, &match](int side) {
