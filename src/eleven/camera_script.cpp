@@ -73,14 +73,17 @@ std::vector<Vec3> Camera_Script::watched() const {
         figure(*steered);
     }
     goalsFrom_ = points.size();
-    if (shotAim && shotAim->shown()) {
+    const bool aiming = shotAim && shotAim->shown();
+    if (aiming) {
         // The ring whole, both its ends along the pitch, not only its middle.
         for (const float end : {-shotAimHalf, shotAimHalf}) {
             points.push_back(shotAim->position() + Vec3{0, 0, end});
         }
     }
     for (const Vec3& goal : goalPoints) {
-        if (std::abs(goal.z - at.z) < goalReach) {
+        // The goal a shot is aimed at shows whole however far out it is wound up: the ring is seen in its mouth.
+        const bool aimedAt = aiming && goal.z * shotAim->position().z > 0;
+        if (aimedAt || std::abs(goal.z - at.z) < goalReach) {
             points.push_back(goal);
         }
     }

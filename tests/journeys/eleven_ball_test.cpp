@@ -262,19 +262,57 @@ TEST(ElevenBall, TheGoalNearTheBallAndItsKeeperShowInThePicture) {
     }
 }
 
-/// Where the drawn stick, the note over it and the two buttons cover the screen.
-std::vector<ui::PixelRect> controlCovers(Journey& journey) {
-    std::vector<ui::PixelRect> covers;
-    for (const std::string_view control : {"joystick base", "pass", "shoot"}) {
-        covers.push_back(journey.find(control).get<ui::ScreenPicture>().rect);
-    }
-    for (const ShownText& text : journey.shownTexts()) {
-        if (text.text == "یا کلیدهای جهت‌نما") {
-            covers.push_back({{text.rect.x, text.rect.y}, {text.rect.width, text.rect.height}});
+/// What the player cannot see of the picture just now: the drawn stick, the note over it and the two buttons cover
+/// it, and the bands beside it in a window of another shape show nothing.
+class Sight {
+public:
+    explicit Sight(Journey& journey)
+        : lens_(journey.find("MainCamera").get<Camera>()),
+          picture_(Letterbox::in(journey.game().input().screenSize())) {
+        for (const std::string_view control : {"joystick base", "pass", "shoot"}) {
+            covers_.push_back(journey.find(control).get<ui::ScreenPicture>().rect);
+        }
+        for (const ShownText& text : journey.shownTexts()) {
+            if (text.text == "یا کلیدهای جهت‌نما") {
+                covers_.push_back({{text.rect.x, text.rect.y}, {text.rect.width, text.rect.height}});
+            }
         }
     }
-    return covers;
+
+    /// Why the point does not show, if it does not: under a control or, when it must be `whole`, off the picture.
+    std::optional<std::string> hidden(Vec3 point, bool whole) const {
+        const Vec3 seen = lens_.toScreen(point);
+        const Vec2 at{seen.x, seen.y};
+        const Vec2 to = picture_.origin + picture_.size;
+        const bool inside =
+            seen.z > 0 && at.x >= picture_.origin.x && at.y >= picture_.origin.y && at.x <= to.x && at.y <= to.y;
+        if (whole && !inside) {
+            return fmt::format("off the picture at {:.0f}, {:.0f}", at.x, at.y);
+        }
+        if (seen.z > 0 && std::ranges::any_of(covers_, [&at](const ui::PixelRect& c) { return c.contains(at); })) {
+            return fmt::format("under a control at {:.0f}, {:.0f}", at.x, at.y);
+        }
+        return std::nullopt;
+    }
+
+private:
+    const Camera& lens_;
+    Letterbox picture_;
+    std::vector<ui::PixelRect> covers_;
+};
+
+/// The goal's frame at one end: its posts' feet and tops, and the back of its net at the turf.
+std::vector<Vec3> goalFrame(float line) {
+    std::vector<Vec3> points;
+    for (const float x : {-3.66F, 3.66F}) {
+        points.insert(points.end(),
+                      {Vec3{x, 0, line}, Vec3{x, 2.44F, line}, Vec3{x, 0, line + std::copysign(2.0F, line)}});
+    }
+    return points;
 }
+
+constexpr std::pair<int, int> everyWindow[] = {{1104, 621}, {1280, 720}, {1920, 1080},
+                                               {1024, 768}, {1366, 768}, {720, 1280}};
 
 // A keeper who holds the ball anywhere along the edge of his area, the far side of it too, where his goal stands
 // nearest the camera and lowest on the screen: the goal's whole frame, its mouth and the back of its net, shows
@@ -283,10 +321,7 @@ std::vector<ui::PixelRect> controlCovers(Journey& journey) {
 TEST(ElevenBall, AKeeperHoldingTheBallLeavesHisGoalInSight) {
     const std::array<Vec2, 6> spots{Vec2{-16, -46}, Vec2{-16, -40}, Vec2{0, -37},
                                     Vec2{16, -46},  Vec2{-16, 46},  Vec2{0, 38}};
-    const std::pair<int, int> windows[] = {{1104, 621}, {1280, 720}, {1920, 1080},
-                                           {1024, 768}, {1366, 768}, {720, 1280}};
-    for (const auto& [width, height] : windows) {
-        const Letterbox picture = Letterbox::in({static_cast<float>(width), static_cast<float>(height)});
+    for (const auto& [width, height] : everyWindow) {
         for (const Vec2& spot : spots) {
             ElevenBall match(Driver::Settings{.width = width, .height = height});
             const std::string_view name = spot.y < 0 ? "home keeper" : "away keeper";
@@ -301,28 +336,70 @@ TEST(ElevenBall, AKeeperHoldingTheBallLeavesHisGoalInSight) {
             ASSERT_TRUE(keeper.holds()) << name << " at " << spot.x << ", " << spot.y;
             match.journey.wait(1.5F);
             const std::string where = fmt::format("{} holding at {}, {} in {}x{}", name, spot.x, spot.y, width, height);
-            const std::vector<ui::PixelRect> covers = controlCovers(match.journey);
-            const Camera& lens = match.journey.find("MainCamera").get<Camera>();
+            const Sight sight(match.journey);
             const auto check = [&](std::string_view what, Vec3 point, bool whole) {
-                const Vec3 seen = lens.toScreen(point);
-                const Vec2 at{seen.x, seen.y};
-                const bool inside = seen.z > 0 && at.x >= picture.origin.x && at.y >= picture.origin.y &&
-                                    at.x <= picture.origin.x + picture.size.x &&
-                                    at.y <= picture.origin.y + picture.size.y;
-                EXPECT_TRUE(inside || !whole) << what << " off the picture, " << where;
-                EXPECT_FALSE(seen.z > 0 && std::ranges::any_of(covers, [&](const auto& c) { return c.contains(at); }))
-                    << what << " under a control at " << at.x << ", " << at.y << ", " << where;
+                const std::optional<std::string> hidden = sight.hidden(point, whole);
+                EXPECT_FALSE(hidden) << what << " " << hidden.value_or("") << ", " << where;
             };
-            const float line = std::copysign(52.0F, spot.y);
-            for (const float x : {-3.66F, 3.66F}) {
-                for (const Vec3& corner : {Vec3{x, 0, line}, Vec3{x, 2.44F, line}, Vec3{x, 0, line * 54 / 52}}) {
-                    check("the goal", corner, true);
-                }
+            for (const Vec3& corner : goalFrame(std::copysign(52.0F, spot.y))) {
+                check("the goal", corner, true);
             }
             check("the ball", match.at("ball"), true);
             for (const std::string_view each : {"home keeper", "away keeper"}) {
                 check(each, match.at(each), false);
                 check(each, match.at(each) + Vec3{0, 1.8F, 0}, false);
+            }
+        }
+    }
+}
+
+// While the player winds up a shot, from the edge of the area or from far out, in the middle or out on either side,
+// aiming into either corner, the goal's whole mouth and the ring of the aim show within the picture and clear of the
+// controls, and so do the ball and his man: he sees where it will go.
+TEST(ElevenBall, AShotWoundUpFromFarShowsTheWholeGoalAndItsAim) {
+    for (const auto& [width, height] : everyWindow) {
+        for (const float out : {18.0F, 26.0F, 30.0F, 34.0F}) {
+            for (const float x : {-12.0F, 2.0F, 12.0F}) {
+                for (const Key lean : {Key::up, Key::down}) {
+                    ElevenBall match(Driver::Settings{.width = width, .height = height});
+                    Object& man = match.journey.find("home 9");
+                    const Vec3 ball{x, Sphere::radius, 52 - out};
+                    for (Object* other : match.journey.scene().findAllByTag("OponentTeam")) {
+                        if (glm::length(other->position() - ball) < 15) {
+                            match.journey.place(other->name(), {other->position().x, 0, ball.z - 20});
+                        }
+                    }
+                    match.journey.place("home 9", ball - Vec3{0, Sphere::radius, Sphere::ahead});
+                    man.lookAt(man.position() + Vec3{0, 0, 1});
+                    man.get<Player_Script>().timeToBeSelectable = -1;
+                    match.sphere->owner = man;
+                    match.sphere->inputPlayer = man;
+                    match.journey.key(Key::right, true);
+                    match.journey.wait(0.3F);
+                    match.journey.key(Key::x, true);
+                    match.journey.wait(0.1F);
+                    match.journey.key(lean, true);
+                    match.journey.wait(0.5F);
+                    const Object& ring = match.journey.find("shot aim");
+                    const std::string where = fmt::format("{} out at {}, leaning {}, {}x{}", out, x,
+                                                          lean == Key::up ? "up" : "down", width, height);
+                    ASSERT_TRUE(ring.shown()) << where << ", the ball with "
+                                              << (match.sphere->owner ? match.sphere->owner->name() : "nobody");
+                    const Sight sight(match.journey);
+                    const Vec3 across = match.journey.find("MainCamera").right();
+                    std::vector<std::pair<std::string_view, Vec3>> needed{{"the ball", match.at("ball")},
+                                                                          {"his man", man.position()},
+                                                                          {"the ring", ring.position() + across},
+                                                                          {"the ring", ring.position() - across}};
+                    for (const float side : {-3.66F, 3.66F}) {
+                        needed.emplace_back("the goal mouth", Vec3{side, 0, 52});
+                        needed.emplace_back("the goal mouth", Vec3{side, 2.44F, 52});
+                    }
+                    for (const auto& [what, point] : needed) {
+                        const std::optional<std::string> hidden = sight.hidden(point, what != "his man");
+                        EXPECT_FALSE(hidden) << what << " " << hidden.value_or("") << ", " << where;
+                    }
+                }
             }
         }
     }
