@@ -182,7 +182,8 @@ std::optional<Vec3> Camera_Script::intoPicture(Vec3 point, bool sideways) const 
 
 std::optional<Vec3> Camera_Script::slideFor(const Seen& point, const std::vector<Seen>& clear, bool isBall) const {
     const auto fits = [&](Vec3 slide) {
-        return !under(point.at, slide, point.whole) && (isBall || ballKeptInView(slide)) &&
+        return underTheRoofs(object().position() + slide) && !under(point.at, slide, point.whole) &&
+               (isBall || ballKeptInView(slide)) &&
                std::ranges::none_of(clear, [&](const Seen& other) { return under(other.at, slide, other.whole); });
     };
     std::optional<Vec3> best;
@@ -218,6 +219,11 @@ std::optional<Vec3> Camera_Script::slideFor(const Seen& point, const std::vector
         }
     }
     return std::nullopt;
+}
+
+bool Camera_Script::underTheRoofs(Vec3 at) const {
+    const bool overStands = std::abs(at.x) > openSky.x || std::abs(at.z) > openSky.y;
+    return !overStands || at.y <= ceiling;
 }
 
 bool Camera_Script::ballKeptInView(Vec3 slide) const {

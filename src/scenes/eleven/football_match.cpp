@@ -29,6 +29,7 @@ using namespace eleven_match;
 
 constexpr float clockSpeed = 50; // about six minutes a match
 constexpr Vec3 cameraOffset{24, 15, 0};
+constexpr float underRoof = 1; // how far under the stands' roofs the view keeps, out over them
 constexpr float playerRadius = 0.5F;
 constexpr float playerHeight = 1.8F;
 // The night sky as the floodlights light it. It is the camera's background: a sky of geometry round the stadium,
@@ -333,6 +334,8 @@ void buildFootballMatch(Scene& scene) {
     }
     follow.notes.push_back({.shown = hud.keysNote, .rect = hud.keysNoteRect});
     follow.ball = ball;
+    follow.openSky = {standX, standZ};
+    follow.ceiling = standRoof - underRoof;
     follow.shotAim = scene.findByTag(eleven_tag::shotAim);
     for (const auto& side : match.sides) {
         for (const Ref<Player_Script>& player : side) {

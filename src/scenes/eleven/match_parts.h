@@ -20,6 +20,10 @@ inline constexpr float goalDepth = 2;
 inline constexpr float boardsX = 39; ///< The advertising boards along the sides, and behind the goals.
 inline constexpr float boardsZ = 58;
 inline constexpr float boardThickness = 0.3F;
+inline constexpr float standX = 52; ///< Where the stands start, kept clear of the corner camera, 15 behind a taker.
+inline constexpr float standZ = 70;
+/// The underside of the stands' roofs.
+inline constexpr float standRoof = 19;
 inline constexpr float roofFall = 0.8F; ///< The back of the roof stands at this share of the bar's height.
 
 // Who meets whom: the ball meets everything, the figures only the ball and the triggers that are about them,
