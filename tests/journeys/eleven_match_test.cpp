@@ -264,10 +264,16 @@ TEST(ElevenMatch, TheControlsFollowAWindowChangedDuringTheMatch) {
         EXPECT_NEAR(knob.centre().x, base.x + base.width / 2, 1) << window.x << "x" << window.y;
         EXPECT_NEAR(knob.centre().y, base.y + base.height / 2, 1) << window.x << "x" << window.y;
         const auto& view = journey.find("MainCamera").get<Camera_Script>();
-        ASSERT_EQ(view.notes.size(), 1U);
+        ASSERT_EQ(view.notes.size(), 2U);
         const ScreenRect& note = covers[3];
         EXPECT_TRUE(view.notes.front().rect.contains({note.x + note.width / 2, note.y + note.height / 2}))
             << "the view keeps clear of the note where it is drawn, " << window.x << "x" << window.y;
+        // The prompt, low in the middle between the stick and the buttons.
+        const ui::PixelRect prompt = view.notes.back().rect;
+        const Letterbox picture = Letterbox::in(window);
+        EXPECT_NEAR(prompt.centre().x, picture.origin.x + picture.size.x / 2, 1) << window.x << "x" << window.y;
+        EXPECT_GT(prompt.corner.x, base.x + base.width) << window.x << "x" << window.y;
+        EXPECT_LT(prompt.corner.y, base.y + base.height / 2) << window.x << "x" << window.y;
     }
 }
 

@@ -14,6 +14,8 @@
 
 #include <fmt/format.h>
 #include <map>
+#include <optional>
+#include <set>
 
 namespace chaman {
 namespace {
@@ -652,6 +654,90 @@ TEST(ElevenRestarts, NoBoardFillsTheBottomOfTheView) {
                 lowest = std::min(lowest, lowestBoard(play.journey));
             }
             EXPECT_GT(lowest, stickTop) << c.what << ", " << width << "x" << height;
+        }
+    }
+}
+
+/// The men whose feet or head show under the drawn stick, the note over it or the buttons just now.
+std::set<std::string> menUnderTheControls(Journey& journey) {
+    std::vector<ui::PixelRect> covers;
+    for (const std::string_view control : {"joystick base", "pass", "shoot"}) {
+        covers.push_back(journey.find(control).get<ui::ScreenPicture>().rect);
+    }
+    // The note over the stick, and a prompt low between it and the buttons: its plate spans the band between them,
+    // from the bottom of the picture to above its words.
+    const Letterbox picture = Letterbox::in(journey.game().input().screenSize());
+    const float left = covers[0].corner.x + covers[0].size.x;
+    const float right = covers[1].corner.x;
+    for (const ShownText& text : journey.shownTexts()) {
+        if (text.text == "یا کلیدهای جهت‌نما") {
+            covers.push_back({{text.rect.x, text.rect.y}, {text.rect.width, text.rect.height}});
+        } else if (text.rect.y + text.rect.height < picture.origin.y + picture.size.y / 6 && text.rect.x > left &&
+                   text.rect.x + text.rect.width < right) {
+            covers.push_back({{left, picture.origin.y}, {right - left, text.rect.y + text.rect.height * 1.5F}});
+        }
+    }
+    const Camera& lens = *Camera::main(journey.scene());
+    std::set<std::string> under;
+    for (const std::string_view tag : {"PlayerTeam1", "OponentTeam", "GoalKeeper", "GoalKeeper_Oponent"}) {
+        for (Object* man : journey.scene().findAllByTag(tag)) {
+            for (const float up : {0.0F, 1.8F}) {
+                const Vec3 seen = lens.toScreen(man->position() + Vec3{0, up, 0});
+                if (seen.z > 0 && std::ranges::any_of(covers, [&](const ui::PixelRect& c) {
+                        return c.contains({seen.x, seen.y});
+                    })) {
+                    under.insert(man->name());
+                }
+            }
+        }
+    }
+    return under;
+}
+
+// While a restart waits, for the player or for the other side, nobody stands under the controls: at the kick-offs of
+// both sides, at the corners, throw-ins and goal kicks of both, on either side of the pitch, in windows of three
+// shapes.
+TEST(ElevenRestarts, NobodyStandsUnderTheControlsWhileARestartWaits) {
+    using State = InGameState;
+    struct Case {
+        std::string_view what;
+        std::optional<Vec3> out; ///< Where the ball goes out; none for the first kick-off.
+        bool homeTouched;
+    };
+    const Case cases[] = {{"our kick-off", std::nullopt, false},
+                          {"their kick-off", Vec3{1, 1, 53}, true},
+                          {"our corner, near", Vec3{20, 0.2F, 53.5F}, false},
+                          {"our corner, far", Vec3{-20, 0.2F, 53.5F}, false},
+                          {"their corner, near", Vec3{20, 0.2F, -53.5F}, true},
+                          {"their corner, far", Vec3{-20, 0.2F, -53.5F}, true},
+                          {"our throw-in, near", Vec3{35.5F, 0.2F, 10}, false},
+                          {"our throw-in, far", Vec3{-35.5F, 0.2F, -10}, false},
+                          {"their throw-in, near", Vec3{35.5F, 0.2F, -10}, true},
+                          {"their throw-in, far", Vec3{-35.5F, 0.2F, 10}, true},
+                          {"our goal kick", Vec3{12, 0.2F, -53.5F}, false},
+                          {"their goal kick", Vec3{12, 0.2F, 53.5F}, true}};
+    const std::set<State> waiting{State::PREPARE_TO_KICK_OFF, State::THROW_IN_CHASING, State::THROW_IN_DOING,
+                                  State::CORNER_CHASING,      State::CORNER_DOING,     State::GOAL_KICK_RUNNING};
+    for (const auto& [width, height] : {std::pair{1104, 621}, std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        for (const Case& c : cases) {
+            ElevenPlay play(Driver::Settings{.width = width, .height = height});
+            if (c.out) {
+                play.kickOff();
+                play.ballAt(*c.out);
+                if (c.homeTouched) {
+                    play.referee->lastTouched = play.journey.find("PlayerTeam1");
+                }
+            }
+            std::set<std::string> under;
+            int settled = 0;
+            for (int frame = 0; frame < 60 * 9; ++frame) {
+                play.journey.runFrames(1);
+                settled = waiting.contains(play.referee->state) ? settled + 1 : 0;
+                if (settled > 45) {
+                    under.merge(menUnderTheControls(play.journey));
+                }
+            }
+            EXPECT_THAT(under, testing::IsEmpty()) << c.what << ", " << width << "x" << height;
         }
     }
 }

@@ -333,6 +333,7 @@ void buildFootballMatch(Scene& scene) {
         follow.controls.emplace_back(control->get<ui::ScreenPicture>());
     }
     follow.notes.push_back({.shown = hud.keysNote, .rect = hud.keysNoteRect});
+    follow.notes.push_back({.shown = hud.prompt, .rect = hud.promptRect});
     follow.ball = ball;
     follow.openSky = {standX, standZ};
     follow.ceiling = standRoof - underRoof;
