@@ -67,6 +67,8 @@ private:
     /// What must not lie under the controls, the most needed first: the ball, then the man the player steers, the
     /// goalmouth near the ball, the men near it, and last the keepers and the goal of the ball's half.
     std::vector<Vec3> watched() const;
+    /// The ends of the aim's ring while a shot is wound up, and the frames of the goals near the ball or aimed at.
+    void addShotAndGoals(std::vector<Vec3>& points, Vec3 at) const;
     /// A point that must not be hidden; `whole` when it must lie within the picture as well.
     struct Seen {
         Vec3 at;

@@ -353,53 +353,62 @@ TEST(ElevenBall, AKeeperHoldingTheBallLeavesHisGoalInSight) {
     }
 }
 
+/// A match in which home 9 winds up a shot with the ball at his feet at `ball`, running at the goal and leaning
+/// with an arrow into a corner, the other side's men kept out of his way; the man, once the ring shows.
+Object& windingUp(ElevenBall& match, Vec3 ball, Key lean) {
+    for (Object* other : match.journey.scene().findAllByTag("OponentTeam")) {
+        if (glm::length(other->position() - ball) < 15) {
+            match.journey.place(other->name(), {other->position().x, 0, ball.z - 20});
+        }
+    }
+    Object& man = match.journey.find("home 9");
+    match.journey.place("home 9", ball - Vec3{0, Sphere::radius, Sphere::ahead});
+    man.lookAt(man.position() + Vec3{0, 0, 1});
+    man.get<Player_Script>().timeToBeSelectable = -1;
+    match.sphere->owner = man;
+    match.sphere->inputPlayer = man;
+    match.journey.key(Key::right, true);
+    match.journey.wait(0.3F);
+    match.journey.key(Key::x, true);
+    match.journey.wait(0.1F);
+    match.journey.key(lean, true);
+    match.journey.wait(0.5F);
+    return man;
+}
+
 // While the player winds up a shot, from the edge of the area or from far out, in the middle or out on either side,
 // aiming into either corner, the goal's whole mouth and the ring of the aim show within the picture and clear of the
 // controls, and so do the ball and his man: he sees where it will go.
 TEST(ElevenBall, AShotWoundUpFromFarShowsTheWholeGoalAndItsAim) {
+    std::vector<std::pair<Vec3, Key>> windUps;
+    for (const float out : {18.0F, 26.0F, 30.0F, 34.0F}) {
+        for (const float x : {-12.0F, 2.0F, 12.0F}) {
+            windUps.emplace_back(Vec3{x, Sphere::radius, 52 - out}, Key::up);
+            windUps.emplace_back(Vec3{x, Sphere::radius, 52 - out}, Key::down);
+        }
+    }
     for (const auto& [width, height] : everyWindow) {
-        for (const float out : {18.0F, 26.0F, 30.0F, 34.0F}) {
-            for (const float x : {-12.0F, 2.0F, 12.0F}) {
-                for (const Key lean : {Key::up, Key::down}) {
-                    ElevenBall match(Driver::Settings{.width = width, .height = height});
-                    Object& man = match.journey.find("home 9");
-                    const Vec3 ball{x, Sphere::radius, 52 - out};
-                    for (Object* other : match.journey.scene().findAllByTag("OponentTeam")) {
-                        if (glm::length(other->position() - ball) < 15) {
-                            match.journey.place(other->name(), {other->position().x, 0, ball.z - 20});
-                        }
-                    }
-                    match.journey.place("home 9", ball - Vec3{0, Sphere::radius, Sphere::ahead});
-                    man.lookAt(man.position() + Vec3{0, 0, 1});
-                    man.get<Player_Script>().timeToBeSelectable = -1;
-                    match.sphere->owner = man;
-                    match.sphere->inputPlayer = man;
-                    match.journey.key(Key::right, true);
-                    match.journey.wait(0.3F);
-                    match.journey.key(Key::x, true);
-                    match.journey.wait(0.1F);
-                    match.journey.key(lean, true);
-                    match.journey.wait(0.5F);
-                    const Object& ring = match.journey.find("shot aim");
-                    const std::string where = fmt::format("{} out at {}, leaning {}, {}x{}", out, x,
-                                                          lean == Key::up ? "up" : "down", width, height);
-                    ASSERT_TRUE(ring.shown()) << where << ", the ball with "
-                                              << (match.sphere->owner ? match.sphere->owner->name() : "nobody");
-                    const Sight sight(match.journey);
-                    const Vec3 across = match.journey.find("MainCamera").right();
-                    std::vector<std::pair<std::string_view, Vec3>> needed{{"the ball", match.at("ball")},
-                                                                          {"his man", man.position()},
-                                                                          {"the ring", ring.position() + across},
-                                                                          {"the ring", ring.position() - across}};
-                    for (const float side : {-3.66F, 3.66F}) {
-                        needed.emplace_back("the goal mouth", Vec3{side, 0, 52});
-                        needed.emplace_back("the goal mouth", Vec3{side, 2.44F, 52});
-                    }
-                    for (const auto& [what, point] : needed) {
-                        const std::optional<std::string> hidden = sight.hidden(point, what != "his man");
-                        EXPECT_FALSE(hidden) << what << " " << hidden.value_or("") << ", " << where;
-                    }
-                }
+        for (const auto& [ball, lean] : windUps) {
+            ElevenBall match(Driver::Settings{.width = width, .height = height});
+            const Object& man = windingUp(match, ball, lean);
+            const Object& ring = match.journey.find("shot aim");
+            const std::string where = fmt::format("{} out at {}, leaning {}, {}x{}", 52 - ball.z, ball.x,
+                                                  lean == Key::up ? "up" : "down", width, height);
+            ASSERT_TRUE(ring.shown()) << where << ", the ball with "
+                                      << (match.sphere->owner ? match.sphere->owner->name() : "nobody");
+            const Sight sight(match.journey);
+            const Vec3 across = match.journey.find("MainCamera").right();
+            std::vector<std::pair<std::string_view, Vec3>> needed{{"the ball", match.at("ball")},
+                                                                  {"his man", man.position()},
+                                                                  {"the ring", ring.position() + across},
+                                                                  {"the ring", ring.position() - across}};
+            for (const float side : {-3.66F, 3.66F}) {
+                needed.emplace_back("the goal mouth", Vec3{side, 0, 52});
+                needed.emplace_back("the goal mouth", Vec3{side, 2.44F, 52});
+            }
+            for (const auto& [what, point] : needed) {
+                const std::optional<std::string> hidden = sight.hidden(point, what != "his man");
+                EXPECT_FALSE(hidden) << what << " " << hidden.value_or("") << ", " << where;
             }
         }
     }
