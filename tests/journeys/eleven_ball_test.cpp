@@ -3,6 +3,7 @@
 #include "eleven/pitch_triggers.h"
 #include "eleven/player_script.h"
 #include "eleven/sphere.h"
+#include "eleven_sight.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/letterbox.h"
 #include "platform/physics/body.h"
@@ -262,22 +263,13 @@ TEST(ElevenBall, TheGoalNearTheBallAndItsKeeperShowInThePicture) {
     }
 }
 
-/// What the player cannot see of the picture just now: the drawn stick, the note over it and the two buttons cover
-/// it, and the bands beside it in a window of another shape show nothing.
+/// What the player cannot see of the picture just now: the controls cover it, and the bands beside it in a window
+/// of another shape show nothing.
 class Sight {
 public:
     explicit Sight(Journey& journey)
-        : lens_(journey.find("MainCamera").get<Camera>()),
-          picture_(Letterbox::in(journey.game().input().screenSize())) {
-        for (const std::string_view control : {"joystick base", "pass", "shoot"}) {
-            covers_.push_back(journey.find(control).get<ui::ScreenPicture>().rect);
-        }
-        for (const ShownText& text : journey.shownTexts()) {
-            if (text.text == "یا کلیدهای جهت‌نما") {
-                covers_.push_back({{text.rect.x, text.rect.y}, {text.rect.width, text.rect.height}});
-            }
-        }
-    }
+        : lens_(journey.find("MainCamera").get<Camera>()), picture_(Letterbox::in(journey.game().input().screenSize())),
+          covers_(elevenControlCovers(journey)) {}
 
     /// Why the point does not show, if it does not: under a control or, when it must be `whole`, off the picture.
     std::optional<std::string> hidden(Vec3 point, bool whole) const {

@@ -5,6 +5,7 @@
 #include "eleven/score_hud.h"
 #include "eleven/sphere.h"
 #include "eleven/tags.h"
+#include "eleven_sight.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/letterbox.h"
 #include "platform/physics/body.h"
@@ -658,25 +659,9 @@ TEST(ElevenRestarts, NoBoardFillsTheBottomOfTheView) {
     }
 }
 
-/// The men whose feet or head show under the drawn stick, the note over it or the buttons just now.
+/// The men whose feet or head show under the controls just now.
 std::set<std::string> menUnderTheControls(Journey& journey) {
-    std::vector<ui::PixelRect> covers;
-    for (const std::string_view control : {"joystick base", "pass", "shoot"}) {
-        covers.push_back(journey.find(control).get<ui::ScreenPicture>().rect);
-    }
-    // The note over the stick, and a prompt low between it and the buttons: its plate spans the band between them,
-    // from the bottom of the picture to above its words.
-    const Letterbox picture = Letterbox::in(journey.game().input().screenSize());
-    const float left = covers[0].corner.x + covers[0].size.x;
-    const float right = covers[1].corner.x;
-    for (const ShownText& text : journey.shownTexts()) {
-        if (text.text == "یا کلیدهای جهت‌نما") {
-            covers.push_back({{text.rect.x, text.rect.y}, {text.rect.width, text.rect.height}});
-        } else if (text.rect.y + text.rect.height < picture.origin.y + picture.size.y / 6 && text.rect.x > left &&
-                   text.rect.x + text.rect.width < right) {
-            covers.push_back({{left, picture.origin.y}, {right - left, text.rect.y + text.rect.height * 1.5F}});
-        }
-    }
+    const std::vector<ui::PixelRect> covers = elevenControlCovers(journey);
     const Camera& lens = *Camera::main(journey.scene());
     std::set<std::string> under;
     for (const std::string_view tag : {"PlayerTeam1", "OponentTeam", "GoalKeeper", "GoalKeeper_Oponent"}) {
