@@ -5,6 +5,7 @@
 #include "eleven/pitch_triggers.h"
 #include "eleven/score_hud.h"
 #include "eleven/sphere.h"
+#include "eleven_sight.h"
 #include "platform/animation/clip_player.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/letterbox.h"
@@ -231,7 +232,12 @@ TEST(ElevenMatch, TheControlsCoverNoneOfThePlay) {
                 const bool kickOff = referee->state == InGameState::PREPARE_TO_KICK_OFF && referee->waitsForUser();
                 if (kickOff || referee->state == InGameState::PLAYING) {
                     ++samples;
-                    for (const std::string& what : coveredNow(journey, covers, near)) {
+                    // The prompt's plate too, while it shows.
+                    std::vector<ScreenRect> now;
+                    for (const ui::PixelRect& cover : elevenControlCovers(journey)) {
+                        now.push_back({cover.corner.x, cover.corner.y, cover.size.x, cover.size.y});
+                    }
+                    for (const std::string& what : coveredNow(journey, now, near)) {
                         covered.push_back(fmt::format("{}s {}", second, what));
                     }
                 }
