@@ -73,17 +73,7 @@ std::vector<Vec3> Camera_Script::watched() const {
         figure(*steered);
     }
     goalsFrom_ = points.size();
-    if (shotAim && shotAim->shown()) {
-        // The ring whole, both its ends along the pitch, not only its middle.
-        for (const float end : {-shotAimHalf, shotAimHalf}) {
-            points.push_back(shotAim->position() + Vec3{0, 0, end});
-        }
-    }
-    for (const Vec3& goal : goalPoints) {
-        if (std::abs(goal.z - at.z) < goalReach) {
-            points.push_back(goal);
-        }
-    }
+    addShotAndGoals(points, at);
     mustShow_ = points.size();
     std::vector<std::pair<float, const Object*>> near;
     for (const Ref<Object>& man : figures) {
@@ -109,6 +99,23 @@ std::vector<Vec3> Camera_Script::watched() const {
         }
     }
     return points;
+}
+
+void Camera_Script::addShotAndGoals(std::vector<Vec3>& points, Vec3 at) const {
+    const bool aiming = shotAim && shotAim->shown();
+    if (aiming) {
+        // The ring whole, both its ends along the pitch, not only its middle.
+        for (const float end : {-shotAimHalf, shotAimHalf}) {
+            points.push_back(shotAim->position() + Vec3{0, 0, end});
+        }
+    }
+    for (const Vec3& goal : goalPoints) {
+        // The goal a shot is aimed at shows whole however far out it is wound up: the ring is seen in its mouth.
+        const bool aimedAt = aiming && goal.z * shotAim->position().z > 0;
+        if (aimedAt || std::abs(goal.z - at.z) < goalReach) {
+            points.push_back(goal);
+        }
+    }
 }
 
 bool Camera_Script::under(Vec3 point, Vec3 slide, bool whole) const {
@@ -179,7 +186,8 @@ std::optional<Vec3> Camera_Script::intoPicture(Vec3 point, bool sideways) const 
 
 std::optional<Vec3> Camera_Script::slideFor(const Seen& point, const std::vector<Seen>& clear, bool isBall) const {
     const auto fits = [&](Vec3 slide) {
-        return !under(point.at, slide, point.whole) && (isBall || ballKeptInView(slide)) &&
+        return underTheRoofs(object().position() + slide) && !under(point.at, slide, point.whole) &&
+               (isBall || ballKeptInView(slide)) &&
                std::ranges::none_of(clear, [&](const Seen& other) { return under(other.at, slide, other.whole); });
     };
     std::optional<Vec3> best;
@@ -215,6 +223,11 @@ std::optional<Vec3> Camera_Script::slideFor(const Seen& point, const std::vector
         }
     }
     return std::nullopt;
+}
+
+bool Camera_Script::underTheRoofs(Vec3 at) const {
+    const bool overStands = std::abs(at.x) > openSky.x || std::abs(at.z) > openSky.y;
+    return !overStands || at.y <= ceiling;
 }
 
 bool Camera_Script::ballKeptInView(Vec3 slide) const {

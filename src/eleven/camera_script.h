@@ -55,6 +55,10 @@ public:
     std::vector<Ref<Object>> keepers;
     /// Where the player's shot will go, while he winds it up: kept within the picture, however far out he is.
     Ref<Object> shotAim;
+    /// Over the pitch, within this far of its middle along x and z, the view stands back as high as it must to keep
+    /// the play clear; out over the stands it stays under their roofs, no higher than `ceiling`.
+    Vec2 openSky{1e9F};
+    float ceiling = 1e9F;
 
     void onLateUpdate() override;
 
@@ -63,6 +67,8 @@ private:
     /// What must not lie under the controls, the most needed first: the ball, then the man the player steers, the
     /// goalmouth near the ball, the men near it, and last the keepers and the goal of the ball's half.
     std::vector<Vec3> watched() const;
+    /// The ends of the aim's ring while a shot is wound up, and the frames of the goals near the ball or aimed at.
+    void addShotAndGoals(std::vector<Vec3>& points, Vec3 at) const;
     /// A point that must not be hidden; `whole` when it must lie within the picture as well.
     struct Seen {
         Vec3 at;
@@ -78,6 +84,8 @@ private:
     std::optional<Vec3> pastCover(Vec3 point, Vec3 slide, bool sideways) const;
     /// How far the view must slide along one way to bring a point that lies off the picture well inside it, if it can.
     std::optional<Vec3> intoPicture(Vec3 point, bool sideways) const;
+    /// Whether the view standing there would be clear of the stands' roofs.
+    bool underTheRoofs(Vec3 at) const;
     /// Whether the ball would still lie well inside the picture with the view slid so far.
     bool ballKeptInView(Vec3 slide) const;
     void slide(Vec3 by);

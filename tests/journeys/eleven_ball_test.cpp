@@ -3,13 +3,17 @@
 #include "eleven/pitch_triggers.h"
 #include "eleven/player_script.h"
 #include "eleven/sphere.h"
+#include "eleven_sight.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/letterbox.h"
 #include "platform/physics/body.h"
+#include "platform/ui/screen_picture.h"
 #include "support/journey.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -254,6 +258,149 @@ TEST(ElevenBall, TheGoalNearTheBallAndItsKeeperShowInThePicture) {
                     ASSERT_GT(post.z, 0);
                     shown("a post", Vec2{post.x, post.y});
                 }
+            }
+        }
+    }
+}
+
+/// What the player cannot see of the picture just now: the controls cover it, and the bands beside it in a window
+/// of another shape show nothing.
+class Sight {
+public:
+    explicit Sight(Journey& journey)
+        : lens_(journey.find("MainCamera").get<Camera>()), picture_(Letterbox::in(journey.game().input().screenSize())),
+          covers_(elevenControlCovers(journey)) {}
+
+    /// Why the point does not show, if it does not: under a control or, when it must be `whole`, off the picture.
+    std::optional<std::string> hidden(Vec3 point, bool whole) const {
+        const Vec3 seen = lens_.toScreen(point);
+        const Vec2 at{seen.x, seen.y};
+        const Vec2 to = picture_.origin + picture_.size;
+        const bool inside =
+            seen.z > 0 && at.x >= picture_.origin.x && at.y >= picture_.origin.y && at.x <= to.x && at.y <= to.y;
+        if (whole && !inside) {
+            return fmt::format("off the picture at {:.0f}, {:.0f}", at.x, at.y);
+        }
+        if (seen.z > 0 && std::ranges::any_of(covers_, [&at](const ui::PixelRect& c) { return c.contains(at); })) {
+            return fmt::format("under a control at {:.0f}, {:.0f}", at.x, at.y);
+        }
+        return std::nullopt;
+    }
+
+private:
+    const Camera& lens_;
+    Letterbox picture_;
+    std::vector<ui::PixelRect> covers_;
+};
+
+/// The goal's frame at one end: its posts' feet and tops, and the back of its net at the turf.
+std::vector<Vec3> goalFrame(float line) {
+    std::vector<Vec3> points;
+    for (const float x : {-3.66F, 3.66F}) {
+        points.insert(points.end(),
+                      {Vec3{x, 0, line}, Vec3{x, 2.44F, line}, Vec3{x, 0, line + std::copysign(2.0F, line)}});
+    }
+    return points;
+}
+
+constexpr std::pair<int, int> everyWindow[] = {{1104, 621}, {1280, 720}, {1920, 1080},
+                                               {1024, 768}, {1366, 768}, {720, 1280}};
+
+// A keeper who holds the ball anywhere along the edge of his area, the far side of it too, where his goal stands
+// nearest the camera and lowest on the screen: the goal's whole frame, its mouth and the back of its net, shows
+// within the picture clear of the stick, its note and the buttons, and so do both keepers and the ball, in windows
+// of every shape.
+TEST(ElevenBall, AKeeperHoldingTheBallLeavesHisGoalInSight) {
+    const std::array<Vec2, 6> spots{Vec2{-16, -46}, Vec2{-16, -40}, Vec2{0, -37},
+                                    Vec2{16, -46},  Vec2{-16, 46},  Vec2{0, 38}};
+    for (const auto& [width, height] : everyWindow) {
+        for (const Vec2& spot : spots) {
+            ElevenBall match(Driver::Settings{.width = width, .height = height});
+            const std::string_view name = spot.y < 0 ? "home keeper" : "away keeper";
+            auto& keeper = match.journey.find(name).get<GoalKeeper_Script>();
+            keeper.timeToSacar = 4;
+            match.sphere->owner = nullptr;
+            match.journey.place(name, {spot.x, 0, spot.y});
+            match.journey.place("Ball", {spot.x, 0.2F, spot.y - std::copysign(1.0F, spot.y)});
+            for (int frame = 0; frame < 120 && !keeper.holds(); ++frame) {
+                match.journey.runFrames(1);
+            }
+            ASSERT_TRUE(keeper.holds()) << name << " at " << spot.x << ", " << spot.y;
+            match.journey.wait(1.5F);
+            const std::string where = fmt::format("{} holding at {}, {} in {}x{}", name, spot.x, spot.y, width, height);
+            const Sight sight(match.journey);
+            const auto check = [&](std::string_view what, Vec3 point, bool whole) {
+                const std::optional<std::string> hidden = sight.hidden(point, whole);
+                EXPECT_FALSE(hidden) << what << " " << hidden.value_or("") << ", " << where;
+            };
+            for (const Vec3& corner : goalFrame(std::copysign(52.0F, spot.y))) {
+                check("the goal", corner, true);
+            }
+            check("the ball", match.at("ball"), true);
+            for (const std::string_view each : {"home keeper", "away keeper"}) {
+                check(each, match.at(each), false);
+                check(each, match.at(each) + Vec3{0, 1.8F, 0}, false);
+            }
+        }
+    }
+}
+
+/// A match in which home 9 winds up a shot with the ball at his feet at `ball`, running at the goal and leaning
+/// with an arrow into a corner, the other side's men kept out of his way; the man, once the ring shows.
+Object& windingUp(ElevenBall& match, Vec3 ball, Key lean) {
+    for (Object* other : match.journey.scene().findAllByTag("OponentTeam")) {
+        if (glm::length(other->position() - ball) < 15) {
+            match.journey.place(other->name(), {other->position().x, 0, ball.z - 20});
+        }
+    }
+    Object& man = match.journey.find("home 9");
+    match.journey.place("home 9", ball - Vec3{0, Sphere::radius, Sphere::ahead});
+    man.lookAt(man.position() + Vec3{0, 0, 1});
+    man.get<Player_Script>().timeToBeSelectable = -1;
+    match.sphere->owner = man;
+    match.sphere->inputPlayer = man;
+    match.journey.key(Key::right, true);
+    match.journey.wait(0.3F);
+    match.journey.key(Key::x, true);
+    match.journey.wait(0.1F);
+    match.journey.key(lean, true);
+    match.journey.wait(0.5F);
+    return man;
+}
+
+// While the player winds up a shot, from the edge of the area or from far out, in the middle or out on either side,
+// aiming into either corner, the goal's whole mouth and the ring of the aim show within the picture and clear of the
+// controls, and so do the ball and his man: he sees where it will go.
+TEST(ElevenBall, AShotWoundUpFromFarShowsTheWholeGoalAndItsAim) {
+    std::vector<std::pair<Vec3, Key>> windUps;
+    for (const float out : {18.0F, 26.0F, 30.0F, 34.0F}) {
+        for (const float x : {-12.0F, 2.0F, 12.0F}) {
+            windUps.emplace_back(Vec3{x, Sphere::radius, 52 - out}, Key::up);
+            windUps.emplace_back(Vec3{x, Sphere::radius, 52 - out}, Key::down);
+        }
+    }
+    for (const auto& [width, height] : everyWindow) {
+        for (const auto& [ball, lean] : windUps) {
+            ElevenBall match(Driver::Settings{.width = width, .height = height});
+            const Object& man = windingUp(match, ball, lean);
+            const Object& ring = match.journey.find("shot aim");
+            const std::string where = fmt::format("{} out at {}, leaning {}, {}x{}", 52 - ball.z, ball.x,
+                                                  lean == Key::up ? "up" : "down", width, height);
+            ASSERT_TRUE(ring.shown()) << where << ", the ball with "
+                                      << (match.sphere->owner ? match.sphere->owner->name() : "nobody");
+            const Sight sight(match.journey);
+            const Vec3 across = match.journey.find("MainCamera").right();
+            std::vector<std::pair<std::string_view, Vec3>> needed{{"the ball", match.at("ball")},
+                                                                  {"his man", man.position()},
+                                                                  {"the ring", ring.position() + across},
+                                                                  {"the ring", ring.position() - across}};
+            for (const float side : {-3.66F, 3.66F}) {
+                needed.emplace_back("the goal mouth", Vec3{side, 0, 52});
+                needed.emplace_back("the goal mouth", Vec3{side, 2.44F, 52});
+            }
+            for (const auto& [what, point] : needed) {
+                const std::optional<std::string> hidden = sight.hidden(point, what != "his man");
+                EXPECT_FALSE(hidden) << what << " " << hidden.value_or("") << ", " << where;
             }
         }
     }

@@ -5,6 +5,7 @@
 #include "eleven/pitch_triggers.h"
 #include "eleven/score_hud.h"
 #include "eleven/sphere.h"
+#include "eleven_sight.h"
 #include "platform/animation/clip_player.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/letterbox.h"
@@ -232,7 +233,12 @@ TEST(ElevenMatch, TheControlsCoverNoneOfThePlay) {
                 const bool kickOff = referee->state == InGameState::PREPARE_TO_KICK_OFF && referee->waitsForUser();
                 if (kickOff || referee->state == InGameState::PLAYING) {
                     ++samples;
-                    for (const std::string& what : coveredNow(journey, covers, near)) {
+                    // The prompt's plate too, while it shows.
+                    std::vector<ScreenRect> now;
+                    for (const ui::PixelRect& cover : elevenControlCovers(journey)) {
+                        now.push_back({cover.corner.x, cover.corner.y, cover.size.x, cover.size.y});
+                    }
+                    for (const std::string& what : coveredNow(journey, now, near)) {
                         covered.push_back(fmt::format("{}s {}", second, what));
                     }
                 }
@@ -265,10 +271,16 @@ TEST(ElevenMatch, TheControlsFollowAWindowChangedDuringTheMatch) {
         EXPECT_NEAR(knob.centre().x, base.x + base.width / 2, 1) << window.x << "x" << window.y;
         EXPECT_NEAR(knob.centre().y, base.y + base.height / 2, 1) << window.x << "x" << window.y;
         const auto& view = journey.find("MainCamera").get<Camera_Script>();
-        ASSERT_EQ(view.notes.size(), 1U);
+        ASSERT_EQ(view.notes.size(), 2U);
         const ScreenRect& note = covers[3];
         EXPECT_TRUE(view.notes.front().rect.contains({note.x + note.width / 2, note.y + note.height / 2}))
             << "the view keeps clear of the note where it is drawn, " << window.x << "x" << window.y;
+        // The prompt, low in the middle between the stick and the buttons.
+        const ui::PixelRect prompt = view.notes.back().rect;
+        const Letterbox picture = Letterbox::in(window);
+        EXPECT_NEAR(prompt.centre().x, picture.origin.x + picture.size.x / 2, 1) << window.x << "x" << window.y;
+        EXPECT_GT(prompt.corner.x, base.x + base.width) << window.x << "x" << window.y;
+        EXPECT_LT(prompt.corner.y, base.y + base.height / 2) << window.x << "x" << window.y;
     }
 }
 

@@ -5,7 +5,9 @@
 #include "eleven/score_hud.h"
 #include "eleven/sphere.h"
 #include "eleven/tags.h"
+#include "eleven_sight.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/letterbox.h"
 #include "platform/physics/body.h"
 #include "platform/ui/screen_overlay.h"
 #include "platform/ui/screen_picture.h"
@@ -13,6 +15,8 @@
 
 #include <fmt/format.h>
 #include <map>
+#include <optional>
+#include <set>
 
 namespace chaman {
 namespace {
@@ -597,6 +601,137 @@ TEST(ElevenRestarts, TheBallAndTheGoalsNeverShowUnderTheControls) {
                 }
                 points.pop_back();
             }
+        }
+    }
+}
+
+/// How high above the bottom of the picture the lowest board shows, as a share of the picture's height: the top
+/// edges of the boards that are drawn, each a metre long, wherever they stand in front of the view and within it.
+float lowestBoard(Journey& journey) {
+    const Camera& lens = *Camera::main(journey.scene());
+    const Letterbox picture = Letterbox::in(journey.game().input().screenSize());
+    float lowest = 1;
+    for (const auto& line : journey.find("boards").children()) {
+        if (!line->shown()) {
+            continue;
+        }
+        const std::string& name = line->name();
+        const bool end = name.ends_with("end boards");
+        const float out = name == "far boards" || name == "home end boards" ? -1 : 1;
+        for (float along = end ? -38 : -57; along <= -along; along += 1) {
+            const Vec3 top = end ? Vec3{along, 1, out * 58} : Vec3{out * 39, 1, along};
+            const Vec3 seen = lens.toScreen(top);
+            const Vec2 at = Vec2{seen.x, seen.y} - picture.origin;
+            if (seen.z > 0 && at.x > 0 && at.x < picture.size.x && at.y > 0 && at.y < picture.size.y) {
+                lowest = std::min(lowest, at.y / picture.size.y);
+            }
+        }
+    }
+    return lowest;
+}
+
+// Where the view stands behind a taker or over play by the near touchline, outside the boards, no board comes
+// between it and the play to fill the bottom of the picture under the stick and the buttons: at both sides' corners
+// at either end and either corner, at a throw-in on either touchline, and in play along the near one.
+TEST(ElevenRestarts, NoBoardFillsTheBottomOfTheView) {
+    struct Case {
+        std::string_view what;
+        Vec3 at;
+        bool homeTouched;
+    };
+    const Case cases[] = {{"their corner, near", {20, 0.2F, -53.5F}, true},
+                          {"their corner, far", {-20, 0.2F, -53.5F}, true},
+                          {"our corner, near", {20, 0.2F, 53.5F}, false},
+                          {"our corner, far", {-20, 0.2F, 53.5F}, false},
+                          {"their throw-in, near", {35.5F, 0.2F, 10}, true},
+                          {"our throw-in, far", {-35.5F, 0.2F, -10}, false},
+                          {"play by the near touchline", {31, 0.2F, 0}, false},
+                          {"play by the near touchline, near a goal", {31, 0.2F, 40}, false}};
+    for (const auto& [width, height] : {std::pair{1104, 621}, std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        for (const Case& c : cases) {
+            ElevenPlay play(Driver::Settings{.width = width, .height = height});
+            play.kickOff();
+            play.ballAt(c.at);
+            if (c.homeTouched) {
+                play.referee->lastTouched = play.journey.find("PlayerTeam1");
+            }
+            const ui::PixelRect stick = play.journey.find("joystick base").get<ui::ScreenPicture>().rect;
+            const Letterbox picture = Letterbox::in(play.journey.game().input().screenSize());
+            const float stickTop = (stick.corner.y + stick.size.y - picture.origin.y) / picture.size.y;
+            float lowest = 1;
+            for (int frame = 0; frame < 300; ++frame) {
+                play.journey.runFrames(1);
+                lowest = std::min(lowest, lowestBoard(play.journey));
+            }
+            EXPECT_GT(lowest, stickTop) << c.what << ", " << width << "x" << height;
+        }
+    }
+}
+
+/// The men whose feet or head show under the controls just now.
+std::set<std::string> menUnderTheControls(Journey& journey) {
+    const std::vector<ui::PixelRect> covers = elevenControlCovers(journey);
+    const Camera& lens = *Camera::main(journey.scene());
+    std::set<std::string> under;
+    for (const std::string_view tag : {"PlayerTeam1", "OponentTeam", "GoalKeeper", "GoalKeeper_Oponent"}) {
+        for (Object* man : journey.scene().findAllByTag(tag)) {
+            for (const float up : {0.0F, 1.8F}) {
+                const Vec3 seen = lens.toScreen(man->position() + Vec3{0, up, 0});
+                if (seen.z > 0 && std::ranges::any_of(covers, [&](const ui::PixelRect& c) {
+                        return c.contains({seen.x, seen.y});
+                    })) {
+                    under.insert(man->name());
+                }
+            }
+        }
+    }
+    return under;
+}
+
+// While a restart waits, for the player or for the other side, nobody stands under the controls: at the kick-offs of
+// both sides, at the corners, throw-ins and goal kicks of both, on either side of the pitch, in windows of three
+// shapes.
+TEST(ElevenRestarts, NobodyStandsUnderTheControlsWhileARestartWaits) {
+    using State = InGameState;
+    struct Case {
+        std::string_view what;
+        std::optional<Vec3> out; ///< Where the ball goes out; none for the first kick-off.
+        bool homeTouched;
+    };
+    const Case cases[] = {{"our kick-off", std::nullopt, false},
+                          {"their kick-off", Vec3{1, 1, 53}, true},
+                          {"our corner, near", Vec3{20, 0.2F, 53.5F}, false},
+                          {"our corner, far", Vec3{-20, 0.2F, 53.5F}, false},
+                          {"their corner, near", Vec3{20, 0.2F, -53.5F}, true},
+                          {"their corner, far", Vec3{-20, 0.2F, -53.5F}, true},
+                          {"our throw-in, near", Vec3{35.5F, 0.2F, 10}, false},
+                          {"our throw-in, far", Vec3{-35.5F, 0.2F, -10}, false},
+                          {"their throw-in, near", Vec3{35.5F, 0.2F, -10}, true},
+                          {"their throw-in, far", Vec3{-35.5F, 0.2F, 10}, true},
+                          {"our goal kick", Vec3{12, 0.2F, -53.5F}, false},
+                          {"their goal kick", Vec3{12, 0.2F, 53.5F}, true}};
+    const std::set<State> waiting{State::PREPARE_TO_KICK_OFF, State::THROW_IN_CHASING, State::THROW_IN_DOING,
+                                  State::CORNER_CHASING,      State::CORNER_DOING,     State::GOAL_KICK_RUNNING};
+    for (const auto& [width, height] : {std::pair{1104, 621}, std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        for (const Case& c : cases) {
+            ElevenPlay play(Driver::Settings{.width = width, .height = height});
+            if (c.out) {
+                play.kickOff();
+                play.ballAt(*c.out);
+                if (c.homeTouched) {
+                    play.referee->lastTouched = play.journey.find("PlayerTeam1");
+                }
+            }
+            std::set<std::string> under;
+            int settled = 0;
+            for (int frame = 0; frame < 60 * 9; ++frame) {
+                play.journey.runFrames(1);
+                settled = waiting.contains(play.referee->state) ? settled + 1 : 0;
+                if (settled > 45) {
+                    under.merge(menUnderTheControls(play.journey));
+                }
+            }
+            EXPECT_THAT(under, testing::IsEmpty()) << c.what << ", " << width << "x" << height;
         }
     }
 }

@@ -29,6 +29,7 @@ using namespace eleven_match;
 
 constexpr float clockSpeed = 50; // about six minutes a match
 constexpr Vec3 cameraOffset{24, 15, 0};
+constexpr float underRoof = 1; // how far under the stands' roofs the view keeps, out over them
 constexpr float playerRadius = 0.5F;
 constexpr float playerHeight = 1.8F;
 // The night sky as the floodlights light it. It is the camera's background: a sky of geometry round the stadium,
@@ -332,7 +333,10 @@ void buildFootballMatch(Scene& scene) {
         follow.controls.emplace_back(control->get<ui::ScreenPicture>());
     }
     follow.notes.push_back({.shown = hud.keysNote, .rect = hud.keysNoteRect});
+    follow.notes.push_back({.shown = hud.prompt, .rect = hud.promptRect});
     follow.ball = ball;
+    follow.openSky = {standX, standZ};
+    follow.ceiling = standRoof - underRoof;
     follow.shotAim = scene.findByTag(eleven_tag::shotAim);
     for (const auto& side : match.sides) {
         for (const Ref<Player_Script>& player : side) {
@@ -348,6 +352,14 @@ void buildFootballMatch(Scene& scene) {
         for (const float side : {-1.0F, 0.0F, 1.0F}) {
             for (const float up : {0.0F, goalHeight}) {
                 follow.goalPoints.push_back(mouth + Vec3{side * goalHalfWidth, up, 0});
+            }
+        }
+        // The net's back corners too: from near its own goal line the goal's frame reaches down behind the mouth,
+        // and all of it is the goal that the player watches.
+        const float behind = std::copysign(goalDepth, mouth.z);
+        for (const float side : {-1.0F, 1.0F}) {
+            for (const float up : {0.0F, goalHeight * roofFall}) {
+                follow.goalPoints.push_back(mouth + Vec3{side * goalHalfWidth, up, behind});
             }
         }
     }

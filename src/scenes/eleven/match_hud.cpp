@@ -46,6 +46,7 @@ constexpr Vec2 boardSize{520, 80};
 constexpr Vec2 clockTabSize{156, 50};
 constexpr float cardLipSize = 8; // the darker edge under a card's face
 constexpr Vec2 promptSize{560, 72};
+constexpr float promptLow = 28;
 constexpr Vec2 halfTimeSize{420, 96};
 constexpr Vec2 goalSize{380, 160};
 constexpr Vec2 arrowSize{30, 30};
@@ -305,15 +306,19 @@ private:
     Said said_;
 };
 
-void addPrompts(Object& screen, const Hud& hud) {
-    Object& prompt = card(screen, ui::bottom(0, 28, promptSize), palette::night);
+ControlPlaces controlPlaces(Vec2 window);
+
+void addPrompts(Object& screen, Hud& hud) {
+    Object& prompt = card(screen, ui::bottom(0, promptLow, promptSize), palette::night);
+    hud.prompt = prompt;
+    hud.promptRect = controlPlaces(screen.scene().game().input().screenSize()).prompt;
     auto& text = label(prompt, ui::inset(16, 6, 16, cardLipSize + 6), "", sized(style::heading, 26));
     Object& halfTime = card(screen, ui::centre(0, -60, halfTimeSize), palette::night);
     label(halfTime, ui::inset(16, 8, 16, cardLipSize + 8), "پایان نیمهٔ اول",
           colored(sized(style::title, 44), palette::saffron));
     // A goal stops play for some seconds: the screen says whose it is all the while, low between the stick and the
     // buttons, where the prompts stand, so that the goal mouth and the ball in the net above it stay in sight.
-    Object& goal = card(screen, ui::bottom(0, 28, goalSize), palette::night);
+    Object& goal = card(screen, ui::bottom(0, promptLow, goalSize), palette::night);
     label(goal, ui::top(0, 10, {goalSize.x - 32, 84}), "گل!", colored(sized(style::title, 72), palette::saffron));
     auto& scorer = label(goal, ui::bottom(0, cardLipSize + 10, {goalSize.x - 32, 40}), "", sized(style::heading, 30));
     prompt.hide();
@@ -368,7 +373,9 @@ ControlPlaces controlPlaces(Vec2 window) {
             .knob = {padAt + Vec2{(pad - knob) / 2}, {knob, knob}},
             .note = {{padAt.x + (pad - noteWidth * unit) / 2, padAt.y + pad}, Vec2{noteWidth, noteHeight} * unit},
             .pass = {{shoot.corner.x - action * 1.15F, corner.y + margin}, {action, action}},
-            .shoot = shoot};
+            .shoot = shoot,
+            .prompt = {picture.origin + Vec2{(picture.size.x - promptSize.x * unit) / 2, promptLow * unit},
+                       promptSize * unit}};
 }
 
 /// A window made larger or smaller, or of another shape, during the match takes the controls with it, where they
@@ -400,8 +407,9 @@ public:
         shoot->rect = places.shoot;
         knob->placeAt(places.knob);
         knob->setReach(places.base);
-        if (view && !view->notes.empty()) {
-            view->notes.front().rect = places.note;
+        if (view && view->notes.size() == 2) {
+            view->notes[0].rect = places.note;
+            view->notes[1].rect = places.prompt;
         }
     }
 };

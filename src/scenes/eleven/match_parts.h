@@ -20,6 +20,10 @@ inline constexpr float goalDepth = 2;
 inline constexpr float boardsX = 39; ///< The advertising boards along the sides, and behind the goals.
 inline constexpr float boardsZ = 58;
 inline constexpr float boardThickness = 0.3F;
+inline constexpr float standX = 52; ///< Where the stands start, kept clear of the corner camera, 15 behind a taker.
+inline constexpr float standZ = 70;
+/// The underside of the stands' roofs.
+inline constexpr float standRoof = 19;
 inline constexpr float roofFall = 0.8F; ///< The back of the roof stands at this share of the bar's height.
 
 // Who meets whom: the ball meets everything, the figures only the ball and the triggers that are about them,
@@ -57,13 +61,15 @@ struct Pitch {
 Pitch buildPitch(Object& root);
 
 /// The score, the clock, the shields, the joystick and the buttons, and the full-time panel.
-/// Where the stick, its knob, the note over it and the two ball buttons stand, in pixels from the bottom left.
+/// Where the stick, its knob, the note over it, the two ball buttons and the prompt low between them stand, in
+/// pixels from the bottom left.
 struct ControlPlaces {
     ui::PixelRect base;
     ui::PixelRect knob;
     ui::PixelRect note;
     ui::PixelRect pass;
     ui::PixelRect shoot;
+    ui::PixelRect prompt;
 };
 
 struct Hud {
@@ -73,6 +79,8 @@ struct Hud {
     Ref<Object> joystickBase;
     Ref<Object> keysNote; ///< Over the stick: the arrow keys steer too.
     ui::PixelRect keysNoteRect;
+    Ref<Object> prompt; ///< Low between the stick and the buttons: what to press, or what goes on.
+    ui::PixelRect promptRect;
     std::vector<Ref<Object>> keyHints; ///< The note and the keys' caps on the buttons.
     Ref<Object> pass;
     Ref<Object> shoot;

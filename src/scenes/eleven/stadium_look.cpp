@@ -1,5 +1,6 @@
 #include "art/crowd.h"
 #include "art/palette.h"
+#include "platform/graphics/camera.h"
 #include "platform/graphics/mesh_builder.h"
 #include "platform/graphics/renderer.h"
 #include "platform/scene/random.h"
@@ -7,6 +8,9 @@
 #include "scenes/eleven/match_parts.h"
 #include <array>
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace chaman {
 namespace {
@@ -18,8 +22,6 @@ constexpr float line = 0.12F;
 constexpr float lineY = 0.012F;
 constexpr float stripe = 8;
 constexpr float surround = 14; // turf beyond the lines
-constexpr float standX = 52;   // kept clear of the corner camera, 15 behind a taker
-constexpr float standZ = 70;
 constexpr int tiers = 9;
 constexpr float tierDepth = 2.4F;
 constexpr float tierRise = 1.6F;
@@ -77,22 +79,49 @@ MeshPtr turf() {
     return m.mesh();
 }
 
-MeshPtr boards() {
+/// The boards along one line of the stadium: a side (`across` false) or an end, at `at` out from the middle.
+MeshPtr boards(bool across, float at, int& index) {
     MeshBuilder m;
     const Color colours[] = {palette::saffron, palette::lapis, palette::pomegranate, palette::turquoise};
-    int index = 0;
     m.detail(boardSides);
-    const auto board = [&](Vec3 at, Vec3 size) { m.color(colours[index++ % 4]).at(at).roundedBox(size, 0.08F); };
-    for (float z = -boardsZ + 4; z < boardsZ - 3; z += 8) {
-        board({boardsX, 0.5F, z}, {boardThickness, 1, 7.6F});
-        board({-boardsX, 0.5F, z}, {boardThickness, 1, 7.6F});
-    }
-    for (float x = -boardsX + 4; x < boardsX - 3; x += 8) {
-        board({x, 0.5F, boardsZ}, {7.6F, 1, boardThickness});
-        board({x, 0.5F, -boardsZ}, {7.6F, 1, boardThickness});
+    const float reach = across ? boardsX : boardsZ;
+    for (float along = -reach + 4; along < reach - 3; along += 8) {
+        const Vec3 middle = across ? Vec3{along, 0.5F, at} : Vec3{at, 0.5F, along};
+        const Vec3 size = across ? Vec3{7.6F, 1, boardThickness} : Vec3{boardThickness, 1, 7.6F};
+        m.color(colours[index++ % 4]).at(middle).roundedBox(size, 0.08F);
     }
     return m.mesh();
 }
+
+/// A line of boards that the view stands behind would fill the bottom of the picture, as near the camera as it
+/// is, and hide the play beyond it: it is put away while the view is outside it, as from behind a corner's or a
+/// throw-in's taker or over play by the near touchline.
+class BoardsOutOfTheView : public Component {
+public:
+    struct Line {
+        Ref<Object> boards;
+        bool across; ///< Along an end, out along z; else along a side, out along x.
+        float at;
+    };
+    std::vector<Line> lines;
+    static constexpr float nearest = 8;
+
+    void onLateUpdate() override {
+        const Camera* view = Camera::main(scene());
+        if (!view) {
+            return;
+        }
+        const Vec3 from = view->object().position();
+        for (const Line& line : lines) {
+            const float out = line.across ? from.z : from.x;
+            // Near it, the line runs down the edge of the picture beside the view: under the stick or the buttons.
+            const bool beyond = (line.at > 0 ? out : -out) > std::abs(line.at) - nearest;
+            if (line.boards && line.boards->shown() == beyond) {
+                line.boards->setShown(!beyond);
+            }
+        }
+    }
+};
 
 /// The tiers along one side; `outward` points away from the pitch, `along` runs down the stand.
 void standSide(MeshBuilder& m, Vec3 start, Vec3 outward, Vec3 along, float length) {
@@ -172,7 +201,23 @@ void crowd(Object& root) {
 
 void buildStadiumLook(Object& root) {
     root.addChild("turf").add<Renderer>(turf(), makeMaterial());
-    root.addChild("boards").add<Renderer>(boards(), makeMaterial());
+    Object& boardsAll = root.addChild("boards");
+    auto& outOfView = boardsAll.add<BoardsOutOfTheView>();
+    const MaterialPtr boardLook = makeMaterial();
+    int index = 0;
+    struct Named {
+        std::string_view name;
+        bool across;
+        float at;
+    };
+    // The near side is the one along which the view runs in play.
+    for (const Named& named : {Named{"near boards", false, boardsX}, Named{"far boards", false, -boardsX},
+                               Named{"away end boards", true, boardsZ}, Named{"home end boards", true, -boardsZ}}) {
+        const auto& [name, across, at] = named;
+        Object& line = boardsAll.addChild(std::string(name));
+        line.add<Renderer>(boards(across, at, index), boardLook);
+        outOfView.lines.push_back({line, across, at});
+    }
     root.addChild("stands").add<Renderer>(stands(), makeMaterial());
     floodlights(root);
     crowd(root);
