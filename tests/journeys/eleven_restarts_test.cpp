@@ -8,6 +8,7 @@
 #include "eleven_sight.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/letterbox.h"
+#include "platform/graphics/renderer.h"
 #include "platform/physics/body.h"
 #include "platform/ui/screen_overlay.h"
 #include "platform/ui/screen_picture.h"
@@ -605,14 +606,16 @@ TEST(ElevenRestarts, TheBallAndTheGoalsNeverShowUnderTheControls) {
     }
 }
 
-/// How high above the bottom of the picture the lowest board shows, as a share of the picture's height: the top
-/// edges of the boards that are drawn, each a metre long, wherever they stand in front of the view and within it.
+/// How high above the bottom of the picture the lowest solid board shows, as a share of the picture's height: the
+/// top edges of the boards that are drawn solid, each a metre long, wherever they stand in front of the view and
+/// within it. A board drawn faint lets the play show through.
 float lowestBoard(Journey& journey) {
     const Camera& lens = *Camera::main(journey.scene());
     const Letterbox picture = Letterbox::in(journey.game().input().screenSize());
     float lowest = 1;
     for (const auto& line : journey.find("boards").children()) {
-        if (!line->shown()) {
+        const Renderer* drawn = line->find<Renderer>();
+        if (!line->shown() || !drawn || drawn->material()->blend != Blend::opaque) {
             continue;
         }
         const std::string& name = line->name();

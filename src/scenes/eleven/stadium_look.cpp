@@ -21,7 +21,8 @@ using namespace eleven_match;
 constexpr float line = 0.12F;
 constexpr float lineY = 0.012F;
 constexpr float stripe = 8;
-constexpr float surround = 14; // turf beyond the lines
+constexpr float surround = 14;       // turf beyond the lines
+constexpr float faintBoards = 0.22F; // how much of a board the view stands behind is drawn
 constexpr int tiers = 9;
 constexpr float tierDepth = 2.4F;
 constexpr float tierRise = 1.6F;
@@ -94,16 +95,19 @@ MeshPtr boards(bool across, float at, int& index) {
 }
 
 /// A line of boards that the view stands behind would fill the bottom of the picture, as near the camera as it
-/// is, and hide the play beyond it: it is put away while the view is outside it, as from behind a corner's or a
-/// throw-in's taker or over play by the near touchline.
+/// is, and hide the play beyond it: while the view is outside it, as from behind a corner's or a throw-in's taker or
+/// over play by the near touchline, it is drawn faint, so the play shows through it and a ball that meets it is
+/// still seen to meet a board.
 class BoardsOutOfTheView : public Component {
 public:
     struct Line {
-        Ref<Object> boards;
+        Ref<Renderer> boards;
         bool across; ///< Along an end, out along z; else along a side, out along x.
         float at;
     };
     std::vector<Line> lines;
+    MaterialPtr solid;
+    MaterialPtr faint;
     static constexpr float nearest = 8;
 
     void onLateUpdate() override {
@@ -116,8 +120,8 @@ public:
             const float out = line.across ? from.z : from.x;
             // Near it, the line runs down the edge of the picture beside the view: under the stick or the buttons.
             const bool beyond = (line.at > 0 ? out : -out) > std::abs(line.at) - nearest;
-            if (line.boards && line.boards->shown() == beyond) {
-                line.boards->setShown(!beyond);
+            if (line.boards && faint && line.boards->material() != (beyond ? faint : solid)) {
+                line.boards->setMaterial(beyond ? faint : solid);
             }
         }
     }
@@ -203,7 +207,8 @@ void buildStadiumLook(Object& root) {
     root.addChild("turf").add<Renderer>(turf(), makeMaterial());
     Object& boardsAll = root.addChild("boards");
     auto& outOfView = boardsAll.add<BoardsOutOfTheView>();
-    const MaterialPtr boardLook = makeMaterial();
+    outOfView.solid = makeMaterial();
+    outOfView.faint = makeMaterial({.color = {1, 1, 1, faintBoards}, .blend = Blend::transparent});
     int index = 0;
     struct Named {
         std::string_view name;
@@ -215,8 +220,7 @@ void buildStadiumLook(Object& root) {
                                Named{"away end boards", true, boardsZ}, Named{"home end boards", true, -boardsZ}}) {
         const auto& [name, across, at] = named;
         Object& line = boardsAll.addChild(std::string(name));
-        line.add<Renderer>(boards(across, at, index), boardLook);
-        outOfView.lines.push_back({line, across, at});
+        outOfView.lines.push_back({line.add<Renderer>(boards(across, at, index), outOfView.solid), across, at});
     }
     root.addChild("stands").add<Renderer>(stands(), makeMaterial());
     floodlights(root);
