@@ -23,6 +23,9 @@ inline constexpr Layers trigger = 1U << 6;
 inline constexpr Layers goal = 1U << 7;
 inline constexpr Layers boot = 1U << 8;     ///< The kicking boots, which strike only the ball.
 inline constexpr Layers goalLine = 1U << 9; ///< Keeps the players, and only them, out of the goals.
+/// What the two players meet each other with: square-sided, so that walking into the other pushes him along the turf
+/// and never up his round head.
+inline constexpr Layers bumper = 1U << 10;
 } // namespace layer
 
 /// The computer plays while the ball's middle is within seven of the pitch's. A ball on the turf past 6.95 is wholly

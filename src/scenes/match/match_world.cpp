@@ -87,15 +87,15 @@ Object& wall(Scene& scene, std::string name, Vec3 centre, Vec3 size, float resti
     return object;
 }
 
-/// A part of a player's body: it meets the pitch, the ball, the other player and the goals, and the ball bounces off
-/// it.
+/// A part of a player's body: it meets the pitch, the ball and the goals, and the ball bounces off it. The other
+/// player it meets only through the bumpers.
 Collider::Settings playerPart(const Shape& shape, Vec3 centre) {
     return {.shape = shape,
             .centre = centre,
             .restitution = feel().headBounce,
             .friction = 0,
             .layer = layer::player,
-            .meets = layer::world | layer::ball | layer::player | layer::goal | layer::goalLine,
+            .meets = layer::world | layer::ball | layer::goal | layer::goalLine,
             .catchesRays = false,
             .bouncesOff = layer::ball};
 }
@@ -110,6 +110,30 @@ Ref<Body> playerBody(Object& object, float drag) {
 void addLegs(Object& object) {
     object.addChild("legs").add<Collider>(
         playerPart(CapsuleShape{.radius = bodyRadius, .height = bodyHeight}, {0, bodyY, 0}));
+}
+
+/// Where the feet are, below the middle, and the top of the head, above it.
+constexpr float feetY = bodyY - bodyHeight / 2;
+constexpr float headTop = headY + headRadius;
+/// The standing height, from the soles to the top of the head.
+constexpr float standingHeight = headTop - feetY;
+
+/// The two players meet each other only through these: a box as wide as the head about it, and one as wide as the
+/// legs below it. Two round heads pressed together push each other up and over, so that a player who walks into the
+/// other at his goal line lifts him onto his shoulder, where he hangs while the ball goes in under him; square sides
+/// push only along the turf, and a flat top holds a player who lands on it until he slides off.
+void addBumpers(Object& object) {
+    const auto bumper = [&object](std::string name, Vec3 size, float y) {
+        object.addChild(std::move(name), {0, y, 0})
+            .add<Collider>({.shape = BoxShape{size},
+                            .friction = 0,
+                            .layer = layer::bumper,
+                            .meets = layer::bumper,
+                            .catchesRays = false});
+    };
+    const float headBottom = headY - headRadius;
+    bumper("headBumper", {2 * headRadius, 2 * headRadius, 2 * headRadius}, headY);
+    bumper("legsBumper", {2 * bodyRadius, headBottom - feetY, 2 * bodyRadius}, (feetY + headBottom) / 2);
 }
 
 /// Keeps a kinematic body on the play plane where the shoe is drawn, once the figure has been posed, and lets it
@@ -198,30 +222,37 @@ public:
 };
 
 /// Nobody stands on the other's head: a player who comes to rest on top of the other slides off, the way he leans, or
-/// towards the middle of the pitch if he stands square on it. A head is round, and no grip holds a boot on it.
+/// towards the middle of the pitch if he stands square on it. Against a goal line, where he cannot slide that way, he
+/// slides down between the other and the line and pushes the other back. No grip holds a boot on a head.
 class OffTheHead : public Component {
 public:
     explicit OffTheHead(std::string other) : other_(std::move(other)) {}
 
     void onStep() override {
-        const Object* other = scene().findByTag(other_);
+        Object* other = scene().findByTag(other_);
         if (other == nullptr || object().get<Body>().kinematic()) {
             return;
         }
         const Vec3 at = object().position();
-        const float across = at.x - other->position().x;
-        const bool onTop = at.y - other->position().y > onTopOf && std::abs(across) < headRadius + bodyRadius &&
+        const Vec3 under = other->position();
+        const float across = at.x - under.x;
+        const bool onTop = at.y - under.y > onTopOf && std::abs(across) < 2 * headRadius &&
                            std::abs(object().get<Body>().velocity().y) < resting;
         standing_ = onTop ? standing_ + clock().step() : 0;
         if (standing_ < patience) {
             return;
         }
         const float way = std::abs(across) > square ? glm::sign(across) : (at.x > 0 ? -1.0F : 1.0F);
-        object().setPosition({at.x + way * slide * clock().step(), at.y, at.z});
+        const float step = way * slide * clock().step();
+        if (way * at.x > 0 && std::abs(at.x) + std::abs(step) > feel().goalMouth - headRadius) {
+            other->setPosition({under.x - step, under.y, under.z});
+        } else {
+            object().setPosition({at.x + step, at.y, at.z});
+        }
     }
 
 private:
-    /// Higher than this over the other's middle, the boots are on his head.
+    /// Higher than this over the other's middle, he rests on the other's head.
     static constexpr float onTopOf = 1.2F;
     static constexpr float resting = 1;
     static constexpr float patience = 0.2F;
@@ -469,6 +500,7 @@ Players buildPlayers(Scene& scene, const Sides& sides, const MatchSetup& setup) 
     const Ref<Body> playerRigid = playerBody(player, playerDrag);
     art::Figure human = art::buildFigure(player, sides.player, playerRigid);
     addLegs(player);
+    addBumpers(player);
     auto& controller = player.add<PlayerController>();
     controller.startingX = -feel().startX;
     player.add<Grip>();
@@ -485,6 +517,7 @@ Players buildPlayers(Scene& scene, const Sides& sides, const MatchSetup& setup) 
     const Ref<Body> cpuRigid = playerBody(cpu, cpuDrag);
     art::Figure computer = art::buildFigure(cpu, sides.cpu, cpuRigid);
     addLegs(cpu);
+    addBumpers(cpu);
     auto& opponent = cpu.add<CpuController>();
     opponent.startingX = feel().startX;
     opponent.cpuLevel = setup.level;
@@ -495,9 +528,9 @@ Players buildPlayers(Scene& scene, const Sides& sides, const MatchSetup& setup) 
     opponent.child = computer.root;
     opponent.target = computer.shoe;
     opponent.canTurnHead = true;
-    // Level, the two big heads meet first; one that is a head higher goes over the other.
+    // Side by side, the two big heads meet first; one whose soles are over the other's head goes over him.
     opponent.keepApart = 2 * headRadius;
-    opponent.clearance = 2 * headRadius;
+    opponent.clearance = standingHeight;
     opponent.topSpeed = feel().cpuTopSpeed;
     cpu.add<OffTheHead>("PlayerHead");
     strikingBoot(scene, cpu, computer, "CpuBoot", -1);
