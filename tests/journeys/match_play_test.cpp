@@ -320,6 +320,34 @@ TEST(MatchPlay, ABallThatNeitherFetchesComesBackOverTheCentreSpot) {
     EXPECT_NEAR(journey.find("Ball").position().y, ball.y, 0.01F) << "held still a moment";
 }
 
+// The referee whistled for a ball pressed against the computer a couple of steps from the player, which a step and a
+// kick would have freed, seven times in half a minute. He drops only a ball that neither can play.
+TEST(MatchPlay, TheRefereeDropsOnlyABallOutOfBothPlayersReach) {
+    struct Case {
+        const char* what;
+        Vec3 player;
+        Vec3 ball;
+        bool dropped;
+    };
+    // The computer stands still at x = 2, so that nothing but the referee moves the ball.
+    for (const Case& each : {Case{"against the computer's boots", {-0.5F, 0.2F, 0}, {1.25F, -0.5F, 0}, false},
+                             Case{"at the player's feet", {-0.5F, 0.2F, 0}, {0.3F, -0.5F, 0}, false},
+                             Case{"behind the player's back", {-3, 0.2F, 0}, {-4.1F, -0.5F, 0}, true}}) {
+        SCOPED_TRACE(each.what);
+        Journey journey({.seed = 3});
+        journey.load("Game");
+        journey.wait(4);
+        journey.find("CpuHead").get<CpuController>().setEnabled(false);
+        journey.place("CpuHead", {2, 0.2F, 0});
+        journey.place("PlayerHead", each.player);
+        journey.place("Ball", each.ball);
+        journey.game().audio().takeStarted();
+        journey.wait(4);
+        EXPECT_EQ(std::ranges::count(journey.game().audio().takeStarted(), "whistle/start"), each.dropped ? 1 : 0);
+        EXPECT_EQ(std::abs(journey.find("Ball").position().x - each.ball.x) > 1, each.dropped);
+    }
+}
+
 // The kick-off ball drops onto the stud on the centre spot: a bounce, not the clang of a post.
 TEST(MatchPlay, TheKickOffBallBouncesOffTheStud) {
     Journey journey({.seed = 3});

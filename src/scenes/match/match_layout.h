@@ -79,8 +79,8 @@ struct Feel {
     float ballBounce = 0.72F;
     float ballMass = 0.45F;
     float ballDrag = 0.1F;
-    /// How long a ball may stay pinned against a body before it is lifted clear: soon, for a ball wedged under the
-    /// heads is the computer's to press against the player's goal for as long as it lies there.
+    /// How long a ball may stay wedged between the two at their feet before it is lifted clear: soon, for nothing
+    /// but the referee frees it there.
     float unpinAfter = 0.8F;
     /// How far over the heads it is lifted, and how fast it is then sent towards the middle of the pitch.
     float unpinLift = 0.2F;
