@@ -26,6 +26,8 @@ constexpr float ballRadius = 0.5F;
 /// How deep the ball may sink into the turf before it is lifted out: a player who walks or lands on it presses it in,
 /// and a ball left there jitters under his boots until it slips out at speed.
 constexpr float squeeze = 0.1F;
+/// Slower than this on the stud, the ball lies on it.
+constexpr float restingOnStud = 0.3F;
 /// The ceiling only ever gets a glancing ball.
 constexpr float ceilingSqueeze = 2 * ballRadius;
 
@@ -120,6 +122,13 @@ void BallController::onContact(const Contact& contact) {
             run(computer->changeFaceStatus());
         }
         spawnHitEffect();
+    }
+}
+
+void BallController::onContactStay(const Contact& contact) {
+    // A ball that comes to rest on the stud is nudged off it: it has no flat top to lie on.
+    if (standsFor(contact.other).hasTag("MiddlePole") && glm::length(body().velocity()) < restingOnStud) {
+        body().push({random().real(-1, 1), 0, 0}, Push::impulse);
     }
 }
 

@@ -36,6 +36,7 @@ public:
     void onStart() override;
     void onStep() override;
     void onContact(const Contact& contact) override;
+    void onContactStay(const Contact& contact) override;
 
     static constexpr float limitX = 14.4F;
     static constexpr float limitPush = 3;

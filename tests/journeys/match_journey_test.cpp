@@ -468,8 +468,10 @@ TEST(MatchJourney, TwoFingersMoveAndJumpAtOnceAndTheMouseHoldsAButton) {
     Journey journey;
     journey.load("Game");
     journey.wait(2);
-    // Out of the way, so that no goal puts him back meanwhile.
+    // Out of the way, so that no goal puts him back meanwhile; and he starts clear of his goal, whose bar stops a
+    // jump on the line.
     journey.place("Ball", {3, 4, 0});
+    journey.place("PlayerHead", {-2, 0.2F, 0});
     const auto pixelOf = [&journey](std::string_view name) {
         const Vec3 at = Camera::main(journey.scene())->toScreen(journey.find(name).position());
         return Vec2{at.x, at.y};

@@ -257,6 +257,44 @@ TEST(MatchPlay, NobodyRidesOnTheOthersHead) {
     }
 }
 
+// Walked into at his own goal line, where he cannot step back, a player was squeezed up onto the other's shoulder and
+// hung there, hopping, while the ball went in under him.
+TEST(MatchPlay, NobodyIsPressedUpOntoTheOtherAtAGoalLine) {
+    struct Case {
+        const char* walker;
+        Vec3 walkerAt;
+        Vec3 standerAt;
+        Vec3 ball;
+        Key towards; ///< The key that the player holds, or `Key::other` for none.
+    };
+    const float line = art::goalMouthX - 0.8F;
+    // The player runs into the computer at its line; the computer runs into him at his, for a ball behind him.
+    for (const Case& each :
+         {Case{"PlayerHead", {line - 1.6F, 0.2F, 0}, {line - 0.4F, 0.2F, 0}, {2.5F, -0.5F, 0}, Key::right},
+          Case{"CpuHead", {-line + 1.6F, 0.2F, 0}, {-line, 0.2F, 0}, {-line - 0.9F, -0.5F, 0}, Key::other}}) {
+        SCOPED_TRACE(each.walker);
+        Journey journey({.seed = 3});
+        journey.load("Game");
+        journey.wait(4);
+        const bool human = std::string_view(each.walker) == "PlayerHead";
+        journey.place(human ? "PlayerHead" : "CpuHead", each.walkerAt);
+        journey.place(human ? "CpuHead" : "PlayerHead", each.standerAt);
+        journey.place("Ball", each.ball);
+        if (each.towards != Key::other) {
+            journey.key(each.towards, true);
+        }
+        journey.wait(2);
+        float lowest[2] = {10, 10};
+        for (int frame = 0; frame < 60; ++frame) {
+            journey.runFrames(1);
+            lowest[0] = std::min(lowest[0], journey.find("PlayerHead").position().y);
+            lowest[1] = std::min(lowest[1], journey.find("CpuHead").position().y);
+        }
+        EXPECT_LT(lowest[0], 0.3F) << "the player never touched the turf in the last second";
+        EXPECT_LT(lowest[1], 0.3F) << "the computer never touched the turf in the last second";
+    }
+}
+
 TEST(MatchPlay, ABallThatNeitherFetchesComesBackOverTheCentreSpot) {
     Journey journey({.seed = 3});
     journey.load("Game");
@@ -280,6 +318,34 @@ TEST(MatchPlay, ABallThatNeitherFetchesComesBackOverTheCentreSpot) {
     EXPECT_TRUE(ring.active());
     EXPECT_NEAR(journey.screenPoint(ring)->x, journey.screenPoint(journey.find("Ball"))->x, 4);
     EXPECT_NEAR(journey.find("Ball").position().y, ball.y, 0.01F) << "held still a moment";
+}
+
+// The referee whistled for a ball pressed against the computer a couple of steps from the player, which a step and a
+// kick would have freed, seven times in half a minute. He drops only a ball that neither can play.
+TEST(MatchPlay, TheRefereeDropsOnlyABallOutOfBothPlayersReach) {
+    struct Case {
+        const char* what;
+        Vec3 player;
+        Vec3 ball;
+        bool dropped;
+    };
+    // The computer stands still at x = 2, so that nothing but the referee moves the ball.
+    for (const Case& each : {Case{"against the computer's boots", {-0.5F, 0.2F, 0}, {1.25F, -0.5F, 0}, false},
+                             Case{"at the player's feet", {-0.5F, 0.2F, 0}, {0.3F, -0.5F, 0}, false},
+                             Case{"behind the player's back", {-3, 0.2F, 0}, {-4.1F, -0.5F, 0}, true}}) {
+        SCOPED_TRACE(each.what);
+        Journey journey({.seed = 3});
+        journey.load("Game");
+        journey.wait(4);
+        journey.find("CpuHead").get<CpuController>().setEnabled(false);
+        journey.place("CpuHead", {2, 0.2F, 0});
+        journey.place("PlayerHead", each.player);
+        journey.place("Ball", each.ball);
+        journey.game().audio().takeStarted();
+        journey.wait(4);
+        EXPECT_EQ(std::ranges::count(journey.game().audio().takeStarted(), "whistle/start"), each.dropped ? 1 : 0);
+        EXPECT_EQ(std::abs(journey.find("Ball").position().x - each.ball.x) > 1, each.dropped);
+    }
 }
 
 // The kick-off ball drops onto the stud on the centre spot: a bounce, not the clang of a post.

@@ -23,6 +23,9 @@ inline constexpr Layers trigger = 1U << 6;
 inline constexpr Layers goal = 1U << 7;
 inline constexpr Layers boot = 1U << 8;     ///< The kicking boots, which strike only the ball.
 inline constexpr Layers goalLine = 1U << 9; ///< Keeps the players, and only them, out of the goals.
+/// What the two players meet each other with: square-sided, so that walking into the other pushes him along the turf
+/// and never up his round head.
+inline constexpr Layers bumper = 1U << 10;
 } // namespace layer
 
 /// The computer plays while the ball's middle is within seven of the pitch's. A ball on the turf past 6.95 is wholly
@@ -76,8 +79,8 @@ struct Feel {
     float ballBounce = 0.72F;
     float ballMass = 0.45F;
     float ballDrag = 0.1F;
-    /// How long a ball may stay pinned against a body before it is lifted clear: soon, for a ball wedged under the
-    /// heads is the computer's to press against the player's goal for as long as it lies there.
+    /// How long a ball may stay wedged between the two at their feet before it is lifted clear: soon, for nothing
+    /// but the referee frees it there.
     float unpinAfter = 0.8F;
     /// How far over the heads it is lifted, and how fast it is then sent towards the middle of the pitch.
     float unpinLift = 0.2F;

@@ -64,6 +64,9 @@ constexpr float strikeAhead = 0.4F;
 constexpr float strikeBelow = -0.08F;
 
 constexpr float ballRadius = 0.5F;
+/// How far a player's head stands over his goal line into the mouth when he is back on it: a keeper on his line
+/// covers the ball that drops just inside it, which used to graze the back of his head on its way in.
+constexpr float overTheLine = 0.4F;
 /// How far past the goal line the ball's middle lies when the whole ball is over it.
 constexpr float whollyOver = ballRadius + 0.05F;
 constexpr float ballFriction = 0.4F;
@@ -87,15 +90,15 @@ Object& wall(Scene& scene, std::string name, Vec3 centre, Vec3 size, float resti
     return object;
 }
 
-/// A part of a player's body: it meets the pitch, the ball, the other player and the goals, and the ball bounces off
-/// it.
+/// A part of a player's body: it meets the pitch, the ball and the goals, and the ball bounces off it. The other
+/// player it meets only through the bumpers.
 Collider::Settings playerPart(const Shape& shape, Vec3 centre) {
     return {.shape = shape,
             .centre = centre,
             .restitution = feel().headBounce,
             .friction = 0,
             .layer = layer::player,
-            .meets = layer::world | layer::ball | layer::player | layer::goal | layer::goalLine,
+            .meets = layer::world | layer::ball | layer::goal | layer::goalLine,
             .catchesRays = false,
             .bouncesOff = layer::ball};
 }
@@ -110,6 +113,30 @@ Ref<Body> playerBody(Object& object, float drag) {
 void addLegs(Object& object) {
     object.addChild("legs").add<Collider>(
         playerPart(CapsuleShape{.radius = bodyRadius, .height = bodyHeight}, {0, bodyY, 0}));
+}
+
+/// Where the feet are, below the middle, and the top of the head, above it.
+constexpr float feetY = bodyY - bodyHeight / 2;
+constexpr float headTop = headY + headRadius;
+/// The standing height, from the soles to the top of the head.
+constexpr float standingHeight = headTop - feetY;
+
+/// The two players meet each other only through these: a box as wide as the head about it, and one as wide as the
+/// legs below it. Two round heads pressed together push each other up and over, so that a player who walks into the
+/// other at his goal line lifts him onto his shoulder, where he hangs while the ball goes in under him; square sides
+/// push only along the turf, and a flat top holds a player who lands on it until he slides off.
+void addBumpers(Object& object) {
+    const auto bumper = [&object](std::string name, Vec3 size, float y) {
+        object.addChild(std::move(name), {0, y, 0})
+            .add<Collider>({.shape = BoxShape{size},
+                            .friction = 0,
+                            .layer = layer::bumper,
+                            .meets = layer::bumper,
+                            .catchesRays = false});
+    };
+    const float headBottom = headY - headRadius;
+    bumper("headBumper", {2 * headRadius, 2 * headRadius, 2 * headRadius}, headY);
+    bumper("legsBumper", {2 * bodyRadius, headBottom - feetY, 2 * bodyRadius}, (feetY + headBottom) / 2);
 }
 
 /// Keeps a kinematic body on the play plane where the shoe is drawn, once the figure has been posed, and lets it
@@ -198,30 +225,37 @@ public:
 };
 
 /// Nobody stands on the other's head: a player who comes to rest on top of the other slides off, the way he leans, or
-/// towards the middle of the pitch if he stands square on it. A head is round, and no grip holds a boot on it.
+/// towards the middle of the pitch if he stands square on it. Against a goal line, where he cannot slide that way, he
+/// slides down between the other and the line and pushes the other back. No grip holds a boot on a head.
 class OffTheHead : public Component {
 public:
     explicit OffTheHead(std::string other) : other_(std::move(other)) {}
 
     void onStep() override {
-        const Object* other = scene().findByTag(other_);
+        Object* other = scene().findByTag(other_);
         if (other == nullptr || object().get<Body>().kinematic()) {
             return;
         }
         const Vec3 at = object().position();
-        const float across = at.x - other->position().x;
-        const bool onTop = at.y - other->position().y > onTopOf && std::abs(across) < headRadius + bodyRadius &&
+        const Vec3 under = other->position();
+        const float across = at.x - under.x;
+        const bool onTop = at.y - under.y > onTopOf && std::abs(across) < 2 * headRadius &&
                            std::abs(object().get<Body>().velocity().y) < resting;
         standing_ = onTop ? standing_ + clock().step() : 0;
         if (standing_ < patience) {
             return;
         }
         const float way = std::abs(across) > square ? glm::sign(across) : (at.x > 0 ? -1.0F : 1.0F);
-        object().setPosition({at.x + way * slide * clock().step(), at.y, at.z});
+        const float step = way * slide * clock().step();
+        if (way * at.x > 0 && std::abs(at.x) + std::abs(step) > feel().goalMouth + overTheLine - headRadius) {
+            other->setPosition({under.x - step, under.y, under.z});
+        } else {
+            object().setPosition({at.x + step, at.y, at.z});
+        }
     }
 
 private:
-    /// Higher than this over the other's middle, the boots are on his head.
+    /// Higher than this over the other's middle, he rests on the other's head.
     static constexpr float onTopOf = 1.2F;
     static constexpr float resting = 1;
     static constexpr float patience = 0.2F;
@@ -233,15 +267,23 @@ private:
     float standing_ = 0;
 };
 
-/// A ball pinned between the two bodies, or against one, jitters in one place however they push. Once it has stayed
-/// within a small span for a moment the referee's whistle goes and it is held clear over the heads, then dropped
-/// towards the middle of the pitch, so that play goes on and neither net gets it for nothing. The ring on the turf
-/// shows where it will fall, as at a kick-off.
-class Unpin : public Component {
+/// The referee drops a ball that is stuck where neither player can play it. Wedged between the two at their feet,
+/// under both heads and against both bodies, where no kick and no jump gets it out, it is held clear over the heads
+/// and dropped towards the middle of the pitch, so that neither net gets it for nothing. Lying where neither fetches
+/// it, behind the player's back with the computer held up in front of him, it comes back over the centre spot after a
+/// while, as after a goal, so that standing in the computer's way cannot stop the match. A ball that either has in
+/// front of him or on his head, pressed against the other or not, is play, which a kick, a jump or a step back frees:
+/// the referee leaves it to them. His whistle goes and the ball hangs over its ring for a moment, so that the eye
+/// sees where it went.
+class RefereesDrop : public Component {
 public:
+    /// It stays within this span along the pitch while it lies stuck.
     static constexpr float span = 0.5F;
+    /// Farther than this from a player's middle, or behind his back, his kick and his head do not reach it.
     static constexpr float reach = 2.5F;
-    /// How long a ball may lie in one place, pinned or not, before it is dropped again.
+    /// Nearer than this to both middles, between them, the two bodies hold it fast.
+    static constexpr float wedged = 1.4F;
+    /// How long a ball may lie out of both players' reach before it is dropped again.
     static constexpr float strandedAfter = 3;
 
     void onStep() override {
@@ -255,35 +297,41 @@ public:
             from_ = at.x;
             held_ = 0;
         }
-        const bool checkPinned = held_ < patience_;
         held_ += clock().step();
-        // A ball that lies where neither will fetch it, the computer held up behind the player, comes back over
-        // the centre spot, as after a goal, so that standing in the computer's way cannot stop the match.
-        if (held_ >= strandedAfter) {
-            held_ = 0;
-            run(dropBall({0, feel().dropY, 0}, Vec3{0}));
-            return;
-        }
-        if (!checkPinned || held_ < patience_) {
-            return;
-        }
         const Object* player = scene().findByTag("PlayerHead");
         const Object* cpu = scene().findByTag("CpuHead");
-        if (player == nullptr || cpu == nullptr || !pinned(at, player->position(), cpu->position())) {
+        if (player == nullptr || cpu == nullptr || held_ < std::min(patience_, strandedAfter)) {
             return;
         }
-        held_ = 0;
-        const float top = std::max({at.y, player->position().y + headY, cpu->position().y + headY});
-        if (drop_ > 0) {
-            run(dropBall({0, drop_, 0}, Vec3{0}));
-            return;
+        const Vec3 one = player->position();
+        const Vec3 other = cpu->position();
+        if (held_ >= patience_ && heldFast(at, one, other)) {
+            held_ = 0;
+            const float top = std::max({at.y, one.y + headY, other.y + headY});
+            run(drop_ > 0 ? dropBall({0, drop_, 0}, Vec3{0})
+                          : dropBall({at.x, std::min(top + overHeads_, ceilingY - ballRadius), 0},
+                                     {at.x < 0 ? toss_ : -toss_, 0, 0}));
+        } else if (held_ >= strandedAfter && !reaches(at, one, 1) && !reaches(at, other, -1)) {
+            held_ = 0;
+            run(dropBall({0, feel().dropY, 0}, Vec3{0}));
         }
-        run(dropBall({at.x, std::min(top + overHeads_, ceilingY - ballRadius), 0}, {at.x < 0 ? toss_ : -toss_, 0, 0}));
     }
 
 private:
     /// How long the ball hangs where it is put before it drops: long enough to see where it went and why.
     static constexpr float dropHold = 0.5F;
+
+    /// Between the two, under both heads and against both bodies.
+    static bool heldFast(const Vec3& ball, const Vec3& one, const Vec3& other) {
+        const bool between = std::min(one.x, other.x) < ball.x && ball.x < std::max(one.x, other.x);
+        return between && glm::distance(ball, one) < wedged && glm::distance(ball, other) < wedged;
+    }
+
+    /// In front of a player who faces `forward`, or over his head: the player faces the computer's goal, and the
+    /// computer the player's.
+    static bool reaches(const Vec3& ball, const Vec3& at, float forward) {
+        return glm::distance(ball, at) < reach && (ball.x - at.x) * forward > -headRadius / 2;
+    }
 
     /// The referee's drop: a whistle, the ball held still at `at`, then let go with `velocity`.
     Sequence dropBall(Vec3 at, Vec3 velocity) {
@@ -297,12 +345,6 @@ private:
         co_await seconds(dropHold);
         body.setKinematic(false);
         body.setVelocity(velocity);
-    }
-
-    /// Between the two, or against either, a body pins it.
-    static bool pinned(const Vec3& ball, const Vec3& a, const Vec3& b) {
-        const bool between = std::min(a.x, b.x) < ball.x && ball.x < std::max(a.x, b.x);
-        return between || glm::distance(ball, a) < reach || glm::distance(ball, b) < reach;
     }
 
     float patience_ = feel().unpinAfter;
@@ -408,9 +450,9 @@ void buildPitch(Scene& scene) {
              {fieldThickness, crossbar - groundTop, worldDepth}, 0, 0.6F, layer::goal)
             .setTag("Field");
         goalFloor(scene, side);
-        // Nobody stands in a goal: a player there would shield its net from every ball.
+        // Nobody stands in a goal, where he would shield its net from every ball; a head on the line leans over it.
         Object& line = scene.add(side < 0 ? "GoalLineLeft" : "GoalLineRight",
-                                 {side * (mouth + lineThickness / 2), (groundTop + crossbar) / 2, 0});
+                                 {side * (mouth + overTheLine + lineThickness / 2), (groundTop + crossbar) / 2, 0});
         line.add<Collider>({.shape = BoxShape{{lineThickness, crossbar - groundTop, worldDepth}},
                             .friction = 0,
                             .layer = layer::goalLine,
@@ -428,12 +470,14 @@ void buildPitch(Scene& scene) {
 Object& buildBall(Scene& scene) {
     Object& ball = scene.add("Ball", {-3, 4, 0});
     ball.setTag("Ball");
-    ball.add<Body>({.mass = feel().ballMass,
-                    .drag = feel().ballDrag,
-                    .continuous = true,
-                    .freeMovement = inPlane,
-                    .freeRotation = spinInPlane,
-                    .maxSpeed = feel().ballTopSpeed});
+    Body& body = ball.add<Body>({.mass = feel().ballMass,
+                                 .drag = feel().ballDrag,
+                                 .continuous = true,
+                                 .freeMovement = inPlane,
+                                 .freeRotation = spinInPlane,
+                                 .maxSpeed = feel().ballTopSpeed});
+    // Never asleep: a ball that comes to rest on top of the stud rolls off it, rather than waiting there.
+    body.setSleepThreshold(0);
     ball.add<Collider>(
         {.shape = SphereShape{ballRadius},
          .restitution = feel().ballBounce,
@@ -442,7 +486,7 @@ Object& buildBall(Scene& scene) {
          .meets = layer::world | layer::player | layer::pole | layer::goal | layer::trigger | layer::boot,
          .catchesRays = false});
     ball.add<AudioSource>();
-    ball.add<Unpin>();
+    ball.add<RefereesDrop>();
     ball.addChild("look").add<Renderer>(art::ballMesh(), art::ballMaterial());
 
     auto& controller = ball.add<BallController>();
@@ -469,6 +513,7 @@ Players buildPlayers(Scene& scene, const Sides& sides, const MatchSetup& setup) 
     const Ref<Body> playerRigid = playerBody(player, playerDrag);
     art::Figure human = art::buildFigure(player, sides.player, playerRigid);
     addLegs(player);
+    addBumpers(player);
     auto& controller = player.add<PlayerController>();
     controller.startingX = -feel().startX;
     player.add<Grip>();
@@ -485,6 +530,7 @@ Players buildPlayers(Scene& scene, const Sides& sides, const MatchSetup& setup) 
     const Ref<Body> cpuRigid = playerBody(cpu, cpuDrag);
     art::Figure computer = art::buildFigure(cpu, sides.cpu, cpuRigid);
     addLegs(cpu);
+    addBumpers(cpu);
     auto& opponent = cpu.add<CpuController>();
     opponent.startingX = feel().startX;
     opponent.cpuLevel = setup.level;
@@ -495,9 +541,9 @@ Players buildPlayers(Scene& scene, const Sides& sides, const MatchSetup& setup) 
     opponent.child = computer.root;
     opponent.target = computer.shoe;
     opponent.canTurnHead = true;
-    // Level, the two big heads meet first; one that is a head higher goes over the other.
+    // Side by side, the two big heads meet first; one whose soles are over the other's head goes over him.
     opponent.keepApart = 2 * headRadius;
-    opponent.clearance = 2 * headRadius;
+    opponent.clearance = standingHeight;
     opponent.topSpeed = feel().cpuTopSpeed;
     cpu.add<OffTheHead>("PlayerHead");
     strikingBoot(scene, cpu, computer, "CpuBoot", -1);
