@@ -85,7 +85,8 @@ void Player_Script::Case_Controlling() {
 }
 
 bool Player_Script::ballComing() const {
-    if (sphere->owner || !inGame->ballInPlay()) {
+    // A ball in a keeper's hands is his: the player's man keeps out of his way.
+    if (sphere->owner || !inGame->ballInPlay() || inGame->ballHeld()) {
         return false;
     }
     Vec3 toHim = object().position() - sphere->object().position();

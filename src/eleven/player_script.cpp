@@ -41,6 +41,8 @@ constexpr float staminaAboveHead = 1;
 constexpr float barLeft = 30;
 constexpr float barHeight = 10;
 constexpr int barWidest = 63;
+// While a keeper holds the ball nobody, of either side, comes nearer him than this: his throw goes clear of bodies.
+constexpr float keeperRoom = 5;
 
 struct ClipSpeed {
     std::string_view clip;
@@ -134,6 +136,7 @@ void Player_Script::onUpdate() {
     // A turn that somebody else broke off must not leave him without his shape.
     restoreShape();
     dispatch();
+    keepRoomForKeeper();
     timeToBeSelectable -= clock().delta();
     temporallyUnselectable = !(timeToBeSelectable < 0);
 }
@@ -176,6 +179,22 @@ void Player_Script::dispatch() {
     case Player_State::CORNER_KICK:
         return;
     }
+}
+
+void Player_Script::keepRoomForKeeper() {
+    if (!inGame || !sphere || !inGame->ballHeld()) {
+        return;
+    }
+    const Vec3 ball = sphere->object().position();
+    const Vec3 me = object().position();
+    Vec3 off{me.x - ball.x, 0, me.z - ball.z};
+    const float distance = glm::length(off);
+    if (distance >= keeperRoom) {
+        return;
+    }
+    // Straight out from the ball; one who stands right on it steps back the way he faces.
+    off = distance > 1e-3F ? off / distance : -normalized(Vec3{object().forward().x, 0, object().forward().z});
+    object().setPosition({ball.x + off.x * keeperRoom, me.y, ball.z + off.z * keeperRoom});
 }
 
 bool Player_Script::leavesHisWait() const {

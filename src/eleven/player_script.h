@@ -100,6 +100,8 @@ private:
 
     void dispatch();
     bool leavesHisWait() const;
+    /// Out of the room a keeper with the ball in his hands has before him.
+    void keepRoomForKeeper();
     void kickOffer();
     void goOrigin();
     void moveAutomatic();

@@ -3,6 +3,8 @@
 #include "eleven/pitch_triggers.h"
 #include "eleven/player_script.h"
 #include "eleven/sphere.h"
+#include "platform/audio/audio.h"
+#include "platform/input/input.h"
 #include "platform/physics/body.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/scene.h"
@@ -692,6 +694,88 @@ private:
     float side_ = 1;
     bool tapped_ = false;
 };
+
+/// The kick-off taken, play running, and every man but the player's own at the far end.
+Sphere& playOnWithTheFieldClear(Journey& journey) {
+    journey.load("TeamPicker");
+    journey.press("eleven.play");
+    journey.key(Key::z, true);
+    journey.wait(0.5F);
+    journey.key(Key::z, false);
+    journey.wait(1);
+    for (int number = 2; number <= 11; ++number) {
+        for (const char* side : {"home", "away"}) {
+            journey.place(fmt::format("{} {}", side, number), {static_cast<float>(number * 4 - 25), 0, 30});
+        }
+    }
+    auto& sphere = journey.find("Ball").get<Sphere>();
+    sphere.owner = nullptr;
+    return sphere;
+}
+
+// The player's keeper puts a ball he holds back into play clear of bodies: men of both sides who stand or walk right
+// before him, the player's own man walking back at his goal among them, neither block his throw nor send it back
+// into his own net, and the throw is heard.
+TEST(ElevenKeeper, TheKeepersThrowGoesClearOfTheMenBeforeHim) {
+    for (const bool walking : {false, true}) {
+        Journey journey;
+        Sphere& sphere = playOnWithTheFieldClear(journey);
+        auto* referee = refereeOf(journey.scene());
+        auto& keeper = journey.find("GoalKeeper").get<GoalKeeper_Script>();
+        const Vec3 spot = keeper.initial_Position;
+        journey.place("Ball", spot + Vec3{0.3F, Sphere::radius, 1.5F});
+        sphere.body().setVelocity(Vec3{0});
+        for (int frame = 0; frame < 120 && !keeper.holds(); ++frame) {
+            journey.runFrames(1);
+        }
+        ASSERT_TRUE(keeper.holds());
+        journey.game().audio().takeStarted();
+        journey.place("home 3", spot + Vec3{0.1F, 0, 2.2F});
+        journey.place("away 11", spot + Vec3{-0.2F, 0, 3});
+        journey.runFrames(2);
+        journey.key(Key::left, walking); // back towards his own goal
+        float farthest = 0;
+        for (int frame = 0; frame < 60 * 9 && referee->state == InGameState::PLAYING; ++frame) {
+            journey.runFrames(1);
+            const Vec3 out = sphere.object().position() - spot;
+            farthest = keeper.holds() || out.z < 0 ? farthest : std::max(farthest, glm::length(Vec3{out.x, 0, out.z}));
+            for (const char* man : {"home 3", "away 11"}) {
+                const Vec3 off = journey.find(man).position() - sphere.object().position();
+                EXPECT_FALSE(keeper.holds() && glm::length(Vec3{off.x, 0, off.z}) < 3) << man << " at the keeper";
+            }
+            if (farthest > 10) {
+                break;
+            }
+        }
+        journey.key(Key::left, false);
+        EXPECT_EQ(referee->score_visiting, 0) << "walking " << walking;
+        EXPECT_GT(farthest, 10) << "walking " << walking << ": the throw never got away";
+        EXPECT_THAT(journey.game().audio().takeStarted(), testing::Contains(testing::StartsWith("ball/kick")))
+            << "the throw is heard";
+    }
+}
+
+// A ball that drops onto the player's own man's head, with the stick let go or held, does not ride there while he
+// walks about under it: it is off him within moments and play goes on.
+TEST(ElevenKeeper, ABallOnThePlayersOwnMansHeadComesOff) {
+    for (const bool steering : {false, true}) {
+        Journey journey;
+        Sphere& sphere = playOnWithTheFieldClear(journey);
+        auto* referee = refereeOf(journey.scene());
+        journey.place("home 3", {0, 0, -20});
+        journey.place("Ball", {0.05F, 2.6F, -20});
+        sphere.body().setVelocity(Vec3{0});
+        journey.key(Key::up, steering);
+        bool down = false;
+        for (int frame = 0; frame < 180 && !down; ++frame) {
+            journey.runFrames(1);
+            down = sphere.object().position().y < 0.5F;
+        }
+        journey.key(Key::up, false);
+        EXPECT_TRUE(down) << "steering " << steering << ": the ball stays up at " << sphere.object().position().y;
+        EXPECT_EQ(referee->state, InGameState::PLAYING);
+    }
+}
 
 // Whole matches of a player on the keys who tries: he scores, though not with every shot.
 TEST(ElevenKeeper, APlayerOnTheKeysWhoTriesScores) {
