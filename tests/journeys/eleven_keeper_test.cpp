@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -800,6 +801,66 @@ TEST(ElevenKeeper, APlayerOnTheKeysWhoTriesScores) {
     }
     EXPECT_GE(home, 3) << table;
     EXPECT_LT(home * 3, shots * 2) << "the keeper saves a third of his shots or more\n" << table;
+}
+
+/// The other side's man who has the ball at this point, running at the player's goal with only its keeper before it.
+void awayChance(Journey& journey, Vec3 at) {
+    auto& sphere = journey.find("Ball").get<Sphere>();
+    auto* referee = refereeOf(journey.scene());
+    sphere.body().setKinematic(false);
+    referee->state = InGameState::PLAYING;
+    referee->timeToChangeState = -1;
+    auto& keeper = journey.find("GoalKeeper").get<GoalKeeper_Script>();
+    keeper.state = GoalKeeper_State::RESTING;
+    journey.place("GoalKeeper", keeper.initial_Position);
+    keeper.object().lookAt(Vec3{0, 0, 0});
+    for (int number = 2; number <= 11; ++number) {
+        for (const char* side : {"home", "away"}) {
+            journey.place(fmt::format("{} {}", side, number), {static_cast<float>(number * 4 - 25), 0, 40});
+        }
+    }
+    Object& man = journey.find("away 9");
+    journey.place("away 9", at);
+    man.lookAt(Vec3{0, 0, -goalLine});
+    auto& script = man.get<Player_Script>();
+    script.state = Player_State::OPONENT_ATTACK;
+    script.timeToPass = 100;
+    sphere.owner = man;
+    referee->lastTouched = man;
+}
+
+// The other side's man through on the player's keeper, from the edge of the area and from nearer in, shoots at a
+// point of the goal, not along his run: the keeper saves most of them, and some go in.
+TEST(ElevenKeeper, TheComputerScoresNowAndThenFromAGoodChance) {
+    int shots = 0;
+    int goals = 0;
+    std::string table;
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        Journey journey(Driver::Settings{.seed = seed});
+        kickOff(journey);
+        auto* referee = refereeOf(journey.scene());
+        for (const float x : {-8.0F, -3.0F, 0.0F, 3.0F, 8.0F}) {
+            for (const float out : {22.0F, 26.0F}) {
+                const int scored = referee->score_visiting;
+                awayChance(journey, {x, 0, out - goalLine});
+                auto& sphere = journey.find("Ball").get<Sphere>();
+                for (int frame = 0; frame < 360 && sphere.owner; ++frame) {
+                    journey.runFrames(1);
+                }
+                ASSERT_EQ(sphere.owner.get(), nullptr) << "he never shot";
+                for (int frame = 0; frame < 150 && referee->state == InGameState::PLAYING; ++frame) {
+                    journey.runFrames(1);
+                }
+                ++shots;
+                goals += referee->score_visiting > scored ? 1 : 0;
+                table += fmt::format("seed {} x {} from {}: {}\n", seed, x, out, referee->score_visiting > scored);
+                journey.wait(3); // the goal's pause, or the restart
+            }
+        }
+    }
+    std::cout << "the computer's chances: " << goals << " goals of " << shots << " shots\n";
+    EXPECT_GE(goals * 10, shots) << "one in ten of them or more go in\n" << table;
+    EXPECT_LE(goals * 2, shots) << "he saves half of them or more\n" << table;
 }
 
 } // namespace
