@@ -181,8 +181,8 @@ TEST(ElevenHeard, TheBallIsHeardOnWhatItMeetsAndTheCrowdGaspsAtANearThing) {
     }
 }
 
-// A shot at the keeper is heard for what he did with it: one he catches is a catch and a save, one he turns away is
-// a save but no catch, and one he gets a touch to that goes in all the same is neither.
+// A shot at the keeper is heard for what he did with it: one he catches is a catch and a save, one he turns away or
+// out of play is a save but no catch nor a near miss, and one he gets a touch to that goes in all the same is neither.
 TEST(ElevenHeard, TheCommentatorCallsASaveOnlyForAShotThatStaysOut) {
     struct Case {
         std::string_view what;
@@ -194,6 +194,7 @@ TEST(ElevenHeard, TheCommentatorCallsASaveOnlyForAShotThatStaysOut) {
     const Case cases[] = {
         {"caught", {0.3F, 0.3F}, false, {"ball/catch", "commentary/1/keeper_saves"}, {}},
         {"turned away", {0.2F, 1}, false, {"commentary/1/keeper_saves"}, {"ball/catch"}},
+        {"turned out", {0.4F, 1.6F}, false, {"commentary/1/keeper_saves"}, {"ball/catch", "commentary/1/so_close"}},
         {"touched, and in", {0.6F, 1}, true, {"commentary/1/goal"}, {"ball/catch", "commentary/1/keeper_saves"}},
     };
     for (const Case& c : cases) {

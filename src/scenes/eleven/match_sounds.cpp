@@ -206,7 +206,8 @@ private:
         const bool out = now == InGameState::THROW_IN || now == InGameState::CORNER || now == InGameState::GOAL_KICK;
         if (out && before == InGameState::PLAYING) {
             sound(*whistle, "whistle/start"); // the ball is out of play
-            if (now != InGameState::THROW_IN && nearlyIn()) {
+            // A shot the keeper turned out is his save, not a near miss.
+            if (now != InGameState::THROW_IN && nearlyIn() && !touchedShot_) {
                 gasp("so_close");
             }
         }
