@@ -187,14 +187,19 @@ void Player_Script::keepRoomForKeeper() {
     }
     const Vec3 ball = sphere->object().position();
     const Vec3 me = object().position();
-    Vec3 off{me.x - ball.x, 0, me.z - ball.z};
-    const float distance = glm::length(off);
-    if (distance >= keeperRoom) {
+    const Vec3 off{me.x - ball.x, 0, me.z - ball.z};
+    if (glm::length(off) >= keeperRoom) {
         return;
     }
-    // Straight out from the ball; one who stands right on it steps back the way he faces.
-    off = distance > 1e-3F ? off / distance : -normalized(Vec3{object().forward().x, 0, object().forward().z});
-    object().setPosition({ball.x + off.x * keeperRoom, me.y, ball.z + off.z * keeperRoom});
+    // Out towards the pitch, straight from the ball; one between him and his goal line steps aside along it rather
+    // than into the net.
+    if (off.z * ball.z > 0 || glm::length(off) < 1e-3F) {
+        const float side = off.x >= 0 ? 1.0F : -1.0F;
+        object().setPosition({ball.x + side * keeperRoom, me.y, me.z});
+        return;
+    }
+    const Vec3 to = ball + normalized(off) * keeperRoom;
+    object().setPosition({to.x, me.y, to.z});
 }
 
 bool Player_Script::leavesHisWait() const {

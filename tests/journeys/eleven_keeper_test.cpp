@@ -716,7 +716,7 @@ Sphere& playOnWithTheFieldClear(Journey& journey) {
 
 // The player's keeper puts a ball he holds back into play clear of bodies: men of both sides who stand or walk right
 // before him, the player's own man walking back at his goal among them, neither block his throw nor send it back
-// into his own net, and the throw is heard.
+// into his own net, nor does one who stood behind him, and the throw is heard.
 TEST(ElevenKeeper, TheKeepersThrowGoesClearOfTheMenBeforeHim) {
     for (const bool walking : {false, true}) {
         Journey journey;
@@ -733,6 +733,7 @@ TEST(ElevenKeeper, TheKeepersThrowGoesClearOfTheMenBeforeHim) {
         journey.game().audio().takeStarted();
         journey.place("home 3", spot + Vec3{0.1F, 0, 2.2F});
         journey.place("away 11", spot + Vec3{-0.2F, 0, 3});
+        journey.place("away 10", {spot.x + 0.4F, 0, (spot.z - goalLine) / 2}); // between him and his line
         journey.runFrames(2);
         journey.key(Key::left, walking); // back towards his own goal
         float farthest = 0;
@@ -740,7 +741,7 @@ TEST(ElevenKeeper, TheKeepersThrowGoesClearOfTheMenBeforeHim) {
             journey.runFrames(1);
             const Vec3 out = sphere.object().position() - spot;
             farthest = keeper.holds() || out.z < 0 ? farthest : std::max(farthest, glm::length(Vec3{out.x, 0, out.z}));
-            for (const char* man : {"home 3", "away 11"}) {
+            for (const char* man : {"home 3", "away 11", "away 10"}) {
                 const Vec3 off = journey.find(man).position() - sphere.object().position();
                 EXPECT_FALSE(keeper.holds() && glm::length(Vec3{off.x, 0, off.z}) < 3) << man << " at the keeper";
             }
