@@ -20,6 +20,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <set>
 
 namespace chaman {
@@ -32,7 +33,10 @@ constexpr int framesPerCheck = 60;
 constexpr int stuckChecks = 40;   // seconds with the ball in one place during play
 constexpr int restartChecks = 30; // seconds out of play
 constexpr int matchFrameLimit = 60 * 60 * 9;
-constexpr float overBall = 0.55F; // a man's middle this near the ball's stands over it
+// A ball's middle this near the line through a man's body is inside him: his width and the ball's, and a little.
+constexpr float overBall = 0.55F;
+constexpr float bodyLow = 0.5F;
+constexpr float bodyHigh = 1.3F;
 
 /// A player who pushes the stick, taps pass and holds and lets go of shoot at random, as a child might; with the ball
 /// at his feet he heads for goal, and nearer it winds up and lets go of shots now and then, leaning to a corner.
@@ -123,8 +127,10 @@ void playToFullTime(std::uint64_t seed, Seen& seen) {
         const bool loose = ballHeldStill && !ball.get<Sphere>().body().kinematic();
         ballHeldStill = ball.get<Sphere>().body().kinematic();
         for (const Object* man : loose ? men : std::vector<const Object*>{}) {
-            const Vec3 off = man->position() - at;
-            ASSERT_GT(glm::length(Vec3{off.x, 0, off.z}), overBall)
+            // From the nearest point of the line through the middle of his body, from his hips to his chest.
+            const Vec3 feet = man->position();
+            const Vec3 body{feet.x, std::clamp(at.y, feet.y + bodyLow, feet.y + bodyHigh), feet.z};
+            ASSERT_GT(glm::length(at - body), overBall)
                 << "seed " << seed << ": " << man->name() << " over the ball let loose in state "
                 << static_cast<int>(referee->state);
         }
