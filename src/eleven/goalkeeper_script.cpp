@@ -73,6 +73,15 @@ constexpr float misjudged = 0.4F;
 constexpr float leapRise = 0.3F; // of the dive's clip: he is up by then, and stays up until the fall
 constexpr float leapFall = 0.55F;
 constexpr float leapDown = 0.85F;
+// He puts the ball back into play to a team-mate whose way is clear of every man, the nearest first, and with none
+// clear along the way he faces.
+constexpr float throwFarthest = 35;
+constexpr float laneHalf = 1.5F;       // a man this near the ball's way would be in it
+constexpr float throwLane = 12;        // where the throw comes down
+constexpr float throwAsideMost = 0.5F; // the cosine of the widest turn off the middle of the pitch he makes
+constexpr float throwTurn = 10;        // degrees between the ways he looks along
+constexpr int throwTurns = 6;
+constexpr float waitForRoom = 0.5F; // with no way clear he holds on a little longer, up to holdMost in all
 
 constexpr std::array clipsAtSpeedOne{clip::running, clip::diveRightHigh, clip::diveLeftHigh, clip::diveRightLow,
                                      clip::diveLeftLow};
@@ -93,7 +102,8 @@ ClipPlayer& GoalKeeper_Script::clips() const {
 }
 
 bool GoalKeeper_Script::holds() const {
-    return holding(state);
+    // Through his throw, until the ball leaves his hand.
+    return holding(state) && (state != GoalKeeper_State::PASS_HAND || !sphere || sphere->body().kinematic());
 }
 
 void GoalKeeper_Script::letGo() {
@@ -405,10 +415,64 @@ void GoalKeeper_Script::upWithBall() {
     ballToHand();
     timeToSacar -= clock().delta();
     if (timeToSacar < 0) {
+        const std::optional<Vec3> way = clearWay();
+        if (!way && waited_ < holdMost) {
+            timeToSacar = waitForRoom;
+            waited_ += waitForRoom;
+            return;
+        }
+        waited_ = 0;
         timeToSacar = random().real(holdLeast, holdMost);
+        if (way) {
+            steering::faceFlat(object(), object().position() + *way);
+        }
         clips().play(clip::keeperThrow);
         state = GoalKeeper_State::PASS_HAND;
     }
+}
+
+bool GoalKeeper_Script::clearAlong(Vec3 way, float length) const {
+    const Vec3 me = object().position();
+    const auto inTheWay = [&](const Ref<Object>& man) {
+        if (!man) {
+            return false;
+        }
+        const Vec3 off{man->position().x - me.x, 0, man->position().z - me.z};
+        const float along = glm::dot(off, way);
+        return along > 0 && along < length && glm::length(off - way * along) < laneHalf;
+    };
+    return std::ranges::none_of(sphere->players, inTheWay) && std::ranges::none_of(sphere->oponents, inTheWay);
+}
+
+std::optional<Vec3> GoalKeeper_Script::clearWay() const {
+    if (!sphere || !centro_campo) {
+        return std::nullopt;
+    }
+    const Vec3 me = object().position();
+    const Vec3 middle = normalized(Vec3{centro_campo->position().x - me.x, 0, centro_campo->position().z - me.z});
+    // To the nearest team-mate beyond where the throw comes down whose way is clear, else the way nearest the middle
+    // of the pitch that is: a man under the ball's flight would head it back at the goal.
+    std::optional<Vec3> best;
+    float nearest = throwFarthest;
+    const bool home = object().hasTag(eleven_tag::homeKeeper);
+    for (const Ref<Object>& mate : home ? sphere->players : sphere->oponents) {
+        const Vec3 way = mate ? Vec3{mate->position().x - me.x, 0, mate->position().z - me.z} : Vec3{0};
+        const float distance = glm::length(way);
+        if (mate && distance > throwLane && distance < nearest && glm::dot(way, middle) >= throwAsideMost * distance &&
+            clearAlong(way / distance, throwLane)) {
+            best = way / distance;
+            nearest = distance;
+        }
+    }
+    for (int step = 0; !best && step <= throwTurns; ++step) {
+        for (const float side : {1.0F, -1.0F}) {
+            const Vec3 way = rotationAbout(axis::up, side * static_cast<float>(step) * throwTurn) * middle;
+            if (!best && clearAlong(way, throwLane)) {
+                best = way;
+            }
+        }
+    }
+    return best;
 }
 
 void GoalKeeper_Script::passHand() {

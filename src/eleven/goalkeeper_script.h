@@ -74,6 +74,10 @@ private:
     void getBallDown();
     void upWithBall();
     void passHand();
+    /// The way he throws: to a team-mate, or into space, along which no man stands before the ball comes down.
+    std::optional<Vec3> clearWay() const;
+    /// No man stands within reach of the ball's way along this flat direction, as far as this.
+    bool clearAlong(Vec3 way, float length) const;
     void dive(float speed, float side);
     void readShot();
     /// Whether he has seen the shot on its way yet: a new one he sees a moment after it is struck.
@@ -102,6 +106,7 @@ private:
     float spring_ = 0;             ///< How far across the dive in hand can take him.
     float reaction_ = 0;           ///< Until he sees the shot on its way.
     float watched_ = 0;            ///< How long he has watched it come.
+    float waited_ = 0;             ///< How much longer than he meant he has held the ball, for a way to clear.
     std::optional<Vec3> shotSeen_; ///< The flat way of the shot he has seen.
     Vec3 standingCentre_{0};
 };

@@ -45,9 +45,22 @@ constexpr float underLeast = 0.3F;  // heights of the ball's middle at the goal 
 constexpr float underMost = 2.1F;   // a ball's width under the bar
 constexpr float overLeast = 2.8F;
 constexpr float overMost = 4;
+// Of the other side's shots: most at the middle, within a stride of it, which the keeper mostly saves; some inside a
+// post, between his reach standing and the post; the rest at the corner, and some of those just wide of it.
+constexpr float awayAtMiddle = 0.7F;
+constexpr float awayInside = 0.92F; // with those at the middle
+constexpr float middleWide = 1;
+constexpr float insideLeast = 1.6F;
+constexpr float insideMost = 2.6F;
+constexpr float awayWidest = 4;
+constexpr float clearAtMiddle = 0.55F; // through on the keeper, with nobody near the ball's way
+constexpr float clearInside = 0.85F;
+constexpr float blockNear = 2.5F;
 constexpr float dribbleSpin = 5;
 constexpr float dribbleSpeed = 4;
 constexpr float shootingRange = 20;
+constexpr float aloneRange = 14;
+constexpr float pressedNear = 4;    // a man of the player's side this near him presses him
 constexpr float aimedAtGoal = 0.2F; // within some 80 degrees of the goal: a diagonal on the keys, and more
 constexpr float aimingRange = 40;
 constexpr float turnedBack = -0.5F;  // facing more than some 120 degrees away from the goal
@@ -85,7 +98,8 @@ void Player_Script::Case_Controlling() {
 }
 
 bool Player_Script::ballComing() const {
-    if (sphere->owner || !inGame->ballInPlay()) {
+    // A ball in a keeper's hands is his: the player's man keeps out of his way.
+    if (sphere->owner || !inGame->ballInPlay() || inGame->ballHeld()) {
         return false;
     }
     Vec3 toHim = object().position() - sphere->object().position();
@@ -270,6 +284,32 @@ std::optional<Vec3> Player_Script::shotAim() const {
     return Vec3{from.x + way->x * along / way->z, 0, goalPosition->position().z};
 }
 
+std::optional<Vec3> Player_Script::awayShotWay() const {
+    // A footballer shoots at a point of the goal, not along his run: at the middle, inside a post or into the corner,
+    // to either side, each in turn.
+    if (!goalPosition) {
+        return std::nullopt;
+    }
+    const Vec3 from = sphere->object().position();
+    const Vec3 goal = goalPosition->position();
+    // Through on the keeper with nobody to block it he picks his spot; among men, he mostly gets it away at goal.
+    const bool clear = std::ranges::none_of(players, [&](const Ref<Object>& man) {
+        if (!man) {
+            return false;
+        }
+        const Vec3 way{goal.x - from.x, 0, goal.z - from.z};
+        const Vec3 off{man->position().x - from.x, 0, man->position().z - from.z};
+        const float along = std::clamp(glm::dot(off, way) / glm::dot(way, way), 0.0F, 1.0F);
+        return glm::length(off - way * along) < blockNear;
+    });
+    const float pick = random().real(0, 1);
+    const float aside = pick < (clear ? clearAtMiddle : awayAtMiddle) ? random().real(0, middleWide)
+                        : pick < (clear ? clearInside : awayInside)   ? random().real(insideLeast, insideMost)
+                                                                      : random().real(insideMost, awayWidest);
+    const float at = goal.x + (random().chance(0.5F) ? aside : -aside);
+    return normalized(Vec3{at - from.x, 0, goal.z - from.z});
+}
+
 float Player_Script::awayShotLift(Vec3 forward) const {
     // A footballer keeps most of his shots under the bar: the lift brings the ball to the goal line at a height
     // drawn from the grass to just under the bar, and now and then a little over it.
@@ -306,7 +346,8 @@ void Player_Script::shooting() {
             kickLeaving_ = kickLeavingMost;
         }
     } else {
-        sphere->body().setVelocity({forward.x * shotSpeed, awayShotLift(forward), forward.z * shotSpeed});
+        const Vec3 way = awayShotWay().value_or(forward);
+        sphere->body().setVelocity({way.x * shotSpeed, awayShotLift(way), way.z * shotSpeed});
     }
 }
 
@@ -346,7 +387,12 @@ void Player_Script::Case_Oponent_Attack() {
     }
     if (goalPosition) {
         const Vec3 local = steering::local(object(), goalPosition->position());
-        if (glm::length(goalPosition->position() - object().position()) < shootingRange && local.z > 0) {
+        // Pressed, he shoots from where he can; left alone, he runs on nearer first.
+        const bool pressed = std::ranges::any_of(players, [this](const Ref<Object>& man) {
+            return man && glm::length(man->position() - object().position()) < pressedNear;
+        });
+        const float range = pressed ? shootingRange : aloneRange;
+        if (glm::length(goalPosition->position() - object().position()) < range && local.z > 0) {
             state = Player_State::SHOOTING;
             clips().play(clip::shoot);
             timeToBeSelectable = awayKickUnselectable;

@@ -41,6 +41,8 @@ constexpr float staminaAboveHead = 1;
 constexpr float barLeft = 30;
 constexpr float barHeight = 10;
 constexpr int barWidest = 63;
+// While a keeper holds the ball nobody, of either side, comes nearer him than this: his throw goes clear of bodies.
+constexpr float keeperRoom = 5;
 
 struct ClipSpeed {
     std::string_view clip;
@@ -134,6 +136,7 @@ void Player_Script::onUpdate() {
     // A turn that somebody else broke off must not leave him without his shape.
     restoreShape();
     dispatch();
+    keepRoomForKeeper();
     timeToBeSelectable -= clock().delta();
     temporallyUnselectable = !(timeToBeSelectable < 0);
 }
@@ -176,6 +179,27 @@ void Player_Script::dispatch() {
     case Player_State::CORNER_KICK:
         return;
     }
+}
+
+void Player_Script::keepRoomForKeeper() {
+    if (!inGame || !sphere || !inGame->ballHeld()) {
+        return;
+    }
+    const Vec3 ball = sphere->object().position();
+    const Vec3 me = object().position();
+    const Vec3 off{me.x - ball.x, 0, me.z - ball.z};
+    if (glm::length(off) >= keeperRoom) {
+        return;
+    }
+    // Out towards the pitch, straight from the ball; one between him and his goal line steps aside along it rather
+    // than into the net.
+    if (off.z * ball.z > 0 || glm::length(off) < 1e-3F) {
+        const float side = off.x >= 0 ? 1.0F : -1.0F;
+        object().setPosition({ball.x + side * keeperRoom, me.y, me.z});
+        return;
+    }
+    const Vec3 to = ball + normalized(off) * keeperRoom;
+    object().setPosition({to.x, me.y, to.z});
 }
 
 bool Player_Script::leavesHisWait() const {

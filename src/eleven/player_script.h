@@ -100,6 +100,8 @@ private:
 
     void dispatch();
     bool leavesHisWait() const;
+    /// Out of the room a keeper with the ball in his hands has before him.
+    void keepRoomForKeeper();
     void kickOffer();
     void goOrigin();
     void moveAutomatic();
@@ -125,6 +127,8 @@ private:
     float stickLean() const;
     /// Which way the user's shot goes, leaning so: at the goal, or none for a shot struck away from it.
     std::optional<Vec3> shotAtGoal(float lean) const;
+    /// Which way the other side's shot goes: at a point of the goal he attacks, drawn for each shot.
+    std::optional<Vec3> awayShotWay() const;
     float awayShotLift(Vec3 forward) const;
     void Case_Oponent_Attack();
 

@@ -16,8 +16,10 @@ constexpr float shoulders = 1.5F; // a ball touching him higher than this is on 
 constexpr float lying = 1.5F;     // slower up or down than this, it lies there rather than bouncing off
 constexpr float crown = 0.3F;     // nearer his middle than this, along the ground, it lies on him
 constexpr float carried = 6;      // no faster along than a man runs: a struck ball is never stopped dead
-constexpr float nodForward = 3;
-constexpr float nodUp = 1;
+// A ball nodded off flies on faster than a man runs, and high enough to clear his shoulders: the man who runs on
+// after it does not get back under it.
+constexpr float nodForward = 6;
+constexpr float nodUp = 2.5F;
 
 } // namespace
 

@@ -181,6 +181,45 @@ TEST(ElevenHeard, TheBallIsHeardOnWhatItMeetsAndTheCrowdGaspsAtANearThing) {
     }
 }
 
+// A shot at the keeper is heard for what he did with it: one he catches is a catch and a save, one he turns away or
+// out of play is a save but no catch nor a near miss, and one he gets a touch to that goes in all the same is neither.
+TEST(ElevenHeard, TheCommentatorCallsASaveOnlyForAShotThatStaysOut) {
+    struct Case {
+        std::string_view what;
+        Vec2 offHim; // across and up, from his feet
+        bool goal;
+        std::vector<std::string> heard;
+        std::vector<std::string> notHeard;
+    };
+    const Case cases[] = {
+        {"caught", {0.3F, 0.3F}, false, {"ball/catch", "commentary/1/keeper_saves"}, {}},
+        {"turned away", {0.2F, 1}, false, {"commentary/1/keeper_saves"}, {"ball/catch"}},
+        {"turned out", {0.4F, 1.6F}, false, {"commentary/1/keeper_saves"}, {"ball/catch", "commentary/1/so_close"}},
+        {"touched, and in", {0.6F, 1}, true, {"commentary/1/goal"}, {"ball/catch", "commentary/1/keeper_saves"}},
+    };
+    for (const Case& c : cases) {
+        Journey journey;
+        InGameState_Script& referee = kickOff(journey);
+        Sphere& sphere = journey.find("Ball").get<Sphere>();
+        journey.wait(1);
+        sphere.owner = nullptr;
+        referee.lastTouched = journey.find("OponentTeam");
+        Object& keeper = journey.find("GoalKeeper_Oponent");
+        const Vec3 him = keeper.position();
+        heard(journey);
+        journey.place("Ball", {him.x + c.offHim.x, c.offHim.y, him.z - 1.5F});
+        sphere.body().setVelocity({0, 0, 28});
+        journey.wait(1.5F);
+        ASSERT_EQ(referee.lastTouched, &keeper) << c.what << ": he never touched it";
+        ASSERT_EQ(referee.state == InGameState::GOAL, c.goal) << c.what;
+        const std::vector<std::string> sounds = heard(journey);
+        EXPECT_THAT(sounds, IsSupersetOf(c.heard)) << c.what;
+        for (const std::string& clip : c.notHeard) {
+            EXPECT_THAT(sounds, Not(Contains(clip))) << c.what;
+        }
+    }
+}
+
 // A ball that drops on a man's head is a header, heard as one and not as a kick.
 TEST(ElevenHeard, AHeaderIsHeard) {
     Journey journey;

@@ -3,6 +3,8 @@
 #include "eleven/pitch_triggers.h"
 #include "eleven/player_script.h"
 #include "eleven/sphere.h"
+#include "platform/audio/audio.h"
+#include "platform/input/input.h"
 #include "platform/physics/body.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/scene.h"
@@ -12,6 +14,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -693,6 +696,89 @@ private:
     bool tapped_ = false;
 };
 
+/// The kick-off taken, play running, and every man but the player's own at the far end.
+Sphere& playOnWithTheFieldClear(Journey& journey) {
+    journey.load("TeamPicker");
+    journey.press("eleven.play");
+    journey.key(Key::z, true);
+    journey.wait(0.5F);
+    journey.key(Key::z, false);
+    journey.wait(1);
+    for (int number = 2; number <= 11; ++number) {
+        for (const char* side : {"home", "away"}) {
+            journey.place(fmt::format("{} {}", side, number), {static_cast<float>(number * 4 - 25), 0, 30});
+        }
+    }
+    auto& sphere = journey.find("Ball").get<Sphere>();
+    sphere.owner = nullptr;
+    return sphere;
+}
+
+// The player's keeper puts a ball he holds back into play clear of bodies: men of both sides who stand or walk right
+// before him, the player's own man walking back at his goal among them, neither block his throw nor send it back
+// into his own net, nor does one who stood behind him, and the throw is heard.
+TEST(ElevenKeeper, TheKeepersThrowGoesClearOfTheMenBeforeHim) {
+    for (const bool walking : {false, true}) {
+        Journey journey;
+        Sphere& sphere = playOnWithTheFieldClear(journey);
+        auto* referee = refereeOf(journey.scene());
+        auto& keeper = journey.find("GoalKeeper").get<GoalKeeper_Script>();
+        const Vec3 spot = keeper.initial_Position;
+        journey.place("Ball", spot + Vec3{0.3F, Sphere::radius, 1.5F});
+        sphere.body().setVelocity(Vec3{0});
+        for (int frame = 0; frame < 120 && !keeper.holds(); ++frame) {
+            journey.runFrames(1);
+        }
+        ASSERT_TRUE(keeper.holds());
+        journey.game().audio().takeStarted();
+        journey.place("home 3", spot + Vec3{0.1F, 0, 2.2F});
+        journey.place("away 11", spot + Vec3{-0.2F, 0, 3});
+        journey.place("away 10", {spot.x + 0.4F, 0, (spot.z - goalLine) / 2}); // between him and his line
+        journey.runFrames(2);
+        journey.key(Key::left, walking); // back towards his own goal
+        float farthest = 0;
+        for (int frame = 0; frame < 60 * 9 && referee->state == InGameState::PLAYING; ++frame) {
+            journey.runFrames(1);
+            const Vec3 out = sphere.object().position() - spot;
+            farthest = keeper.holds() || out.z < 0 ? farthest : std::max(farthest, glm::length(Vec3{out.x, 0, out.z}));
+            for (const char* man : {"home 3", "away 11", "away 10"}) {
+                const Vec3 off = journey.find(man).position() - sphere.object().position();
+                EXPECT_FALSE(keeper.holds() && glm::length(Vec3{off.x, 0, off.z}) < 3) << man << " at the keeper";
+            }
+            if (farthest > 10) {
+                break;
+            }
+        }
+        journey.key(Key::left, false);
+        EXPECT_EQ(referee->score_visiting, 0) << "walking " << walking;
+        EXPECT_GT(farthest, 10) << "walking " << walking << ": the throw never got away";
+        EXPECT_THAT(journey.game().audio().takeStarted(), testing::Contains(testing::StartsWith("ball/kick")))
+            << "the throw is heard";
+    }
+}
+
+// A ball that drops onto the player's own man's head, with the stick let go or held, does not ride there while he
+// walks about under it: it is off him within moments and play goes on.
+TEST(ElevenKeeper, ABallOnThePlayersOwnMansHeadComesOff) {
+    for (const bool steering : {false, true}) {
+        Journey journey;
+        Sphere& sphere = playOnWithTheFieldClear(journey);
+        auto* referee = refereeOf(journey.scene());
+        journey.place("home 3", {0, 0, -20});
+        journey.place("Ball", {0.05F, 2.6F, -20});
+        sphere.body().setVelocity(Vec3{0});
+        journey.key(Key::up, steering);
+        bool down = false;
+        for (int frame = 0; frame < 180 && !down; ++frame) {
+            journey.runFrames(1);
+            down = sphere.object().position().y < 0.5F;
+        }
+        journey.key(Key::up, false);
+        EXPECT_TRUE(down) << "steering " << steering << ": the ball stays up at " << sphere.object().position().y;
+        EXPECT_EQ(referee->state, InGameState::PLAYING);
+    }
+}
+
 // Whole matches of a player on the keys who tries: he scores, though not with every shot.
 TEST(ElevenKeeper, APlayerOnTheKeysWhoTriesScores) {
     int home = 0;
@@ -716,6 +802,66 @@ TEST(ElevenKeeper, APlayerOnTheKeysWhoTriesScores) {
     }
     EXPECT_GE(home, 3) << table;
     EXPECT_LT(home * 3, shots * 2) << "the keeper saves a third of his shots or more\n" << table;
+}
+
+/// The other side's man who has the ball at this point, running at the player's goal with only its keeper before it.
+void awayChance(Journey& journey, Vec3 at) {
+    auto& sphere = journey.find("Ball").get<Sphere>();
+    auto* referee = refereeOf(journey.scene());
+    sphere.body().setKinematic(false);
+    referee->state = InGameState::PLAYING;
+    referee->timeToChangeState = -1;
+    auto& keeper = journey.find("GoalKeeper").get<GoalKeeper_Script>();
+    keeper.state = GoalKeeper_State::RESTING;
+    journey.place("GoalKeeper", keeper.initial_Position);
+    keeper.object().lookAt(Vec3{0, 0, 0});
+    for (int number = 2; number <= 11; ++number) {
+        for (const char* side : {"home", "away"}) {
+            journey.place(fmt::format("{} {}", side, number), {static_cast<float>(number * 4 - 25), 0, 40});
+        }
+    }
+    Object& man = journey.find("away 9");
+    journey.place("away 9", at);
+    man.lookAt(Vec3{0, 0, -goalLine});
+    auto& script = man.get<Player_Script>();
+    script.state = Player_State::OPONENT_ATTACK;
+    script.timeToPass = 100;
+    sphere.owner = man;
+    referee->lastTouched = man;
+}
+
+// The other side's man through on the player's keeper, from the edge of the area and from nearer in, shoots at a
+// point of the goal, not along his run: the keeper saves most of them, and some go in.
+TEST(ElevenKeeper, TheComputerScoresNowAndThenFromAGoodChance) {
+    int shots = 0;
+    int goals = 0;
+    std::string table;
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        Journey journey(Driver::Settings{.seed = seed});
+        kickOff(journey);
+        auto* referee = refereeOf(journey.scene());
+        for (const float x : {-8.0F, -3.0F, 0.0F, 3.0F, 8.0F}) {
+            for (const float out : {22.0F, 26.0F}) {
+                const int scored = referee->score_visiting;
+                awayChance(journey, {x, 0, out - goalLine});
+                auto& sphere = journey.find("Ball").get<Sphere>();
+                for (int frame = 0; frame < 360 && sphere.owner; ++frame) {
+                    journey.runFrames(1);
+                }
+                ASSERT_EQ(sphere.owner.get(), nullptr) << "he never shot";
+                for (int frame = 0; frame < 150 && referee->state == InGameState::PLAYING; ++frame) {
+                    journey.runFrames(1);
+                }
+                ++shots;
+                goals += referee->score_visiting > scored ? 1 : 0;
+                table += fmt::format("seed {} x {} from {}: {}\n", seed, x, out, referee->score_visiting > scored);
+                journey.wait(3); // the goal's pause, or the restart
+            }
+        }
+    }
+    std::cout << "the computer's chances: " << goals << " goals of " << shots << " shots\n";
+    EXPECT_GE(goals * 10, shots) << "one in ten of them or more go in\n" << table;
+    EXPECT_LE(goals * 2, shots) << "he saves half of them or more\n" << table;
 }
 
 } // namespace

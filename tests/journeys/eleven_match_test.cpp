@@ -21,6 +21,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <set>
 
 namespace chaman {
@@ -33,6 +34,10 @@ constexpr int framesPerCheck = 60;
 constexpr int stuckChecks = 40;   // seconds with the ball in one place during play
 constexpr int restartChecks = 30; // seconds out of play
 constexpr int matchFrameLimit = 60 * 60 * 9;
+// A ball's middle this near the line through a man's body is inside him: his width and the ball's, and a little.
+constexpr float overBall = 0.55F;
+constexpr float bodyLow = 0.5F;
+constexpr float bodyHigh = 1.3F;
 
 /// A player who pushes the stick, taps pass and holds and lets go of shoot at random, as a child might; with the ball
 /// at his feet he heads for goal, and nearer it winds up and lets go of shots now and then, leaning to a corner.
@@ -95,6 +100,13 @@ void playToFullTime(std::uint64_t seed, Seen& seen) {
                                               &journey.find("GoalKeeper_Oponent").get<GoalKeeper_Script>()};
     std::array<GoalKeeper_State, 2> keeperWas{};
     RandomPlayer player(seed);
+    std::vector<const Object*> men;
+    for (const char* tag : {"PlayerTeam1", "OponentTeam", "GoalKeeper", "GoalKeeper_Oponent"}) {
+        for (const Object* man : journey.scene().findAllByTag(tag)) {
+            men.push_back(man);
+        }
+    }
+    bool ballHeldStill = false;
     Vec3 ballWas = ball.position();
     int still = 0;
     int outOfPlay = 0;
@@ -112,6 +124,17 @@ void playToFullTime(std::uint64_t seed, Seen& seen) {
             keeperWas[k] = now;
         }
         const Vec3 at = ball.position();
+        // Wherever a restart or a keeper lets the ball loose, nobody has been set down over it.
+        const bool loose = ballHeldStill && !ball.get<Sphere>().body().kinematic();
+        ballHeldStill = ball.get<Sphere>().body().kinematic();
+        for (const Object* man : loose ? men : std::vector<const Object*>{}) {
+            // From the nearest point of the line through the middle of his body, from his hips to his chest.
+            const Vec3 feet = man->position();
+            const Vec3 body{feet.x, std::clamp(at.y, feet.y + bodyLow, feet.y + bodyHigh), feet.z};
+            ASSERT_GT(glm::length(at - body), overBall)
+                << "seed " << seed << ": " << man->name() << " over the ball let loose in state "
+                << static_cast<int>(referee->state);
+        }
         ASSERT_TRUE(std::abs(at.x) < pitchBound && std::abs(at.z) < endBound && at.y > -0.5F)
             << "seed " << seed << " lost the ball at " << at.x << ", " << at.y << ", " << at.z;
         if (frame % framesPerCheck != 0) {

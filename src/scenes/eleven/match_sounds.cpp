@@ -30,7 +30,7 @@ constexpr std::array kicks{"ball/kick", "ball/kick2", "ball/kick3"};
 /// What the ball can strike, loudest first: one frame sounds the first of them that it struck.
 enum class Strike { post, keeper, head, net, board, ground, count };
 constexpr std::array<const char*, static_cast<std::size_t>(Strike::count)> struck{
-    "ball/post", "ball/catch", "ball/head", "ball/net", "ball/bounce", "ball/bounce"};
+    "ball/post", "ball/kick", "ball/head", "ball/net", "ball/bounce", "ball/bounce"};
 
 /// The ball meets a thing this fast, at the least, for it to be heard; the turf and the boards only by what the ball
 /// brings straight at them, so that a ball rolling along the grass stays quiet.
@@ -45,6 +45,8 @@ constexpr float shotSpeed = 12;
 constexpr float saveReach = 12;
 constexpr float saveMargin = 0.5F;
 constexpr float hardShot = 22;
+/// A shot the keeper touched that is not in the net this long after is saved.
+constexpr float saveKnown = 1;
 /// A shot that goes out over the end line as near as this to the goal frame was nearly in.
 constexpr float nearWide = 3;
 constexpr float nearHigh = 1.5F;
@@ -204,7 +206,8 @@ private:
         const bool out = now == InGameState::THROW_IN || now == InGameState::CORNER || now == InGameState::GOAL_KICK;
         if (out && before == InGameState::PLAYING) {
             sound(*whistle, "whistle/start"); // the ball is out of play
-            if (now != InGameState::THROW_IN && nearlyIn()) {
+            // A shot the keeper turned out is his save, not a near miss.
+            if (now != InGameState::THROW_IN && nearlyIn() && !touchedShot_) {
                 gasp("so_close");
             }
         }
@@ -248,21 +251,45 @@ private:
         const bool onTarget = glm::length(velocity_) > shotSpeed &&
                               goingIn(at - velocity_ * clock().delta(), velocity_, scene().physics().gravity().y,
                                       saveMargin, saveMargin, saveReach);
-        const std::optional<Strike> strike = strikes->take();
+        std::optional<Strike> strike = strikes->take();
         const bool held = referee_->ballHeld();
+        // The ball leaving a keeper's hands brushes his gloves: that is his throw, heard as a kick.
+        releasing_ = !held && (held_ || releasing_);
+        if (releasing_ && strike == Strike::keeper) {
+            strike.reset();
+        }
         if (held && !held_) {
             sound(*ball, "ball/catch");
-            saved(onTarget);
+            saved(onTarget || touchedShot_);
         } else if (strike && !held && (*strike != Strike::net || referee_->state != InGameState::GOAL)) {
             sound(*ball, struck[static_cast<std::size_t>(*strike)]);
             heardStrike(*strike, onTarget);
-        } else if (!strike && !held && !held_ && glm::length(velocity - velocity_) > kickChange &&
-                   referee_->ballInPlay()) {
+        } else if (!strike && !held && glm::length(velocity - velocity_) > kickChange && referee_->ballInPlay()) {
             sound(*ball, kicks[static_cast<std::size_t>(kicksHeard_++) % kicks.size()]);
             kicked(velocity);
+            releasing_ = false;
         }
         held_ = held;
         velocity_ = velocity;
+        settleTouch();
+    }
+
+    /// A shot the keeper only touched is saved once it is plainly not going in: in his hands, out of play, or still
+    /// out of the net a moment later; one that goes in regardless is no save.
+    void settleTouch() {
+        if (!touchedShot_) {
+            return;
+        }
+        touchWait_ -= clock().delta();
+        if (referee_->state == InGameState::GOAL || referee_->ballHeld()) {
+            touchedShot_.reset();
+        } else if (referee_->state != InGameState::PLAYING || touchWait_ <= 0) {
+            if (*std::exchange(touchedShot_, std::nullopt) > hardShot) {
+                gasp("keeper_saves");
+            } else {
+                say("keeper_saves");
+            }
+        }
     }
 
     void heardStrike(Strike strike, bool onTarget) {
@@ -275,8 +302,9 @@ private:
         }
         if (strike == Strike::post) {
             gasp("hit_the_post");
-        } else if (strike == Strike::keeper) {
-            saved(onTarget);
+        } else if (strike == Strike::keeper && onTarget && !touchedShot_) {
+            touchedShot_ = glm::length(velocity_);
+            touchWait_ = saveKnown;
         }
     }
 
@@ -285,7 +313,9 @@ private:
         if (!onTarget || referee_->state != InGameState::PLAYING) {
             return;
         }
-        if (glm::length(velocity_) > hardShot) {
+        const float speed = std::max(glm::length(velocity_), touchedShot_.value_or(0.0F));
+        touchedShot_.reset();
+        if (speed > hardShot) {
             gasp("keeper_saves");
         } else {
             say("keeper_saves");
@@ -306,12 +336,15 @@ private:
     InGameState state_ = InGameState::PREPARE_TO_KICK_OFF;
     Vec3 velocity_{0};
     std::optional<Vec3> lastKick_;
+    std::optional<float> touchedShot_; ///< The speed of a shot on target that the keeper touched, until settled.
+    float touchWait_ = 0;
     float gaspWait_ = 0;
     int homeGoals_ = 0;
     int kicksHeard_ = 0;
     bool halfTime_ = false;
     bool finished_ = false;
     bool held_ = false;
+    bool releasing_ = false; ///< Out of a keeper's hands, and not yet heard off on its way.
     bool homeScored_ = false;
     bool afterGoal_ = false;
     bool kickedOff_ = false;
