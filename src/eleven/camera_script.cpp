@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace chaman {
 
@@ -88,6 +89,7 @@ std::vector<Vec3> Camera_Script::watched() const {
     }
     // Last, the keepers wherever they stand, and the goal of the half the ball is in: the player keeps an eye on his
     // own goal while the other side comes at it.
+    farFrom_ = points.size();
     for (const Ref<Object>& keeper : keepers) {
         if (keeper && glm::length(keeper->position() - at) >= figureReach) {
             figure(*keeper);
@@ -133,7 +135,7 @@ bool Camera_Script::under(Vec3 point, Vec3 slide, bool whole) const {
            });
 }
 
-std::optional<Vec3> Camera_Script::pastCover(Vec3 point, Vec3 slide, bool sideways) const {
+std::optional<Vec3> Camera_Script::pastCover(Vec3 point, Vec3 slide, bool sideways, bool outward) const {
     const Camera* lens = object().find<Camera>();
     const Vec3 moved = point - slide;
     const Vec3 seen = lens->toScreen(moved);
@@ -152,9 +154,10 @@ std::optional<Vec3> Camera_Script::pastCover(Vec3 point, Vec3 slide, bool sidewa
     if (std::abs(perUnit) < 1e-3F) {
         return std::nullopt;
     }
-    const float pixels = sideways
-                             ? (cover->centre().x < middle ? cover->corner.x + cover->size.x : cover->corner.x) - seen.x
-                             : cover->corner.y + cover->size.y - seen.y;
+    // Or, for what need not show, out past the edge towards the edge of the picture, or under its bottom.
+    const bool towardsRight = (cover->centre().x < middle) != outward;
+    const float pixels = sideways ? (towardsRight ? cover->corner.x + cover->size.x : cover->corner.x) - seen.x
+                                  : (outward ? cover->corner.y : cover->corner.y + cover->size.y) - seen.y;
     // A pixel more, so that the point ends outside the cover and not on its edge.
     return along * (-(pixels + std::copysign(1.0F, pixels)) / perUnit);
 }
@@ -192,11 +195,14 @@ std::optional<Vec3> Camera_Script::slideFor(const Seen& point, const std::vector
     };
     std::optional<Vec3> best;
     float shortest = 0;
-    for (const bool sideways : {true, false}) {
+    for (const auto& [sideways, outward] : {std::pair{true, false}, {false, false}, {true, true}, {false, true}}) {
+        if (outward && !point.mayLeave) {
+            continue;
+        }
         // Past one cover it may lie under the next one of a group, such as the two buttons: past that one too.
         Vec3 slide{0};
         for (int cover = 0; cover < 3; ++cover) {
-            const std::optional<Vec3> more = pastCover(point.at, slide, sideways);
+            const std::optional<Vec3> more = pastCover(point.at, slide, sideways, outward);
             if (!more) {
                 break;
             }
@@ -271,7 +277,10 @@ void Camera_Script::keepClearOfControls() {
     }
     const std::vector<Vec3> points = watched();
     // The ball and the goalmouth near it must also lie within the picture.
-    const auto seen = [&](std::size_t i) { return Seen{points[i], i == 0 || (i >= goalsFrom_ && i < mustShow_)}; };
+    // A keeper far from the ball, or the far goal, may rather go off the picture than stay under a control.
+    const auto seen = [&](std::size_t i) {
+        return Seen{points[i], i == 0 || (i >= goalsFrom_ && i < mustShow_), i >= farFrom_};
+    };
     const Vec3 back = clear_ * -clearRelax;
     bool backHides = false;
     for (std::size_t i = 0; i < points.size(); ++i) {

@@ -73,6 +73,7 @@ private:
     struct Seen {
         Vec3 at;
         bool whole;
+        bool mayLeave; ///< Whether it may as well be put off the picture, if it cannot be cleared otherwise.
     };
     /// Whether the point, with the view slid so far, would lie under a control or within the margin around one, or,
     /// when it must be seen whole, off the picture.
@@ -81,7 +82,7 @@ private:
     /// those already clear under them, if there is one.
     std::optional<Vec3> slideFor(const Seen& point, const std::vector<Seen>& clear, bool isBall) const;
     /// How far the view must slide along one way to take a point past the edge of the cover it lies under, if any.
-    std::optional<Vec3> pastCover(Vec3 point, Vec3 slide, bool sideways) const;
+    std::optional<Vec3> pastCover(Vec3 point, Vec3 slide, bool sideways, bool outward) const;
     /// How far the view must slide along one way to bring a point that lies off the picture well inside it, if it can.
     std::optional<Vec3> intoPicture(Vec3 point, bool sideways) const;
     /// Whether the view standing there would be clear of the stands' roofs.
@@ -92,6 +93,7 @@ private:
 
     mutable std::size_t goalsFrom_ = 0; ///< The points watched from this one up to `mustShow_` are a goalmouth's.
     mutable std::size_t mustShow_ = 0;
+    mutable std::size_t farFrom_ = 0;  ///< The points watched from this one on are the far keepers and goal.
     Vec3 clear_{0};                    ///< How far the view stands aside to keep the play clear of the controls.
     std::vector<ui::PixelRect> shown_; ///< The covers shown in this frame, with the margin around them.
 };
