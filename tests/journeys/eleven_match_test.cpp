@@ -3,6 +3,7 @@
 #include "eleven/goalkeeper_script.h"
 #include "eleven/in_game_state.h"
 #include "eleven/pitch_triggers.h"
+#include "eleven/player_script.h"
 #include "eleven/score_hud.h"
 #include "eleven/sphere.h"
 #include "eleven_sight.h"
@@ -13,6 +14,7 @@
 #include "platform/input/input.h"
 #include "platform/physics/body.h"
 #include "platform/scene/clock.h"
+#include "platform/ui/graphics.h"
 #include "platform/ui/joystick.h"
 #include "platform/ui/screen_picture.h"
 #include "scenes/eleven/eleven_teams.h"
@@ -254,6 +256,54 @@ TEST(ElevenMatch, TheControlsCoverNoneOfThePlay) {
                 << "seed " << seed << ", " << width << "x" << height << ", " << samples << " samples";
         }
     }
+}
+
+// The power bar over the man who winds up a shot stays over his head while the view follows him: it is drawn from
+// where the camera stands in that frame, not where it stood in the one before.
+TEST(ElevenMatch, ThePowerBarStaysOverTheShooterWhileTheViewMoves) {
+    Journey journey(Driver::Settings{.width = 1280, .height = 720});
+    kickedOff(journey, 1);
+    auto& sphere = journey.find("Ball").get<Sphere>();
+    Object& man = journey.find("home 9");
+    auto& shooter = man.get<Player_Script>();
+    const auto holdAt = [&](float z) {
+        journey.place("home 9", {0, 0, z});
+        man.lookAt(Vec3{0, 0, z + 5});
+        journey.place("Ball", {0, Sphere::radius, z + Sphere::ahead});
+        sphere.owner = man;
+        sphere.inputPlayer = man;
+    };
+    shooter.timeToBeSelectable = -1;
+    holdAt(-10);
+    journey.wait(2);
+    journey.key(Key::x, true);
+    const auto barBesideHead = [&]() -> std::optional<float> {
+        const std::optional<Vec2> head = journey.screenPoint(*shooter.headTransform);
+        for (const auto& slot : journey.find("overlay").children()) {
+            if (head && slot->shown() && slot->get<ui::Image>().picture == shooter.barTexture) {
+                return journey.screenPoint(*slot).value_or(Vec2{-1e4F}).x - head->x;
+            }
+        }
+        return std::nullopt;
+    };
+    journey.runFrames(2);
+    std::optional<float> was = barBesideHead();
+    ASSERT_TRUE(was) << "the bar shows over him";
+    // He is put farther up the pitch, the ball at his feet going with him: the view closes on him over the next
+    // frames.
+    const Object& view = journey.find("MainCamera");
+    for (int frame = 0; frame < 20; ++frame) {
+        const Vec3 viewWas = view.position();
+        journey.place("home 9", {0, 0, 15});
+        journey.runFrames(1);
+        const std::optional<float> beside = barBesideHead();
+        ASSERT_TRUE(beside) << "frame " << frame;
+        // As the view turns to him it sees the bar a few pixels aside of where it was beside his head, never more.
+        EXPECT_NEAR(*beside, *was, 8) << "frame " << frame << ", the view moved "
+                                      << glm::length(view.position() - viewWas);
+        was = beside;
+    }
+    journey.key(Key::x, false);
 }
 
 // A window made another size or shape during the match takes the controls along: they stay round in the picture's
