@@ -21,6 +21,7 @@ void Camera_Script::onLateUpdate() {
     if (referee->atHalfTime()) {
         // The break shows both sides in their places, from where the second half's kick-off is watched.
         clear_ = Vec3{0};
+        shownClear_ = Vec3{0};
         const Vec3 at = object().position();
         object().setPosition(at + (target->position() + targetOffsetPos - at) * breakClosing);
         object().lookAt(target->position());
@@ -30,11 +31,7 @@ void Camera_Script::onLateUpdate() {
     // The ball that went out over a sideline is followed too, so that the taker is near when he is chosen.
     if (state == InGameState::PLAYING || state == InGameState::PREPARE_TO_KICK_OFF || state == InGameState::THROW_IN ||
         state == InGameState::GOAL_KICK_RUNNING || state == InGameState::GOAL_KICK_KICKING) {
-        oldPos = object().position();
-        const Vec3 wanted = target->position() + targetOffsetPos + clear_;
-        object().setPosition(oldPos + (wanted - oldPos) * closing);
-        object().lookAt(target->position() + clear_);
-        keepClearOfControls();
+        follow();
     }
     const bool throwIn = state == InGameState::THROW_IN_CHASING || state == InGameState::THROW_IN_DOING;
     if (throwIn && referee->candidateToThrowIn) {
@@ -55,6 +52,53 @@ void Camera_Script::onLateUpdate() {
         const std::optional<Vec3> landing = referee->restartLanding();
         object().lookAt(landing ? *landing : target->position());
     }
+}
+
+void Camera_Script::follow() {
+    oldPos = object().position();
+    if (oldPos != placed_) {
+        // A view from behind a taker, or the break's, stood the camera elsewhere: the follow goes on from there.
+        follow_ = oldPos - shownClear_;
+    }
+    follow_ += (target->position() + targetOffsetPos - follow_) * closing;
+    const auto standAside = [this](Vec3 by) {
+        object().setPosition(follow_ + by);
+        object().lookAt(target->position() + by);
+    };
+    // Where the view must stand to keep the play clear of the controls is worked out from where it had to stand
+    // before.
+    standAside(clear_);
+    keepClearOfControls();
+    const int needed = showing();
+    // The view eases there rather than jumps: a picture that shakes is as hard to follow as one that hides the play.
+    // Only where easing would leave under the controls what must show does it go there at once.
+    Vec3 step = (clear_ - shownClear_) * easing;
+    if (glm::length(step) > easeStep) {
+        step *= easeStep / glm::length(step);
+    }
+    standAside(shownClear_ + step);
+    shownClear_ = showing() >= needed ? shownClear_ + step : clear_;
+    standAside(shownClear_);
+    placed_ = object().position();
+}
+
+int Camera_Script::showing() const {
+    if (shown_.empty() || !object().find<Camera>()) {
+        return 0;
+    }
+    const std::vector<Vec3> points = watched();
+    // A goal that comes near the ball may come into the picture over a moment; the one a shot is wound up at, and
+    // its ring, show at once.
+    const bool aiming = shotAim && shotAim->shown();
+    int shows = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const bool goal = i >= goalsFrom_ && i < mustShow_;
+        const bool whole = i == 0 || goal;
+        if ((aiming || !goal) && !under(points[i], Vec3{0}, whole, true)) {
+            shows += i < mustShow_ ? mustWeight : 1;
+        }
+    }
+    return shows;
 }
 
 std::vector<Vec3> Camera_Script::watched() const {
@@ -120,7 +164,7 @@ void Camera_Script::addShotAndGoals(std::vector<Vec3>& points, Vec3 at) const {
     }
 }
 
-bool Camera_Script::under(Vec3 point, Vec3 slide, bool whole) const {
+bool Camera_Script::under(Vec3 point, Vec3 slide, bool whole, bool bare) const {
     // Sliding the view along a line moves what it sees the other way.
     const Vec3 seen = object().find<Camera>()->toScreen(point - slide);
     // In a window of another shape than the picture's, the bands beside or above it show nothing.
@@ -130,8 +174,11 @@ bool Camera_Script::under(Vec3 point, Vec3 slide, bool whole) const {
     if (whole && (seen.z <= 0 || seen.x < from.x || seen.y < from.y || seen.x > to.x || seen.y > to.y)) {
         return true; // off the picture is as unseen as under a control
     }
-    return seen.z > 0 && std::ranges::any_of(shown_, [&seen](const ui::PixelRect& around) {
-               return around.contains({seen.x, seen.y});
+    // Bare, without the margin round them that the view keeps clear where it can.
+    const float margin = bare ? clearMargin : 0;
+    return seen.z > 0 && std::ranges::any_of(shown_, [&seen, margin](const ui::PixelRect& around) {
+               return ui::PixelRect{around.corner + Vec2{margin}, around.size - Vec2{2 * margin}}.contains(
+                   {seen.x, seen.y});
            });
 }
 

@@ -258,6 +258,47 @@ TEST(ElevenMatch, TheControlsCoverNoneOfThePlay) {
     }
 }
 
+// A ball lofted long up the pitch, as a keeper's kick is, and one driven low across it: the view eases after it and
+// stands back as the ball climbs, in windows of every size. The picture never shakes: it may swing once, quickly,
+// to take a man near the ball out from under a control, but it never steps again and again as the ball flies.
+TEST(ElevenMatch, TheViewEasesAfterALongBall) {
+    constexpr float quickStep = 0.8F; // farther in a frame than a fast follow of the ball goes
+    constexpr int steadyFrames = 15;  // after a quick step, the view eases for a quarter of a second at least
+    struct Kick {
+        Vec3 from;
+        Vec3 velocity;
+    };
+    const Kick kicks[] = {{{0, 1, -44}, {0, 16, 24}}, {{-10, 1, 40}, {2, 18, -22}}, {{20, 0.2F, -10}, {-18, 2, 12}}};
+    for (const auto& [width, height] : {std::pair{1104, 621}, std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        for (const Kick& kick : kicks) {
+            Journey journey(Driver::Settings{.width = width, .height = height});
+            kickedOff(journey, 1);
+            auto& sphere = journey.find("Ball").get<Sphere>();
+            sphere.owner = nullptr;
+            journey.place("Ball", kick.from);
+            journey.wait(1.5F);
+            journey.place("Ball", kick.from);
+            sphere.body().setVelocity(kick.velocity);
+            const Object& view = journey.find("MainCamera");
+            Vec3 was = view.position();
+            int lastQuick = -steadyFrames - 1;
+            std::vector<std::string> shakes;
+            for (int frame = 0; frame < 150 && refereeOf(journey.scene())->state == InGameState::PLAYING; ++frame) {
+                journey.runFrames(1);
+                const float step = glm::length(view.position() - was);
+                if (step > quickStep) {
+                    if (frame - lastQuick <= steadyFrames) {
+                        shakes.push_back(fmt::format("frame {}: {:.2f}", frame, step));
+                    }
+                    lastQuick = frame;
+                }
+                was = view.position();
+            }
+            EXPECT_THAT(shakes, testing::IsEmpty()) << "from " << kick.from.z << ", " << width << "x" << height;
+        }
+    }
+}
+
 // The power bar over the man who winds up a shot stays over his head while the view follows him: it is drawn from
 // where the camera stands in that frame, not where it stood in the one before.
 TEST(ElevenMatch, ThePowerBarStaysOverTheShooterWhileTheViewMoves) {
