@@ -214,6 +214,15 @@ std::vector<std::string> coveredNow(Journey& journey, const std::vector<ScreenRe
     return covered;
 }
 
+/// What the controls cover just now, the prompt's plate too while it shows.
+std::vector<ScreenRect> coversNow(Journey& journey) {
+    std::vector<ScreenRect> now;
+    for (const ui::PixelRect& cover : elevenControlCovers(journey)) {
+        now.push_back({cover.corner.x, cover.corner.y, cover.size.x, cover.size.y});
+    }
+    return now;
+}
+
 // A player who only takes his restarts: sampled every second of play and at each kick-off, in windows of the shapes a
 // player may have, the first window on a 1280x720 screen among them, the ball shows within the picture, and the ball,
 // the man he steers, every man near the ball and the keepers show clear of the stick, its note and the buttons.
@@ -235,12 +244,7 @@ TEST(ElevenMatch, TheControlsCoverNoneOfThePlay) {
                 const bool kickOff = referee->state == InGameState::PREPARE_TO_KICK_OFF && referee->waitsForUser();
                 if (kickOff || referee->state == InGameState::PLAYING) {
                     ++samples;
-                    // The prompt's plate too, while it shows.
-                    std::vector<ScreenRect> now;
-                    for (const ui::PixelRect& cover : elevenControlCovers(journey)) {
-                        now.push_back({cover.corner.x, cover.corner.y, cover.size.x, cover.size.y});
-                    }
-                    for (const std::string& what : coveredNow(journey, now, near)) {
+                    for (const std::string& what : coveredNow(journey, coversNow(journey), near)) {
                         covered.push_back(fmt::format("{}s {}", second, what));
                     }
                 }
