@@ -71,13 +71,21 @@ void Camera_Script::follow() {
     keepClearOfControls();
     const int needed = showing();
     // The view eases there rather than jumps: a picture that shakes is as hard to follow as one that hides the play.
-    // Only where easing would leave under the controls what must show does it go there at once.
     Vec3 step = (clear_ - shownClear_) * easing;
     if (glm::length(step) > easeStep) {
         step *= easeStep / glm::length(step);
     }
-    standAside(shownClear_ + step);
-    shownClear_ = showing() >= needed ? shownClear_ + step : clear_;
+    // Where easing would leave under the controls what the view keeps clear, it goes farther at once, but no
+    // farther than it must.
+    const Vec3 way = clear_ - shownClear_;
+    while (glm::length(step) < glm::length(way)) {
+        standAside(shownClear_ + step);
+        if (showing() >= needed) {
+            break;
+        }
+        step = glm::length(step) * 2 < glm::length(way) ? step * 2.0F : way;
+    }
+    shownClear_ += step;
     standAside(shownClear_);
     placed_ = object().position();
 }
