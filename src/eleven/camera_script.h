@@ -35,7 +35,7 @@ public:
     /// The view eases this share of the way to where it must stand each frame, and never more than `easeStep`.
     static constexpr float easing = 0.2F;
     static constexpr float easeStep = 0.6F;
-    static constexpr int mustWeight = 1000;
+    static constexpr int mustWeight = 1000;    ///< What must show counts for more than all the rest together.
     static constexpr float boardInset = 0.22F; ///< At the top, the score board and the clock under it.
     static constexpr float ballInset =
         0.12F; ///< The share of the screen at each edge that a slide keeps the ball out of.
@@ -89,7 +89,8 @@ private:
     /// The shortest slide of the view, sideways or up, that takes the point from under the controls and puts none of
     /// those already clear under them, if there is one.
     std::optional<Vec3> slideFor(const Seen& point, const std::vector<Seen>& clear, bool isBall) const;
-    /// How far the view must slide along one way to take a point past the edge of the cover it lies under, if any.
+    /// How far the view must slide along one way to take a point past the edge of the cover it lies under, if any:
+    /// the edge towards the middle of the screen or the cover's top, or, `outward`, the other two.
     std::optional<Vec3> pastCover(Vec3 point, Vec3 slide, bool sideways, bool outward) const;
     /// How far the view must slide along one way to bring a point that lies off the picture well inside it, if it can.
     std::optional<Vec3> intoPicture(Vec3 point, bool sideways) const;
