@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace chaman {
 
@@ -20,6 +21,7 @@ void Camera_Script::onLateUpdate() {
     if (referee->atHalfTime()) {
         // The break shows both sides in their places, from where the second half's kick-off is watched.
         clear_ = Vec3{0};
+        shownClear_ = Vec3{0};
         const Vec3 at = object().position();
         object().setPosition(at + (target->position() + targetOffsetPos - at) * breakClosing);
         object().lookAt(target->position());
@@ -29,11 +31,7 @@ void Camera_Script::onLateUpdate() {
     // The ball that went out over a sideline is followed too, so that the taker is near when he is chosen.
     if (state == InGameState::PLAYING || state == InGameState::PREPARE_TO_KICK_OFF || state == InGameState::THROW_IN ||
         state == InGameState::GOAL_KICK_RUNNING || state == InGameState::GOAL_KICK_KICKING) {
-        oldPos = object().position();
-        const Vec3 wanted = target->position() + targetOffsetPos + clear_;
-        object().setPosition(oldPos + (wanted - oldPos) * closing);
-        object().lookAt(target->position() + clear_);
-        keepClearOfControls();
+        follow();
     }
     const bool throwIn = state == InGameState::THROW_IN_CHASING || state == InGameState::THROW_IN_DOING;
     if (throwIn && referee->candidateToThrowIn) {
@@ -54,6 +52,61 @@ void Camera_Script::onLateUpdate() {
         const std::optional<Vec3> landing = referee->restartLanding();
         object().lookAt(landing ? *landing : target->position());
     }
+}
+
+void Camera_Script::follow() {
+    oldPos = object().position();
+    if (oldPos != placed_) {
+        // A view from behind a taker, or the break's, stood the camera elsewhere: the follow goes on from there.
+        follow_ = oldPos - shownClear_;
+    }
+    follow_ += (target->position() + targetOffsetPos - follow_) * closing;
+    const auto standAside = [this](Vec3 by) {
+        object().setPosition(follow_ + by);
+        object().lookAt(target->position() + by);
+    };
+    // Where the view must stand to keep the play clear of the controls is worked out from where it had to stand
+    // before.
+    standAside(clear_);
+    keepClearOfControls();
+    const int needed = showing();
+    // The view eases there rather than jumps: a picture that shakes is as hard to follow as one that hides the play.
+    Vec3 step = (clear_ - shownClear_) * easing;
+    if (glm::length(step) > easeStep) {
+        step *= easeStep / glm::length(step);
+    }
+    // Where easing would leave under the controls what the view keeps clear, it goes farther at once, but no
+    // farther than it must.
+    const Vec3 way = clear_ - shownClear_;
+    while (glm::length(step) < glm::length(way)) {
+        standAside(shownClear_ + step);
+        if (showing() >= needed) {
+            break;
+        }
+        step = glm::length(step) * 2 < glm::length(way) ? step * 2.0F : way;
+    }
+    shownClear_ += step;
+    standAside(shownClear_);
+    placed_ = object().position();
+}
+
+int Camera_Script::showing() const {
+    if (shown_.empty() || !object().find<Camera>()) {
+        return 0;
+    }
+    const std::vector<Vec3> points = watched();
+    // A goal that comes near the ball may come into the picture over a moment; the one a shot is wound up at, and
+    // its ring, show at once.
+    const bool aiming = shotAim && shotAim->shown();
+    int shows = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const bool goal = i >= goalsFrom_ && i < mustShow_;
+        const bool whole = i == 0 || goal;
+        if ((aiming || !goal) && !under(points[i], Vec3{0}, whole, true)) {
+            shows += i < mustShow_ ? mustWeight : 1;
+        }
+    }
+    return shows;
 }
 
 std::vector<Vec3> Camera_Script::watched() const {
@@ -88,6 +141,7 @@ std::vector<Vec3> Camera_Script::watched() const {
     }
     // Last, the keepers wherever they stand, and the goal of the half the ball is in: the player keeps an eye on his
     // own goal while the other side comes at it.
+    farFrom_ = points.size();
     for (const Ref<Object>& keeper : keepers) {
         if (keeper && glm::length(keeper->position() - at) >= figureReach) {
             figure(*keeper);
@@ -118,7 +172,7 @@ void Camera_Script::addShotAndGoals(std::vector<Vec3>& points, Vec3 at) const {
     }
 }
 
-bool Camera_Script::under(Vec3 point, Vec3 slide, bool whole) const {
+bool Camera_Script::under(Vec3 point, Vec3 slide, bool whole, bool bare) const {
     // Sliding the view along a line moves what it sees the other way.
     const Vec3 seen = object().find<Camera>()->toScreen(point - slide);
     // In a window of another shape than the picture's, the bands beside or above it show nothing.
@@ -128,12 +182,15 @@ bool Camera_Script::under(Vec3 point, Vec3 slide, bool whole) const {
     if (whole && (seen.z <= 0 || seen.x < from.x || seen.y < from.y || seen.x > to.x || seen.y > to.y)) {
         return true; // off the picture is as unseen as under a control
     }
-    return seen.z > 0 && std::ranges::any_of(shown_, [&seen](const ui::PixelRect& around) {
-               return around.contains({seen.x, seen.y});
+    // Bare, without the margin round them that the view keeps clear where it can.
+    const float margin = bare ? clearMargin : 0;
+    return seen.z > 0 && std::ranges::any_of(shown_, [&seen, margin](const ui::PixelRect& around) {
+               return ui::PixelRect{around.corner + Vec2{margin}, around.size - Vec2{2 * margin}}.contains(
+                   {seen.x, seen.y});
            });
 }
 
-std::optional<Vec3> Camera_Script::pastCover(Vec3 point, Vec3 slide, bool sideways) const {
+std::optional<Vec3> Camera_Script::pastCover(Vec3 point, Vec3 slide, bool sideways, bool outward) const {
     const Camera* lens = object().find<Camera>();
     const Vec3 moved = point - slide;
     const Vec3 seen = lens->toScreen(moved);
@@ -152,9 +209,10 @@ std::optional<Vec3> Camera_Script::pastCover(Vec3 point, Vec3 slide, bool sidewa
     if (std::abs(perUnit) < 1e-3F) {
         return std::nullopt;
     }
-    const float pixels = sideways
-                             ? (cover->centre().x < middle ? cover->corner.x + cover->size.x : cover->corner.x) - seen.x
-                             : cover->corner.y + cover->size.y - seen.y;
+    // Or, for what need not show, out past the edge towards the edge of the picture, or under its bottom.
+    const bool towardsRight = (cover->centre().x < middle) != outward;
+    const float pixels = sideways ? (towardsRight ? cover->corner.x + cover->size.x : cover->corner.x) - seen.x
+                                  : (outward ? cover->corner.y : cover->corner.y + cover->size.y) - seen.y;
     // A pixel more, so that the point ends outside the cover and not on its edge.
     return along * (-(pixels + std::copysign(1.0F, pixels)) / perUnit);
 }
@@ -192,11 +250,14 @@ std::optional<Vec3> Camera_Script::slideFor(const Seen& point, const std::vector
     };
     std::optional<Vec3> best;
     float shortest = 0;
-    for (const bool sideways : {true, false}) {
+    for (const auto& [sideways, outward] : {std::pair{true, false}, {false, false}, {true, true}, {false, true}}) {
+        if (outward && !point.mayLeave) {
+            continue;
+        }
         // Past one cover it may lie under the next one of a group, such as the two buttons: past that one too.
         Vec3 slide{0};
         for (int cover = 0; cover < 3; ++cover) {
-            const std::optional<Vec3> more = pastCover(point.at, slide, sideways);
+            const std::optional<Vec3> more = pastCover(point.at, slide, sideways, outward);
             if (!more) {
                 break;
             }
@@ -271,7 +332,10 @@ void Camera_Script::keepClearOfControls() {
     }
     const std::vector<Vec3> points = watched();
     // The ball and the goalmouth near it must also lie within the picture.
-    const auto seen = [&](std::size_t i) { return Seen{points[i], i == 0 || (i >= goalsFrom_ && i < mustShow_)}; };
+    // A keeper far from the ball, or the far goal, may rather go off the picture than stay under a control.
+    const auto seen = [&](std::size_t i) {
+        return Seen{points[i], i == 0 || (i >= goalsFrom_ && i < mustShow_), i >= farFrom_};
+    };
     const Vec3 back = clear_ * -clearRelax;
     bool backHides = false;
     for (std::size_t i = 0; i < points.size(); ++i) {

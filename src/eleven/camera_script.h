@@ -32,6 +32,10 @@ public:
     static constexpr float shotAimHalf = 1.4F; ///< Of the aim's ring along the pitch, with a little room.
     static constexpr float backStep = 1.5F;    ///< When no slide aside clears the play, the view stands back by steps.
     static constexpr int backSteps = 20;
+    /// The view eases this share of the way to where it must stand each frame, and never more than `easeStep`.
+    static constexpr float easing = 0.2F;
+    static constexpr float easeStep = 0.6F;
+    static constexpr int mustWeight = 1000;    ///< What must show counts for more than all the rest together.
     static constexpr float boardInset = 0.22F; ///< At the top, the score board and the clock under it.
     static constexpr float ballInset =
         0.12F; ///< The share of the screen at each edge that a slide keeps the ball out of.
@@ -63,7 +67,11 @@ public:
     void onLateUpdate() override;
 
 private:
+    /// Follows the target, standing aside as far as the controls need, eased.
+    void follow();
     void keepClearOfControls();
+    /// How much of what the view watches shows clear of the controls where it stands, what must show counting most.
+    int showing() const;
     /// What must not lie under the controls, the most needed first: the ball, then the man the player steers, the
     /// goalmouth near the ball, the men near it, and last the keepers and the goal of the ball's half.
     std::vector<Vec3> watched() const;
@@ -73,15 +81,17 @@ private:
     struct Seen {
         Vec3 at;
         bool whole;
+        bool mayLeave; ///< Whether it may as well be put off the picture, if it cannot be cleared otherwise.
     };
     /// Whether the point, with the view slid so far, would lie under a control or within the margin around one, or,
     /// when it must be seen whole, off the picture.
-    bool under(Vec3 point, Vec3 slide, bool whole) const;
+    bool under(Vec3 point, Vec3 slide, bool whole, bool bare = false) const;
     /// The shortest slide of the view, sideways or up, that takes the point from under the controls and puts none of
     /// those already clear under them, if there is one.
     std::optional<Vec3> slideFor(const Seen& point, const std::vector<Seen>& clear, bool isBall) const;
-    /// How far the view must slide along one way to take a point past the edge of the cover it lies under, if any.
-    std::optional<Vec3> pastCover(Vec3 point, Vec3 slide, bool sideways) const;
+    /// How far the view must slide along one way to take a point past the edge of the cover it lies under, if any:
+    /// the edge towards the middle of the screen or the cover's top, or, `outward`, the other two.
+    std::optional<Vec3> pastCover(Vec3 point, Vec3 slide, bool sideways, bool outward) const;
     /// How far the view must slide along one way to bring a point that lies off the picture well inside it, if it can.
     std::optional<Vec3> intoPicture(Vec3 point, bool sideways) const;
     /// Whether the view standing there would be clear of the stands' roofs.
@@ -92,7 +102,11 @@ private:
 
     mutable std::size_t goalsFrom_ = 0; ///< The points watched from this one up to `mustShow_` are a goalmouth's.
     mutable std::size_t mustShow_ = 0;
-    Vec3 clear_{0};                    ///< How far the view stands aside to keep the play clear of the controls.
+    mutable std::size_t farFrom_ = 0;  ///< The points watched from this one on are the far keepers and goal.
+    Vec3 clear_{0};                    ///< How far the view must stand aside to keep the play clear of the controls.
+    Vec3 shownClear_{0};               ///< How far it stands aside now, on its way there.
+    Vec3 follow_{0};                   ///< Where the follow puts it, before it stands aside.
+    Vec3 placed_{0};                   ///< Where it put itself last.
     std::vector<ui::PixelRect> shown_; ///< The covers shown in this frame, with the margin around them.
 };
 

@@ -3,6 +3,7 @@
 #include "eleven/goalkeeper_script.h"
 #include "eleven/in_game_state.h"
 #include "eleven/pitch_triggers.h"
+#include "eleven/player_script.h"
 #include "eleven/score_hud.h"
 #include "eleven/sphere.h"
 #include "eleven_sight.h"
@@ -13,6 +14,7 @@
 #include "platform/input/input.h"
 #include "platform/physics/body.h"
 #include "platform/scene/clock.h"
+#include "platform/ui/graphics.h"
 #include "platform/ui/joystick.h"
 #include "platform/ui/screen_picture.h"
 #include "scenes/eleven/eleven_teams.h"
@@ -235,6 +237,15 @@ std::vector<std::string> coveredNow(Journey& journey, const std::vector<ScreenRe
     return covered;
 }
 
+/// What the controls cover just now, the prompt's plate too while it shows.
+std::vector<ScreenRect> coversNow(Journey& journey) {
+    std::vector<ScreenRect> now;
+    for (const ui::PixelRect& cover : elevenControlCovers(journey)) {
+        now.push_back({cover.corner.x, cover.corner.y, cover.size.x, cover.size.y});
+    }
+    return now;
+}
+
 // A player who only takes his restarts: sampled every second of play and at each kick-off, in windows of the shapes a
 // player may have, the first window on a 1280x720 screen among them, the ball shows within the picture, and the ball,
 // the man he steers, every man near the ball and the keepers show clear of the stick, its note and the buttons.
@@ -256,12 +267,7 @@ TEST(ElevenMatch, TheControlsCoverNoneOfThePlay) {
                 const bool kickOff = referee->state == InGameState::PREPARE_TO_KICK_OFF && referee->waitsForUser();
                 if (kickOff || referee->state == InGameState::PLAYING) {
                     ++samples;
-                    // The prompt's plate too, while it shows.
-                    std::vector<ScreenRect> now;
-                    for (const ui::PixelRect& cover : elevenControlCovers(journey)) {
-                        now.push_back({cover.corner.x, cover.corner.y, cover.size.x, cover.size.y});
-                    }
-                    for (const std::string& what : coveredNow(journey, now, near)) {
+                    for (const std::string& what : coveredNow(journey, coversNow(journey), near)) {
                         covered.push_back(fmt::format("{}s {}", second, what));
                     }
                 }
@@ -277,6 +283,95 @@ TEST(ElevenMatch, TheControlsCoverNoneOfThePlay) {
                 << "seed " << seed << ", " << width << "x" << height << ", " << samples << " samples";
         }
     }
+}
+
+// A ball lofted long up the pitch, as a keeper's kick is, and one driven low across it: the view eases after it and
+// stands back as the ball climbs, in windows of every size. The picture never shakes: it may swing once, quickly,
+// to take a man near the ball out from under a control, but it never steps again and again as the ball flies.
+TEST(ElevenMatch, TheViewEasesAfterALongBall) {
+    constexpr float quickStep = 0.8F; // farther in a frame than a fast follow of the ball goes
+    constexpr int steadyFrames = 15;  // after a quick step, the view eases for a quarter of a second at least
+    struct Kick {
+        Vec3 from;
+        Vec3 velocity;
+    };
+    const Kick kicks[] = {{{0, 1, -44}, {0, 16, 24}}, {{-10, 1, 40}, {2, 18, -22}}, {{20, 0.2F, -10}, {-18, 2, 12}}};
+    for (const auto& [width, height] : {std::pair{1104, 621}, std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        for (const Kick& kick : kicks) {
+            Journey journey(Driver::Settings{.width = width, .height = height});
+            kickedOff(journey, 1);
+            auto& sphere = journey.find("Ball").get<Sphere>();
+            sphere.owner = nullptr;
+            journey.place("Ball", kick.from);
+            journey.wait(1.5F);
+            journey.place("Ball", kick.from);
+            sphere.body().setVelocity(kick.velocity);
+            const Object& view = journey.find("MainCamera");
+            Vec3 was = view.position();
+            int lastQuick = -steadyFrames - 1;
+            std::vector<std::string> shakes;
+            for (int frame = 0; frame < 150 && refereeOf(journey.scene())->state == InGameState::PLAYING; ++frame) {
+                journey.runFrames(1);
+                const float step = glm::length(view.position() - was);
+                if (step > quickStep) {
+                    if (frame - lastQuick <= steadyFrames) {
+                        shakes.push_back(fmt::format("frame {}: {:.2f}", frame, step));
+                    }
+                    lastQuick = frame;
+                }
+                was = view.position();
+            }
+            EXPECT_THAT(shakes, testing::IsEmpty()) << "from " << kick.from.z << ", " << width << "x" << height;
+        }
+    }
+}
+
+// The power bar over the man who winds up a shot stays over his head while the view follows him: it is drawn from
+// where the camera stands in that frame, not where it stood in the one before.
+TEST(ElevenMatch, ThePowerBarStaysOverTheShooterWhileTheViewMoves) {
+    Journey journey(Driver::Settings{.width = 1280, .height = 720});
+    kickedOff(journey, 1);
+    auto& sphere = journey.find("Ball").get<Sphere>();
+    Object& man = journey.find("home 9");
+    auto& shooter = man.get<Player_Script>();
+    const auto holdAt = [&](float z) {
+        journey.place("home 9", {0, 0, z});
+        man.lookAt(Vec3{0, 0, z + 5});
+        journey.place("Ball", {0, Sphere::radius, z + Sphere::ahead});
+        sphere.owner = man;
+        sphere.inputPlayer = man;
+    };
+    shooter.timeToBeSelectable = -1;
+    holdAt(-10);
+    journey.wait(2);
+    journey.key(Key::x, true);
+    const auto barBesideHead = [&]() -> std::optional<float> {
+        const std::optional<Vec2> head = journey.screenPoint(*shooter.headTransform);
+        for (const auto& slot : journey.find("overlay").children()) {
+            if (head && slot->shown() && slot->get<ui::Image>().picture == shooter.barTexture) {
+                return journey.screenPoint(*slot).value_or(Vec2{-1e4F}).x - head->x;
+            }
+        }
+        return std::nullopt;
+    };
+    journey.runFrames(2);
+    std::optional<float> was = barBesideHead();
+    ASSERT_TRUE(was) << "the bar shows over him";
+    // He is put farther up the pitch, the ball at his feet going with him: the view closes on him over the next
+    // frames.
+    const Object& view = journey.find("MainCamera");
+    for (int frame = 0; frame < 20; ++frame) {
+        const Vec3 viewWas = view.position();
+        journey.place("home 9", {0, 0, 15});
+        journey.runFrames(1);
+        const std::optional<float> beside = barBesideHead();
+        ASSERT_TRUE(beside) << "frame " << frame;
+        // As the view turns to him it sees the bar a few pixels aside of where it was beside his head, never more.
+        EXPECT_NEAR(*beside, *was, 8) << "frame " << frame << ", the view moved "
+                                      << glm::length(view.position() - viewWas);
+        was = beside;
+    }
+    journey.key(Key::x, false);
 }
 
 // A window made another size or shape during the match takes the controls along: they stay round in the picture's

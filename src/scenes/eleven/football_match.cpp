@@ -14,6 +14,7 @@
 #include "platform/scene/scene.h"
 #include "platform/store/store.h"
 #include "platform/ui/joystick.h"
+#include "platform/ui/screen_overlay.h"
 #include "platform/ui/screen_picture.h"
 #include "scenes/eleven/eleven_scenes.h"
 #include "scenes/eleven/eleven_teams.h"
@@ -364,6 +365,8 @@ void buildFootballMatch(Scene& scene) {
         }
     }
     camera.lookAt(focus.position());
+    // After the camera's move in each frame, so that a bar over a man stays over him while the view moves.
+    hud.overlay->add<ui::ScreenOverlay>();
     const auto sideLook = [&scene, &match](int side) {
         const ElevenTeam* team = elevenTeam(scene.game().store().getString(side == 0 ? "Local" : "Visit"));
         return SideLook{.cloth = match.kits[static_cast<std::size_t>(side)],

@@ -16,7 +16,6 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/control.h"
 #include "platform/ui/joystick.h"
-#include "platform/ui/screen_overlay.h"
 #include "scenes/eleven/eleven_teams.h"
 #include "scenes/eleven/match_parts.h"
 #include "shared/click.h"
@@ -541,7 +540,7 @@ Hud buildHud(Scene& scene) {
     Hud hud;
     Object& overlay = addFrame(screen, ui::fill(), "overlay");
     overlay.get<ui::Frame>().pressable = false;
-    overlay.add<ui::ScreenOverlay>();
+    hud.overlay = overlay;
     addScoreBoard(screen, hud);
     addControls(scene, screen, hud);
     addPrompts(screen, hud);

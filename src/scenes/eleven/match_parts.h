@@ -84,6 +84,9 @@ struct Hud {
     std::vector<Ref<Object>> keyHints; ///< The note and the keys' caps on the buttons.
     Ref<Object> pass;
     Ref<Object> shoot;
+    /// Where the bars over the men are drawn: its drawing is added once the camera is, so that it draws them from
+    /// where the camera stands in the same frame.
+    Ref<Object> overlay;
 };
 Hud buildHud(Scene& scene);
 
