@@ -70,6 +70,8 @@ constexpr float overTheLine = 0.4F;
 /// How far past the goal line the ball's middle lies when the whole ball is over it.
 constexpr float whollyOver = ballRadius + 0.05F;
 constexpr float ballFriction = 0.4F;
+/// Softer touches of a body, such as a dribble's, are heard only as the ball's own bounces.
+constexpr float firmTouch = 6;
 
 constexpr float poleRadius = 0.3F;
 /// The stud stands a finger above the turf: a ball hops over it, and a low shot is not sent back.
@@ -500,7 +502,10 @@ Object& buildBall(Scene& scene) {
     controller.outerX = feel().goalBack + ballRadius;
 
     ball.add<art::ContactSounds>(std::vector<art::ContactSounds::Rule>{
-        {.layers = layer::player | layer::boot, .clips = {Clip{"ball/kick"}, Clip{"ball/kick2"}, Clip{"ball/kick3"}}},
+        // A strike of the boot is a kick; a ball that meets a body thuds only when it comes fast, and a dribble's soft
+        // touches are heard as nothing but the ball's own bounces.
+        {.layers = layer::boot, .clips = {Clip{"ball/kick"}, Clip{"ball/kick2"}, Clip{"ball/kick3"}}},
+        {.layers = layer::player, .clips = {Clip{"ball/bounce"}}, .quietestSpeed = firmTouch},
         {.layers = layer::goal, .clips = {Clip{"whistle/goal"}}, .quietestSpeed = 0},
         {.layers = layer::world, .clips = {Clip{"ball/bounce"}}, .quietestSpeed = 2.5F},
     });
