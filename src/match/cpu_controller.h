@@ -32,7 +32,8 @@ inline constexpr std::array<CpuLevel, 3> cpuLevelTable{{
 CpuLevel levelOf(cpuLevels level);
 
 /// The computer's player. While the ball is within its reach it slides towards a point just on its own goal's side
-/// of the ball, turns towards it and jumps when it comes close. Its object is tagged "CpuHead".
+/// of the ball, turns towards it and jumps when it comes close. Held up at the user's player with the ball beyond him,
+/// it leaps over him. Its object is tagged "CpuHead".
 class CpuController : public MatchPlayer {
 public:
     cpuLevels cpuLevel = cpuLevels::easy;
@@ -41,8 +42,12 @@ public:
     /// How close it comes to the user's player, centre to centre, while they stand level: it is set straight to its
     /// place, so without this it would step through him. 0 lets it.
     float keepApart = 0;
-    /// A height difference at which one goes over the other.
+    /// A height difference at which one goes over the other: the leap over the user's player clears him by a little
+    /// more than this. 0 leaves it held up at him.
     float clearance = 0;
+    /// How far from the centre spot it can stand: it leaps over the user's player only where it can come down beyond
+    /// him. 0 sets no limit.
+    float landsWithin = 0;
     /// The farthest it is set along the pitch in a second, whatever its level; 0 sets no limit.
     float topSpeed = 0;
 
@@ -56,6 +61,8 @@ public:
     bool canMove() const { return canMove_; }
     bool canJump() const { return canJump_; }
     float adjustingPosition() const { return adjustingPosition_; }
+    /// In the air on its way over the user's player.
+    bool vaulting() const { return vaulting_; }
 
     void onCreate() override;
     void onStart() override;
@@ -67,12 +74,24 @@ public:
     static constexpr float kickReach = 2;
     static constexpr int jumpSpread = 50;
     static constexpr Vec2 cpuFieldLimits{-7, 7};
+    /// How long it stands held up at the user's player, with the ball beyond him, before it leaps; its level's jump
+    /// delay is added, so that the level that is slowest to jump again is also slowest to go over.
+    static constexpr float vaultPatience = 0.2F;
+    /// How much higher than the user's player its soles go at the top of the leap.
+    static constexpr float vaultMargin = 0.5F;
+    /// How fast it goes along the pitch on the way over, whatever its level: fast enough to be past him before it
+    /// comes down.
+    static constexpr float vaultSpeed = 8;
 
 private:
     const StatusImage* avatar() const override;
     void play(float bx);
     void face(float direction);
     float stopAtPlayer(const Vec3& at, float newX) const;
+    void watchForVault(const Vec3& at, float aim);
+    void vault(const Object& other);
+    void vaultStep();
+    void endVault();
     Sequence rearmJump(float delay);
 
     bool canMove_ = true;
@@ -80,6 +99,11 @@ private:
     bool canJump_ = true;
     bool preventDoubleJump_ = true;
     float adjustingPosition_ = 0;
+    float heldFor_ = 0;
+    bool vaulting_ = false;
+    float vaultSide_ = 0;
+    float vaultTime_ = 0;
+    float dragOnTurf_ = 0;
     Ref<Object> ball_;
     Ref<Object> player_;
 };

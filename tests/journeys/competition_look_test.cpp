@@ -87,7 +87,6 @@ TEST(ResultLook, TheResultsMedalCoversNoTextOfAnyModesResultAtAnySize) {
     struct Mode {
         const char* name;
         std::function<void(Journey&)> reach;
-        bool banner; ///< Whether the stadium hangs the mode's banner, which must still read.
     };
     const auto competition = [](int objects, const char* userKey) {
         return [objects, userKey](Journey& game) {
@@ -97,16 +96,15 @@ TEST(ResultLook, TheResultsMedalCoversNoTextOfAnyModesResultAtAnySize) {
         };
     };
     const std::vector<Mode> modes{
-        {"quick match", [](Journey& game) { game.load("Game"); }, false},
+        {"quick match", [](Journey& game) { game.load("Game"); }},
         {"big prize",
          [](Journey& game) {
              game.set("jayzebozorgingame", 1);
              game.load("Game");
-         },
-         true},
-        {"league", competition(9, "Winnerdress"), true},
-        {"cup", competition(10, "Jamhazfidress"), true},
-        {"friendly", competition(5, "PlayerFriendlydress"), true},
+         }},
+        {"league", competition(9, "Winnerdress")},
+        {"cup", competition(10, "Jamhazfidress")},
+        {"friendly", competition(5, "PlayerFriendlydress")},
     };
     // The real window opens at 1104 x 621.
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{1104, 621}}) {
@@ -118,12 +116,9 @@ TEST(ResultLook, TheResultsMedalCoversNoTextOfAnyModesResultAtAnySize) {
             game.wait(1);
             const ScreenRect medal = meshOnScreen(game, *game.find("GameFinishPlane").findDescendant("rim"));
             EXPECT_GT(medal.width, height / 10.0F) << "the medal is seen";
-            bool bannerRead = false;
             for (const ShownText& text : game.shownTexts()) {
                 EXPECT_FALSE(text.rect.overlaps(medal)) << text.text << " under the medal";
-                bannerRead = bannerRead || (text.object != nullptr && text.object->name() == "banner");
             }
-            EXPECT_EQ(bannerRead, mode.banner) << "the mode's banner reads beside the result";
         }
     }
 }

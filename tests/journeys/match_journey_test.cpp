@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace chaman {
@@ -256,6 +257,57 @@ TEST(MatchJourney, TheBigPrizeNamesBothSidesAndTheResultNamesThemOnTheScoreboard
     EXPECT_LT(middleOf("سارا", false), middle) << "the panel names the player as the scoreboard does";
     EXPECT_LT(middleOf("3", false), middleOf("1", false)) << "the player's goals under his name";
     EXPECT_GT(middleOf("حریف مرحلهٔ 2", false), middle);
+}
+
+// The big prize's stage stood in the sky all match, where high balls fly, and over the result; the competitions'
+// banners hang there too. Each says what is played at the kick-off and is gone once the ball is in play.
+TEST(MatchJourney, TheBannerOverTheStandsIsUpForTheKickOffAndGoneOnceTheBallIsInPlay) {
+    struct Mode {
+        const char* name;
+        const char* scene;
+        std::vector<std::pair<std::string, int>> keys;
+        const char* banner;
+    };
+    const std::vector<Mode> modes{
+        {"big prize", "Game", {{"jayzebozorgingame", 2}}, "جایزهٔ بزرگ: مرحلهٔ 2 از 9"},
+        {"league", "GameFWJANAN", {{"Objects", 9}, {"Winnerdress", 2}}, "لیگ برتر"},
+        {"cup", "GameFWJANAN", {{"Objects", 10}, {"Jamhazfidress", 2}}, "جام حذفی"},
+        {"friendly", "GameFWJANAN", {{"Objects", 5}, {"PlayerFriendlydress", 2}}, "بازی دوستانه"},
+    };
+    for (const Mode& mode : modes) {
+        SCOPED_TRACE(mode.name);
+        Journey journey;
+        for (const auto& [key, value] : mode.keys) {
+            journey.set(key, value);
+        }
+        journey.load(mode.scene);
+        const auto banner = [&]() -> std::optional<ScreenRect> {
+            for (const ShownText& shown : journey.shownTexts()) {
+                if (shown.object != nullptr && shown.object->name() == "banner") {
+                    EXPECT_EQ(shown.text, mode.banner);
+                    return shown.rect;
+                }
+            }
+            return std::nullopt;
+        };
+        journey.wait(0.5F);
+        ASSERT_TRUE(banner()) << "the kick-off says what is played";
+        journey.wait(3);
+        // A high ball at the height where the banner hung, in front of its right end.
+        Object& ball = journey.find("Ball");
+        journey.place("Ball", {1.5F, 4.9F, 0});
+        ball.get<Body>().setKinematic(true);
+        journey.runFrames(1);
+        const Vec2 high = *journey.screenPoint(ball);
+        EXPECT_FALSE(banner()) << "still up in play";
+        for (const ShownText& shown : journey.shownTexts()) {
+            EXPECT_FALSE(shown.rect.contains(high)) << shown.text << " under the high ball";
+        }
+        ball.get<Body>().setKinematic(false);
+        journey.playMatch(1, 0);
+        journey.wait(1);
+        EXPECT_FALSE(banner()) << "back over the result";
+    }
 }
 
 TEST(MatchJourney, TheQuickMatchsResultNamesThePlayerAsTheScoreboardDoes) {

@@ -195,6 +195,15 @@ TEST(MatchPlay, TheComputersKickStrikesTheBallTowardsThePlayersGoal) {
     EXPECT_LT(farthestPixel, fromPixel - 40) << "to the left, where the player's goal is";
 }
 
+/// How far apart along the pitch the two players stand while neither is over the other's head; far apart otherwise.
+float apartOnTheTurf(Journey& journey) {
+    // The players' height, soles to the top of the head, less a little.
+    constexpr float overHisHead = 2.3F;
+    const Vec3 cpu = journey.find("CpuHead").position();
+    const Vec3 player = journey.find("PlayerHead").position();
+    return std::abs(cpu.y - player.y) < overHisHead ? std::abs(cpu.x - player.x) : 10;
+}
+
 TEST(MatchPlay, TheFastestComputerStopsAtThePlayerInsteadOfRunningThroughHim) {
     Journey journey({.seed = 3});
     journey.set("jayzebozorgingame", 9); // The big prize's last stage: the computer that closes in fastest.
@@ -207,9 +216,46 @@ TEST(MatchPlay, TheFastestComputerStopsAtThePlayerInsteadOfRunningThroughHim) {
     float closest = 10;
     for (int frame = 0; frame < 120; ++frame) {
         journey.runFrames(1);
-        closest = std::min(closest, journey.find("CpuHead").position().x - journey.find("PlayerHead").position().x);
+        closest = std::min(closest, apartOnTheTurf(journey));
     }
     EXPECT_GT(closest, 1.2F) << "the two heads touch at 1.4 and no nearer";
+}
+
+// A player who stood between the computer and a loose ball held the match still: it stopped at him and waited there
+// until the referee took the ball away. At every level it leaps over him to the ball.
+TEST(MatchPlay, TheComputerLeapsOverAPlayerWhoStandsBetweenItAndTheBall) {
+    // The big prize's first, middle and last stages bring the three levels.
+    for (const int stage : {1, 6, 9}) {
+        Journey journey({.seed = 16});
+        journey.set("jayzebozorgingame", stage);
+        journey.load("Game");
+        SCOPED_TRACE(static_cast<int>(journey.find("CpuHead").get<CpuController>().cpuLevel));
+        journey.wait(3.5F);
+        journey.place("PlayerHead", {0, 0.2F, 0});
+        journey.place("CpuHead", {4, 0.2F, 0});
+        journey.place("Ball", {-3, 0.5F, 0});
+        float closest = 10;
+        int frames = 0;
+        const auto pastHim = [&] {
+            return journey.screenPoint(journey.find("CpuHead"))->x < journey.screenPoint(journey.find("PlayerHead"))->x;
+        };
+        for (; frames < 2 * 60 && !pastHim(); ++frames) {
+            journey.runFrames(1);
+            closest = std::min(closest, apartOnTheTurf(journey));
+        }
+        EXPECT_TRUE(pastHim()) << "still held up in front of him after 2 s";
+        EXPECT_GT(closest, 1.4F) << "through him";
+        // It comes down beyond him, clear of him, and plays the ball.
+        float lowest = 10;
+        for (int frame = 0; frame < 60; ++frame) {
+            journey.runFrames(1);
+            closest = std::min(closest, apartOnTheTurf(journey));
+            lowest = std::min(lowest, journey.find("CpuHead").position().y);
+        }
+        EXPECT_GT(closest, 1.4F) << "landed on him";
+        EXPECT_LT(lowest, 0.3F) << "never back on the turf";
+        EXPECT_LT(journey.find("Ball").position().x, -3.2F) << "the ball played towards the player's goal";
+    }
 }
 
 // Standing in the computer's way with the ball behind him, a player who leads could stop the match: the computer
@@ -299,11 +345,12 @@ TEST(MatchPlay, ABallThatNeitherFetchesComesBackOverTheCentreSpot) {
     Journey journey({.seed = 3});
     journey.load("Game");
     journey.wait(3.5F);
-    journey.place("CpuHead", {5.2F, 0.5F, 0});
-    journey.place("PlayerHead", {1.5F, 0.5F, 0});
-    journey.place("Ball", {-2.5F, 0.33F, 0});
+    // Behind the player's back by his goal line, where the computer cannot come down beyond him.
+    journey.place("CpuHead", {1, 0.5F, 0});
+    journey.place("PlayerHead", {-4.4F, 0.5F, 0});
+    journey.place("Ball", {-5.4F, -0.5F, 0});
     journey.wait(2);
-    ASSERT_NEAR(journey.find("Ball").position().x, -2.5F, 0.1F) << "the ball lies where neither comes";
+    ASSERT_NEAR(journey.find("Ball").position().x, -5.4F, 0.1F) << "the ball lies where neither comes";
     journey.game().audio().takeStarted();
     for (int frame = 0; frame < 2 * 60 && journey.find("Ball").position().x < -2; ++frame) {
         journey.runFrames(1);

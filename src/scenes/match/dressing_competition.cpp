@@ -1,9 +1,13 @@
 #include "art/crests_of_competitions.h"
 #include "art/palette.h"
 #include "art/stadium.h"
+#include "match/game_controller_state.h"
 #include "platform/graphics/mesh_builder.h"
 #include "platform/graphics/renderer.h"
 #include "platform/graphics/text_mesh.h"
+#include "platform/physics/body.h"
+#include "platform/scene/clock.h"
+#include "platform/scene/game.h"
 #include "platform/scene/scene.h"
 #include "scenery/scenery_groups.h"
 #include "scenes/match/dressing_parts.h"
@@ -80,8 +84,6 @@ MeshPtr clothMesh(const CompetitionStyle& style) {
               {boardsHalfLength, art::pitchTop + boardHeight, boardZ - 0.01F},
               {boardsHalfLength, art::pitchTop + boardHeight - 0.1F, boardZ - 0.01F},
               {-boardsHalfLength, art::pitchTop + boardHeight - 0.1F, boardZ - 0.01F});
-    mesh.color(style.second).at(bannerAt + Vec3{0, 0, 0.02F}).quad(bannerSize + Vec2{0.5F, 0.5F});
-    mesh.color(style.main).at(bannerAt).quad(bannerSize);
     return mesh.mesh();
 }
 
@@ -103,6 +105,52 @@ MeshPtr bannerEmblemsMesh() {
     return mesh.mesh();
 }
 
+/// The banner says what is played while the sides wait for the kick-off. High balls fly where it hangs, and over the
+/// result it would stand over the panel, so once the ball is in play it rolls up to its top edge and is gone; the
+/// touchline's boards, or the scoreboard's names, go on saying it.
+class RolledUpAtKickOff : public Component {
+public:
+    void onStart() override { ball_ = scene().findByTag("Ball"); }
+
+    void onUpdate() override {
+        const bool finished = game().state<GameControllerState>().gameIsFinished;
+        rolling_ = rolling_ || finished || (ball_ && !ball_->get<Body>().kinematic());
+        if (!rolling_) {
+            return;
+        }
+        rolled_ = finished ? 1 : std::min(1.0F, rolled_ + clock().delta() / rollSeconds);
+        object().setLocalScale({1, smoothStep(1, 0, rolled_), 1});
+        if (rolled_ >= 1) {
+            object().hide();
+        }
+    }
+
+private:
+    static constexpr float rollSeconds = 0.6F;
+
+    Ref<Object> ball_;
+    bool rolling_ = false;
+    float rolled_ = 0;
+};
+
+/// The banner's cloth and hem, hung from its top edge, which it rolls up to.
+Object& hangBanner(Object& parent, const CompetitionStyle& style) {
+    constexpr float hem = 0.25F;
+    const Vec3 top = bannerAt + Vec3{0, bannerSize.y / 2 + hem, 0};
+    Object& banner = parent.addChild("hanging banner", top);
+    MeshBuilder cloth;
+    cloth.color(style.second).at(bannerAt - top + Vec3{0, 0, 0.02F}).quad(bannerSize + Vec2{2 * hem, 2 * hem});
+    cloth.color(style.main).at(bannerAt - top).quad(bannerSize);
+    banner.addChild("banner cloth").add<Renderer>(cloth.mesh(), Material{.lit = false});
+    banner.add<RolledUpAtKickOff>();
+    return banner;
+}
+
+/// Where a part of the banner stands on it, `ahead` nearer the camera than the cloth.
+Vec3 onBanner(const Object& banner, float ahead) {
+    return bannerAt - banner.localPosition() + Vec3{0, 0, -ahead};
+}
+
 TextStyle nameStyle(const CompetitionStyle& style, float size) {
     return {.size = size,
             .color = style.second,
@@ -121,12 +169,13 @@ void buildCompetitionLook(SideBuild& build) {
     const MaterialPtr emblem = makeMaterial(
         {.texture = art::competitionEmblem(style.emblem, style.main, style.second), .blend = Blend::cutout});
     look.addChild("emblems").add<Renderer>(emblemsMesh(), emblem);
-    look.addChild("banner emblems", bannerAt + Vec3{0, 0, -0.03F}).add<Renderer>(bannerEmblemsMesh(), emblem);
     for (const float x : boardNamesX) {
         look.addChild("board", {x, art::pitchTop + boardHeight / 2, boardZ - 0.03F})
             .add<TextMesh>(style.name, nameStyle(style, 0.55F), boardNameWidth);
     }
-    look.addChild("banner", bannerAt + Vec3{0, 0, -0.04F})
+    Object& banner = hangBanner(look, style);
+    banner.addChild("banner emblems", onBanner(banner, 0.03F)).add<Renderer>(bannerEmblemsMesh(), emblem);
+    banner.addChild("banner", onBanner(banner, 0.04F))
         .add<TextMesh>(style.name, nameStyle(style, bannerSize.y * 0.53F), bannerNameWidth);
     if (Object* boards = build.scene.root().findDescendant("boards")) {
         boards->hide(); // The stadium's own boards would only show through.
@@ -135,12 +184,8 @@ void buildCompetitionLook(SideBuild& build) {
 
 void buildStageBanner(Scene& scene, int stage, int stages) {
     const CompetitionStyle style{"", palette::night, palette::saffron, CompetitionEmblem::friendly};
-    Object& look = scene.add("Stage banner");
-    MeshBuilder cloth;
-    cloth.color(style.second).at(bannerAt + Vec3{0, 0, 0.02F}).quad(bannerSize + Vec2{0.5F, 0.5F});
-    cloth.color(style.main).at(bannerAt).quad(bannerSize);
-    look.addChild("cloth").add<Renderer>(cloth.mesh(), Material{.lit = false});
-    look.addChild("banner", bannerAt + Vec3{0, 0, -0.04F})
+    Object& banner = hangBanner(scene.add("Stage banner"), style);
+    banner.addChild("banner", onBanner(banner, 0.04F))
         .add<TextMesh>(fmt::format("جایزهٔ بزرگ: مرحلهٔ {} از {}", stage, stages), nameStyle(style, bannerSize.y * 0.45F),
                        bannerSize.x - 1.0F);
 }

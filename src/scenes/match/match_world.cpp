@@ -550,6 +550,7 @@ Players buildPlayers(Scene& scene, const Sides& sides, const MatchSetup& setup) 
     opponent.keepApart = 2 * headRadius;
     opponent.clearance = standingHeight;
     opponent.topSpeed = feel().cpuTopSpeed;
+    opponent.landsWithin = feel().goalMouth + overTheLine - headRadius;
     cpu.add<OffTheHead>("PlayerHead");
     strikingBoot(scene, cpu, computer, "CpuBoot", -1);
     shadowUnder(scene, cpu, 2.2F);
