@@ -22,12 +22,9 @@ struct MatchSetup {
 /// a stage from 1 to 9, and otherwise a quick match.
 MatchSetup readMatchSetup(const Store& store);
 
-/// The computer's levels from the weakest to the strongest, as the balance measured them over 20 seeded matches
-/// each. A bot a third of a second late, shooting at half its chances, as a newcomer plays, wins 19 of 20 at `hard`
-/// by 20.1 to 8.8 a match, 19 at `easy` by 20.2 to 8.8 and none at `normal` by 5.3 to 20.9; half a second late it
-/// wins 20, 7 and 1. An idle player loses them all, conceding 19.0, 18.9 and 47.8 a match. `hard` and `easy` close
-/// in alike, and `hard`, whose jump comes back at once, gives way a little more to a slower player; `normal` is by
-/// far the hardest to beat.
+/// The computer's levels from the weakest to the strongest, as the balance tool measures them over seeded matches:
+/// `hard` and `easy` close in alike and give way about as much to a newcomer, a bot a third of a second late who
+/// shoots at half its chances; `normal` is by far the hardest to beat. An idle player loses to all three.
 inline constexpr std::array<cpuLevels, 3> levelsByStrength{cpuLevels::hard, cpuLevels::easy, cpuLevels::normal};
 
 /// How strong the computer plays: the weakest for friendlies and a competition's first half, the middle one for its
