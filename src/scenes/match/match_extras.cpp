@@ -165,7 +165,12 @@ void buildExtras(Scene& scene, Object& ball, const Sides& sides) {
         net.tr2 = findGoalPart(scene, side, "netBulged");
     }
     mascot(scene, sides);
-    for (const Vec3& spot : restartSpots()) {
+    const std::array<Vec3, 2> spots = restartSpots();
+    for (const Vec3& spot : spots) {
+        // Where the ball waits for both sides at one spot, over the centre stud, one trigger settles the nets.
+        if (&spot != spots.data() && spot == spots.front()) {
+            continue;
+        }
         Object& restart = trigger(scene, "RestartSpot", spot, Vec3{1.4F}, layer::ball);
         for (float side : {-1.0F, 1.0F}) {
             auto& settle = restart.add<Obj>();
